@@ -1,0 +1,50 @@
+#include "app/launcher_app.h"
+
+#include "app/settings_names.h"
+#include "dialog/launcher_dlg.h"
+#include "model/editions.h"
+#include "platform/system.h"
+
+CLauncherApp* LauncherApp() { return static_cast<CLauncherApp*>(AfxGetApp()); }
+
+BOOL CLauncherApp::InitInstance() {
+    platform::InitCommonControls();
+    CWinApp::InitInstance();
+    SetRegistryKey(settings::kVendor);
+
+    CString exeName = GetProfileString(settings::kSection, settings::kProgramExecutable,
+                                       settings::kDefaultExecutable);
+    if (CWnd::FindWindow(GetMainWndClass(exeName))) {
+        AfxMessageBox("Pro Tools is already running ", kMbOk);
+        return FALSE;
+    }
+
+    CLauncherDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    m_pMainWnd = nullptr; // never outlives the dialog, even when it could not be created
+    return FALSE;
+}
+
+void CLauncherApp::SetRegistryKey(const char* vendor) {
+    m_pszRegistryKey = vendor;
+    m_store.SetRoot(vendor, m_pszAppName);
+}
+
+CString CLauncherApp::GetProfileString(const char* section, const char* name,
+                                       const char* def) const {
+    return m_store.GetString(section, name, def);
+}
+
+UINT CLauncherApp::GetProfileInt(const char* section, const char* name, int def) const {
+    return m_store.GetInt(section, name, static_cast<unsigned>(def));
+}
+
+BOOL CLauncherApp::WriteProfileString(const char* section, const char* name,
+                                      const char* value) const {
+    return m_store.WriteString(section, name, value);
+}
+
+BOOL CLauncherApp::WriteProfileInt(const char* section, const char* name, int value) const {
+    return m_store.WriteInt(section, name, static_cast<unsigned>(value));
+}

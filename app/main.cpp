@@ -1,0 +1,4 @@
+// The program's one application object.
+#include "app/launcher_app.h"
+
+CLauncherApp theApp;

@@ -1,0 +1,38 @@
+#include "dialog/launcher_dlg.h"
+
+#include "app/settings_names.h"
+#include "model/editions.h"
+#include "platform/system.h"
+
+CLauncherDlg::CLauncherDlg(CWnd* pParent)
+    : CDialog(IDD, pParent), m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)),
+      m_strSection(settings::kSection), m_strWndClass(kEditions[0].wndClass),
+      m_strProToolsExe(kEditions[0].exeName), m_strProToolsLeExe(kEditions[1].exeName) {}
+
+void CLauncherDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_MESSAGE, m_ctlMessage);
+    DDX_Control(pDX, IDC_BROWSE, m_btnBrowse);
+    DDX_Control(pDX, IDC_PATH, m_ctlPath);
+    DDX_Control(pDX, IDC_VERSION, m_cboVersion);
+}
+
+BOOL CLauncherDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    AddAboutItem();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    for (const ProToolsEdition& edition : kEditions)
+        m_cboVersion.AddString(edition.label); // unsorted: row = edition index
+    ResolveExecutable();
+    return TRUE;
+}
+
+void CLauncherDlg::OnCommand(UINT id, UINT notifyCode) {
+    if (id == IDC_BROWSE && notifyCode == kBnClicked)
+        OnBrowse();
+    else if (id == IDC_VERSION && notifyCode == kCbnSelChange)
+        OnSelchangeVersion();
+    else
+        CDialog::OnCommand(id, notifyCode);
+}

@@ -1,0 +1,62 @@
+// The second half of the dialog's start: which executable to start, and whether to ask first.
+#include "app/launcher_app.h"
+#include "app/settings_names.h"
+#include "dialog/launcher_dlg.h"
+#include "launch/timers.h"
+#include "model/editions.h"
+#include "platform/file.h"
+
+namespace {
+
+bool PathExists(const CString& path) { return AfxAccess(path) != -1; }
+
+} // namespace
+
+void CLauncherDlg::ResolveExecutable() {
+    CLauncherApp* app = LauncherApp();
+    // Delay and Maximize are written back as read, so both are always present in the store.
+    int delay = static_cast<int>(
+        app->GetProfileInt(m_strSection, settings::kProgramDelay, settings::kDefaultDelay));
+    app->WriteProfileInt(m_strSection, settings::kProgramDelay, delay);
+    m_bMaximize = static_cast<BOOL>(
+        app->GetProfileInt(m_strSection, settings::kMaximize, settings::kDefaultMaximize));
+    app->WriteProfileInt(m_strSection, settings::kMaximize, m_bMaximize);
+
+    m_strFolder = app->GetProfileString(m_strSection, settings::kProgramFolder,
+                                        settings::kDefaultFolder);
+    m_strExeName = app->GetProfileString(m_strSection, settings::kProgramExecutable,
+                                         m_strProToolsExe);
+    m_strFullPath = m_strFolder + m_strExeName; // the folder carries its own backslash
+    m_strWndClass = GetMainWndClass(m_strExeName);
+
+    if (PathExists(m_strFullPath)) {
+        // The list shows the edition being started; an unknown name keeps row 0.
+        int edition = EditionFromFileName(m_strExeName);
+        if (edition >= 0)
+            m_nVersion = edition;
+        m_bReady = TRUE;
+    } else {
+        m_strExeName = m_strProToolsLeExe;
+        m_strWndClass = GetMainWndClass(m_strExeName);
+        m_strFullPath = m_strFolder + m_strExeName;
+        if (PathExists(m_strFullPath)) {
+            m_nVersion = 1;
+            m_bReady = TRUE;
+        } else {
+            m_nVersion = 0;
+            m_strExeName = m_strProToolsExe;
+            m_strWndClass = GetMainWndClass(m_strExeName);
+            m_bReady = FALSE;
+        }
+    }
+
+    if (!SetTimer(TIMER_START, kStartInterval))
+        AfxMessageBox("SetTimer(1) failure.", kMbOk);
+}
+
+void CLauncherDlg::ShowSetupPrompt() {
+    m_cboVersion.SetCurSel(m_nVersion);
+    m_ctlPath.SetWindowText(" [Undefined]");
+    m_ctlMessage.SetWindowText("Kelvara needs you to indicate which\n\nversion of Pro Tools to "
+                               "launch and where it's installed\n\nHit ESCAPE to quit");
+}

@@ -1,0 +1,14 @@
+// What the shared framework code asks of the backend (Win32 or simulated). Not for program logic.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+namespace backend {
+
+CString ModulePath();
+// No system dialog for a drive without a medium or a file that cannot be opened.
+void SetQuietErrorMode();
+int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style);
+
+} // namespace backend

@@ -1,0 +1,55 @@
+// CDialog: a modal dialog built on a resource template.
+// One dialog procedure (in each backend) turns messages into calls of the virtual handlers below;
+// a handler that calls the base version leaves the message to the platform's default processing.
+#pragma once
+
+#include "platform/wnd.h"
+
+class CDialog;
+
+struct CDataExchange {
+    CDialog* m_pDlgWnd;
+    BOOL m_bSaveAndValidate;
+};
+
+// Binds a control wrapper to the dialog's control of that id.
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+
+    // Runs the dialog until it ends; returns its result, or -1 when it could not be created.
+    int DoModal();
+    void EndDialog(int result);
+    HWND GetDlgItem(int id) const;
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    // The window that owns the modal dialog: its parent, else the application's main window.
+    HWND ModalOwner() const;
+
+    // Called by the dialog procedure; tells it whether the last handler asked for default processing.
+    bool TakeDefaultRequest();
+
+    virtual BOOL OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void OnOK();
+    virtual void OnCancel();
+    // Control notifications (WM_COMMAND other than IDOK and IDCANCEL).
+    virtual void OnCommand(UINT id, UINT notifyCode);
+    virtual void OnTimer(TimerId id);
+    virtual void OnSysCommand(UINT id, long param);
+    virtual void OnPaint();
+    virtual HCURSOR OnQueryDragIcon();
+
+protected:
+    void Default() { m_bDefault = true; }
+
+    UINT m_nTemplateId;
+    CWnd* m_pParentWnd;
+
+private:
+    bool m_bDefault = false;
+};
+
+// Notification codes the program reacts to.
+enum NotifyCode : UINT { kBnClicked = 0, kCbnSelChange = 1 };

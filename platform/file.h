@@ -1,0 +1,37 @@
+// CFile: a file opened for reading, closed when the object ends.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+
+struct CFileException {
+    int m_cause = 0;
+};
+
+class CFile {
+public:
+    enum OpenFlags : UINT { modeRead = 0x0000, shareDenyNone = 0x0040 };
+
+    CFile() = default;
+    ~CFile() { Close(); }
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    // Opens an existing file for reading, letting others read and write it. False on failure.
+    BOOL Open(const char* path, UINT flags, CFileException* error);
+    // Reads up to count bytes; false on an input/output error.
+    bool Read(void* buffer, UINT count, UINT* bytesRead);
+    void Close();
+    const CString& GetFilePath() const { return m_strPath; }
+
+private:
+    void* m_hFile = nullptr;
+    CString m_strPath;
+    unsigned long long m_position = 0; // used where the backend keeps no file position
+};
+
+// The framework's report of a failed read: a stop-icon box that names the file.
+void AfxReportFileReadError(const CFile& file);
+
+// 0 when the file system has an entry of that name (file or folder), else -1.
+int AfxAccess(const char* path);

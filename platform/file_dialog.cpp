@@ -1,0 +1,19 @@
+#include "platform/file_dialog.h"
+
+#include <cstdlib>
+#include <cstring>
+
+CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName,
+                         UINT flags, const char* filter, CWnd* parent)
+    : m_bOpenFileDialog(openFileDialog), m_strDefExt(defaultExt), m_strFileName(fileName),
+      m_nFlags(flags), m_pParentWnd(parent) {
+    // The Win32 filter is a list of zero-terminated strings ending in an empty one.
+    std::size_t length = filter ? std::strlen(filter) : 0;
+    char* converted = static_cast<char*>(std::malloc(length + 1));
+    if (!converted)
+        std::abort();
+    for (std::size_t i = 0; i < length; ++i)
+        converted[i] = filter[i] == '|' ? '\0' : filter[i];
+    m_strFilter = CString(converted, length);
+    std::free(converted);
+}

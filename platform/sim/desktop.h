@@ -1,0 +1,234 @@
+// The simulated desktop behind the platform layer in native tests: an in-memory registry and file
+// system, windows of other processes, a scripted shell, scripted answers for message boxes and the
+// file dialog, user actions at given times, and a virtual clock that delivers timer ticks in order.
+// One Desktop is current at a time; the platform calls reach it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace sim {
+
+using Millis = long long;
+constexpr Millis kNever = INT64_MAX;
+
+struct RegistryValue {
+    std::uint32_t type;
+    std::vector<std::uint8_t> data;
+};
+
+struct RegistryKey {
+    std::map<std::string, RegistryKey> subkeys;   // names in lower case
+    std::map<std::string, RegistryValue> values;  // names in lower case
+};
+
+struct MessageBoxShown {
+    Millis at;
+    std::string text;
+    std::string caption;
+    HWND owner;
+    UINT style;
+};
+
+struct FileDialogShown {
+    Millis at;
+    std::string defaultExt;
+    std::string fileName;
+    std::string filter; // zero bytes as they are passed to Win32
+    UINT flags;
+    HWND owner;
+};
+
+struct FileDialogAnswer {
+    int result;        // IDOK or IDCANCEL; 0 when the dialog fails to show
+    std::string path;  // the chosen full path when IDOK
+};
+
+struct CaptionChange {
+    Millis at;
+    std::string text;
+};
+
+struct Control {
+    int id;
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    std::vector<std::string> items; // combo box rows
+    int selection = -1;
+    int redraws = 0;
+};
+
+struct TimerCall {
+    Millis at;
+    TimerId id;
+    UINT interval; // 0 for KillTimer
+};
+
+// One modal dialog as it was run: kept after it ended so that tests can look at it.
+struct DialogRecord {
+    UINT templateId = 0;
+    std::map<TimerId, UINT> activeTimers; // id -> interval
+    HWND handle = nullptr;
+    HWND owner = nullptr;
+    std::string caption;
+    std::vector<CaptionChange> captions;
+    std::vector<Control> controls;
+    std::vector<TimerCall> timerCalls;
+    std::vector<std::pair<UINT, std::string>> systemMenu; // flags, text
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
+    int redraws = 0;
+    int focusedId = 0;
+    bool ended = false;
+    int result = 0;
+    Millis endedAt = 0;
+    int defaultProcessed = 0; // messages left to the platform's default processing
+
+    Control* Find(int id);
+    const Control* Find(int id) const;
+};
+
+// A window of another process, present from created until destroyed.
+struct ForeignWindow {
+    HWND handle;
+    std::string className;
+    Millis created;
+    Millis destroyed = kNever;
+    std::vector<PlacementRecord> placements; // every placement applied to it
+};
+
+// What a started program does: which windows it shows, when (from its start) and for how long.
+struct ProgramWindow {
+    std::string className;
+    Millis after;
+    Millis lifetime = kNever;
+};
+
+struct ShellCall {
+    Millis at;
+    HWND owner;
+    std::string file;
+};
+
+struct SimFile {
+    bool folder = false;
+    std::vector<std::uint8_t> bytes;
+    bool readError = false;  // opens, but every read fails
+    bool locked = false;     // held by another process without sharing: cannot be opened
+};
+
+enum class Action { kEscape, kEnter, kFocusBrowse, kSelectRow, kClickBrowse, kSysCommand, kPaint,
+                    kQueryDragIcon, kClose };
+
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    static Desktop& Current();
+
+    // --- set-up -------------------------------------------------------------------------------
+    std::string modulePath = "C:\\Program Files\\Kelvara\\Kelvara.exe";
+    int codePage = 1252; // 1252 (single-byte) or 932 (double-byte)
+
+    // Registry: paths below HKEY_CURRENT_USER, backslash-separated, any letter case.
+    void SetValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
+                  std::vector<std::uint8_t> data);
+    void SetString(const std::string& keyPath, const std::string& name, const std::string& text);
+    void SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value);
+    std::optional<RegistryValue> Value(const std::string& keyPath, const std::string& name) const;
+    std::optional<std::string> String(const std::string& keyPath, const std::string& name) const;
+    std::optional<std::uint32_t> Dword(const std::string& keyPath, const std::string& name) const;
+    bool KeyExists(const std::string& keyPath) const;
+    bool softwareUnreachable = false;         // HKCU\Software cannot be opened
+    bool registryReadOnly = false;            // Software opens for reading only
+    std::set<std::string> refuseCreate;       // key names (lower case) that cannot be created
+    std::set<std::string> refuseWrite;        // value names (lower case) whose writes fail
+    int registryWrites = 0;
+
+    void AddFile(const std::string& path, std::vector<std::uint8_t> bytes = {});
+    void AddFolder(const std::string& path);
+    SimFile* File(const std::string& path);
+
+    int openFiles = 0; // placement files open right now
+
+    HWND AddWindow(const std::string& className, Millis created = 0, Millis destroyed = kNever);
+    ForeignWindow* Window(HWND handle);
+    std::vector<ForeignWindow>& Windows() { return m_windows; }
+
+    // The shell's result for a path (any case); without one, 42 for an existing file, else 2.
+    std::map<std::string, std::intptr_t> shellResults;
+    std::map<std::string, std::vector<ProgramWindow>> programs; // by lower-case path
+    std::vector<ShellCall> shellCalls;
+
+    std::vector<FileDialogAnswer> fileDialogAnswers; // taken in order; IDCANCEL when used up
+    std::vector<FileDialogShown> fileDialogs;
+    std::vector<MessageBoxShown> messageBoxes;
+
+    std::set<TimerId> failingTimers; // SetTimer of these ids returns 0
+    std::map<UINT, std::string> stringTable = {{101, "&About Kelvara..."}};
+    bool hasSystemMenu = true;
+    bool iconic = false;
+    CRect clientRect{0, 0, 36, 36};
+    int iconWidth = 32;
+    int iconHeight = 32;
+    std::vector<std::pair<int, int>> drawnIcons;
+    int iconBackgroundErases = 0;
+    std::vector<HCURSOR> dragIcons;
+
+    // A user action at a time on the outermost dialog (SelectRow: arg is the row; SysCommand:
+    // arg is the command).
+    void At(Millis time, Action action, int arg = 0);
+    // Modal loops stop here if their dialog has not ended; the dialog then counts as still open.
+    Millis deadline = 10 * 60 * 1000;
+
+    // --- results ------------------------------------------------------------------------------
+    Millis Now() const { return m_now; }
+    std::deque<DialogRecord>& Dialogs() { return m_dialogs; }
+    DialogRecord* Launcher(); // the first dialog run, if any
+
+    // --- used by the backend ------------------------------------------------------------------
+    struct Event {
+        Millis at;
+        long sequence;
+        enum Kind { kTimer, kPosted, kUser } kind;
+        HWND target;
+        TimerId timer;
+        Action action;
+        int arg;
+    };
+    RegistryKey& Root() { return m_hkcu; }
+    std::vector<Event>& Events() { return m_events; }
+    long NextSequence() { return m_sequence++; }
+    void AdvanceTo(Millis time) { m_now = time; }
+    HWND NewHandle() { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(++m_lastHandle)); }
+    DialogRecord* DialogOf(HWND handle);
+    Control* ControlOf(HWND handle, DialogRecord** dialog = nullptr);
+    ForeignWindow* FindLiveWindow(const std::string& className);
+    int modalDepth = 0;
+
+private:
+    RegistryKey m_hkcu;
+    std::map<std::string, SimFile> m_files; // by lower-case path
+    std::vector<ForeignWindow> m_windows;
+    std::deque<DialogRecord> m_dialogs; // a deque: records stay put while nested dialogs run
+    std::vector<Event> m_events;
+    long m_sequence = 0;
+    Millis m_now = 0;
+    std::uintptr_t m_lastHandle = 0x100;
+};
+
+std::string Lower(const std::string& text);
+std::vector<std::uint8_t> Bytes(const std::string& text); // with no terminating zero
+
+} // namespace sim

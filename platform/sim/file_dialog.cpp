@@ -1,0 +1,22 @@
+// The open-file dialog on the simulated desktop: recorded, answered from the test's script.
+#include "platform/file_dialog.h"
+#include "platform/sim/desktop.h"
+#include "platform/winapp.h"
+
+int CFileDialog::DoModal() {
+    sim::Desktop& desk = sim::Desktop::Current();
+    CWinApp* app = AfxGetApp();
+    HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd
+                              : (app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr);
+    desk.fileDialogs.push_back(sim::FileDialogShown{
+        desk.Now(), m_strDefExt.GetString(), m_strFileName.GetString(),
+        std::string(m_strFilter.GetString(), static_cast<std::size_t>(m_strFilter.GetLength())),
+        m_nFlags, owner});
+    std::size_t used = desk.fileDialogs.size() - 1;
+    if (used >= desk.fileDialogAnswers.size())
+        return IDCANCEL;
+    const sim::FileDialogAnswer& answer = desk.fileDialogAnswers[used];
+    if (answer.result == IDOK)
+        m_strPathName = answer.path.c_str();
+    return answer.result == IDOK ? IDOK : IDCANCEL;
+}

@@ -1,0 +1,20 @@
+// Process-wide platform services that are not tied to one window.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace platform {
+
+void InitCommonControls();
+// True when the byte starts a double-byte character in the ANSI code page.
+bool IsLeadByte(unsigned char byte);
+HICON LoadAppIcon(UINT id);
+int IconWidth();
+int IconHeight();
+HWND DesktopWindow();
+// The shell's "open" action, no parameters and no folder, shown normally; the raw result.
+std::intptr_t ShellOpen(HWND owner, const char* file);
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/winapp.h"
+
+#include "platform/backend.h"
+#include "platform/system.h"
+
+namespace {
+
+// The one application object; set while it exists.
+CWinApp* g_app = nullptr;
+
+// The file name without its extension, cut multibyte-aware at the last backslash and last dot.
+CString NameWithoutExtension(const CString& path) {
+    int nameStart = 0;
+    int dot = -1;
+    for (int i = 0; i < path.GetLength(); ++i) {
+        unsigned char byte = static_cast<unsigned char>(path[i]);
+        if (platform::IsLeadByte(byte) && i + 1 < path.GetLength()) {
+            ++i;
+        } else if (byte == '\\') {
+            nameStart = i + 1;
+            dot = -1;
+        } else if (byte == '.') {
+            dot = i;
+        }
+    }
+    CString name = path.Mid(nameStart);
+    return dot < 0 ? name : name.Left(dot - nameStart);
+}
+
+} // namespace
+
+CWinApp::CWinApp() { g_app = this; }
+
+CWinApp::~CWinApp() {
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::ExitInstance() { return 0; }
+
+int CWinApp::Run() {
+    backend::SetQuietErrorMode();
+    m_strAppName = NameWithoutExtension(backend::ModulePath());
+    m_pszAppName = m_strAppName.GetString();
+    InitInstance(); // the program always ends here; it runs no message loop of its own
+    return ExitInstance();
+}
+
+CWnd* CWinApp::TemporaryWnd(HWND handle) {
+    CWnd* wnd = &m_tempWnds[m_nextTempWnd];
+    m_nextTempWnd = (m_nextTempWnd + 1) % kTemporaryWnds;
+    wnd->m_hWnd = handle;
+    return wnd;
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+CWnd* CWnd::FromHandle(HWND handle) {
+    return handle ? AfxGetApp()->TemporaryWnd(handle) : nullptr;
+}
+
+int AfxMessageBox(const char* text, UINT type) {
+    CWinApp* app = AfxGetApp();
+    HWND owner = app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
+    if ((type & 0xF0) == 0)
+        type |= kMbIconExclamation;
+    const char* caption = app && app->m_pszAppName ? app->m_pszAppName : "";
+    return backend::ShowMessageBox(owner, text, caption, type);
+}
