@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include "platform/winapp.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -16,4 +18,11 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char
         converted[i] = filter[i] == '|' ? '\0' : filter[i];
     m_strFilter = CString(converted, length);
     std::free(converted);
+}
+
+HWND CFileDialog::Owner() const {
+    if (m_pParentWnd)
+        return m_pParentWnd->m_hWnd;
+    CWinApp* app = AfxGetApp();
+    return app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
 }

@@ -13,6 +13,8 @@ public:
     // IDOK when a file was chosen, IDCANCEL otherwise (also when the dialog could not be shown).
     int DoModal();
     CString GetPathName() const { return m_strPathName; }
+    // The given parent, else the application's main window.
+    HWND Owner() const;
 
     BOOL m_bOpenFileDialog;
     CString m_strDefExt;

@@ -1,13 +1,10 @@
 // The open-file dialog on the simulated desktop: recorded, answered from the test's script.
 #include "platform/file_dialog.h"
 #include "platform/sim/desktop.h"
-#include "platform/winapp.h"
 
 int CFileDialog::DoModal() {
     sim::Desktop& desk = sim::Desktop::Current();
-    CWinApp* app = AfxGetApp();
-    HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd
-                              : (app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr);
+    HWND owner = Owner();
     desk.fileDialogs.push_back(sim::FileDialogShown{
         desk.Now(), m_strDefExt.GetString(), m_strFileName.GetString(),
         std::string(m_strFilter.GetString(), static_cast<std::size_t>(m_strFilter.GetLength())),

@@ -1,0 +1,89 @@
+// Modal dialogs on Win32: one dialog procedure turns messages into calls of the virtual handlers.
+#include "platform/win32/win32_api.h"
+
+#include "platform/dialog.h"
+
+namespace {
+
+// Centres a dialog over its owner, or on the work area when it has none.
+void CentreWindow(HWND window, HWND owner) {
+    RECT area;
+    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) {
+        ::GetWindowRect(owner, &area);
+    } else {
+        MONITORINFO info;
+        info.cbSize = sizeof info;
+        HMONITOR monitor = ::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY);
+        if (!monitor || !::GetMonitorInfoA(monitor, &info))
+            return;
+        area = info.rcWork;
+    }
+    RECT rect;
+    ::GetWindowRect(window, &rect);
+    int width = rect.right - rect.left;
+    int height = rect.bottom - rect.top;
+    int x = area.left + (area.right - area.left - width) / 2;
+    int y = area.top + (area.bottom - area.top - height) / 2;
+    ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+static_assert(BN_CLICKED == kBnClicked && CBN_SELCHANGE == kCbnSelChange, "notify codes differ");
+
+INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(window, DWLP_USER));
+    if (message == WM_INITDIALOG) {
+        dialog = reinterpret_cast<CDialog*>(lParam);
+        ::SetWindowLongPtrA(window, DWLP_USER, lParam);
+        dialog->m_hWnd = window;
+        BOOL focusDefault = dialog->OnInitDialog();
+        dialog->TakeDefaultRequest();
+        CentreWindow(window, ::GetWindow(window, GW_OWNER));
+        return focusDefault;
+    }
+    if (!dialog)
+        return FALSE;
+
+    INT_PTR result = TRUE;
+    switch (message) {
+    case WM_COMMAND: {
+        UINT id = LOWORD(wParam);
+        UINT code = HIWORD(wParam);
+        if (id == IDOK && code <= 1) // a button, a key or an accelerator
+            dialog->OnOK();
+        else if (id == IDCANCEL && code <= 1)
+            dialog->OnCancel();
+        else
+            dialog->OnCommand(id, code); // BN_CLICKED and CBN_SELCHANGE keep their values
+        break;
+    }
+    case WM_TIMER:
+        dialog->OnTimer(static_cast<TimerId>(wParam));
+        break;
+    case WM_SYSCOMMAND:
+        dialog->OnSysCommand(static_cast<UINT>(wParam), static_cast<long>(lParam));
+        break;
+    case WM_PAINT:
+        dialog->OnPaint();
+        break;
+    case WM_QUERYDRAGICON:
+        result = reinterpret_cast<INT_PTR>(dialog->OnQueryDragIcon());
+        break;
+    default:
+        return FALSE;
+    }
+    return dialog->TakeDefaultRequest() ? FALSE : result;
+}
+
+} // namespace
+
+int CDialog::DoModal() {
+    HWND owner = ModalOwner();
+    INT_PTR result = ::DialogBoxParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nTemplateId),
+                                       owner, DialogProc, reinterpret_cast<LPARAM>(this));
+    m_hWnd = nullptr;
+    return static_cast<int>(result);
+}
+
+void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+
+HWND CDialog::GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }

@@ -1,0 +1,35 @@
+// Reading the placement file, and the existence test, on Win32.
+#include "platform/win32/win32_api.h"
+
+#include "platform/file.h"
+
+BOOL CFile::Open(const char* path, UINT, CFileException* error) {
+    // The program only ever reads, sharing the file with readers and writers.
+    HANDLE file = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        if (error)
+            error->m_cause = static_cast<int>(::GetLastError());
+        return FALSE;
+    }
+    m_hFile = file;
+    m_strPath = path;
+    return TRUE;
+}
+
+bool CFile::Read(void* buffer, UINT count, UINT* bytesRead) {
+    DWORD read = 0;
+    BOOL ok = ::ReadFile(static_cast<HANDLE>(m_hFile), buffer, count, &read, nullptr);
+    *bytesRead = read;
+    return ok != FALSE;
+}
+
+void CFile::Close() {
+    if (m_hFile)
+        ::CloseHandle(static_cast<HANDLE>(m_hFile));
+    m_hFile = nullptr;
+}
+
+int AfxAccess(const char* path) {
+    return ::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? -1 : 0;
+}

@@ -1,0 +1,123 @@
+// Window, control, menu and painting calls on Win32.
+#include "platform/win32/win32_api.h"
+
+#include "platform/combo_box.h"
+#include "platform/paint_dc.h"
+#include "platform/wnd.h"
+
+void CWnd::GetWindowText(CString& text) const {
+    int length = ::GetWindowTextLengthA(m_hWnd);
+    if (length <= 0) {
+        text = "";
+        return;
+    }
+    char* buffer = static_cast<char*>(::HeapAlloc(::GetProcessHeap(), 0, length + 1));
+    if (!buffer) {
+        text = "";
+        return;
+    }
+    int copied = ::GetWindowTextA(m_hWnd, buffer, length + 1);
+    text = CString(buffer, copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    ::HeapFree(::GetProcessHeap(), 0, buffer);
+}
+
+void CWnd::SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text); }
+
+void CWnd::ShowWindow(int command) { ::ShowWindow(m_hWnd, command); }
+
+void CWnd::EnableWindow(BOOL enable) { ::EnableWindow(m_hWnd, enable); }
+
+void CWnd::RedrawNow() {
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+TimerId CWnd::SetTimer(TimerId id, UINT milliseconds) {
+    return ::SetTimer(m_hWnd, id, milliseconds, nullptr);
+}
+
+void CWnd::KillTimer(TimerId id) { ::KillTimer(m_hWnd, id); }
+
+void CWnd::SendCloseRequest() { ::SendMessageA(m_hWnd, WM_CLOSE, 0, 0); }
+
+BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {
+    WINDOWPLACEMENT record;
+    static_assert(sizeof record == sizeof placement, "placement layouts differ");
+    ::CopyMemory(&record, &placement, sizeof record);
+    if (::SetWindowPlacement(m_hWnd, &record))
+        return TRUE;
+    // Some systems (Wine among them) refuse the call for a window of another process. The same
+    // record is then applied in two steps: the normal rectangle, from work-area to screen
+    // coordinates, and the show command.
+    if (!::IsWindow(m_hWnd))
+        return FALSE;
+    RECT rect = record.rcNormalPosition;
+    HMONITOR monitor = ::MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info;
+    info.cbSize = sizeof info;
+    if (monitor && ::GetMonitorInfoA(monitor, &info))
+        ::OffsetRect(&rect, info.rcWork.left - info.rcMonitor.left,
+                     info.rcWork.top - info.rcMonitor.top);
+    if (::IsIconic(m_hWnd) || ::IsZoomed(m_hWnd))
+        ::ShowWindow(m_hWnd, SW_RESTORE);
+    BOOL moved = ::SetWindowPos(m_hWnd, nullptr, rect.left, rect.top, rect.right - rect.left,
+                                rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (record.showCmd != SW_SHOWNORMAL && record.showCmd != SW_RESTORE)
+        ::ShowWindow(m_hWnd, static_cast<int>(record.showCmd));
+    return moved;
+}
+
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+
+void CWnd::GetClientRect(CRect* rect) const {
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    rect->left = client.left;
+    rect->top = client.top;
+    rect->right = client.right;
+    rect->bottom = client.bottom;
+}
+
+void CWnd::SetIcon(HICON icon, BOOL big) {
+    ::SendMessageA(m_hWnd, WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+CMenu CWnd::GetSystemMenu(BOOL revert) {
+    CMenu menu;
+    menu.m_hMenu = ::GetSystemMenu(m_hWnd, revert);
+    return menu;
+}
+
+CWnd* CWnd::FindWindow(const char* className) {
+    return FromHandle(::FindWindowA(className, nullptr));
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT id, const char* text) {
+    return ::AppendMenuA(static_cast<HMENU>(m_hMenu), flags, id, text);
+}
+
+int CComboBox::AddString(const char* text) {
+    return static_cast<int>(::SendMessageA(m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+int CComboBox::SetCurSel(int index) {
+    return static_cast<int>(::SendMessageA(m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0));
+}
+
+int CComboBox::GetCurSel() const {
+    return static_cast<int>(::SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0));
+}
+
+CPaintDC::CPaintDC(CWnd* window) : m_pWnd(window) {
+    static_assert(sizeof m_paintStruct >= sizeof(PAINTSTRUCT), "paint record too small");
+    m_hDC = ::BeginPaint(window->m_hWnd, reinterpret_cast<PAINTSTRUCT*>(m_paintStruct));
+}
+
+CPaintDC::~CPaintDC() {
+    ::EndPaint(m_pWnd->m_hWnd, reinterpret_cast<PAINTSTRUCT*>(m_paintStruct));
+}
+
+void CPaintDC::EraseIconBackground() {
+    ::SendMessageA(m_pWnd->m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(m_hDC), 0);
+}
+
+void CPaintDC::DrawIcon(int x, int y, HICON icon) { ::DrawIcon(static_cast<HDC>(m_hDC), x, y, icon); }

@@ -1,0 +1,58 @@
+// The editions: which window class belongs to an executable name, and which edition a browsed
+// file name is, ignoring letter case but never splitting a double-byte character.
+#include <gtest/gtest.h>
+
+#include "model/editions.h"
+#include "model/mbstring.h"
+#include "platform/sim/desktop.h"
+
+namespace {
+
+struct NameCase {
+    const char* name;
+    const char* wndClass;
+    int edition;
+};
+
+class ExecutableName : public ::testing::TestWithParam<NameCase> {
+protected:
+    sim::Desktop desktop;
+};
+
+TEST_P(ExecutableName, GivesClassAndEdition) {
+    EXPECT_STREQ(GetMainWndClass(GetParam().name).GetString(), GetParam().wndClass);
+    EXPECT_EQ(EditionFromFileName(GetParam().name), GetParam().edition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExecutableName,
+    ::testing::Values(NameCase{"ProTools.exe", "DigiAppWndClass", 0},
+                      NameCase{"protools.exe", "DigiAppWndClass", 0},
+                      NameCase{"PROTOOLS.EXE", "DigiAppWndClass", 0},
+                      NameCase{"ProToolsLE.exe", "ProToolsMainWndClass", 1},
+                      NameCase{"PROTOOLSLE.EXE", "ProToolsMainWndClass", 1},
+                      NameCase{"", "ProToolsMainWndClass", -1},
+                      NameCase{"ProTools.exe ", "ProToolsMainWndClass", -1},
+                      NameCase{"ProTools", "ProToolsMainWndClass", -1},
+                      NameCase{"Other.exe", "ProToolsMainWndClass", -1}));
+
+TEST(EditionsTable, RowsInListOrder) {
+    EXPECT_STREQ(kEditions[0].label, "Pro Tools");
+    EXPECT_STREQ(kEditions[1].label, "Pro Tools LE");
+    EXPECT_STREQ(kDialogWndClass, "DigiDialogClass");
+}
+
+// 0x82 0x60 is a full-width letter in code page 932: its trail byte is the ASCII 'a' of
+// another string only in a single-byte code page.
+TEST(IgnoringCase, TrailBytesAreComparedExactly) {
+    sim::Desktop desktop;
+    desktop.codePage = 932;
+    EXPECT_TRUE(EqualsIgnoreCase("x\x82\x60.EXE", "X\x82\x60.exe"));
+    EXPECT_FALSE(EqualsIgnoreCase("\x82\x41", "\x82\x61")); // trail bytes 'A' and 'a' differ
+    EXPECT_FALSE(EqualsIgnoreCase("\x82", "\x82\x41"));
+    desktop.codePage = 1252;
+    EXPECT_TRUE(EqualsIgnoreCase("\x82\x41", "\x82\x61")); // two single-byte characters
+    EXPECT_FALSE(EqualsIgnoreCase("\xC9", "\xE9"));         // only ASCII letters fold
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// A whole run of the program on a fresh simulated desktop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/launcher_app.h"
+#include "platform/sim/desktop.h"
+#include "res/resource.h"
+
+namespace testing_support {
+
+constexpr const char kSection[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
+constexpr const char kDefaultFolder[] = "C:\\Program Files\\Digidesign\\Pro Tools\\";
+constexpr const char kProTools[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe";
+constexpr const char kProToolsLe[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProToolsLE.exe";
+constexpr const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
+
+class LauncherRun : public ::testing::Test {
+protected:
+    // Runs the program from its entry to its exit (or to the desktop's deadline).
+    void RunProgram() {
+        CLauncherApp app;
+        app.Run();
+    }
+
+    // The launcher dialog as it was run; fails the test when none was opened.
+    sim::DialogRecord& Dialog() {
+        sim::DialogRecord* launcher = desktop.Launcher();
+        EXPECT_NE(launcher, nullptr) << "the launcher dialog never opened";
+        static sim::DialogRecord none;
+        return launcher ? *launcher : none;
+    }
+
+    std::string Text(int controlId) {
+        const sim::Control* control = Dialog().Find(controlId);
+        return control ? control->text : "<no control>";
+    }
+
+    // Pro Tools installed at path; once started it shows its main window after mainAfter ms.
+    void InstallProTools(const std::string& path, sim::Millis mainAfter = 0,
+                         const std::string& mainClass = "DigiAppWndClass") {
+        desktop.AddFile(path, sim::Bytes("MZ"));
+        desktop.programs[sim::Lower(path)].push_back(sim::ProgramWindow{mainClass, mainAfter});
+    }
+
+    sim::Desktop desktop;
+};
+
+} // namespace testing_support
