@@ -40,10 +40,14 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::ExitInstance() { return 0; }
 
-int CWinApp::Run() {
+void CWinApp::InitApplication() {
     backend::SetQuietErrorMode();
     m_strAppName = NameWithoutExtension(backend::ModulePath());
     m_pszAppName = m_strAppName.GetString();
+}
+
+int CWinApp::Run() {
+    InitApplication();
     InitInstance(); // the program always ends here; it runs no message loop of its own
     return ExitInstance();
 }

@@ -15,7 +15,9 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
-    // The whole life of the application: name, error mode, InitInstance, ExitInstance.
+    // Names the application after its executable and sets the process's error mode.
+    void InitApplication();
+    // The whole life of the application: InitApplication, InitInstance, ExitInstance.
     int Run();
 
     // Wrappers handed out by CWnd::FromHandle; the application owns them.

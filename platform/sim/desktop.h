@@ -76,7 +76,7 @@ struct TimerCall {
 // One modal dialog as it was run: kept after it ended so that tests can look at it.
 struct DialogRecord {
     UINT templateId = 0;
-    std::map<TimerId, UINT> activeTimers; // id -> interval
+    std::map<TimerId, UINT> activeTimers; // id -> interval; at the end, those still running
     HWND handle = nullptr;
     HWND owner = nullptr;
     std::string caption;

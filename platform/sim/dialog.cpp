@@ -177,12 +177,12 @@ int CDialog::DoModal() {
         Dispatch(*this, record, event);
     }
 
-    // The window is gone: its timers and pending messages die with it.
+    // The window is gone: its timers and pending messages die with it. activeTimers keeps what
+    // was running at the end, for the tests to see.
     auto& events = desk.Events();
     events.erase(std::remove_if(events.begin(), events.end(),
                                 [&](const auto& e) { return e.target == record.handle; }),
                  events.end());
-    record.activeTimers.clear();
     --desk.modalDepth;
     m_hWnd = nullptr;
     return record.ended ? record.result : -1;

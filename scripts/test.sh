@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Every test: the native suite on the simulated desktop, then Kelvara.exe under Wine end to end,
+# then the 32-bit build (compiled only: it cannot run on 64-bit-only kernels).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh
+
+echo "== native: logic on the simulated desktop"
+cmake --preset native >/dev/null
+cmake --build --preset native
+ctest --preset native
+
+echo "== win64: Kelvara.exe under Wine"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64
+ctest --preset win64
+
+echo "== win32: 32-bit Kelvara.exe (build only)"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32
+
+echo "== all tests passed"

@@ -1,0 +1,109 @@
+#!/bin/bash
+# Brings up the desktop the end-to-end tests run on, all of it private to one build folder:
+#   - an X server (Xvfb) of its own on a display number it picks itself (never $DISPLAY),
+#   - a Wine prefix <state>/prefix, copied from <state>/prefix-pristine, which is made once
+#     (wineboot, X11 driver "Managed" = N since no window manager runs, marlett.ttf),
+#   - a persistent wineserver for that prefix and the keeper program, so that Wine's
+#     desktop process stays up from one test to the next.
+# What the other scripts need is written to <state>/e2e.env (shell assignments).
+# Every helper process gets its standard input and output on /dev/null: they outlive this
+# script, and a test runner waits for the pipes it handed out to be closed.
+#
+# usage: setup.sh <state folder> <keeper.exe>
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 <state folder> <keeper.exe>" >&2
+    exit 2
+fi
+state=$(mkdir -p "$1" && cd "$1" && pwd)
+keeper=$2
+here=$(cd "$(dirname "$0")" && pwd)
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+marlett=/usr/share/wine/fonts/marlett.ttf
+
+for tool in "$wine" "$wineserver" Xvfb; do
+    command -v "$tool" >/dev/null || { echo "setup: $tool is missing" >&2; exit 1; }
+done
+[ -f "$keeper" ] || { echo "setup: keeper program $keeper not built" >&2; exit 1; }
+[ -f "$marlett" ] || { echo "setup: $marlett is missing (package fonts-wine)" >&2; exit 1; }
+
+# A run that was interrupted may have left its server and X server behind.
+if [ -f "$state/e2e.env" ]; then
+    echo "setup: stopping what an earlier run left running"
+    bash "$here/cleanup.sh" "$state" "$keeper" || true
+fi
+
+started=$(date +%s%N)
+elapsed() {
+    local ms=$((($(date +%s%N) - started) / 1000000))
+    printf '%d.%d s' $((ms / 1000)) $((ms % 1000 / 100))
+}
+
+# --- X server --------------------------------------------------------------------------
+displayfile="$state/xvfb.display"
+rm -f "$displayfile"
+# -displayfd: Xvfb takes the first free display number and writes it to that descriptor.
+setsid Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+    3>"$displayfile" </dev/null >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$displayfile" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+done
+display_number=$(tr -dc '0-9' <"$displayfile" || true)
+if [ -z "$display_number" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "setup: Xvfb did not start" >&2
+    exit 1
+fi
+display=":$display_number"
+echo "setup: Xvfb pid $xvfb_pid on display $display"
+
+prefix="$state/prefix"
+pristine="$state/prefix-pristine"
+{
+    echo "XVFB_PID=$xvfb_pid"
+    echo "DISPLAY=$display"
+    echo "WINEPREFIX=$prefix"
+} >"$state/e2e.env"
+
+# --- Wine prefix -----------------------------------------------------------------------
+if [ ! -f "$pristine/.kelvara-e2e-ready" ]; then
+    echo "setup: creating the pristine prefix $pristine"
+    rm -rf "$pristine"
+    mkdir -p "$pristine"
+    (
+        export WINEPREFIX="$pristine" DISPLAY="$display" WINEDEBUG=-all
+        # No Mono or Gecko: nothing here needs them, and asking for them would wait forever.
+        export WINEDLLOVERRIDES="mscoree=;mshtml="
+        setsid "$wineserver" -p </dev/null >/dev/null 2>&1
+        "$wine" wineboot -i </dev/null >/dev/null 2>&1
+        "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+            </dev/null >/dev/null 2>&1
+        "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+        timeout 60 "$wineserver" -w </dev/null >/dev/null 2>&1 || true
+    )
+    fonts="$pristine/drive_c/windows/Fonts"
+    mkdir -p "$fonts"
+    cp "$marlett" "$fonts/"
+    grep -q '"Managed"="N"' "$pristine/user.reg" || {
+        echo "setup: the prefix did not take Managed=N" >&2
+        exit 1
+    }
+    touch "$pristine/.kelvara-e2e-ready"
+    echo "setup: pristine prefix ready after $(elapsed)"
+fi
+rm -rf "$prefix"
+cp -a "$pristine" "$prefix"
+
+# --- server and keeper -----------------------------------------------------------------
+export WINEPREFIX="$prefix" DISPLAY="$display" WINEDEBUG=-all
+setsid "$wineserver" -p </dev/null >/dev/null 2>&1
+setsid "$wine" "$keeper" </dev/null >/dev/null 2>&1 &
+if ! "$wine" "$keeper" --wait </dev/null >/dev/null 2>&1; then
+    echo "setup: the keeper's window did not appear" >&2
+    exit 1
+fi
+echo "setup: desktop ready after $(elapsed) (prefix $prefix)"

@@ -1,0 +1,153 @@
+// Which executable the dialog decides on when it opens, and whether it launches or asks.
+#include "app/settings_names.h"
+#include "dialog/launcher_dlg.h"
+#include "tests/native/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+// Runs the dialog by itself up to its first moment (it is closed before its start timer fires),
+// so that its members can be read as the resolution left them.
+class Resolution : public LauncherRun {
+protected:
+    void Resolve() {
+        CLauncherApp app;
+        app.InitApplication();
+        app.SetRegistryKey(settings::kVendor);
+        desktop.At(0, sim::Action::kEscape);
+        app.m_pMainWnd = &dlg;
+        dlg.DoModal();
+        app.m_pMainWnd = nullptr;
+    }
+
+    CLauncherDlg dlg;
+};
+
+struct ResolutionCase {
+    const char* name;
+    const char* storedFolder; // nullptr: not stored
+    const char* storedExe;    // nullptr: not stored
+    std::vector<const char*> present;
+    const char* exeName;
+    const char* fullPath;
+    const char* wndClass;
+    int version;
+    bool ready;
+};
+
+class ResolutionTable : public Resolution,
+                        public ::testing::WithParamInterface<ResolutionCase> {};
+
+TEST_P(ResolutionTable, SetsTheMembersAsTheOutcomeRequires) {
+    const ResolutionCase& c = GetParam();
+    if (c.storedFolder)
+        desktop.SetString(kSection, "Program Folder", c.storedFolder);
+    if (c.storedExe)
+        desktop.SetString(kSection, "Program Executable", c.storedExe);
+    for (const char* path : c.present)
+        desktop.AddFile(path);
+    Resolve();
+    EXPECT_STREQ(dlg.m_strExeName.GetString(), c.exeName);
+    EXPECT_STREQ(dlg.m_strFullPath.GetString(), c.fullPath);
+    EXPECT_STREQ(dlg.m_strWndClass.GetString(), c.wndClass);
+    EXPECT_EQ(dlg.m_nVersion, c.version);
+    EXPECT_EQ(dlg.m_bReady, c.ready ? TRUE : FALSE);
+    // The probes never change the stored folder or executable.
+    EXPECT_EQ(desktop.String(kSection, "Program Folder"),
+              c.storedFolder ? std::optional<std::string>(c.storedFolder) : std::nullopt);
+    EXPECT_EQ(desktop.String(kSection, "Program Executable"),
+              c.storedExe ? std::optional<std::string>(c.storedExe) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResolutionTable,
+    ::testing::Values(
+        ResolutionCase{"DefaultPresent", nullptr, nullptr, {kProTools}, "ProTools.exe", kProTools,
+                       "DigiAppWndClass", 0, true},
+        ResolutionCase{"OnlyLePresent", nullptr, nullptr, {kProToolsLe}, "ProToolsLE.exe",
+                       kProToolsLe, "ProToolsMainWndClass", 1, true},
+        ResolutionCase{"NothingPresent", nullptr, nullptr, {}, "ProTools.exe", kProToolsLe,
+                       "DigiAppWndClass", 0, false},
+        // A found LE executable is shown and watched as LE.
+        ResolutionCase{"StoredLePresent", nullptr, "ProToolsLE.exe", {kProToolsLe},
+                       "ProToolsLE.exe", kProToolsLe, "ProToolsMainWndClass", 1, true},
+        ResolutionCase{"StoredNameInOtherCase", nullptr, "PROTOOLS.EXE",
+                       {"C:\\Program Files\\Digidesign\\Pro Tools\\PROTOOLS.EXE"}, "PROTOOLS.EXE",
+                       "C:\\Program Files\\Digidesign\\Pro Tools\\PROTOOLS.EXE",
+                       "DigiAppWndClass", 0, true},
+        // The LE probe repeats the first one; the standard executable is never probed.
+        ResolutionCase{"StoredLeMissingStandardPresent", nullptr, "ProToolsLE.exe", {kProTools},
+                       "ProTools.exe", kProToolsLe, "DigiAppWndClass", 0, false},
+        ResolutionCase{"FolderWithoutBackslash", "D:\\PT", "ProTools.exe", {"D:\\PTProTools.exe"},
+                       "ProTools.exe", "D:\\PTProTools.exe", "DigiAppWndClass", 0, true},
+        ResolutionCase{"EmptyFolder", "", "ProTools.exe", {"ProTools.exe"}, "ProTools.exe",
+                       "ProTools.exe", "DigiAppWndClass", 0, true},
+        ResolutionCase{"UnknownNamePresent", "D:\\PT\\", "Launch.exe", {"D:\\PT\\Launch.exe"},
+                       "Launch.exe", "D:\\PT\\Launch.exe", "ProToolsMainWndClass", 0, true},
+        ResolutionCase{"EmptyExecutableName", "D:\\PT\\", "", {}, "ProTools.exe",
+                       "D:\\PT\\ProToolsLE.exe", "DigiAppWndClass", 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Resolution, AFolderBearingTheExecutablesNameCountsAsPresent) {
+    desktop.AddFolder(kProTools);
+    Resolve();
+    EXPECT_EQ(dlg.m_bReady, TRUE);
+    EXPECT_STREQ(dlg.m_strFullPath.GetString(), kProTools);
+}
+
+// Delay and Maximize are written back exactly as they were read, or as 0 when missing.
+struct WriteBackCase {
+    const char* name;
+    std::optional<std::uint32_t> delay;
+    std::optional<std::uint32_t> maximize;
+    bool maximizeWrongType;
+    std::uint32_t delayAfter;
+    std::uint32_t maximizeAfter;
+};
+
+class WriteBack : public Resolution, public ::testing::WithParamInterface<WriteBackCase> {};
+
+TEST_P(WriteBack, KeepsBothValuesInTheStore) {
+    const WriteBackCase& c = GetParam();
+    if (c.delay)
+        desktop.SetDword(kSection, "Program Delay", *c.delay);
+    if (c.maximize)
+        desktop.SetDword(kSection, "Maximize", *c.maximize);
+    if (c.maximizeWrongType)
+        desktop.SetString(kSection, "Maximize", "1");
+    Resolve();
+    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), c.delayAfter);
+    EXPECT_EQ(desktop.Dword(kSection, "Maximize"), c.maximizeAfter);
+    EXPECT_EQ(static_cast<std::uint32_t>(dlg.m_bMaximize), c.maximizeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriteBack,
+    ::testing::Values(WriteBackCase{"Missing", {}, {}, false, 0, 0},
+                      WriteBackCase{"Kept", 100u, 5u, false, 100, 5},
+                      WriteBackCase{"AllBitsSet", 0xFFFFFFFFu, 0xFFFFFFFFu, false, 0xFFFFFFFFu,
+                                    0xFFFFFFFFu},
+                      WriteBackCase{"WrongTypeReplacedByDefault", 3u, {}, true, 3, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Resolution, EightByteDelayIsReplacedByAFourByteZero) {
+    desktop.SetValue(kSection, "Program Delay", 4, {5, 0, 0, 0, 0, 0, 0, 0});
+    Resolve();
+    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 0u);
+}
+
+TEST_F(Resolution, PromptAfterFindingNothing) {
+    desktop.At(5000, sim::Action::kEscape);
+    RunProgram();
+    EXPECT_EQ(Text(IDC_PATH), " [Undefined]");
+    EXPECT_EQ(Text(IDC_MESSAGE), "Kelvara needs you to indicate which\n\nversion of Pro Tools to "
+                                 "launch and where it's installed\n\nHit ESCAPE to quit");
+    EXPECT_EQ(Dialog().Find(IDC_VERSION)->selection, 0);
+    EXPECT_TRUE(Dialog().Find(IDC_BROWSE)->visible);
+    EXPECT_TRUE(Dialog().Find(IDC_VERSION)->enabled);
+    EXPECT_TRUE(Dialog().activeTimers.empty());
+    EXPECT_TRUE(desktop.shellCalls.empty());
+}
+
+} // namespace
