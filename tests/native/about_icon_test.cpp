@@ -1,0 +1,137 @@
+// The launcher's system menu with its About command, its drawing while minimised, and the icon it
+// gives for dragging.
+#include "tests/native/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+// The dialog is open and the start timer has not fired yet: actions at 5 ms meet a quiet dialog.
+class AboutAndIcon : public LauncherRun {
+protected:
+    void RunWith(sim::Action action, int arg = 0) {
+        desktop.At(5, action, arg);
+        desktop.At(6, sim::Action::kEscape);
+        RunProgram();
+    }
+};
+
+TEST_F(AboutAndIcon, SystemMenuGetsASeparatorAndTheAboutItem) {
+    RunWith(sim::Action::kPaint);
+    using Items = std::vector<std::pair<UINT, std::string>>;
+    ASSERT_EQ(Dialog().systemMenu.size(), 2u);
+    EXPECT_EQ(Dialog().systemMenu[0].first, 0x800u);
+    EXPECT_EQ(Dialog().systemMenu[1], (Items::value_type{0u, "&About Kelvara..."}));
+}
+
+struct MenuCase {
+    const char* name;
+    bool hasSystemMenu;
+    bool hasText;
+};
+
+class NoAboutItem : public AboutAndIcon, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(NoAboutItem, NothingIsAppended) {
+    desktop.hasSystemMenu = GetParam().hasSystemMenu;
+    if (GetParam().hasText)
+        desktop.stringTable[101] = "";
+    else
+        desktop.stringTable.erase(101);
+    RunWith(sim::Action::kPaint);
+    EXPECT_TRUE(Dialog().systemMenu.empty());
+    EXPECT_TRUE(Dialog().ended); // the dialog works on without the item
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoAboutItem,
+                         ::testing::Values(MenuCase{"NoSystemMenu", false, true},
+                                           MenuCase{"EmptyText", true, true},
+                                           MenuCase{"NoText", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// System commands: the About command in any of its low four bits opens the About box; every
+// other command is left to the default processing.
+struct CommandCase {
+    const char* name;
+    int command;
+    bool about;
+};
+
+class SystemCommand : public AboutAndIcon, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(SystemCommand, OpensTheAboutBoxOnlyForTheAboutCommand) {
+    RunWith(sim::Action::kSysCommand, GetParam().command);
+
+    auto& dialogs = desktop.Dialogs();
+    if (GetParam().about) {
+        ASSERT_EQ(dialogs.size(), 2u);
+        EXPECT_EQ(dialogs[1].templateId, 100u);
+        EXPECT_EQ(dialogs[1].owner, Dialog().handle);
+        EXPECT_EQ(Dialog().defaultProcessed, 0);
+    } else {
+        EXPECT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(Dialog().defaultProcessed, 1);
+    }
+    // The launcher itself goes on until the user quits.
+    EXPECT_EQ(Dialog().endedAt, 6);
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SystemCommand,
+                         ::testing::Values(CommandCase{"About", 0x10, true},
+                                           CommandCase{"AboutLowBits", 0x13, true},
+                                           CommandCase{"AboutAllLowBits", 0x1F, true},
+                                           CommandCase{"Zero", 0x00, false},
+                                           CommandCase{"JustBelow", 0x0F, false},
+                                           CommandCase{"JustAbove", 0x20, false},
+                                           CommandCase{"HigherBitsSet", 0x110, false},
+                                           CommandCase{"Close", 0xF060, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Painting while minimised: the icon centred in the client area, over an erased background.
+struct PaintCase {
+    const char* name;
+    int clientWidth, clientHeight;
+    int iconWidth, iconHeight;
+    int x, y;
+};
+
+class MinimisedPaint : public AboutAndIcon, public ::testing::WithParamInterface<PaintCase> {};
+
+TEST_P(MinimisedPaint, DrawsTheIconCentred) {
+    const PaintCase& c = GetParam();
+    desktop.iconic = true;
+    desktop.clientRect = CRect{0, 0, c.clientWidth, c.clientHeight};
+    desktop.iconWidth = c.iconWidth;
+    desktop.iconHeight = c.iconHeight;
+    RunWith(sim::Action::kPaint);
+
+    EXPECT_EQ(desktop.drawnIcons, (std::vector<std::pair<int, int>>{{c.x, c.y}}));
+    EXPECT_EQ(desktop.iconBackgroundErases, 1);
+    EXPECT_EQ(Dialog().defaultProcessed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MinimisedPaint,
+                         ::testing::Values(PaintCase{"Even", 36, 36, 32, 32, 2, 2},
+                                           PaintCase{"OddRoundsUp", 37, 37, 32, 32, 3, 3},
+                                           PaintCase{"Exact", 32, 32, 32, 32, 0, 0},
+                                           PaintCase{"ClientSmallerThanIcon", 10, 10, 32, 32,
+                                                     -10, -10},
+                                           PaintCase{"WideAndFlat", 100, 21, 16, 16, 42, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AboutAndIcon, PaintWhenNotMinimisedIsLeftToTheDefault) {
+    RunWith(sim::Action::kPaint);
+    EXPECT_TRUE(desktop.drawnIcons.empty());
+    EXPECT_EQ(desktop.iconBackgroundErases, 0);
+    EXPECT_EQ(Dialog().defaultProcessed, 1);
+}
+
+TEST_F(AboutAndIcon, DragIconIsTheWindowsIcon) {
+    RunWith(sim::Action::kQueryDragIcon);
+    ASSERT_EQ(desktop.dragIcons.size(), 1u);
+    EXPECT_NE(desktop.dragIcons[0], nullptr);
+    EXPECT_EQ(desktop.dragIcons[0], Dialog().bigIcon);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The launch: how the dialog looks once Pro Tools is being started, what it stores, how it calls
+// the shell, which watch it starts, and how a refused start is reported.
+#include "tests/native/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr sim::Millis kLaunchAt = 10; // the start timer's first tick
+constexpr const char kLaunchingMessage[] =
+    "\nKelvara is launching Pro Tools\n\nThis application will close on it's own";
+
+class Launching : public LauncherRun {
+protected:
+    // The timer calls after the start timer's own set and kill.
+    std::vector<std::pair<TimerId, UINT>> TimerStarts() {
+        std::vector<std::pair<TimerId, UINT>> starts;
+        for (const sim::TimerCall& call : Dialog().timerCalls) {
+            if (call.interval != 0 && call.id != 1)
+                starts.emplace_back(call.id, call.interval);
+        }
+        return starts;
+    }
+};
+
+// What the dialog shows and stores at the launch, whichever way the executable was found.
+struct LookCase {
+    const char* name;
+    const char* storedFolder; // nullptr: not stored
+    const char* storedExe;    // nullptr: not stored
+    const char* installed;
+    const char* mainClass; // the class the started program's main window has
+    int selection;
+    const char* folderAfter;
+    const char* exeAfter;
+};
+
+class LaunchLook : public Launching, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(LaunchLook, ShowsLaunchingStoresThePathAndWatchesTheEdition) {
+    const LookCase& c = GetParam();
+    if (c.storedFolder)
+        desktop.SetString(kSection, "Program Folder", c.storedFolder);
+    if (c.storedExe)
+        desktop.SetString(kSection, "Program Executable", c.storedExe);
+    InstallProTools(c.installed, 500, c.mainClass);
+    desktop.deadline = 60 * 1000;
+    RunProgram();
+
+    sim::DialogRecord& dialog = Dialog();
+    const sim::Control* list = dialog.Find(IDC_VERSION);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->selection, c.selection);
+    EXPECT_FALSE(list->enabled);
+    EXPECT_EQ(list->redraws, 1);
+    EXPECT_FALSE(dialog.Find(IDC_BROWSE)->visible);
+    EXPECT_EQ(Text(IDC_MESSAGE), kLaunchingMessage);
+    EXPECT_EQ(Text(IDC_PATH), c.installed);
+    EXPECT_EQ(desktop.String(kSection, "Program Folder"), std::string(c.folderAfter));
+    EXPECT_EQ(desktop.String(kSection, "Program Executable"), std::string(c.exeAfter));
+
+    ASSERT_EQ(desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(desktop.shellCalls[0].file, c.installed);
+    EXPECT_EQ(desktop.shellCalls[0].at, kLaunchAt);
+    EXPECT_NE(desktop.shellCalls[0].owner, nullptr);
+    EXPECT_NE(desktop.shellCalls[0].owner, dialog.handle); // the desktop window owns the start
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+
+    // The main window shows at 510; only a watch on its own class finds it at the tick of 1010.
+    ASSERT_FALSE(dialog.captions.empty());
+    EXPECT_EQ(dialog.captions[0].text, "Kelvara - 1");
+    EXPECT_EQ(dialog.captions.size(), 1u);
+    EXPECT_TRUE(dialog.ended);
+    EXPECT_EQ(dialog.endedAt, kLaunchAt + 1000 + 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LaunchLook,
+    ::testing::Values(
+        LookCase{"Default", nullptr, nullptr, kProTools, "DigiAppWndClass", 0, kDefaultFolder,
+                 "ProTools.exe"},
+        LookCase{"OnlyLe", nullptr, nullptr, kProToolsLe, "ProToolsMainWndClass", 1,
+                 kDefaultFolder, "ProToolsLE.exe"},
+        LookCase{"StoredLe", nullptr, "ProToolsLE.exe", kProToolsLe, "ProToolsMainWndClass", 1,
+                 kDefaultFolder, "ProToolsLE.exe"},
+        LookCase{"NameInOtherCase", "D:\\Audio\\", "protools.EXE", "D:\\Audio\\protools.EXE",
+                 "DigiAppWndClass", 0, "D:\\Audio\\", "protools.EXE"},
+        LookCase{"UnknownNameWatchesTheLeClass", "D:\\Audio\\", "Start.exe",
+                 "D:\\Audio\\Start.exe", "ProToolsMainWndClass", 0, "D:\\Audio\\", "Start.exe"},
+        // The folder was stored without its backslash: the path is split at its last one.
+        LookCase{"FolderWithoutBackslash", "D:\\Audio", "ProTools.exe", "D:\\AudioProTools.exe",
+                 "DigiAppWndClass", 0, "D:\\\\", "AudioProTools.exe"},
+        LookCase{"DriveRoot", "C:\\", "ProTools.exe", "C:\\ProTools.exe", "DigiAppWndClass", 0,
+                 "C:\\\\", "ProTools.exe"},
+        LookCase{"NoBackslashAtAll", "", "ProTools.exe", "ProTools.exe", "DigiAppWndClass", 0,
+                 "\\", "ProTools.exe"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Launching, CaptionBaseIsTheCaptionAtTheLaunch) {
+    desktop.modulePath = "C:\\Tools\\Starter.exe";
+    InstallProTools(kProTools, 0);
+    RunProgram();
+    ASSERT_EQ(Dialog().captions.size(), 1u);
+    EXPECT_EQ(Dialog().captions[0].text, "Kelvara - 1"); // the template's caption, not the app's
+}
+
+// The stored delay picks the watch: a countdown of that many seconds, at most 50, or polling.
+struct DelayCase {
+    const char* name;
+    std::uint32_t stored;
+    TimerId timer;
+};
+
+class LaunchDelay : public Launching, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(LaunchDelay, StartsTheMatchingWatchAfterTheShell) {
+    desktop.SetDword(kSection, "Program Delay", GetParam().stored);
+    InstallProTools(kProTools, 0);
+    desktop.deadline = kLaunchAt; // stop right after the launch
+    RunProgram();
+    ASSERT_EQ(desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(TimerStarts(), (std::vector<std::pair<TimerId, UINT>>{{GetParam().timer, 1000}}));
+    EXPECT_EQ(Dialog().activeTimers, (std::map<TimerId, UINT>{{GetParam().timer, 1000}}));
+    // The stored delay itself is left as it was.
+    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LaunchDelay,
+                         ::testing::Values(DelayCase{"Zero", 0, 2}, DelayCase{"One", 1, 3},
+                                           DelayCase{"Large", 1000, 3},
+                                           DelayCase{"AllBitsSet", 0xFFFFFFFFu, 2},
+                                           DelayCase{"HighBitOnly", 0x80000000u, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A result the shell gives for a refused start, and the text the user reads.
+struct ShellErrorCase {
+    std::intptr_t code;
+    const char* text;
+};
+
+class ShellError : public Launching, public ::testing::WithParamInterface<ShellErrorCase> {};
+
+TEST_P(ShellError, ReportsTheResultAndClosesWithoutWatching) {
+    const ShellErrorCase& c = GetParam();
+    InstallProTools(kProTools, 0);
+    desktop.shellResults[sim::Lower(kProTools)] = c.code;
+    desktop.deadline = 60 * 1000;
+    RunProgram();
+
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    const sim::MessageBoxShown& box = desktop.messageBoxes[0];
+    EXPECT_EQ(box.text, c.text);
+    EXPECT_EQ(box.caption, "Kelvara");
+    EXPECT_EQ(box.owner, Dialog().handle);
+    EXPECT_EQ(box.style, 0x30u);
+    EXPECT_EQ(box.at, kLaunchAt);
+
+    EXPECT_TRUE(Dialog().ended);
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+    EXPECT_EQ(Dialog().endedAt, kLaunchAt);
+    EXPECT_TRUE(TimerStarts().empty());
+    EXPECT_TRUE(Dialog().captions.empty());
+    // The path had been stored before the shell was asked.
+    EXPECT_EQ(desktop.String(kSection, "Program Folder"), std::string(kDefaultFolder));
+    EXPECT_EQ(desktop.String(kSection, "Program Executable"), std::string("ProTools.exe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShellError,
+    ::testing::Values(
+        ShellErrorCase{0, "The operating system is out of memory or resources."},
+        ShellErrorCase{2, "The specified file was not found."},
+        ShellErrorCase{3, "The specified path was not found."},
+        ShellErrorCase{5, "The operating system denied access to the specified file."},
+        ShellErrorCase{8, "There was not enough memory to complete the operation."},
+        ShellErrorCase{11, "The .exe file is invalid (non-Microsoft Win32\xAE .exe or error in "
+                           ".exe image)."},
+        ShellErrorCase{26, "A sharing violation occurred."},
+        ShellErrorCase{27, "The file name association is incomplete or invalid."},
+        ShellErrorCase{1, "An error 1 occured."}, ShellErrorCase{4, "An error 4 occured."},
+        ShellErrorCase{28, "An error 28 occured."}, ShellErrorCase{31, "An error 31 occured."},
+        ShellErrorCase{32, "An error 32 occured."}, ShellErrorCase{-1, "An error -1 occured."},
+        ShellErrorCase{-2147483647 - 1, "An error -2147483648 occured."}),
+    [](const auto& info) {
+        std::intptr_t code = info.param.code;
+        return (code < 0 ? "Minus" : "Code") + std::to_string(code < 0 ? -code : code);
+    });
+
+TEST_F(Launching, ResultJustAboveTheErrorsIsAStart) {
+    InstallProTools(kProTools, 0);
+    desktop.shellResults[sim::Lower(kProTools)] = 33;
+    RunProgram();
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+    EXPECT_EQ(TimerStarts(), (std::vector<std::pair<TimerId, UINT>>{{2, 1000}, {4, 3000}}));
+    EXPECT_EQ(Dialog().endedAt, kLaunchAt + 4000);
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+// The hand-over with "Maximize" on: waiting for Pro Tools' own dialogs, giving its main window the
+// placement stored in C:\ProToolsScrn.grb, and what a missing, short or unreadable file does.
+#include <cstring>
+
+#include "tests/native/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr sim::Millis kHandOverAt = 4010; // poll finds the window at 1010, hands over 3 s later
+
+PlacementRecord StoredPlacement() {
+    PlacementRecord record{};
+    record.length = 7; // whatever the file says, the applied record says 44
+    record.flags = 2;
+    record.showCmd = 3;
+    record.minX = -1;
+    record.minY = -2;
+    record.maxX = -8;
+    record.maxY = -9;
+    record.left = 120;
+    record.top = 100;
+    record.right = 900;
+    record.bottom = 640;
+    return record;
+}
+
+std::vector<std::uint8_t> FileBytes(const PlacementRecord& record) {
+    std::vector<std::uint8_t> bytes(sizeof record);
+    std::memcpy(bytes.data(), &record, sizeof record);
+    return bytes;
+}
+
+void ExpectSameRecord(const PlacementRecord& applied, const PlacementRecord& expected) {
+    EXPECT_EQ(applied.length, expected.length);
+    EXPECT_EQ(applied.flags, expected.flags);
+    EXPECT_EQ(applied.showCmd, expected.showCmd);
+    EXPECT_EQ(applied.minX, expected.minX);
+    EXPECT_EQ(applied.minY, expected.minY);
+    EXPECT_EQ(applied.maxX, expected.maxX);
+    EXPECT_EQ(applied.maxY, expected.maxY);
+    EXPECT_EQ(applied.left, expected.left);
+    EXPECT_EQ(applied.top, expected.top);
+    EXPECT_EQ(applied.right, expected.right);
+    EXPECT_EQ(applied.bottom, expected.bottom);
+}
+
+PlacementRecord AsApplied(PlacementRecord record) {
+    record.length = 44;
+    return record;
+}
+
+class Placement : public LauncherRun {
+protected:
+    void SetUp() override { desktop.SetDword(kSection, "Maximize", 1); }
+
+    // The main windows of the given class, in order of creation.
+    std::vector<sim::ForeignWindow*> MainWindows(const std::string& className = "DigiAppWndClass") {
+        std::vector<sim::ForeignWindow*> found;
+        for (sim::ForeignWindow& window : desktop.Windows()) {
+            if (window.className == className)
+                found.push_back(&window);
+        }
+        return found;
+    }
+
+    void ExpectClosedAt(sim::Millis at) {
+        EXPECT_TRUE(Dialog().ended);
+        EXPECT_EQ(Dialog().result, IDCANCEL);
+        EXPECT_EQ(Dialog().endedAt, at);
+        EXPECT_EQ(desktop.openFiles, 0);
+    }
+};
+
+TEST_F(Placement, AppliesTheStoredRecordWithItsLengthSetThenCloses) {
+    InstallProTools(kProTools, 0);
+    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    RunProgram();
+
+    auto windows = MainWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_EQ(windows[0]->placements.size(), 1u);
+    ExpectSameRecord(windows[0]->placements[0], AsApplied(StoredPlacement()));
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+    ExpectClosedAt(kHandOverAt);
+}
+
+// Files that give no full record, or none at all: nothing is applied, the dialog still closes.
+struct FileCase {
+    const char* name;
+    bool present;
+    std::size_t size; // bytes of the stored record kept, or more (then filled with 0x5A)
+    bool locked;
+    bool applied;
+};
+
+class PlacementFile : public Placement, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(PlacementFile, AppliesOnlyAFullRecordAndAlwaysCloses) {
+    const FileCase& c = GetParam();
+    InstallProTools(kProTools, 0);
+    if (c.present) {
+        std::vector<std::uint8_t> bytes = FileBytes(StoredPlacement());
+        bytes.resize(c.size, 0x5A);
+        desktop.AddFile(kPlacementFile, bytes);
+        desktop.File(kPlacementFile)->locked = c.locked;
+    }
+    RunProgram();
+
+    auto windows = MainWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    if (c.applied) {
+        ASSERT_EQ(windows[0]->placements.size(), 1u);
+        ExpectSameRecord(windows[0]->placements[0], AsApplied(StoredPlacement()));
+    } else {
+        EXPECT_TRUE(windows[0]->placements.empty());
+    }
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+    ExpectClosedAt(kHandOverAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlacementFile,
+    ::testing::Values(FileCase{"Exact", true, 44, false, true},
+                      FileCase{"LongerUsesTheFirst44Bytes", true, 100, false, true},
+                      FileCase{"OneByteShort", true, 43, false, false},
+                      FileCase{"Empty", true, 0, false, false},
+                      FileCase{"Missing", false, 0, false, false},
+                      FileCase{"Locked", true, 44, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Placement, ReadErrorIsReportedAndLeavesTheDialogOpen) {
+    InstallProTools(kProTools, 0);
+    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    desktop.File(kPlacementFile)->readError = true;
+    desktop.deadline = 60 * 1000;
+    RunProgram();
+
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    const sim::MessageBoxShown& box = desktop.messageBoxes[0];
+    EXPECT_NE(box.text.find(kPlacementFile), std::string::npos) << box.text;
+    EXPECT_EQ(box.style & 0xF0u, 0x10u);
+    EXPECT_EQ(box.owner, Dialog().handle);
+    EXPECT_EQ(box.at, kHandOverAt);
+
+    EXPECT_FALSE(Dialog().ended);
+    EXPECT_TRUE(Dialog().activeTimers.empty());
+    EXPECT_EQ(desktop.openFiles, 0);
+    EXPECT_TRUE(MainWindows()[0]->placements.empty());
+    EXPECT_EQ(Dialog().captions.back().text, "Kelvara - Waiting to maximize");
+    EXPECT_EQ(Dialog().captions.back().at, kHandOverAt);
+}
+
+TEST_F(Placement, WithoutMaximizeTheFileIsNeverTouched) {
+    desktop.SetDword(kSection, "Maximize", 0);
+    InstallProTools(kProTools, 0);
+    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    desktop.File(kPlacementFile)->readError = true; // reading it would show a box
+    RunProgram();
+
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+    EXPECT_TRUE(MainWindows()[0]->placements.empty());
+    ExpectClosedAt(kHandOverAt);
+}
+
+TEST_F(Placement, NoMainWindowAtTheHandOverAppliesNothingAndCloses) {
+    desktop.SetDword(kSection, "Program Delay", 1);
+    InstallProTools(kProTools, sim::kNever / 2);
+    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    RunProgram();
+
+    EXPECT_TRUE(MainWindows()[0]->placements.empty());
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+    ExpectClosedAt(10 + 2000 + 3000);
+}
+
+TEST_F(Placement, CountdownFindsTheMainWindowAtTheHandOver) {
+    // The countdown never looks for the window; the hand-over must.
+    desktop.SetDword(kSection, "Program Delay", 2);
+    InstallProTools(kProTools, 500);
+    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    RunProgram();
+
+    ASSERT_EQ(MainWindows()[0]->placements.size(), 1u);
+    ExpectSameRecord(MainWindows()[0]->placements[0], AsApplied(StoredPlacement()));
+    ExpectClosedAt(10 + 3000 + 3000);
+}
+
+TEST_F(Placement, GoesToTheMainWindowLiveAtTheHandOverNotTheOnePollFound) {
+    desktop.AddFile(kProTools, sim::Bytes("MZ"));
+    // The first main window (found by the poll at 1010) goes at 2010; another shows at 2510.
+    desktop.programs[sim::Lower(kProTools)] = {sim::ProgramWindow{"DigiAppWndClass", 0, 2000},
+                                               sim::ProgramWindow{"DigiAppWndClass", 2500}};
+    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    RunProgram();
+
+    auto windows = MainWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_TRUE(windows[0]->placements.empty());
+    ASSERT_EQ(windows[1]->placements.size(), 1u);
+    ExpectSameRecord(windows[1]->placements[0], AsApplied(StoredPlacement()));
+    ExpectClosedAt(kHandOverAt);
+}
+
+TEST_F(Placement, LeEditionPlacesTheLeMainWindow) {
+    desktop.SetString(kSection, "Program Executable", "ProToolsLE.exe");
+    desktop.AddWindow("DigiAppWndClass"); // the other edition's class
+    InstallProTools(kProToolsLe, 0, "ProToolsMainWndClass");
+    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    RunProgram();
+
+    EXPECT_TRUE(MainWindows("DigiAppWndClass")[0]->placements.empty());
+    auto le = MainWindows("ProToolsMainWndClass");
+    ASSERT_EQ(le.size(), 1u);
+    ASSERT_EQ(le[0]->placements.size(), 1u);
+    ExpectClosedAt(kHandOverAt);
+}
+
+// A Pro Tools dialog present from the start until a given moment: the hand-over waits for it
+// every three seconds, then places and closes on the first tick after it has gone.
+struct WaitCase {
+    const char* name;
+    sim::Millis dialogFrom;
+    sim::Millis dialogUntil;
+    int waitingTicks;
+};
+
+class PlacementWait : public Placement, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(PlacementWait, WaitsWhileAProToolsDialogIsUp) {
+    const WaitCase& c = GetParam();
+    InstallProTools(kProTools, 0);
+    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    desktop.AddWindow("DigiDialogClass", c.dialogFrom, c.dialogUntil);
+    RunProgram();
+
+    std::vector<std::pair<sim::Millis, std::string>> expected = {{1010, "Kelvara - 1"}};
+    for (int tick = 0; tick < c.waitingTicks; ++tick)
+        expected.emplace_back(kHandOverAt + tick * 3000, "Kelvara - Waiting to maximize");
+    std::vector<std::pair<sim::Millis, std::string>> seen;
+    for (const sim::CaptionChange& change : Dialog().captions)
+        seen.emplace_back(change.at, change.text);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Dialog().redraws, 1 + c.waitingTicks);
+
+    auto windows = MainWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_EQ(windows[0]->placements.size(), 1u);
+    ExpectClosedAt(kHandOverAt + (c.waitingTicks - 1) * 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlacementWait,
+    ::testing::Values(WaitCase{"NoDialog", 0, 0, 1},
+                      WaitCase{"GoneBeforeTheFirstTick", 0, 4000, 1},
+                      WaitCase{"UpForTwoTicks", 0, 9000, 3},
+                      WaitCase{"UpForFiveTicks", 0, 17000, 6},
+                      WaitCase{"ShowsOnlyAfterTheFirstTick", 5000, 20000, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Placement, WaitingIsEndless) {
+    InstallProTools(kProTools, 0);
+    desktop.AddWindow("DigiDialogClass");
+    desktop.deadline = 5 * 60 * 1000;
+    RunProgram();
+
+    EXPECT_FALSE(Dialog().ended);
+    EXPECT_EQ(Dialog().activeTimers, (std::map<TimerId, UINT>{{4, 3000}}));
+    EXPECT_EQ(Dialog().captions.back().text, "Kelvara - Waiting to maximize");
+    EXPECT_TRUE(MainWindows()[0]->placements.empty());
+}
+
+} // namespace
