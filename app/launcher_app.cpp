@@ -36,8 +36,9 @@ CString CLauncherApp::GetProfileString(const char* section, const char* name,
     return m_store.GetString(section, name, def);
 }
 
-UINT CLauncherApp::GetProfileInt(const char* section, const char* name, int def) const {
-    return m_store.GetInt(section, name, static_cast<unsigned>(def));
+UINT CLauncherApp::GetProfileInt(const char* section, const char* name, int def,
+                                 bool* unreadable) const {
+    return m_store.GetInt(section, name, static_cast<unsigned>(def), unreadable);
 }
 
 BOOL CLauncherApp::WriteProfileString(const char* section, const char* name,

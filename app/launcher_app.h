@@ -14,7 +14,8 @@ public:
 
     void SetRegistryKey(const char* vendor);
     CString GetProfileString(const char* section, const char* name, const char* def) const;
-    UINT GetProfileInt(const char* section, const char* name, int def) const;
+    UINT GetProfileInt(const char* section, const char* name, int def,
+                       bool* unreadable = nullptr) const;
     BOOL WriteProfileString(const char* section, const char* name, const char* value) const;
     BOOL WriteProfileInt(const char* section, const char* name, int value) const;
 

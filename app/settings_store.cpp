@@ -51,7 +51,10 @@ CString SettingsStore::GetString(const char* section, const char* name, const ch
     return value;
 }
 
-unsigned SettingsStore::GetInt(const char* section, const char* name, unsigned def) const {
+unsigned SettingsStore::GetInt(const char* section, const char* name, unsigned def,
+                               bool* unreadable) const {
+    if (unreadable)
+        *unreadable = true;
     registry::Key key = nullptr;
     if (!OpenSection(section, &key))
         return def;
@@ -60,6 +63,8 @@ unsigned SettingsStore::GetInt(const char* section, const char* name, unsigned d
     std::uint32_t size = sizeof bytes;
     registry::Result result = registry::QueryValue(key, name, &type, bytes, &size);
     registry::Close(key);
+    if (unreadable)
+        *unreadable = result == registry::Result::kFailed;
     if (result != registry::Result::kOk || type != registry::kDword || size != sizeof bytes)
         return def;
     return unsigned{bytes[0]} | unsigned{bytes[1]} << 8 | unsigned{bytes[2]} << 16 |

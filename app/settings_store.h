@@ -13,8 +13,11 @@ public:
     // The stored string value (up to its first zero byte), or def when it is missing, unreadable
     // or not a string.
     CString GetString(const char* section, const char* name, const char* def) const;
-    // The stored 32-bit value, or def when it is missing or not a 4-byte number.
-    unsigned GetInt(const char* section, const char* name, unsigned def) const;
+    // The stored 32-bit value, or def when it is missing or not a 4-byte number. unreadable, when
+    // given, tells apart a value the store failed to deliver (the section could not be opened, or
+    // the read failed) from one that is missing or malformed.
+    unsigned GetInt(const char* section, const char* name, unsigned def,
+                    bool* unreadable = nullptr) const;
     bool WriteString(const char* section, const char* name, const char* value) const;
     bool WriteInt(const char* section, const char* name, unsigned value) const;
 

@@ -14,13 +14,18 @@ bool PathExists(const CString& path) { return AfxAccess(path) != -1; }
 
 void CLauncherDlg::ResolveExecutable() {
     CLauncherApp* app = LauncherApp();
-    // Delay and Maximize are written back as read, so both are always present in the store.
-    int delay = static_cast<int>(
-        app->GetProfileInt(m_strSection, settings::kProgramDelay, settings::kDefaultDelay));
-    app->WriteProfileInt(m_strSection, settings::kProgramDelay, delay);
-    m_bMaximize = static_cast<BOOL>(
-        app->GetProfileInt(m_strSection, settings::kMaximize, settings::kDefaultMaximize));
-    app->WriteProfileInt(m_strSection, settings::kMaximize, m_bMaximize);
+    // Delay and Maximize are written back as read, so both are always present in the store; a
+    // missing or malformed value is replaced by its default. A value the store failed to deliver
+    // is left alone: writing the default back would destroy the user's setting.
+    bool unreadable = false;
+    int delay = static_cast<int>(app->GetProfileInt(m_strSection, settings::kProgramDelay,
+                                                    settings::kDefaultDelay, &unreadable));
+    if (!unreadable)
+        app->WriteProfileInt(m_strSection, settings::kProgramDelay, delay);
+    m_bMaximize = static_cast<BOOL>(app->GetProfileInt(m_strSection, settings::kMaximize,
+                                                       settings::kDefaultMaximize, &unreadable));
+    if (!unreadable)
+        app->WriteProfileInt(m_strSection, settings::kMaximize, m_bMaximize);
 
     m_strFolder = app->GetProfileString(m_strSection, settings::kProgramFolder,
                                         settings::kDefaultFolder);

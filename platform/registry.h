@@ -9,7 +9,7 @@ using Key = void*;
 
 enum ValueType : std::uint32_t { kString = 1, kBinary = 3, kDword = 4, kQword = 11 };
 
-enum class Result { kOk, kMoreData, kFailed };
+enum class Result { kOk, kMoreData, kNotFound, kFailed };
 
 // HKEY_CURRENT_USER\Software with read and write access; never created.
 bool OpenSoftware(Key* key);

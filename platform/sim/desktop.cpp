@@ -1,5 +1,6 @@
 #include "platform/sim/desktop.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace sim {
@@ -52,8 +53,10 @@ const Control* DialogRecord::Find(int id) const {
 }
 
 Desktop::Desktop() {
-    if (g_current)
-        std::abort(); // one simulated desktop at a time
+    if (g_current) {
+        std::fputs("sim::Desktop: only one simulated desktop may exist at a time\n", stderr);
+        std::abort();
+    }
     g_current = this;
     m_hkcu.subkeys["software"];
 }
@@ -169,6 +172,12 @@ ForeignWindow* Desktop::FindLiveWindow(const std::string& className) {
             return &window;
     }
     return nullptr;
+}
+
+bool Desktop::Fails(Op op) {
+    int call = ++calls[op];
+    auto planned = failOnCall.find(op);
+    return planned != failOnCall.end() && planned->second == call;
 }
 
 void Desktop::At(Millis time, Action action, int arg) {

@@ -126,6 +126,10 @@ struct SimFile {
     bool locked = false;     // held by another process without sharing: cannot be opened
 };
 
+// Platform operations that a test can make fail at a chosen call.
+enum class Op { kRegOpen, kRegCreate, kRegQuery, kRegSet, kSetTimer, kShell, kFileOpen, kFileRead,
+                kFindWindow, kSetPlacement, kFileDialog };
+
 enum class Action { kEscape, kEnter, kFocusBrowse, kSelectRow, kClickBrowse, kSysCommand, kPaint,
                     kQueryDragIcon, kClose };
 
@@ -191,6 +195,14 @@ public:
     void At(Millis time, Action action, int arg = 0);
     // Modal loops stop here if their dialog has not ended; the dialog then counts as still open.
     Millis deadline = 10 * 60 * 1000;
+
+    // Fault injection: the n-th call (counted from 1) of an operation fails. A failing shell
+    // start returns shellFailure.
+    std::map<Op, int> failOnCall;
+    std::intptr_t shellFailure = 2;
+    std::map<Op, int> calls; // calls made so far, by operation
+    // Counts a call of op; true when the test wants this one to fail.
+    bool Fails(Op op);
 
     // --- results ------------------------------------------------------------------------------
     Millis Now() const { return m_now; }

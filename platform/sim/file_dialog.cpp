@@ -9,6 +9,8 @@ int CFileDialog::DoModal() {
         desk.Now(), m_strDefExt.GetString(), m_strFileName.GetString(),
         std::string(m_strFilter.GetString(), static_cast<std::size_t>(m_strFilter.GetLength())),
         m_nFlags, owner});
+    if (desk.Fails(sim::Op::kFileDialog))
+        return IDCANCEL; // could not be shown: ends like a cancel
     std::size_t used = desk.fileDialogs.size() - 1;
     if (used >= desk.fileDialogAnswers.size())
         return IDCANCEL;

@@ -15,7 +15,7 @@ sim::RegistryKey* Node(Key key) { return static_cast<sim::RegistryKey*>(key); }
 bool OpenSoftware(Key* key) {
     sim::Desktop& desktop = sim::Desktop::Current();
     // Every open asks for write access too, so a read-only store cannot be opened at all.
-    if (desktop.softwareUnreachable || desktop.registryReadOnly)
+    if (desktop.Fails(sim::Op::kRegOpen) || desktop.softwareUnreachable || desktop.registryReadOnly)
         return false;
     auto found = desktop.Root().subkeys.find("software");
     if (found == desktop.Root().subkeys.end())
@@ -26,6 +26,8 @@ bool OpenSoftware(Key* key) {
 
 bool CreateSubKey(Key parent, const char* name, Key* key) {
     sim::Desktop& desktop = sim::Desktop::Current();
+    if (desktop.Fails(sim::Op::kRegCreate))
+        return false;
     std::string lower = sim::Lower(name);
     auto& subkeys = Node(parent)->subkeys;
     auto found = subkeys.find(lower);
@@ -42,10 +44,12 @@ void Close(Key) {}
 
 Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data,
                   std::uint32_t* size) {
+    if (sim::Desktop::Current().Fails(sim::Op::kRegQuery))
+        return Result::kFailed;
     auto& values = Node(key)->values;
     auto found = values.find(sim::Lower(name));
     if (found == values.end())
-        return Result::kFailed;
+        return Result::kNotFound;
     const sim::RegistryValue& value = found->second;
     auto needed = static_cast<std::uint32_t>(value.data.size());
     *type = value.type;
@@ -67,7 +71,7 @@ bool SetValue(Key key, const char* name, std::uint32_t type, const void* data,
               std::uint32_t size) {
     sim::Desktop& desktop = sim::Desktop::Current();
     std::string lower = sim::Lower(name);
-    if (desktop.refuseWrite.count(lower))
+    if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower))
         return false;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     Node(key)->values[lower] = sim::RegistryValue{type, {bytes, bytes + size}};

@@ -38,7 +38,9 @@ std::intptr_t ShellOpen(HWND owner, const char* file) {
     std::string key = sim::Lower(file);
     std::intptr_t result = 2; // file not found
     auto scripted = desktop.shellResults.find(key);
-    if (scripted != desktop.shellResults.end())
+    if (desktop.Fails(sim::Op::kShell))
+        result = desktop.shellFailure;
+    else if (scripted != desktop.shellResults.end())
         result = scripted->second;
     else if (desktop.File(file))
         result = 42;
@@ -83,7 +85,8 @@ int AfxAccess(const char* path) { return sim::Desktop::Current().File(path) ? 0 
 
 BOOL CFile::Open(const char* path, UINT, CFileException* error) {
     sim::SimFile* file = sim::Desktop::Current().File(path);
-    if (!file || file->folder || file->locked) {
+    if (sim::Desktop::Current().Fails(sim::Op::kFileOpen) || !file || file->folder ||
+        file->locked) {
         if (error)
             error->m_cause = file ? 5 : 2;
         return FALSE;
@@ -98,7 +101,7 @@ BOOL CFile::Open(const char* path, UINT, CFileException* error) {
 bool CFile::Read(void* buffer, UINT count, UINT* bytesRead) {
     auto* file = static_cast<sim::SimFile*>(m_hFile);
     *bytesRead = 0;
-    if (!file || file->readError)
+    if (sim::Desktop::Current().Fails(sim::Op::kFileRead) || !file || file->readError)
         return false;
     std::size_t available = file->bytes.size() > m_position ? file->bytes.size() - m_position : 0;
     std::size_t n = count < available ? count : available;

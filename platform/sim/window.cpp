@@ -63,7 +63,7 @@ TimerId CWnd::SetTimer(TimerId id, UINT milliseconds) {
     if (!dialog || dialog->ended)
         return 0;
     dialog->timerCalls.push_back(sim::TimerCall{desk.Now(), id, milliseconds});
-    if (desk.failingTimers.count(id))
+    if (desk.Fails(sim::Op::kSetTimer) || desk.failingTimers.count(id))
         return 0;
     RemoveTimerEvents(m_hWnd, id);
     dialog->activeTimers[id] = milliseconds;
@@ -95,7 +95,8 @@ void CWnd::SendCloseRequest() {
 BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {
     sim::Desktop& desk = Desk();
     sim::ForeignWindow* window = desk.Window(m_hWnd);
-    if (!window || window->created > desk.Now() || desk.Now() >= window->destroyed)
+    if (desk.Fails(sim::Op::kSetPlacement) || !window || window->created > desk.Now() ||
+        desk.Now() >= window->destroyed)
         return FALSE;
     window->placements.push_back(placement);
     return TRUE;
@@ -118,6 +119,8 @@ CMenu CWnd::GetSystemMenu(BOOL) {
 }
 
 CWnd* CWnd::FindWindow(const char* className) {
+    if (Desk().Fails(sim::Op::kFindWindow))
+        return nullptr;
     sim::ForeignWindow* window = Desk().FindLiveWindow(className);
     return window ? FromHandle(window->handle) : nullptr;
 }

@@ -36,7 +36,9 @@ Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data,
     *size = valueSize;
     if (status == ERROR_SUCCESS)
         return Result::kOk;
-    return status == ERROR_MORE_DATA ? Result::kMoreData : Result::kFailed;
+    if (status == ERROR_MORE_DATA)
+        return Result::kMoreData;
+    return status == ERROR_FILE_NOT_FOUND ? Result::kNotFound : Result::kFailed;
 }
 
 bool SetValue(Key key, const char* name, std::uint32_t type, const void* data,

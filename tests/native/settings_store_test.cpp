@@ -88,6 +88,25 @@ TEST_F(Store, MissingValueGivesTheDefault) {
     EXPECT_EQ(store.GetInt(kSection, "Program Delay", 0), 0u);
 }
 
+// Only a value the store failed to deliver counts as unreadable; missing or malformed values are
+// simply absent, and may be replaced by their default.
+TEST_F(Store, TellsAFailedReadFromAMissingOrMalformedValue) {
+    bool unreadable = true;
+    EXPECT_EQ(store.GetInt(kSection, "Program Delay", 4, &unreadable), 4u);
+    EXPECT_FALSE(unreadable);
+    desktop.SetString(kKey, "Program Delay", "7");
+    EXPECT_EQ(store.GetInt(kSection, "Program Delay", 4, &unreadable), 4u);
+    EXPECT_FALSE(unreadable);
+    desktop.SetDword(kKey, "Program Delay", 7);
+    desktop.failOnCall[sim::Op::kRegQuery] = desktop.calls[sim::Op::kRegQuery] + 1;
+    EXPECT_EQ(store.GetInt(kSection, "Program Delay", 4, &unreadable), 4u);
+    EXPECT_TRUE(unreadable);
+    desktop.softwareUnreachable = true;
+    unreadable = false;
+    store.GetInt(kSection, "Program Delay", 4, &unreadable);
+    EXPECT_TRUE(unreadable);
+}
+
 TEST_F(Store, OneMebibyteStringIsReadWhole) {
     std::string big(1 << 20, 'x');
     desktop.SetString(kKey, "Program Folder", big);

@@ -1,0 +1,278 @@
+// Every platform operation that can fail, made to fail at each call a whole run makes of it.
+// For each injected fault the run must end as the program promises: the specified message or
+// none, the dialog closed or deliberately left open, and the stored settings either untouched or
+// holding exactly what the program writes, never anything else.
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "tests/native/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr const char kLeFolder[] = "C:\\PT\\";
+constexpr const char kLePath[] = "C:\\PT\\ProToolsLE.exe";
+
+enum class Scenario { kPollAndPlace, kCountdown, kPromptAndBrowse };
+
+const char* Name(Scenario s) {
+    switch (s) {
+    case Scenario::kPollAndPlace:
+        return "poll-and-place";
+    case Scenario::kCountdown:
+        return "countdown";
+    case Scenario::kPromptAndBrowse:
+        return "prompt-and-browse";
+    }
+    return "?";
+}
+
+const char* Name(sim::Op op) {
+    static const std::map<sim::Op, const char*> names = {
+        {sim::Op::kRegOpen, "registry open"},       {sim::Op::kRegCreate, "registry create"},
+        {sim::Op::kRegQuery, "registry query"},     {sim::Op::kRegSet, "registry set"},
+        {sim::Op::kSetTimer, "SetTimer"},           {sim::Op::kShell, "shell start"},
+        {sim::Op::kFileOpen, "placement open"},     {sim::Op::kFileRead, "placement read"},
+        {sim::Op::kFindWindow, "window lookup"},    {sim::Op::kSetPlacement, "placement apply"},
+        {sim::Op::kFileDialog, "file dialog"}};
+    return names.at(op);
+}
+
+std::vector<std::uint8_t> PlacementBytes() {
+    PlacementRecord record{44, 0, 1, 0, 0, 0, 0, 120, 100, 900, 640};
+    std::vector<std::uint8_t> bytes(sizeof record);
+    std::memcpy(bytes.data(), &record, sizeof record);
+    return bytes;
+}
+
+// The settings as a map from value name to its type and bytes.
+using Stored = std::map<std::string, sim::RegistryValue>;
+
+Stored Snapshot(const sim::Desktop& desktop) {
+    Stored stored;
+    for (const char* name : {"Program Folder", "Program Executable", "Program Delay", "Maximize"}) {
+        if (auto value = desktop.Value(kSection, name))
+            stored[name] = *value;
+    }
+    return stored;
+}
+
+bool SameValue(const std::optional<sim::RegistryValue>& a, const std::optional<sim::RegistryValue>& b) {
+    return a.has_value() == b.has_value() && (!a || (a->type == b->type && a->data == b->data));
+}
+
+std::optional<sim::RegistryValue> Find(const Stored& stored, const std::string& name) {
+    auto found = stored.find(name);
+    return found == stored.end() ? std::nullopt : std::optional<sim::RegistryValue>(found->second);
+}
+
+struct Fault {
+    Scenario scenario;
+    sim::Op op;
+    int call;                   // 0: a configuration fault rather than a failing call
+    std::intptr_t shellCode;    // for the shell
+    bool noSystemMenu = false;
+    bool emptyAboutText = false;
+};
+
+struct Outcome {
+    sim::Desktop desktop;
+    Stored before;
+};
+
+void Prepare(sim::Desktop& desktop, Scenario scenario) {
+    desktop.deadline = 60 * 1000;
+    switch (scenario) {
+    case Scenario::kPollAndPlace:
+        desktop.SetString(kSection, "Program Folder", kDefaultFolder);
+        desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+        desktop.SetDword(kSection, "Program Delay", 0);
+        desktop.SetDword(kSection, "Maximize", 1);
+        desktop.AddFile(kProTools, sim::Bytes("MZ"));
+        desktop.programs[sim::Lower(kProTools)] = {{"DigiAppWndClass", 2500},
+                                                   {"DigiDialogClass", 2500, 4000}};
+        desktop.AddFile(kPlacementFile, PlacementBytes());
+        break;
+    case Scenario::kCountdown:
+        desktop.SetString(kSection, "Program Folder", kDefaultFolder);
+        desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+        desktop.SetDword(kSection, "Program Delay", 2);
+        desktop.SetDword(kSection, "Maximize", 0);
+        desktop.AddFile(kProTools, sim::Bytes("MZ"));
+        desktop.programs[sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+        break;
+    case Scenario::kPromptAndBrowse:
+        desktop.SetString(kSection, "Program Folder", "C:\\Old\\");
+        desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+        desktop.AddFile(kLePath, sim::Bytes("MZ"));
+        desktop.programs[sim::Lower(kLePath)] = {{"ProToolsMainWndClass", 1500}};
+        desktop.fileDialogAnswers = {{IDOK, kLePath}, {IDOK, kLePath}};
+        desktop.At(1000, sim::Action::kSelectRow, 1);
+        desktop.At(1500, sim::Action::kClickBrowse);
+        desktop.At(2500, sim::Action::kClickBrowse); // a second try, after a failed first one
+        break;
+    }
+}
+
+sim::RegistryValue StringValue(const std::string& text) {
+    std::vector<std::uint8_t> data = sim::Bytes(text);
+    data.push_back(0);
+    return {1, data};
+}
+
+sim::RegistryValue DwordValue(std::uint8_t value) { return {4, {value, 0, 0, 0}}; }
+
+// What the program writes in the scenario when nothing fails.
+Stored Written(Scenario scenario) {
+    bool browse = scenario == Scenario::kPromptAndBrowse;
+    return Stored{
+        {"Program Folder", StringValue(browse ? kLeFolder : kDefaultFolder)},
+        {"Program Executable", StringValue(browse ? "ProToolsLE.exe" : "ProTools.exe")},
+        {"Program Delay", DwordValue(scenario == Scenario::kCountdown ? 2 : 0)},
+        {"Maximize", DwordValue(scenario == Scenario::kPollAndPlace ? 1 : 0)}};
+}
+
+std::map<sim::Op, int> CallsOfACleanRun(Scenario scenario) {
+    sim::Desktop desktop;
+    Prepare(desktop, scenario);
+    CLauncherApp app;
+    app.Run();
+    return desktop.calls;
+}
+
+std::string Describe(const Fault& f) {
+    std::string text = std::string(Name(f.scenario)) + ": ";
+    if (f.noSystemMenu)
+        return text + "no system menu";
+    if (f.emptyAboutText)
+        return text + "empty About text";
+    text += std::string(Name(f.op)) + " fails at call " + std::to_string(f.call);
+    if (f.op == sim::Op::kShell)
+        text += " with " + std::to_string(f.shellCode);
+    return text;
+}
+
+std::vector<Fault> AllFaults() {
+    std::vector<Fault> faults;
+    for (Scenario scenario :
+         {Scenario::kPollAndPlace, Scenario::kCountdown, Scenario::kPromptAndBrowse}) {
+        for (const auto& [op, count] : CallsOfACleanRun(scenario)) {
+            for (int call = 1; call <= count; ++call) {
+                if (op != sim::Op::kShell) {
+                    faults.push_back(Fault{scenario, op, call, 0});
+                    continue;
+                }
+                for (std::intptr_t code = -1; code <= 32; ++code)
+                    faults.push_back(Fault{scenario, op, call, code});
+            }
+        }
+        faults.push_back(Fault{scenario, sim::Op::kRegOpen, 0, 0, true, false});
+        faults.push_back(Fault{scenario, sim::Op::kRegOpen, 0, 0, false, true});
+    }
+    return faults;
+}
+
+// Runs the program with one fault and returns the reasons it did not end as specified.
+std::vector<std::string> Check(const Fault& fault) {
+    std::vector<std::string> wrong;
+    sim::Desktop desktop;
+    Prepare(desktop, fault.scenario);
+    if (fault.noSystemMenu)
+        desktop.hasSystemMenu = false;
+    if (fault.emptyAboutText)
+        desktop.stringTable[IDS_ABOUTBOX] = "";
+    if (fault.call > 0)
+        desktop.failOnCall[fault.op] = fault.call;
+    desktop.shellFailure = fault.shellCode;
+    Stored before = Snapshot(desktop);
+    {
+        CLauncherApp app;
+        app.Run();
+    }
+    sim::DialogRecord* dialog = desktop.Launcher();
+    if (!dialog)
+        return {"the dialog never opened"};
+
+    // Which timer did the failing SetTimer call try to start?
+    TimerId failedTimer = 0;
+    if (fault.op == sim::Op::kSetTimer && fault.call > 0) {
+        int seen = 0;
+        for (const sim::TimerCall& call : dialog->timerCalls) {
+            if (call.interval != 0 && ++seen == fault.call)
+                failedTimer = call.id;
+        }
+    }
+
+    // The messages the fault may bring, and whether the dialog is meant to stay open.
+    std::set<std::string> allowed;
+    bool staysOpen = false;
+    if (failedTimer == 1) {
+        allowed = {"SetTimer(1) failure."};
+        // Still usable: the browse scenario reaches its launch through the button.
+        staysOpen = fault.scenario != Scenario::kPromptAndBrowse;
+    } else if (failedTimer != 0) {
+        staysOpen = true; // the watch never starts or never hands over: the user closes it
+    } else if (fault.op == sim::Op::kShell && fault.call > 0 && fault.shellCode <= 32) {
+        static const std::map<std::intptr_t, std::string> known = {
+            {0, "The operating system is out of memory or resources."},
+            {2, "The specified file was not found."},
+            {3, "The specified path was not found."},
+            {5, "The operating system denied access to the specified file."},
+            {8, "There was not enough memory to complete the operation."},
+            {11, "The .exe file is invalid (non-Microsoft Win32\xAE .exe or error in .exe image)."},
+            {26, "A sharing violation occurred."},
+            {27, "The file name association is incomplete or invalid."}};
+        auto text = known.find(fault.shellCode);
+        allowed = {text != known.end()
+                       ? text->second
+                       : "An error " + std::to_string(fault.shellCode) + " occured."};
+        if (desktop.messageBoxes.size() != 1)
+            wrong.push_back("expected exactly one shell error box");
+    } else if (fault.op == sim::Op::kFileRead && fault.call > 0) {
+        allowed = {"A read error occurred on C:\\ProToolsScrn.grb."};
+        staysOpen = true;
+    }
+    for (const auto& box : desktop.messageBoxes) {
+        if (!allowed.count(box.text))
+            wrong.push_back("unexpected message \"" + box.text + "\"");
+    }
+    if (staysOpen && dialog->ended)
+        wrong.push_back("the dialog closed although it must stay for the user");
+    if (!staysOpen && !dialog->ended)
+        wrong.push_back("the dialog was still open at the deadline");
+    if (dialog->ended && dialog->result != IDCANCEL)
+        wrong.push_back("the dialog ended with " + std::to_string(dialog->result));
+
+    // Settings: each value either as it was, or what the program writes; nothing else.
+    Stored after = Snapshot(desktop);
+    Stored written = Written(fault.scenario);
+    for (const char* name : {"Program Folder", "Program Executable", "Program Delay", "Maximize"}) {
+        auto was = Find(before, name);
+        auto now = Find(after, name);
+        if (!SameValue(now, was) && !SameValue(now, Find(written, name)))
+            wrong.push_back(std::string("\"") + name + "\" was damaged");
+    }
+    if (desktop.openFiles != 0)
+        wrong.push_back("the placement file was left open");
+    return wrong;
+}
+
+TEST(FaultMatrix, EveryInjectedFaultEndsAsSpecified) {
+    std::vector<Fault> faults = AllFaults();
+    int asSpecified = 0;
+    for (const Fault& fault : faults) {
+        std::vector<std::string> wrong = Check(fault);
+        if (wrong.empty())
+            ++asSpecified;
+        for (const std::string& reason : wrong)
+            ADD_FAILURE() << Describe(fault) << ": " << reason;
+    }
+    std::printf("[ fault matrix ] %zu faults injected, %d runs ended as specified\n", faults.size(),
+                asSpecified);
+    EXPECT_GT(faults.size(), 100u); // every scenario makes many calls; an empty matrix is a bug
+    EXPECT_EQ(asSpecified, static_cast<int>(faults.size()));
+}
+
+} // namespace
