@@ -4,12 +4,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
+scripts/deps.sh clang libclang-rt-14-dev
 
 echo "== native: logic on the simulated desktop"
 cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native
+
+echo "== fuzz: the decoders, a few seconds each on the committed corpus"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+ctest --preset fuzz
 
 echo "== win64: Kelvara.exe under Wine"
 cmake --preset win64 >/dev/null

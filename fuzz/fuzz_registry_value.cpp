@@ -1,0 +1,40 @@
+// Any registry value, of any type and size, read as a string and as an integer.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/settings_store.h"
+#include "platform/sim/desktop.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    static const std::uint32_t kTypes[] = {1, 2, 3, 4, 7, 11, 0, 0xFFFFFFFF};
+    std::uint32_t type = kTypes[data[0] % 8];
+    std::vector<std::uint8_t> bytes(data + 1, data + size);
+
+    sim::Desktop desktop;
+    desktop.SetValue("Software\\V\\A\\S", "Value", type, bytes);
+    SettingsStore store;
+    store.SetRoot("V", "A");
+
+    CString text = store.GetString("S", "Value", "default");
+    std::string expected = "default";
+    if (type == 1) {
+        expected.clear();
+        for (std::size_t i = 0; i < bytes.size() && bytes[i] != 0; ++i)
+            expected += static_cast<char>(bytes[i]);
+    }
+    if (std::string(text.GetString(), static_cast<std::size_t>(text.GetLength())) != expected)
+        std::abort();
+
+    unsigned number = store.GetInt("S", "Value", 12345u);
+    unsigned expectedNumber = 12345u;
+    if (type == 4 && bytes.size() == 4)
+        expectedNumber = unsigned{bytes[0]} | unsigned{bytes[1]} << 8 | unsigned{bytes[2]} << 16 |
+                         unsigned{bytes[3]} << 24;
+    if (number != expectedNumber)
+        std::abort();
+    return 0;
+}
