@@ -5,7 +5,9 @@
 #include "model/editions.h"
 #include "platform/system.h"
 
-CLauncherApp* LauncherApp() { return static_cast<CLauncherApp*>(AfxGetApp()); }
+CLauncherApp* LauncherApp() {
+    return static_cast<CLauncherApp*>(AfxGetApp());
+}
 
 BOOL CLauncherApp::InitInstance() {
     platform::InitCommonControls();

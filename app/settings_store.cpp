@@ -85,9 +85,9 @@ bool SettingsStore::WriteInt(const char* section, const char* name, unsigned val
     registry::Key key = nullptr;
     if (!OpenSection(section, &key))
         return false;
-    unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                              static_cast<unsigned char>(value >> 16),
-                              static_cast<unsigned char>(value >> 24)};
+    unsigned char bytes[4] = {
+        static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+        static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
     bool written = registry::SetValue(key, name, registry::kDword, bytes, sizeof bytes);
     registry::Close(key);
     return written;

@@ -28,7 +28,7 @@ public:
     CString m_strProToolsExe;
     CString m_strProToolsLeExe;
     int m_nVersion = 0;
-    int m_nCount = 0;                // seconds shown in the caption
+    int m_nCount = 0;               // seconds shown in the caption
     CWnd* m_pProToolsWnd = nullptr; // Pro Tools main window; never owned
     CString m_strTitle;
     BOOL m_bMaximize = FALSE;

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool PathExists(const CString& path) { return AfxAccess(path) != -1; }
+bool PathExists(const CString& path) {
+    return AfxAccess(path) != -1;
+}
 
 } // namespace
 
@@ -27,10 +29,10 @@ void CLauncherDlg::ResolveExecutable() {
     if (!unreadable)
         app->WriteProfileInt(m_strSection, settings::kMaximize, m_bMaximize);
 
-    m_strFolder = app->GetProfileString(m_strSection, settings::kProgramFolder,
-                                        settings::kDefaultFolder);
-    m_strExeName = app->GetProfileString(m_strSection, settings::kProgramExecutable,
-                                         m_strProToolsExe);
+    m_strFolder =
+        app->GetProfileString(m_strSection, settings::kProgramFolder, settings::kDefaultFolder);
+    m_strExeName =
+        app->GetProfileString(m_strSection, settings::kProgramExecutable, m_strProToolsExe);
     m_strFullPath = m_strFolder + m_strExeName; // the folder carries its own backslash
     m_strWndClass = GetMainWndClass(m_strExeName);
 

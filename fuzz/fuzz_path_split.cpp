@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (std::memcmp(folder.GetString(), path.GetString(), folder.GetLength()) != 0)
         std::abort();
-    if (std::memcmp(file.GetString(), path.GetString() + n - file.GetLength(), file.GetLength()) != 0)
+    if (std::memcmp(file.GetString(), path.GetString() + n - file.GetLength(), file.GetLength()) !=
+        0)
         std::abort();
     int gap = n - folder.GetLength() - file.GetLength();
     if (gap != 0 && gap != 1)

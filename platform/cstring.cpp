@@ -4,18 +4,26 @@
 #include <cstdlib>
 #include <cstring>
 
-CString::CString(const char* text) { Assign(text, text ? std::strlen(text) : 0); }
+CString::CString(const char* text) {
+    Assign(text, text ? std::strlen(text) : 0);
+}
 
-CString::CString(const char* bytes, std::size_t length) { Assign(bytes, length); }
+CString::CString(const char* bytes, std::size_t length) {
+    Assign(bytes, length);
+}
 
-CString::CString(const CString& other) { Assign(other.m_data, other.m_length); }
+CString::CString(const CString& other) {
+    Assign(other.m_data, other.m_length);
+}
 
 CString::CString(CString&& other) noexcept : m_data(other.m_data), m_length(other.m_length) {
     other.m_data = nullptr;
     other.m_length = 0;
 }
 
-CString::~CString() { std::free(m_data); }
+CString::~CString() {
+    std::free(m_data);
+}
 
 CString& CString::operator=(const CString& other) {
     if (this != &other)
@@ -74,7 +82,8 @@ namespace {
 
 // Writes the decimal digits of value to the end of buffer; returns the first digit.
 char* FormatDecimal(int value, char* end) {
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    unsigned magnitude =
+        value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     char* p = end;
     do {
         *--p = static_cast<char>('0' + magnitude % 10);

@@ -43,4 +43,6 @@ private:
 
 CString operator+(const CString& a, const CString& b);
 bool operator==(const CString& a, const CString& b);
-inline bool operator!=(const CString& a, const CString& b) { return !(a == b); }
+inline bool operator!=(const CString& a, const CString& b) {
+    return !(a == b);
+}

@@ -41,15 +41,25 @@ void CDialog::OnOK() {
         EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
-void CDialog::OnCommand(UINT, UINT) { Default(); }
+void CDialog::OnCommand(UINT, UINT) {
+    Default();
+}
 
-void CDialog::OnTimer(TimerId) { Default(); }
+void CDialog::OnTimer(TimerId) {
+    Default();
+}
 
-void CDialog::OnSysCommand(UINT, long) { Default(); }
+void CDialog::OnSysCommand(UINT, long) {
+    Default();
+}
 
-void CDialog::OnPaint() { Default(); }
+void CDialog::OnPaint() {
+    Default();
+}
 
 HCURSOR CDialog::OnQueryDragIcon() {
     Default();

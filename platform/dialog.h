@@ -27,7 +27,8 @@ public:
     // The window that owns the modal dialog: its parent, else the application's main window.
     HWND ModalOwner() const;
 
-    // Called by the dialog procedure; tells it whether the last handler asked for default processing.
+    // Called by the dialog procedure; tells it whether the last handler asked for default
+    // processing.
     bool TakeDefaultRequest();
 
     virtual BOOL OnInitDialog();

@@ -29,16 +29,22 @@ CString NameWithoutExtension(const CString& path) {
 
 } // namespace
 
-CWinApp::CWinApp() { g_app = this; }
+CWinApp::CWinApp() {
+    g_app = this;
+}
 
 CWinApp::~CWinApp() {
     if (g_app == this)
         g_app = nullptr;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+    return 0;
+}
 
 void CWinApp::InitApplication() {
     backend::SetQuietErrorMode();
@@ -59,7 +65,9 @@ CWnd* CWinApp::TemporaryWnd(HWND handle) {
     return wnd;
 }
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}
 
 CWnd* CWnd::FromHandle(HWND handle) {
     return handle ? AfxGetApp()->TemporaryWnd(handle) : nullptr;

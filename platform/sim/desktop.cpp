@@ -61,7 +61,9 @@ Desktop::Desktop() {
     m_hkcu.subkeys["software"];
 }
 
-Desktop::~Desktop() { g_current = nullptr; }
+Desktop::~Desktop() {
+    g_current = nullptr;
+}
 
 Desktop& Desktop::Current() {
     if (!g_current)
@@ -184,7 +186,9 @@ void Desktop::At(Millis time, Action action, int arg) {
     m_events.push_back(Event{time, NextSequence(), Event::kUser, nullptr, 0, action, arg});
 }
 
-DialogRecord* Desktop::Launcher() { return m_dialogs.empty() ? nullptr : &m_dialogs.front(); }
+DialogRecord* Desktop::Launcher() {
+    return m_dialogs.empty() ? nullptr : &m_dialogs.front();
+}
 
 DialogRecord* Desktop::DialogOf(HWND handle) {
     for (DialogRecord& dialog : m_dialogs) {

@@ -26,8 +26,8 @@ struct RegistryValue {
 };
 
 struct RegistryKey {
-    std::map<std::string, RegistryKey> subkeys;   // names in lower case
-    std::map<std::string, RegistryValue> values;  // names in lower case
+    std::map<std::string, RegistryKey> subkeys;  // names in lower case
+    std::map<std::string, RegistryValue> values; // names in lower case
 };
 
 struct MessageBoxShown {
@@ -48,8 +48,8 @@ struct FileDialogShown {
 };
 
 struct FileDialogAnswer {
-    int result;        // IDOK or IDCANCEL; 0 when the dialog fails to show
-    std::string path;  // the chosen full path when IDOK
+    int result;       // IDOK or IDCANCEL; 0 when the dialog fails to show
+    std::string path; // the chosen full path when IDOK
 };
 
 struct CaptionChange {
@@ -122,16 +122,36 @@ struct ShellCall {
 struct SimFile {
     bool folder = false;
     std::vector<std::uint8_t> bytes;
-    bool readError = false;  // opens, but every read fails
-    bool locked = false;     // held by another process without sharing: cannot be opened
+    bool readError = false; // opens, but every read fails
+    bool locked = false;    // held by another process without sharing: cannot be opened
 };
 
 // Platform operations that a test can make fail at a chosen call.
-enum class Op { kRegOpen, kRegCreate, kRegQuery, kRegSet, kSetTimer, kShell, kFileOpen, kFileRead,
-                kFindWindow, kSetPlacement, kFileDialog };
+enum class Op {
+    kRegOpen,
+    kRegCreate,
+    kRegQuery,
+    kRegSet,
+    kSetTimer,
+    kShell,
+    kFileOpen,
+    kFileRead,
+    kFindWindow,
+    kSetPlacement,
+    kFileDialog
+};
 
-enum class Action { kEscape, kEnter, kFocusBrowse, kSelectRow, kClickBrowse, kSysCommand, kPaint,
-                    kQueryDragIcon, kClose };
+enum class Action {
+    kEscape,
+    kEnter,
+    kFocusBrowse,
+    kSelectRow,
+    kClickBrowse,
+    kSysCommand,
+    kPaint,
+    kQueryDragIcon,
+    kClose
+};
 
 class Desktop {
 public:
@@ -154,10 +174,10 @@ public:
     std::optional<std::string> String(const std::string& keyPath, const std::string& name) const;
     std::optional<std::uint32_t> Dword(const std::string& keyPath, const std::string& name) const;
     bool KeyExists(const std::string& keyPath) const;
-    bool softwareUnreachable = false;         // HKCU\Software cannot be opened
-    bool registryReadOnly = false;            // Software opens for reading only
-    std::set<std::string> refuseCreate;       // key names (lower case) that cannot be created
-    std::set<std::string> refuseWrite;        // value names (lower case) whose writes fail
+    bool softwareUnreachable = false;   // HKCU\Software cannot be opened
+    bool registryReadOnly = false;      // Software opens for reading only
+    std::set<std::string> refuseCreate; // key names (lower case) that cannot be created
+    std::set<std::string> refuseWrite;  // value names (lower case) whose writes fail
     int registryWrites = 0;
 
     void AddFile(const std::string& path, std::vector<std::uint8_t> bytes = {});

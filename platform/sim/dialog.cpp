@@ -27,9 +27,9 @@ sim::DialogRecord FromTemplate(UINT templateId) {
     record.templateId = templateId;
     if (templateId == IDD_LAUNCHER_DIALOG) {
         record.caption = "Kelvara";
-        for (TemplateControl c : {TemplateControl{IDC_MESSAGE, ""}, TemplateControl{IDC_VERSION, ""},
-                                  TemplateControl{IDC_BROWSE, "Browse..."},
-                                  TemplateControl{IDC_PATH, "Static"}})
+        for (TemplateControl c :
+             {TemplateControl{IDC_MESSAGE, ""}, TemplateControl{IDC_VERSION, ""},
+              TemplateControl{IDC_BROWSE, "Browse..."}, TemplateControl{IDC_PATH, "Static"}})
             record.controls.push_back(MakeControl(c.id, c.text));
         record.focusedId = IDC_VERSION; // the first tab stop
     } else if (templateId == IDD_ABOUTBOX) {
@@ -117,10 +117,11 @@ void Dispatch(CDialog& dialog, sim::DialogRecord& record, const sim::Desktop::Ev
         dialog.OnTimer(event.timer);
         CountDefault(dialog, record);
         // Re-arm unless the handler killed or restarted this timer.
-        bool restarted = std::any_of(desk.Events().begin(), desk.Events().end(), [&](const auto& e) {
-            return e.kind == sim::Desktop::Event::kTimer && e.target == record.handle &&
-                   e.timer == event.timer && e.sequence > before;
-        });
+        bool restarted =
+            std::any_of(desk.Events().begin(), desk.Events().end(), [&](const auto& e) {
+                return e.kind == sim::Desktop::Event::kTimer && e.target == record.handle &&
+                       e.timer == event.timer && e.sequence > before;
+            });
         if (!record.ended && record.activeTimers.count(event.timer) && !restarted)
             desk.Events().push_back(sim::Desktop::Event{desk.Now() + interval, desk.NextSequence(),
                                                         sim::Desktop::Event::kTimer, record.handle,

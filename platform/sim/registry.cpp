@@ -8,7 +8,9 @@
 namespace registry {
 namespace {
 
-sim::RegistryKey* Node(Key key) { return static_cast<sim::RegistryKey*>(key); }
+sim::RegistryKey* Node(Key key) {
+    return static_cast<sim::RegistryKey*>(key);
+}
 
 } // namespace
 
@@ -42,8 +44,7 @@ bool CreateSubKey(Key parent, const char* name, Key* key) {
 
 void Close(Key) {}
 
-Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data,
-                  std::uint32_t* size) {
+Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data, std::uint32_t* size) {
     if (sim::Desktop::Current().Fails(sim::Op::kRegQuery))
         return Result::kFailed;
     auto& values = Node(key)->values;
@@ -67,8 +68,7 @@ Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data,
     return Result::kOk;
 }
 
-bool SetValue(Key key, const char* name, std::uint32_t type, const void* data,
-              std::uint32_t size) {
+bool SetValue(Key key, const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
     sim::Desktop& desktop = sim::Desktop::Current();
     std::string lower = sim::Lower(name);
     if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower))

@@ -24,13 +24,21 @@ bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-HICON LoadAppIcon(UINT id) { return FakeIcon(id); }
+HICON LoadAppIcon(UINT id) {
+    return FakeIcon(id);
+}
 
-int IconWidth() { return sim::Desktop::Current().iconWidth; }
+int IconWidth() {
+    return sim::Desktop::Current().iconWidth;
+}
 
-int IconHeight() { return sim::Desktop::Current().iconHeight; }
+int IconHeight() {
+    return sim::Desktop::Current().iconHeight;
+}
 
-HWND DesktopWindow() { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x10)); }
+HWND DesktopWindow() {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x10));
+}
 
 std::intptr_t ShellOpen(HWND owner, const char* file) {
     sim::Desktop& desktop = sim::Desktop::Current();
@@ -62,13 +70,16 @@ std::intptr_t ShellOpen(HWND owner, const char* file) {
 
 namespace backend {
 
-CString ModulePath() { return sim::Desktop::Current().modulePath.c_str(); }
+CString ModulePath() {
+    return sim::Desktop::Current().modulePath.c_str();
+}
 
 void SetQuietErrorMode() {}
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style) {
     sim::Desktop& desktop = sim::Desktop::Current();
-    desktop.messageBoxes.push_back(sim::MessageBoxShown{desktop.Now(), text, caption, owner, style});
+    desktop.messageBoxes.push_back(
+        sim::MessageBoxShown{desktop.Now(), text, caption, owner, style});
     return IDOK;
 }
 
@@ -81,7 +92,9 @@ bool CString::LoadString(UINT id) {
     return !IsEmpty();
 }
 
-int AfxAccess(const char* path) { return sim::Desktop::Current().File(path) ? 0 : -1; }
+int AfxAccess(const char* path) {
+    return sim::Desktop::Current().File(path) ? 0 : -1;
+}
 
 BOOL CFile::Open(const char* path, UINT, CFileException* error) {
     sim::SimFile* file = sim::Desktop::Current().File(path);

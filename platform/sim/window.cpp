@@ -8,7 +8,9 @@
 
 namespace {
 
-sim::Desktop& Desk() { return sim::Desktop::Current(); }
+sim::Desktop& Desk() {
+    return sim::Desktop::Current();
+}
 
 void RemoveTimerEvents(HWND window, TimerId id) {
     auto& events = Desk().Events();
@@ -102,9 +104,13 @@ BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {
     return TRUE;
 }
 
-BOOL CWnd::IsIconic() const { return Desk().iconic ? TRUE : FALSE; }
+BOOL CWnd::IsIconic() const {
+    return Desk().iconic ? TRUE : FALSE;
+}
 
-void CWnd::GetClientRect(CRect* rect) const { *rect = Desk().clientRect; }
+void CWnd::GetClientRect(CRect* rect) const {
+    *rect = Desk().clientRect;
+}
 
 void CWnd::SetIcon(HICON icon, BOOL big) {
     if (sim::DialogRecord* dialog = Desk().DialogOf(m_hWnd))
@@ -159,6 +165,10 @@ CPaintDC::CPaintDC(CWnd* window) : m_pWnd(window), m_hDC(window->m_hWnd) {}
 
 CPaintDC::~CPaintDC() = default;
 
-void CPaintDC::EraseIconBackground() { ++Desk().iconBackgroundErases; }
+void CPaintDC::EraseIconBackground() {
+    ++Desk().iconBackgroundErases;
+}
 
-void CPaintDC::DrawIcon(int x, int y, HICON) { Desk().drawnIcons.emplace_back(x, y); }
+void CPaintDC::DrawIcon(int x, int y, HICON) {
+    Desk().drawnIcons.emplace_back(x, y);
+}

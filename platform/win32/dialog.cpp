@@ -84,6 +84,10 @@ int CDialog::DoModal() {
     return static_cast<int>(result);
 }
 
-void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+void CDialog::EndDialog(int result) {
+    ::EndDialog(m_hWnd, result);
+}
 
-HWND CDialog::GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+HWND CDialog::GetDlgItem(int id) const {
+    return ::GetDlgItem(m_hWnd, id);
+}

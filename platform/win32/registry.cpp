@@ -24,10 +24,11 @@ bool CreateSubKey(Key parent, const char* name, Key* key) {
     return true;
 }
 
-void Close(Key key) { ::RegCloseKey(static_cast<HKEY>(key)); }
+void Close(Key key) {
+    ::RegCloseKey(static_cast<HKEY>(key));
+}
 
-Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data,
-                  std::uint32_t* size) {
+Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data, std::uint32_t* size) {
     DWORD valueType = 0;
     DWORD valueSize = *size;
     LONG status = ::RegQueryValueExA(static_cast<HKEY>(key), name, nullptr, &valueType,
@@ -41,10 +42,9 @@ Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data,
     return status == ERROR_FILE_NOT_FOUND ? Result::kNotFound : Result::kFailed;
 }
 
-bool SetValue(Key key, const char* name, std::uint32_t type, const void* data,
-              std::uint32_t size) {
-    return ::RegSetValueExA(static_cast<HKEY>(key), name, 0, type,
-                            static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
+bool SetValue(Key key, const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
+    return ::RegSetValueExA(static_cast<HKEY>(key), name, 0, type, static_cast<const BYTE*>(data),
+                            size) == ERROR_SUCCESS;
 }
 
 } // namespace registry

@@ -9,17 +9,29 @@
 
 namespace platform {
 
-void InitCommonControls() { ::InitCommonControls(); }
+void InitCommonControls() {
+    ::InitCommonControls();
+}
 
-bool IsLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
+bool IsLeadByte(unsigned char byte) {
+    return ::IsDBCSLeadByte(byte) != FALSE;
+}
 
-HICON LoadAppIcon(UINT id) { return ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id)); }
+HICON LoadAppIcon(UINT id) {
+    return ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+}
 
-int IconWidth() { return ::GetSystemMetrics(SM_CXICON); }
+int IconWidth() {
+    return ::GetSystemMetrics(SM_CXICON);
+}
 
-int IconHeight() { return ::GetSystemMetrics(SM_CYICON); }
+int IconHeight() {
+    return ::GetSystemMetrics(SM_CYICON);
+}
 
-HWND DesktopWindow() { return ::GetDesktopWindow(); }
+HWND DesktopWindow() {
+    return ::GetDesktopWindow();
+}
 
 std::intptr_t ShellOpen(HWND owner, const char* file) {
     HINSTANCE result = ::ShellExecuteA(owner, "open", file, nullptr, nullptr, SW_SHOWNORMAL);

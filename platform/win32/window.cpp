@@ -21,11 +21,17 @@ void CWnd::GetWindowText(CString& text) const {
     ::HeapFree(::GetProcessHeap(), 0, buffer);
 }
 
-void CWnd::SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text); }
+void CWnd::SetWindowText(const char* text) {
+    ::SetWindowTextA(m_hWnd, text);
+}
 
-void CWnd::ShowWindow(int command) { ::ShowWindow(m_hWnd, command); }
+void CWnd::ShowWindow(int command) {
+    ::ShowWindow(m_hWnd, command);
+}
 
-void CWnd::EnableWindow(BOOL enable) { ::EnableWindow(m_hWnd, enable); }
+void CWnd::EnableWindow(BOOL enable) {
+    ::EnableWindow(m_hWnd, enable);
+}
 
 void CWnd::RedrawNow() {
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -35,9 +41,13 @@ TimerId CWnd::SetTimer(TimerId id, UINT milliseconds) {
     return ::SetTimer(m_hWnd, id, milliseconds, nullptr);
 }
 
-void CWnd::KillTimer(TimerId id) { ::KillTimer(m_hWnd, id); }
+void CWnd::KillTimer(TimerId id) {
+    ::KillTimer(m_hWnd, id);
+}
 
-void CWnd::SendCloseRequest() { ::SendMessageA(m_hWnd, WM_CLOSE, 0, 0); }
+void CWnd::SendCloseRequest() {
+    ::SendMessageA(m_hWnd, WM_CLOSE, 0, 0);
+}
 
 BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {
     WINDOWPLACEMENT record;
@@ -66,7 +76,9 @@ BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {
     return moved;
 }
 
-BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+BOOL CWnd::IsIconic() const {
+    return ::IsIconic(m_hWnd);
+}
 
 void CWnd::GetClientRect(CRect* rect) const {
     RECT client{};
@@ -96,7 +108,8 @@ BOOL CMenu::AppendMenu(UINT flags, UINT id, const char* text) {
 }
 
 int CComboBox::AddString(const char* text) {
-    return static_cast<int>(::SendMessageA(m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(
+        ::SendMessageA(m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
 }
 
 int CComboBox::SetCurSel(int index) {
@@ -120,4 +133,6 @@ void CPaintDC::EraseIconBackground() {
     ::SendMessageA(m_pWnd->m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(m_hDC), 0);
 }
 
-void CPaintDC::DrawIcon(int x, int y, HICON icon) { ::DrawIcon(static_cast<HDC>(m_hDC), x, y, icon); }
+void CPaintDC::DrawIcon(int x, int y, HICON icon) {
+    ::DrawIcon(static_cast<HDC>(m_hDC), x, y, icon);
+}

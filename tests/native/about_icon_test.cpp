@@ -77,16 +77,14 @@ TEST_P(SystemCommand, OpensTheAboutBoxOnlyForTheAboutCommand) {
     EXPECT_EQ(Dialog().result, IDCANCEL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SystemCommand,
-                         ::testing::Values(CommandCase{"About", 0x10, true},
-                                           CommandCase{"AboutLowBits", 0x13, true},
-                                           CommandCase{"AboutAllLowBits", 0x1F, true},
-                                           CommandCase{"Zero", 0x00, false},
-                                           CommandCase{"JustBelow", 0x0F, false},
-                                           CommandCase{"JustAbove", 0x20, false},
-                                           CommandCase{"HigherBitsSet", 0x110, false},
-                                           CommandCase{"Close", 0xF060, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, SystemCommand,
+    ::testing::Values(CommandCase{"About", 0x10, true}, CommandCase{"AboutLowBits", 0x13, true},
+                      CommandCase{"AboutAllLowBits", 0x1F, true}, CommandCase{"Zero", 0x00, false},
+                      CommandCase{"JustBelow", 0x0F, false}, CommandCase{"JustAbove", 0x20, false},
+                      CommandCase{"HigherBitsSet", 0x110, false},
+                      CommandCase{"Close", 0xF060, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Painting while minimised: the icon centred in the client area, over an erased background.
 struct PaintCase {
@@ -115,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MinimisedPaint,
                          ::testing::Values(PaintCase{"Even", 36, 36, 32, 32, 2, 2},
                                            PaintCase{"OddRoundsUp", 37, 37, 32, 32, 3, 3},
                                            PaintCase{"Exact", 32, 32, 32, 32, 0, 0},
-                                           PaintCase{"ClientSmallerThanIcon", 10, 10, 32, 32,
-                                                     -10, -10},
+                                           PaintCase{"ClientSmallerThanIcon", 10, 10, 32, 32, -10,
+                                                     -10},
                                            PaintCase{"WideAndFlat", 100, 21, 16, 16, 42, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,8 +10,9 @@ namespace {
 
 using namespace testing_support;
 
-constexpr const char kPromptMessage[] = "Kelvara needs you to indicate which\n\nversion of Pro Tools "
-                                        "to launch and where it's installed\n\nHit ESCAPE to quit";
+constexpr const char kPromptMessage[] =
+    "Kelvara needs you to indicate which\n\nversion of Pro Tools "
+    "to launch and where it's installed\n\nHit ESCAPE to quit";
 
 // A launcher dialog whose paint message runs a step of the test: the user installing Pro Tools
 // while the prompt is up.
@@ -102,17 +103,19 @@ TEST_P(EditionRows, FollowTheLastRowChosen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EditionRows,
-    ::testing::Values(RowsCase{"NoneChosen", nullptr, {}, 0, "ProTools.exe", "DigiAppWndClass"},
-                      RowsCase{"Le", nullptr, {1}, 1, "ProToolsLE.exe", "ProToolsMainWndClass"},
-                      RowsCase{"LeThenStandard", nullptr, {1, 0}, 0, "ProTools.exe",
-                               "DigiAppWndClass"},
-                      RowsCase{"StandardTwice", nullptr, {0, 0}, 0, "ProTools.exe",
-                               "DigiAppWndClass"},
-                      // A missing stored name gives way to the standard one at the prompt.
-                      RowsCase{"StoredNameMissing", "Start.exe", {}, 0, "ProTools.exe",
-                               "DigiAppWndClass"},
-                      RowsCase{"StoredLeMissingThenLe", "ProToolsLE.exe", {1}, 1,
-                               "ProToolsLE.exe", "ProToolsMainWndClass"}),
+    ::testing::Values(
+        RowsCase{"NoneChosen", nullptr, {}, 0, "ProTools.exe", "DigiAppWndClass"},
+        RowsCase{"Le", nullptr, {1}, 1, "ProToolsLE.exe", "ProToolsMainWndClass"},
+        RowsCase{"LeThenStandard", nullptr, {1, 0}, 0, "ProTools.exe", "DigiAppWndClass"},
+        RowsCase{"StandardTwice", nullptr, {0, 0}, 0, "ProTools.exe", "DigiAppWndClass"},
+        // A missing stored name gives way to the standard one at the prompt.
+        RowsCase{"StoredNameMissing", "Start.exe", {}, 0, "ProTools.exe", "DigiAppWndClass"},
+        RowsCase{"StoredLeMissingThenLe",
+                 "ProToolsLE.exe",
+                 {1},
+                 1,
+                 "ProToolsLE.exe",
+                 "ProToolsMainWndClass"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file chosen in the file dialog: a present Pro Tools executable is launched as the edition its
@@ -129,8 +132,7 @@ class BrowseChoice : public Browse, public ::testing::WithParamInterface<ChoiceC
 
 TEST_P(BrowseChoice, LaunchesAPresentProToolsExecutableElsePromptsAgain) {
     const ChoiceCase& c = GetParam();
-    const char* mainClass =
-        c.launchedEdition == 1 ? "ProToolsMainWndClass" : "DigiAppWndClass";
+    const char* mainClass = c.launchedEdition == 1 ? "ProToolsMainWndClass" : "DigiAppWndClass";
     if (c.present)
         InstallProTools(c.chosen, 490, mainClass); // its main window shows at 590
     desktop.fileDialogAnswers = {{IDOK, c.chosen}};
@@ -160,19 +162,17 @@ TEST_P(BrowseChoice, LaunchesAPresentProToolsExecutableElsePromptsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BrowseChoice,
-    ::testing::Values(ChoiceCase{"Standard", -1, "D:\\PT\\ProTools.exe", true, 0},
-                      ChoiceCase{"LeWhileTheListShowsStandard", 0, "D:\\PT\\ProToolsLE.exe",
-                                 true, 1},
-                      ChoiceCase{"StandardWhileTheListShowsLe", 1, "D:\\PT\\ProTools.exe", true,
-                                 0},
-                      ChoiceCase{"LeInOtherCase", -1, "D:\\PT\\pROTOOLSle.EXE", true, 1},
-                      ChoiceCase{"AtTheDriveRoot", -1, "E:\\ProTools.exe", true, 0},
-                      ChoiceCase{"OtherName", -1, "D:\\PT\\Start.exe", true, -1},
-                      ChoiceCase{"OtherNameWithLeRow", 1, "D:\\PT\\Start.exe", true, -1},
-                      ChoiceCase{"NameWithASuffix", -1, "D:\\PT\\ProTools.exe.lnk", true, -1},
-                      ChoiceCase{"NameInTheFolderPartOnly", -1, "D:\\ProTools.exe\\Start.exe",
-                                 true, -1},
-                      ChoiceCase{"Missing", -1, "D:\\PT\\ProTools.exe", false, -1}),
+    ::testing::Values(
+        ChoiceCase{"Standard", -1, "D:\\PT\\ProTools.exe", true, 0},
+        ChoiceCase{"LeWhileTheListShowsStandard", 0, "D:\\PT\\ProToolsLE.exe", true, 1},
+        ChoiceCase{"StandardWhileTheListShowsLe", 1, "D:\\PT\\ProTools.exe", true, 0},
+        ChoiceCase{"LeInOtherCase", -1, "D:\\PT\\pROTOOLSle.EXE", true, 1},
+        ChoiceCase{"AtTheDriveRoot", -1, "E:\\ProTools.exe", true, 0},
+        ChoiceCase{"OtherName", -1, "D:\\PT\\Start.exe", true, -1},
+        ChoiceCase{"OtherNameWithLeRow", 1, "D:\\PT\\Start.exe", true, -1},
+        ChoiceCase{"NameWithASuffix", -1, "D:\\PT\\ProTools.exe.lnk", true, -1},
+        ChoiceCase{"NameInTheFolderPartOnly", -1, "D:\\ProTools.exe\\Start.exe", true, -1},
+        ChoiceCase{"Missing", -1, "D:\\PT\\ProTools.exe", false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Browse, CancelWithNothingNewPromptsAgainAndBrowseStillWorks) {

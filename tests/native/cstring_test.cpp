@@ -22,15 +22,14 @@ TEST_P(Formatting, SubstitutesTextAndSignedNumbers) {
     EXPECT_STREQ(s.GetString(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Formatting,
-    ::testing::Values(FormatCase{"%s - %d", "Kelvara", 0, "Kelvara - 0"},
-                      FormatCase{"%s - %d", "Kelvara", -1, "Kelvara - -1"},
-                      FormatCase{"%s - %d", "", INT_MIN, " - -2147483648"},
-                      FormatCase{"%s - %d", "K", INT_MAX, "K - 2147483647"},
-                      FormatCase{"%s%%%d%", "a", 5, "a%5%"},
-                      FormatCase{"%s - Waiting to maximize", "Kelvara", 0,
-                                 "Kelvara - Waiting to maximize"}));
+INSTANTIATE_TEST_SUITE_P(Table, Formatting,
+                         ::testing::Values(FormatCase{"%s - %d", "Kelvara", 0, "Kelvara - 0"},
+                                           FormatCase{"%s - %d", "Kelvara", -1, "Kelvara - -1"},
+                                           FormatCase{"%s - %d", "", INT_MIN, " - -2147483648"},
+                                           FormatCase{"%s - %d", "K", INT_MAX, "K - 2147483647"},
+                                           FormatCase{"%s%%%d%", "a", 5, "a%5%"},
+                                           FormatCase{"%s - Waiting to maximize", "Kelvara", 0,
+                                                      "Kelvara - Waiting to maximize"}));
 
 TEST(CStringBasics, KeepsEmbeddedBytesAndCopiesIndependently) {
     CString a("ab\0cd", 5);

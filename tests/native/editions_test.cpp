@@ -24,17 +24,16 @@ TEST_P(ExecutableName, GivesClassAndEdition) {
     EXPECT_EQ(EditionFromFileName(GetParam().name), GetParam().edition);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ExecutableName,
-    ::testing::Values(NameCase{"ProTools.exe", "DigiAppWndClass", 0},
-                      NameCase{"protools.exe", "DigiAppWndClass", 0},
-                      NameCase{"PROTOOLS.EXE", "DigiAppWndClass", 0},
-                      NameCase{"ProToolsLE.exe", "ProToolsMainWndClass", 1},
-                      NameCase{"PROTOOLSLE.EXE", "ProToolsMainWndClass", 1},
-                      NameCase{"", "ProToolsMainWndClass", -1},
-                      NameCase{"ProTools.exe ", "ProToolsMainWndClass", -1},
-                      NameCase{"ProTools", "ProToolsMainWndClass", -1},
-                      NameCase{"Other.exe", "ProToolsMainWndClass", -1}));
+INSTANTIATE_TEST_SUITE_P(Table, ExecutableName,
+                         ::testing::Values(NameCase{"ProTools.exe", "DigiAppWndClass", 0},
+                                           NameCase{"protools.exe", "DigiAppWndClass", 0},
+                                           NameCase{"PROTOOLS.EXE", "DigiAppWndClass", 0},
+                                           NameCase{"ProToolsLE.exe", "ProToolsMainWndClass", 1},
+                                           NameCase{"PROTOOLSLE.EXE", "ProToolsMainWndClass", 1},
+                                           NameCase{"", "ProToolsMainWndClass", -1},
+                                           NameCase{"ProTools.exe ", "ProToolsMainWndClass", -1},
+                                           NameCase{"ProTools", "ProToolsMainWndClass", -1},
+                                           NameCase{"Other.exe", "ProToolsMainWndClass", -1}));
 
 TEST(EditionsTable, RowsInListOrder) {
     EXPECT_STREQ(kEditions[0].label, "Pro Tools");
@@ -52,7 +51,7 @@ TEST(IgnoringCase, TrailBytesAreComparedExactly) {
     EXPECT_FALSE(EqualsIgnoreCase("\x82", "\x82\x41"));
     desktop.codePage = 1252;
     EXPECT_TRUE(EqualsIgnoreCase("\x82\x41", "\x82\x61")); // two single-byte characters
-    EXPECT_FALSE(EqualsIgnoreCase("\xC9", "\xE9"));         // only ASCII letters fold
+    EXPECT_FALSE(EqualsIgnoreCase("\xC9", "\xE9"));        // only ASCII letters fold
 }
 
 } // namespace

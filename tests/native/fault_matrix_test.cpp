@@ -31,11 +31,11 @@ const char* Name(Scenario s) {
 
 const char* Name(sim::Op op) {
     static const std::map<sim::Op, const char*> names = {
-        {sim::Op::kRegOpen, "registry open"},       {sim::Op::kRegCreate, "registry create"},
-        {sim::Op::kRegQuery, "registry query"},     {sim::Op::kRegSet, "registry set"},
-        {sim::Op::kSetTimer, "SetTimer"},           {sim::Op::kShell, "shell start"},
-        {sim::Op::kFileOpen, "placement open"},     {sim::Op::kFileRead, "placement read"},
-        {sim::Op::kFindWindow, "window lookup"},    {sim::Op::kSetPlacement, "placement apply"},
+        {sim::Op::kRegOpen, "registry open"},    {sim::Op::kRegCreate, "registry create"},
+        {sim::Op::kRegQuery, "registry query"},  {sim::Op::kRegSet, "registry set"},
+        {sim::Op::kSetTimer, "SetTimer"},        {sim::Op::kShell, "shell start"},
+        {sim::Op::kFileOpen, "placement open"},  {sim::Op::kFileRead, "placement read"},
+        {sim::Op::kFindWindow, "window lookup"}, {sim::Op::kSetPlacement, "placement apply"},
         {sim::Op::kFileDialog, "file dialog"}};
     return names.at(op);
 }
@@ -59,7 +59,8 @@ Stored Snapshot(const sim::Desktop& desktop) {
     return stored;
 }
 
-bool SameValue(const std::optional<sim::RegistryValue>& a, const std::optional<sim::RegistryValue>& b) {
+bool SameValue(const std::optional<sim::RegistryValue>& a,
+               const std::optional<sim::RegistryValue>& b) {
     return a.has_value() == b.has_value() && (!a || (a->type == b->type && a->data == b->data));
 }
 
@@ -71,8 +72,8 @@ std::optional<sim::RegistryValue> Find(const Stored& stored, const std::string& 
 struct Fault {
     Scenario scenario;
     sim::Op op;
-    int call;                   // 0: a configuration fault rather than a failing call
-    std::intptr_t shellCode;    // for the shell
+    int call;                // 0: a configuration fault rather than a failing call
+    std::intptr_t shellCode; // for the shell
     bool noSystemMenu = false;
     bool emptyAboutText = false;
 };
@@ -122,16 +123,17 @@ sim::RegistryValue StringValue(const std::string& text) {
     return {1, data};
 }
 
-sim::RegistryValue DwordValue(std::uint8_t value) { return {4, {value, 0, 0, 0}}; }
+sim::RegistryValue DwordValue(std::uint8_t value) {
+    return {4, {value, 0, 0, 0}};
+}
 
 // What the program writes in the scenario when nothing fails.
 Stored Written(Scenario scenario) {
     bool browse = scenario == Scenario::kPromptAndBrowse;
-    return Stored{
-        {"Program Folder", StringValue(browse ? kLeFolder : kDefaultFolder)},
-        {"Program Executable", StringValue(browse ? "ProToolsLE.exe" : "ProTools.exe")},
-        {"Program Delay", DwordValue(scenario == Scenario::kCountdown ? 2 : 0)},
-        {"Maximize", DwordValue(scenario == Scenario::kPollAndPlace ? 1 : 0)}};
+    return Stored{{"Program Folder", StringValue(browse ? kLeFolder : kDefaultFolder)},
+                  {"Program Executable", StringValue(browse ? "ProToolsLE.exe" : "ProTools.exe")},
+                  {"Program Delay", DwordValue(scenario == Scenario::kCountdown ? 2 : 0)},
+                  {"Maximize", DwordValue(scenario == Scenario::kPollAndPlace ? 1 : 0)}};
 }
 
 std::map<sim::Op, int> CallsOfACleanRun(Scenario scenario) {

@@ -79,21 +79,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LookCase{"Default", nullptr, nullptr, kProTools, "DigiAppWndClass", 0, kDefaultFolder,
                  "ProTools.exe"},
-        LookCase{"OnlyLe", nullptr, nullptr, kProToolsLe, "ProToolsMainWndClass", 1,
-                 kDefaultFolder, "ProToolsLE.exe"},
+        LookCase{"OnlyLe", nullptr, nullptr, kProToolsLe, "ProToolsMainWndClass", 1, kDefaultFolder,
+                 "ProToolsLE.exe"},
         LookCase{"StoredLe", nullptr, "ProToolsLE.exe", kProToolsLe, "ProToolsMainWndClass", 1,
                  kDefaultFolder, "ProToolsLE.exe"},
         LookCase{"NameInOtherCase", "D:\\Audio\\", "protools.EXE", "D:\\Audio\\protools.EXE",
                  "DigiAppWndClass", 0, "D:\\Audio\\", "protools.EXE"},
-        LookCase{"UnknownNameWatchesTheLeClass", "D:\\Audio\\", "Start.exe",
-                 "D:\\Audio\\Start.exe", "ProToolsMainWndClass", 0, "D:\\Audio\\", "Start.exe"},
+        LookCase{"UnknownNameWatchesTheLeClass", "D:\\Audio\\", "Start.exe", "D:\\Audio\\Start.exe",
+                 "ProToolsMainWndClass", 0, "D:\\Audio\\", "Start.exe"},
         // The folder was stored without its backslash: the path is split at its last one.
         LookCase{"FolderWithoutBackslash", "D:\\Audio", "ProTools.exe", "D:\\AudioProTools.exe",
                  "DigiAppWndClass", 0, "D:\\\\", "AudioProTools.exe"},
         LookCase{"DriveRoot", "C:\\", "ProTools.exe", "C:\\ProTools.exe", "DigiAppWndClass", 0,
                  "C:\\\\", "ProTools.exe"},
-        LookCase{"NoBackslashAtAll", "", "ProTools.exe", "ProTools.exe", "DigiAppWndClass", 0,
-                 "\\", "ProTools.exe"}),
+        LookCase{"NoBackslashAtAll", "", "ProTools.exe", "ProTools.exe", "DigiAppWndClass", 0, "\\",
+                 "ProTools.exe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Launching, CaptionBaseIsTheCaptionAtTheLaunch) {

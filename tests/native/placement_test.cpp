@@ -120,15 +120,15 @@ TEST_P(PlacementFile, AppliesOnlyAFullRecordAndAlwaysCloses) {
     ExpectClosedAt(kHandOverAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlacementFile,
-    ::testing::Values(FileCase{"Exact", true, 44, false, true},
-                      FileCase{"LongerUsesTheFirst44Bytes", true, 100, false, true},
-                      FileCase{"OneByteShort", true, 43, false, false},
-                      FileCase{"Empty", true, 0, false, false},
-                      FileCase{"Missing", false, 0, false, false},
-                      FileCase{"Locked", true, 44, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PlacementFile,
+                         ::testing::Values(FileCase{"Exact", true, 44, false, true},
+                                           FileCase{"LongerUsesTheFirst44Bytes", true, 100, false,
+                                                    true},
+                                           FileCase{"OneByteShort", true, 43, false, false},
+                                           FileCase{"Empty", true, 0, false, false},
+                                           FileCase{"Missing", false, 0, false, false},
+                                           FileCase{"Locked", true, 44, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Placement, ReadErrorIsReportedAndLeavesTheDialogOpen) {
     InstallProTools(kProTools, 0);
@@ -250,14 +250,13 @@ TEST_P(PlacementWait, WaitsWhileAProToolsDialogIsUp) {
     ExpectClosedAt(kHandOverAt + (c.waitingTicks - 1) * 3000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlacementWait,
-    ::testing::Values(WaitCase{"NoDialog", 0, 0, 1},
-                      WaitCase{"GoneBeforeTheFirstTick", 0, 4000, 1},
-                      WaitCase{"UpForTwoTicks", 0, 9000, 3},
-                      WaitCase{"UpForFiveTicks", 0, 17000, 6},
-                      WaitCase{"ShowsOnlyAfterTheFirstTick", 5000, 20000, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PlacementWait,
+                         ::testing::Values(WaitCase{"NoDialog", 0, 0, 1},
+                                           WaitCase{"GoneBeforeTheFirstTick", 0, 4000, 1},
+                                           WaitCase{"UpForTwoTicks", 0, 9000, 3},
+                                           WaitCase{"UpForFiveTicks", 0, 17000, 6},
+                                           WaitCase{"ShowsOnlyAfterTheFirstTick", 5000, 20000, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Placement, WaitingIsEndless) {
     InstallProTools(kProTools, 0);

@@ -35,7 +35,8 @@ TEST_F(Store, WritesTypedValuesThatReadBack) {
     EXPECT_TRUE(store.WriteString(kSection, "Program Folder", "D:\\PT\\"));
     EXPECT_TRUE(store.WriteInt(kSection, "Program Delay", 0xFFFFFFFFu));
     EXPECT_EQ(desktop.Value(kKey, "Program Folder")->type, 1u); // REG_SZ, with its zero byte
-    EXPECT_EQ(desktop.Value(kKey, "Program Folder")->data, sim::Bytes(std::string("D:\\PT\\\0", 7)));
+    EXPECT_EQ(desktop.Value(kKey, "Program Folder")->data,
+              sim::Bytes(std::string("D:\\PT\\\0", 7)));
     EXPECT_EQ(desktop.Value(kKey, "Program Delay")->type, 4u); // REG_DWORD
     EXPECT_EQ(store.GetInt(kSection, "Program Delay", 0), 0xFFFFFFFFu);
     EXPECT_STREQ(store.GetString(kSection, "Program Folder", "x").GetString(), "D:\\PT\\");
@@ -69,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, StoredValue,
     ::testing::Values(
         ReadCase{"String", 1, std::string("abc\0", 4), "abc", 9},
-        ReadCase{"EmptyString", 1, std::string("\0", 1), "", 9},
-        ReadCase{"NoBytes", 1, "", "", 9},
+        ReadCase{"EmptyString", 1, std::string("\0", 1), "", 9}, ReadCase{"NoBytes", 1, "", "", 9},
         ReadCase{"Unterminated", 1, "abc", "abc", 9},
         ReadCase{"StopsAtFirstZero", 1, std::string("ab\0cd\0", 6), "ab", 9},
         ReadCase{"Dword", 4, std::string("\x64\0\0\0", 4), "dflt", 100},
@@ -136,7 +136,8 @@ TEST_P(UnusableStore, ReadsGiveDefaultsAndWritesFail) {
 INSTANTIATE_TEST_SUITE_P(
     Table, UnusableStore,
     ::testing::Values(
-        FailureCase{"SoftwareUnreachable", [](sim::Desktop& d) { d.softwareUnreachable = true; }, true},
+        FailureCase{"SoftwareUnreachable", [](sim::Desktop& d) { d.softwareUnreachable = true; },
+                    true},
         FailureCase{"ReadOnly", [](sim::Desktop& d) { d.registryReadOnly = true; }, true},
         FailureCase{"SoftwareMissing", [](sim::Desktop& d) { d.Root().subkeys.clear(); }, false},
         FailureCase{"SectionCannotBeOpened",

@@ -118,12 +118,11 @@ TEST_P(DialogEnding, EndsTheDialogAndTheProcessWithoutLaunching) {
     EXPECT_TRUE(desktop.fileDialogs.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DialogEnding,
-    ::testing::Values(EndingCase{"Escape", {sim::Action::kEscape}, IDCANCEL},
-                      EndingCase{"EnterOnList", {sim::Action::kEnter}, IDOK},
-                      EndingCase{"Close", {sim::Action::kClose}, IDCANCEL}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DialogEnding,
+                         ::testing::Values(EndingCase{"Escape", {sim::Action::kEscape}, IDCANCEL},
+                                           EndingCase{"EnterOnList", {sim::Action::kEnter}, IDOK},
+                                           EndingCase{"Close", {sim::Action::kClose}, IDCANCEL}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, EnterOnBrowsePressesBrowseInsteadOfEnding) {
     desktop.At(100, sim::Action::kFocusBrowse);

@@ -49,12 +49,10 @@ TEST_F(Watch, CountdownOfThreeCountsDownToZeroAndClosesThreeSecondsLater) {
     EXPECT_TRUE(Dialog().ended);
     EXPECT_EQ(Dialog().result, IDCANCEL);
     EXPECT_EQ(Dialog().endedAt, 7010);
-    EXPECT_EQ(TimerCallsMade(), (TimerCalls{{0, 1, 10},
-                                            {10, 1, 0},
-                                            {10, 3, 1000},
-                                            {4010, 3, 0},
-                                            {4010, 4, 3000},
-                                            {7010, 4, 0}}));
+    EXPECT_EQ(
+        TimerCallsMade(),
+        (TimerCalls{
+            {0, 1, 10}, {10, 1, 0}, {10, 3, 1000}, {4010, 3, 0}, {4010, 4, 3000}, {7010, 4, 0}}));
     EXPECT_TRUE(Dialog().activeTimers.empty());
 }
 
@@ -67,12 +65,10 @@ TEST_F(Watch, PollCountsUpUntilTheMainWindowShowsThenClosesThreeSecondsLater) {
     EXPECT_TRUE(Dialog().ended);
     EXPECT_EQ(Dialog().result, IDCANCEL);
     EXPECT_EQ(Dialog().endedAt, 8010);
-    EXPECT_EQ(TimerCallsMade(), (TimerCalls{{0, 1, 10},
-                                            {10, 1, 0},
-                                            {10, 2, 1000},
-                                            {5010, 2, 0},
-                                            {5010, 4, 3000},
-                                            {8010, 4, 0}}));
+    EXPECT_EQ(
+        TimerCallsMade(),
+        (TimerCalls{
+            {0, 1, 10}, {10, 1, 0}, {10, 2, 1000}, {5010, 2, 0}, {5010, 4, 3000}, {8010, 4, 0}}));
     EXPECT_TRUE(Dialog().activeTimers.empty());
 }
 
@@ -91,7 +87,7 @@ TEST_F(Watch, PollKeepsCountingWhileProToolsShowsNoMainWindow) {
 
 TEST_F(Watch, PollLooksForTheLaunchedEditionsClassOnly) {
     InstallProTools(kProToolsLe, 2490, "ProToolsMainWndClass"); // shows at 2500
-    desktop.AddWindow("DigiAppWndClass", 1500);                   // the other edition's class
+    desktop.AddWindow("DigiAppWndClass", 1500);                 // the other edition's class
     RunProgram();
 
     EXPECT_EQ(CaptionsSeen(), Counting({1, 2, 3}));
@@ -183,12 +179,10 @@ TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
     EXPECT_EQ(CaptionsSeen(), expected);
     EXPECT_EQ(Dialog().redraws, 4);
     EXPECT_EQ(Dialog().endedAt, 6010);
-    EXPECT_EQ(TimerCallsMade(), (TimerCalls{{0, 1, 10},
-                                            {10, 1, 0},
-                                            {10, 2, 1000},
-                                            {3010, 2, 0},
-                                            {3010, 4, 3000},
-                                            {6010, 4, 0}}));
+    EXPECT_EQ(
+        TimerCallsMade(),
+        (TimerCalls{
+            {0, 1, 10}, {10, 1, 0}, {10, 2, 1000}, {3010, 2, 0}, {3010, 4, 3000}, {6010, 4, 0}}));
     EXPECT_EQ(desktop.shellCalls.size(), 1u);
     ASSERT_EQ(desktop.Windows().size(), 1u);
     EXPECT_EQ(desktop.Windows()[0].placements.size(), 1u); // once, by the hand-over alone
