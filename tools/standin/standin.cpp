@@ -18,6 +18,7 @@
 //                  unsigned decimal number (100 ns units since 1601), <pid> the process id
 //   window_log     same line format, appended when the main window has been shown
 //   x, y, width, height  first position and size of the main window (default 40 60 480 320)
+//   window_class   class of the main window instead of the one its file name gives
 //
 // The main window is visible, shown normal, with the caption "Pro Tools (stand-in)", and it
 // closes (ending the process) on WM_CLOSE like any window.
@@ -45,6 +46,7 @@ struct Config {
     int height = 320;
     wchar_t startLog[MAX_PATH] = L"";
     wchar_t windowLog[MAX_PATH] = L"";
+    wchar_t windowClass[256] = L"";
 };
 
 Config g_config;
@@ -59,8 +61,8 @@ void appendStamp(const wchar_t* path) {
         return;
     FILETIME ft;
     GetSystemTimePreciseAsFileTime(&ft);
-    unsigned long long t = (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) |
-                           ft.dwLowDateTime;
+    unsigned long long t =
+        (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
     char line[64];
     int n = std::snprintf(line, sizeof line, "%llu %lu\r\n", t,
                           static_cast<unsigned long>(GetCurrentProcessId()));
@@ -101,7 +103,10 @@ void applySetting(const char* key, const char* value) {
         setPath(g_config.startLog, value);
     else if (!std::strcmp(key, "window_log"))
         setPath(g_config.windowLog, value);
-    else if (!std::strcmp(key, "x"))
+    else if (!std::strcmp(key, "window_class")) {
+        if (!MultiByteToWideChar(CP_ACP, 0, value, -1, g_config.windowClass, 256))
+            g_config.windowClass[0] = 0;
+    } else if (!std::strcmp(key, "x"))
         g_config.x = static_cast<int>(number);
     else if (!std::strcmp(key, "y"))
         g_config.y = static_cast<int>(number);
@@ -149,7 +154,9 @@ bool fileNameIs(const wchar_t* path, const wchar_t* name) {
     return lstrcmpiW(base, name) == 0;
 }
 
-void CALLBACK onLifeOver(HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(0); }
+void CALLBACK onLifeOver(HWND, UINT, UINT_PTR, DWORD) {
+    PostQuitMessage(0);
+}
 
 void CALLBACK onDialogOver(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
@@ -179,9 +186,9 @@ LRESULT CALLBACK mainProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void showMainWindow() {
-    g_main = CreateWindowExW(0, g_mainClass, kCaption, WS_OVERLAPPEDWINDOW, g_config.x,
-                             g_config.y, g_config.width, g_config.height, nullptr, nullptr,
-                             g_instance, nullptr);
+    g_main =
+        CreateWindowExW(0, g_mainClass, kCaption, WS_OVERLAPPEDWINDOW, g_config.x, g_config.y,
+                        g_config.width, g_config.height, nullptr, nullptr, g_instance, nullptr);
     if (!g_main) {
         PostQuitMessage(1);
         return;
@@ -191,8 +198,7 @@ void showMainWindow() {
     if (g_config.dialogMs) {
         g_dialog = CreateWindowExW(0, kDialogClass, kDialogCaption,
                                    WS_POPUP | WS_CAPTION | WS_BORDER, g_config.x + 60,
-                                   g_config.y + 80, 300, 120, g_main, nullptr, g_instance,
-                                   nullptr);
+                                   g_config.y + 80, 300, 120, g_main, nullptr, g_instance, nullptr);
         if (g_dialog) {
             ShowWindow(g_dialog, SW_SHOWNORMAL);
             SetTimer(nullptr, 0, g_config.dialogMs, onDialogOver);
@@ -229,6 +235,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     appendStamp(g_config.startLog);
 
     g_mainClass = fileNameIs(exePath, L"ProTools.exe") ? kDigiAppClass : kMainClass;
+    if (g_config.windowClass[0])
+        g_mainClass = g_config.windowClass;
     if (!registerClass(g_mainClass) || !registerClass(kDialogClass))
         return 3;
 

@@ -1,0 +1,31 @@
+# Fails when the cases that kelvara_e2e.exe knows differ from the CTest tests registered for
+# it, so that no case of the driver is left out of the test run unnoticed.
+#   cmake -DRUN=<wine-run.sh> -DDRIVER=<kelvara_e2e.exe> -DCASES=<a|b|c> -P check_cases.cmake
+# Cases that are tools rather than tests (hold_prompt) are left out of the comparison.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND bash ${RUN} ${DRIVER} --list
+    OUTPUT_VARIABLE listed RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "kelvara_e2e --list failed (${result})")
+endif()
+string(REPLACE "\r" "" listed "${listed}")
+string(STRIP "${listed}" listed)
+string(REPLACE "\n" ";" known "${listed}")
+list(REMOVE_ITEM known hold_prompt)
+string(REPLACE "|" ";" registered "${CASES}")
+set(problems "")
+foreach(name IN LISTS known)
+    if(NOT name IN_LIST registered)
+        string(APPEND problems "\n  case ${name} of the driver has no test")
+    endif()
+endforeach()
+foreach(name IN LISTS registered)
+    if(NOT name IN_LIST known)
+        string(APPEND problems "\n  test e2e.${name} names no case of the driver")
+    endif()
+endforeach()
+if(problems)
+    message(FATAL_ERROR "cases and tests differ:${problems}")
+endif()
+list(LENGTH known count)
+message(STATUS "the ${count} cases of the driver all have their test")
