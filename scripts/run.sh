@@ -56,6 +56,7 @@ n=0
 # The observer writes to a file, not a pipe: the programs it starts would inherit a pipe and keep
 # it open for as long as the stand-in lives.
 log="$state/observe.log"
+: >"$log"
 "$wine" "$build/tools/observe.exe" "Z:$(echo "$build/Kelvara.exe" | tr / '\\')" $dismiss \
     </dev/null >"$log" 2>&1 &
 observer=$!

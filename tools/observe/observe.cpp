@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     std::string caption, message, path;
     std::vector<HWND> boxesSeen;
     DWORD boxShownAt = 0;
-    bool mainSeen = false, dialogSeen = false, countShot = false;
+    bool mainSeen = false, dialogSeen = false, countShot = false, waitShot = false;
     while (WaitForSingleObject(pi.hProcess, 25) == WAIT_TIMEOUT) {
         Found found{pi.dwProcessId, {}};
         EnumWindows(CollectDialogs, reinterpret_cast<LPARAM>(&found));
@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
             std::string nowCaption = Text(launcher);
             std::string nowMessage = Text(GetDlgItem(launcher, 1000));
             std::string nowPath = Text(GetDlgItem(launcher, 1004));
+            if (!IsWindow(launcher))
+                continue; // closed while it was being read: the texts are not its own
             if (nowMessage != message) {
                 message = nowMessage;
                 Say(start, "message: \"" + Escaped(message) + "\"");
@@ -113,6 +115,10 @@ int main(int argc, char** argv) {
                 if (!countShot && caption.find(" - ") != std::string::npos) {
                     countShot = true;
                     Say(start, "SHOT counting");
+                }
+                if (caption.find("Waiting to maximize") != std::string::npos && !waitShot) {
+                    waitShot = true;
+                    Say(start, "SHOT waiting-to-maximize");
                 }
             }
         }
