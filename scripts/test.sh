@@ -10,11 +10,18 @@ echo "== native: logic on the simulated desktop"
 cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native
+build/native/tests/native/kelvara_native_tests --gtest_filter='FaultMatrix.*' | grep '\[ fault matrix \]'
 
 echo "== fuzz: the decoders, a few seconds each on the committed corpus"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-ctest --preset fuzz
+# The fuzzers talk a lot: their output goes to a log, of which the results are shown.
+if ! ctest --preset fuzz -V --output-log build/fuzz/ctest.log >/dev/null; then
+    tail -n 60 build/fuzz/ctest.log
+    echo "fuzzing found a fault (log: build/fuzz/ctest.log)"
+    exit 1
+fi
+grep -E 'Test #[0-9]+:|stat::number_of_executed_units' build/fuzz/ctest.log
 
 echo "== win64: Kelvara.exe under Wine"
 cmake --preset win64 >/dev/null
