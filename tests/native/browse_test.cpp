@@ -28,14 +28,7 @@ public:
 // Nothing is installed where the settings point, so the dialog shows the prompt at 10 ms.
 class Browse : public LauncherRun {
 protected:
-    void Run() {
-        CLauncherApp app;
-        app.InitApplication();
-        app.SetRegistryKey(settings::kVendor);
-        app.m_pMainWnd = &dlg;
-        dlg.DoModal();
-        app.m_pMainWnd = nullptr;
-    }
+    void Run() { RunDialog(dlg); }
 
     void ExpectPrompt(int selection) {
         EXPECT_EQ(Text(IDC_PATH), " [Undefined]");

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/launcher_app.h"
+#include "app/settings_names.h"
+#include "dialog/launcher_dlg.h"
 #include "platform/sim/desktop.h"
 #include "res/resource.h"
 
@@ -23,6 +25,17 @@ protected:
     void RunProgram() {
         CLauncherApp app;
         app.Run();
+    }
+
+    // Runs one launcher dialog by itself, inside an application named and rooted as at start-up;
+    // the dialog object stays for the test to look at its members.
+    void RunDialog(CLauncherDlg& dlg) {
+        CLauncherApp app;
+        app.InitApplication();
+        app.SetRegistryKey(settings::kVendor);
+        app.m_pMainWnd = &dlg;
+        dlg.DoModal();
+        app.m_pMainWnd = nullptr;
     }
 
     // The launcher dialog as it was run; fails the test when none was opened.

@@ -12,13 +12,8 @@ using namespace testing_support;
 class Resolution : public LauncherRun {
 protected:
     void Resolve() {
-        CLauncherApp app;
-        app.InitApplication();
-        app.SetRegistryKey(settings::kVendor);
         desktop.At(0, sim::Action::kEscape);
-        app.m_pMainWnd = &dlg;
-        dlg.DoModal();
-        app.m_pMainWnd = nullptr;
+        RunDialog(dlg);
     }
 
     CLauncherDlg dlg;

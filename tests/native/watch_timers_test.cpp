@@ -155,14 +155,7 @@ private:
 
 class ForeignTimer : public Watch, public ::testing::WithParamInterface<TimerId> {
 protected:
-    void RunWith(ForeignTickDlg& dlg) {
-        CLauncherApp app;
-        app.InitApplication();
-        app.SetRegistryKey(settings::kVendor);
-        app.m_pMainWnd = &dlg;
-        dlg.DoModal();
-        app.m_pMainWnd = nullptr;
-    }
+    void RunWith(ForeignTickDlg& dlg) { RunDialog(dlg); }
 };
 
 TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
