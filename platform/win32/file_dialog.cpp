@@ -5,6 +5,29 @@
 
 #include "platform/file_dialog.h"
 
+namespace {
+
+using GetOpenFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEA);
+
+// The common dialog library is loaded only when the dialog is wanted: most runs never browse, and
+// loading it (with the printing support it pulls in) costs start-up time and memory. It is loaded
+// by its full path in the system folder, never from the program's own folder.
+GetOpenFileNameFn LoadGetOpenFileName() {
+    char path[MAX_PATH];
+    UINT length = ::GetSystemDirectoryA(path, MAX_PATH);
+    const char name[] = "\\comdlg32.dll";
+    if (length == 0 || length + sizeof name > MAX_PATH)
+        return nullptr;
+    ::CopyMemory(path + length, name, sizeof name);
+    HMODULE library = ::LoadLibraryA(path);
+    if (!library)
+        return nullptr;
+    return reinterpret_cast<GetOpenFileNameFn>(
+        reinterpret_cast<void*>(::GetProcAddress(library, "GetOpenFileNameA")));
+}
+
+} // namespace
+
 int CFileDialog::DoModal() {
     char path[MAX_PATH * 2] = {};
     int initial = m_strFileName.GetLength();
@@ -24,8 +47,10 @@ int CFileDialog::DoModal() {
     ofn.nMaxFile = sizeof path;
     ofn.lpstrDefExt = m_strDefExt.IsEmpty() ? nullptr : m_strDefExt.GetString();
     ofn.Flags = m_nFlags | OFN_EXPLORER;
-    if (!::GetOpenFileNameA(&ofn))
-        return IDCANCEL;
+    GetOpenFileNameFn getOpenFileName = LoadGetOpenFileName();
+    if (!getOpenFileName || !getOpenFileName(&ofn))
+        return IDCANCEL; // not shown, or cancelled
+    // The library stays loaded: the dialog may be wanted again, and the process is short-lived.
     m_strPathName = path;
     return IDOK;
 }
