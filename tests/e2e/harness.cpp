@@ -361,6 +361,22 @@ RegValue readSetting(const std::string& app, const char* name) {
     return v;
 }
 
+bool readSettingBytes(const std::string& app, const char* name, DWORD* type,
+                      std::vector<unsigned char>* data) {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsPath(app).c_str(), 0, KEY_READ, &key))
+        return false;
+    DWORD size = 0;
+    LONG r = RegQueryValueExA(key, name, nullptr, type, nullptr, &size);
+    if (r == ERROR_SUCCESS) {
+        data->assign(size + 1, 0);
+        r = RegQueryValueExA(key, name, nullptr, type, data->data(), &size);
+        data->resize(size);
+    }
+    RegCloseKey(key);
+    return r == ERROR_SUCCESS;
+}
+
 void writeSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
                      DWORD size) {
     HKEY key;

@@ -82,6 +82,9 @@ bool settingsExist(const std::string& app);
 // Number of values in the section; -1 when the section key does not exist.
 int settingsValueCount(const std::string& app);
 RegValue readSetting(const std::string& app, const char* name);
+// The type and every stored byte of a value of any size; false when it cannot be read.
+bool readSettingBytes(const std::string& app, const char* name, DWORD* type,
+                      std::vector<unsigned char>* data);
 void writeSettingText(const std::string& app, const char* name, const std::string& value);
 void writeSettingNumber(const std::string& app, const char* name, DWORD value);
 void writeSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,

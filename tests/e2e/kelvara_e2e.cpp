@@ -59,12 +59,14 @@ struct Kelvara {
     double started = 0;
     HWND dialog = nullptr;
     double dialogSeen = -1;
+    std::vector<HWND> windowsBefore; // top-level windows of every process before its start
 };
 
 Kelvara startKelvara(Scene& scene, const std::string& exe) {
     Kelvara k;
     std::string name = fileNameOf(exe);
     k.app = name.substr(0, name.find_last_of('.'));
+    k.windowsBefore = topLevelWindows(0);
     k.started = nowMs();
     k.process = scene.start(exe);
     return k;
@@ -82,6 +84,54 @@ std::string describeWindows(DWORD pid) {
             out += " saying " + quoted(caption(text));
     }
     return out.empty() ? "none" : out;
+}
+
+std::string describeWindow(HWND hwnd) {
+    std::string out = className(hwnd) + " " + quoted(caption(hwnd));
+    HWND text = GetDlgItem(hwnd, 0xFFFF);
+    if (text)
+        out += " saying " + quoted(caption(text));
+    return out + " of process " + std::to_string(processOf(hwnd));
+}
+
+bool isLauncherDialog(HWND hwnd, DWORD pid) {
+    return className(hwnd) == "#32770" && processOf(hwnd) == pid && !GetWindow(hwnd, GW_OWNER) &&
+           GetDlgItem(hwnd, IDC_VERSION);
+}
+
+// Visible top-level windows that came up since Kelvara started, other than its launcher dialog:
+// "#32770" windows of any process (a message box, a system error dialog, a crash report) and,
+// with anyVisible, every other window too. Each is recorded once, as it looked when first seen.
+void lookForStrays(const Kelvara& k, bool anyVisible, std::vector<HWND>& seen,
+                   std::vector<std::string>& strays) {
+    auto among = [](const std::vector<HWND>& list, HWND hwnd) {
+        for (HWND h : list)
+            if (h == hwnd)
+                return true;
+        return false;
+    };
+    for (HWND hwnd : topLevelWindows(0)) {
+        if (!IsWindowVisible(hwnd) || among(k.windowsBefore, hwnd) || among(seen, hwnd) ||
+            isLauncherDialog(hwnd, k.process.pid))
+            continue;
+        if (!anyVisible && className(hwnd) != "#32770")
+            continue;
+        seen.push_back(hwnd);
+        strays.push_back(describeWindow(hwnd));
+    }
+}
+
+void checkNoStrays(const std::vector<std::string>& strays) {
+    for (const std::string& stray : strays)
+        fail("a window came up besides Kelvara's dialog: %s", stray.c_str());
+}
+
+// Kelvara ends with 0 however its dialog closes; a crash ends it with an exception code.
+void expectCleanExit(const Kelvara& k) {
+    DWORD code = STILL_ACTIVE;
+    if (!GetExitCodeProcess(k.process.handle, &code) || code != 0)
+        fail("%s ended with exit code 0x%lx, expected 0", k.app.c_str(),
+             static_cast<unsigned long>(code));
 }
 
 // Top-level dialogs ("#32770": the launcher, message boxes, file dialogs, the About box) of a
@@ -110,11 +160,14 @@ bool waitDialog(Kelvara& k, int timeoutMs = 10000) {
         k.dialogSeen = nowMs();
         return true;
     }
+    DWORD code = 0;
+    GetExitCodeProcess(k.process.handle, &code);
     if (box)
         fail("%s showed a message box instead of its dialog: caption %s, text %s", k.app.c_str(),
              quoted(caption(box)).c_str(), quoted(caption(GetDlgItem(box, 0xFFFF))).c_str());
     else if (found)
-        fail("%s ended without showing its dialog", k.app.c_str());
+        fail("%s ended (exit code 0x%lx) without showing its dialog", k.app.c_str(),
+             static_cast<unsigned long>(code));
     else
         fail("%s showed no dialog within %d ms; its windows: %s", k.app.c_str(), timeoutMs,
              describeWindows(k.process.pid).c_str());
@@ -170,6 +223,7 @@ struct Timeline {
     std::vector<Caption> captions; // every change of the dialog's caption, in order
     HWND main = nullptr;           // the stand-in's main window, once seen
     double mainSeen = -1;
+    double mainGone = -1; // when that window was destroyed
     RECT mainFirstRect = {};
     double digiDialogSeen = -1;
     double digiDialogGone = -1;
@@ -181,6 +235,9 @@ struct Timeline {
     int launchRow = -2;
     bool listEnabled = true;
     bool browseVisible = true;
+    // Dialogs of any process that came up besides the launcher (see lookForStrays).
+    std::vector<HWND> strayHandles;
+    std::vector<std::string> strays;
 };
 
 struct Count {
@@ -220,6 +277,9 @@ Timeline watch(const Kelvara& k, const char* mainClass, int timeoutMs,
                 GetWindowRect(main, &t.mainFirstRect);
             }
         }
+        if (t.main && t.mainGone < 0 && !IsWindow(t.main))
+            t.mainGone = now;
+        lookForStrays(k, false, t.strayHandles, t.strays);
         HWND digiDialog = FindWindowA(kDigiDialog, nullptr);
         if (digiDialog && t.digiDialogSeen < 0)
             t.digiDialogSeen = now;
@@ -725,17 +785,24 @@ struct MaximizeRow {
     size_t fileBytes; // bytes of C:\ProToolsScrn.grb; 0: no file
     UINT lengthField; // first field of the record
     UINT showCmd;
+    bool locked;  // the driver holds the file open without sharing during the whole run
     bool applied; // the stored rectangle is expected on the window afterwards
     bool zoomed;  // the window is expected maximised afterwards
 };
 
+// Bytes of the file past the 44 of the record are 0xEE: applied, they would show.
 const MaximizeRow kMaximizes[] = {
-    {"maximize", 6000, 44, 44, SW_SHOWNORMAL, true, false},
-    {"maximize_length_zero", 0, 44, 0, SW_SHOWNORMAL, true, false},
-    {"maximize_long_file", 0, 60, 44, SW_SHOWNORMAL, true, false},
-    {"maximize_zoomed", 0, 44, 44, SW_SHOWMAXIMIZED, true, true},
-    {"maximize_no_file", 0, 0, 44, SW_SHOWNORMAL, false, false},
-    {"maximize_short_file", 0, 43, 44, SW_SHOWNORMAL, false, false},
+    {"maximize", 6000, 44, 44, SW_SHOWNORMAL, false, true, false},
+    {"maximize_length_zero", 0, 44, 0, SW_SHOWNORMAL, false, true, false},
+    {"maximize_long_file", 0, 60, 44, SW_SHOWNORMAL, false, true, false},
+    {"maximize_zoomed", 0, 44, 44, SW_SHOWMAXIMIZED, false, true, true},
+    {"maximize_no_file", 0, 0, 44, SW_SHOWNORMAL, false, false, false},
+    {"maximize_short_file", 0, 43, 44, SW_SHOWNORMAL, false, false, false},
+    {"maximize_file_3_bytes", 0, 3, 44, SW_SHOWNORMAL, false, false, false},
+    {"maximize_file_45_bytes", 0, 45, 44, SW_SHOWNORMAL, false, true, false},
+    {"maximize_file_4096_bytes", 0, 4096, 44, SW_SHOWNORMAL, false, true, false},
+    // Held by another program that shares it with nobody: Kelvara cannot open it.
+    {"maximize_file_locked", 0, 44, 44, SW_SHOWNORMAL, true, false, false},
 };
 
 const RECT kStoredRect = {100, 120, 740, 600};
@@ -754,6 +821,26 @@ void writePlacement(Scene& scene, size_t bytes, UINT lengthField, UINT showCmd) 
     scene.writePlacementFile(data.data(), data.size());
 }
 
+// A file handle of the driver, closed when the case ends (before the Scene removes the file).
+struct HeldFile {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    ~HeldFile() {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+};
+
+// Opens a file the way Kelvara opens the placement file: reading, sharing it with readers and
+// writers. Returns 0 when that works, otherwise the error.
+DWORD openAsKelvaraWould(const char* path) {
+    HANDLE f = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE)
+        return GetLastError();
+    CloseHandle(f);
+    return 0;
+}
+
 void runMaximize(const Options& options, const MaximizeRow& row) {
     Scene scene(options, row.name);
     writeSettingNumber("Kelvara", "Maximize", 1);
@@ -761,10 +848,21 @@ void runMaximize(const Options& options, const MaximizeRow& row) {
                          "dialog_ms = " + std::to_string(row.dialogMs));
     if (row.fileBytes)
         writePlacement(scene, row.fileBytes, row.lengthField, row.showCmd);
+    HeldFile lock;
+    if (row.locked) {
+        lock.handle = CreateFileA(kPlacementFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (!expectTrue("the driver opened " + std::string(kPlacementFile) + " without sharing",
+                        lock.handle != INVALID_HANDLE_VALUE))
+            return;
+    }
     Kelvara k = startKelvara(scene, options.kelvara);
     if (!waitDialog(k))
         return;
     Timeline t = watch(k, kDigiApp, 30000);
+    checkNoStrays(t.strays);
+    if (t.exited >= 0)
+        expectCleanExit(k);
     std::vector<Count> counts = countsOf(t);
     double waiting = firstSeen(t, kWaiting);
     note("captions counted %s; waiting caption at %.0f ms; stand-in dialog %.0f to %.0f ms; "
@@ -816,8 +914,249 @@ void runMaximize(const Options& options, const MaximizeRow& row) {
         expectTrue("the main window is visible", IsWindowVisible(t.main));
     }
     checkStandInStarts(scene, "ProTools.exe", 1);
-    expectTrue("the placement file is left as it was",
-               row.fileBytes == 0 ? !fileExists(kPlacementFile) : fileExists(kPlacementFile));
+    if (row.locked) {
+        // Proof that the lock held for the whole run: Kelvara's way of opening still fails.
+        expectNumber("error opening the held placement file as Kelvara does (sharing violation)",
+                     ERROR_SHARING_VIOLATION, openAsKelvaraWould(kPlacementFile));
+        CloseHandle(lock.handle);
+        lock.handle = INVALID_HANDLE_VALUE;
+    }
+    if (row.fileBytes == 0)
+        expectTrue("no placement file was made", !fileExists(kPlacementFile));
+    else
+        expectNumber("bytes of the placement file afterwards",
+                     static_cast<long long>(row.fileBytes),
+                     static_cast<long long>(readFileText(kPlacementFile).size()));
+}
+
+// ---- cases: settings of another registry type than Kelvara writes ----------------------
+
+// A value of another type than Kelvara writes counts as missing, so its default applies: the
+// run goes as with that value absent. The stand-in at the default place is started and found
+// by polling, "Maximize" is off (no waiting for the stand-in's dialog, no placement although
+// a placement file is there), and the settings left are the ones Kelvara writes.
+struct WrongTypeRow {
+    const char* name;
+    const char* value; // the setting stored with the wrong type
+    DWORD type;
+    const char* data; // the bytes stored
+    DWORD size;
+};
+
+const WrongTypeRow kWrongTypes[] = {
+    // Taken as text it would mean a countdown from 5; its bytes as a number, from 50.
+    {"bad_delay_string", "Program Delay", REG_SZ, "5", 2},
+    // Four bytes, as many as a number has: its bytes as a number would mean a countdown from 50.
+    {"bad_delay_string_four_bytes", "Program Delay", REG_SZ, "999", 4},
+    // Its bytes taken as text say "C:\", where no Pro Tools is.
+    {"bad_folder_dword", "Program Folder", REG_DWORD, "C:\\", 4},
+    // Taken as a number it would turn "Maximize" on.
+    {"bad_maximize_binary", "Maximize", REG_BINARY, "\x01\x00\x00\x00", 4},
+};
+
+void runWrongType(const Options& options, const WrongTypeRow& row) {
+    Scene scene(options, row.name);
+    writeSettingRaw("Kelvara", row.value, row.type, row.data, row.size);
+    // Its main window comes after the first poll, so that polling shows more than one count;
+    // its dialog would hold Kelvara back for eight seconds with "Maximize" on.
+    scene.installStandIn(kDefaultFolder, "ProTools.exe",
+                         "main_delay_ms = 1500\r\ndialog_ms = 8000");
+    writePlacement(scene, 44, 44, SW_SHOWNORMAL);
+    Kelvara k = startKelvara(scene, options.kelvara);
+    if (!waitDialog(k))
+        return;
+    // The window exists before the dialog has set itself up; it is shown once it has, and by
+    // then both numbers are written back as read.
+    if (!expectTrue("the dialog is shown",
+                    waitUntil([&] { return IsWindowVisible(k.dialog) != FALSE; }, 5000)))
+        return;
+    expectSettingNumber("Kelvara", "Program Delay", 0);
+    expectSettingNumber("Kelvara", "Maximize", 0);
+    Timeline t = watch(k, kDigiApp, 20000);
+    checkNoStrays(t.strays);
+    std::vector<Count> counts = countsOf(t);
+    note("captions counted %s; main window at %.0f ms, Kelvara ended at %.0f ms",
+         listCounts(counts).c_str(), t.mainSeen - k.started, t.exited - k.started);
+    if (!expectTrue("Kelvara ended by itself", t.exited >= 0))
+        return;
+    expectCleanExit(k);
+    checkLaunchingLook(t, std::string(kDefaultFolder) + "ProTools.exe", 0);
+    if (!expectTrue("the stand-in's main window appeared", t.main != nullptr))
+        return;
+    if (expectTrue("polling captions, at least two, got " + listCounts(counts),
+                   counts.size() >= 2)) {
+        expectNumber("first count (polling counts up from 1)", 1, counts[0].value);
+        checkCountTicks(counts, k.dialogSeen, 1);
+        expectBetween("from the last count to the end of Kelvara", 3000 - kEarly, 3000 + kLate,
+                      t.exited - counts.back().at);
+    }
+    expectTrue("no caption " + quoted(kWaiting) + " (\"Maximize\" is off)",
+               !seenCaption(t, kWaiting));
+    sleepMs(300);
+    RECT now;
+    GetWindowRect(t.main, &now);
+    expectTrue("no placement applied: the main window was at " + showRect(t.mainFirstRect) +
+                   ", now " + showRect(now),
+               sameRect(now, t.mainFirstRect));
+    checkStandInStarts(scene, "ProTools.exe", 1);
+    expectSettingText("Kelvara", "Program Folder", kDefaultFolder);
+    expectSettingText("Kelvara", "Program Executable", "ProTools.exe");
+    expectSettingNumber("Kelvara", "Program Delay", 0);
+    expectSettingNumber("Kelvara", "Maximize", 0);
+}
+
+// ---- cases: a folder that cannot hold Pro Tools -----------------------------------------
+
+// A "Program Folder" under which no Pro Tools can be found, however it is spelt: Kelvara shows
+// its prompt and nothing else (no message box, no system error dialog, no crash report), does
+// not fall back to the default folder (a stand-in waits there), and leaves the stored folder
+// exactly as it was, since it writes the folder only when a launch begins.
+enum class BadFolder { Huge, MissingDrive };
+
+struct BadFolderRow {
+    const char* name;
+    BadFolder folder;
+};
+
+const BadFolderRow kBadFolders[] = {
+    {"bad_folder_64k", BadFolder::Huge},
+    {"bad_folder_no_drive", BadFolder::MissingDrive},
+};
+
+// A drive letter that the prefix does not map; 0 when every one is.
+char unmappedDrive() {
+    DWORD mapped = GetLogicalDrives();
+    for (char letter : std::string("QRSTUVWXYPONMLKJIHGFEB"))
+        if (!(mapped & (1u << (letter - 'A'))))
+            return letter;
+    return 0;
+}
+
+void runBadFolder(const Options& options, const BadFolderRow& row) {
+    Scene scene(options, row.name);
+    std::string folder;
+    if (row.folder == BadFolder::Huge) {
+        folder = "C:\\" + std::string(65536 - 3, 'x');
+    } else {
+        char letter = unmappedDrive();
+        if (!letter) {
+            fail("every drive letter is mapped (GetLogicalDrives 0x%lx)",
+                 static_cast<unsigned long>(GetLogicalDrives()));
+            return;
+        }
+        folder = std::string(1, letter) + ":\\Pro Tools\\";
+        expectTrue("drive " + std::string(1, letter) + ": does not exist",
+                   !fileExists(std::string(1, letter) + ":\\"));
+    }
+    note("\"Program Folder\": %lu characters, starting %s",
+         static_cast<unsigned long>(folder.size()), quoted(folder.substr(0, 16)).c_str());
+    writeSettingText("Kelvara", "Program Folder", folder);
+    std::vector<unsigned char> stored(folder.begin(), folder.end());
+    stored.push_back(0);
+    DWORD type = REG_NONE;
+    std::vector<unsigned char> before;
+    if (!expectTrue("the folder was stored as written",
+                    readSettingBytes("Kelvara", "Program Folder", &type, &before) &&
+                        type == REG_SZ && before == stored))
+        return;
+    scene.installStandIn(kDefaultFolder, "ProTools.exe");
+
+    Kelvara k = startKelvara(scene, options.kelvara);
+    if (!waitDialog(k) || !waitPrompt(k))
+        return;
+    std::vector<HWND> seen;
+    std::vector<std::string> strays;
+    // A while at the prompt, as a user reads it, looking for anything else that comes up.
+    waitUntil(
+        [&] {
+            lookForStrays(k, true, seen, strays);
+            return !k.process.running();
+        },
+        1500);
+    if (!expectTrue("Kelvara still shows its prompt", k.process.running()))
+        return;
+    checkPrompt(k.dialog, 0);
+    expectNumber("starts of the stand-in at the default place", 0,
+                 static_cast<long long>(scene.standInStarts("ProTools.exe").size()));
+    pressKey(k.dialog, VK_ESCAPE);
+    double pressed = nowMs();
+    bool ended = waitUntil(
+        [&] {
+            lookForStrays(k, true, seen, strays);
+            return !k.process.running();
+        },
+        3000);
+    checkNoStrays(strays);
+    if (!ended) {
+        fail("%s still runs 3000 ms after Escape; its windows: %s", k.app.c_str(),
+             describeWindows(k.process.pid).c_str());
+        return;
+    }
+    note("%s ended %.0f ms after Escape", k.app.c_str(), nowMs() - pressed);
+    expectCleanExit(k);
+
+    std::vector<unsigned char> after;
+    if (expectTrue("\"Program Folder\" can be read afterwards",
+                   readSettingBytes("Kelvara", "Program Folder", &type, &after))) {
+        expectTrue("\"Program Folder\" is still a REG_SZ, got type " + std::to_string(type),
+                   type == REG_SZ);
+        size_t same = 0;
+        while (same < after.size() && same < stored.size() && after[same] == stored[same])
+            ++same;
+        expectTrue("\"Program Folder\" is unchanged: " + std::to_string(stored.size()) +
+                       " bytes stored, " + std::to_string(after.size()) +
+                       " now, the first difference at byte " + std::to_string(same),
+                   after == stored);
+    }
+    expectSettingAbsent("Kelvara", "Program Executable");
+    expectSettingNumber("Kelvara", "Program Delay", 0);
+    expectSettingNumber("Kelvara", "Maximize", 0);
+}
+
+// ---- case: Pro Tools leaves before the hand-over ----------------------------------------
+
+// With "Maximize" on, the stand-in's main window is found by a poll, then the stand-in exits
+// before the hand-over three seconds later. Kelvara finds no window to place and simply ends.
+void maximizeWindowGone(const Options& options) {
+    Scene scene(options, "maximize_window_gone");
+    writeSettingNumber("Kelvara", "Maximize", 1);
+    scene.installStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 300\r\nlife_ms = 2500");
+    writePlacement(scene, 44, 44, SW_SHOWNORMAL);
+    Kelvara k = startKelvara(scene, options.kelvara);
+    if (!waitDialog(k))
+        return;
+    Timeline t = watch(k, kDigiApp, 20000);
+    checkNoStrays(t.strays);
+    std::vector<Count> counts = countsOf(t);
+    double waiting = firstSeen(t, kWaiting);
+    note("captions counted %s; main window %.0f to %.0f ms; waiting caption at %.0f ms; Kelvara "
+         "ended at %.0f ms",
+         listCounts(counts).c_str(), t.mainSeen - k.started, t.mainGone - k.started,
+         waiting < 0 ? -1 : waiting - k.started, t.exited - k.started);
+    if (!expectTrue("Kelvara ended by itself", t.exited >= 0))
+        return;
+    expectCleanExit(k);
+    if (!expectTrue("the stand-in's main window appeared", t.main != nullptr) ||
+        !expectTrue("a poll found the main window (a counting caption)", !counts.empty()))
+        return;
+    expectTrue("the poll that found the window came while it existed",
+               counts.back().at >= t.mainSeen - 100 &&
+                   (t.mainGone < 0 || counts.back().at <= t.mainGone + 100));
+    // The hand-over tick comes no earlier than 3000 ms after the count that found the window
+    // was set, and that was at most one look (20 ms) before the driver saw it. (The waiting
+    // caption that marks the tick lasts only milliseconds when nothing holds it, too short to
+    // be seen for sure.)
+    expectTrue("the stand-in's window was gone before the hand-over (gone " +
+                   std::to_string(static_cast<long>(t.mainGone - counts.back().at)) +
+                   " ms after the count)",
+               t.mainGone >= 0 && t.mainGone < counts.back().at + 2950);
+    expectBetween("from the count to the end of Kelvara (the hand-over)", 3000 - kEarly,
+                  3000 + kLate, t.exited - counts.back().at);
+    expectNumber("starts of the stand-in", 1,
+                 static_cast<long long>(scene.standInStarts("ProTools.exe").size()));
+    expectSettingNumber("Kelvara", "Maximize", 1);
+    expectNumber("bytes of the placement file afterwards", 44,
+                 static_cast<long long>(readFileText(kPlacementFile).size()));
 }
 
 // ---- cases: ending Kelvara while it watches ---------------------------------------------
@@ -1205,6 +1544,11 @@ std::vector<Case> allCases() {
         cases.push_back({row.name, [&row](const Options& o) { runCountdown(o, row); }});
     for (const MaximizeRow& row : kMaximizes)
         cases.push_back({row.name, [&row](const Options& o) { runMaximize(o, row); }});
+    cases.push_back({"maximize_window_gone", maximizeWindowGone});
+    for (const WrongTypeRow& row : kWrongTypes)
+        cases.push_back({row.name, [&row](const Options& o) { runWrongType(o, row); }});
+    for (const BadFolderRow& row : kBadFolders)
+        cases.push_back({row.name, [&row](const Options& o) { runBadFolder(o, row); }});
     for (const EscapeRow& row : kEscapes)
         cases.push_back({row.name, [&row](const Options& o) { runEscape(o, row); }});
     cases.push_back({"shell_refused", shellRefused});

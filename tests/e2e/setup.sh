@@ -101,6 +101,14 @@ cp -a "$pristine" "$prefix"
 # --- server and keeper -----------------------------------------------------------------
 export WINEPREFIX="$prefix" DISPLAY="$display" WINEDEBUG=-all
 setsid "$wineserver" -p </dev/null >/dev/null 2>&1
+# A program that crashes is reported by Wine's debugger (a backtrace on standard error) and
+# ended, rather than shown in a "Program Error" dialog that waits for a click forever while the
+# debugger keeps the test's output open.
+if ! "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    </dev/null >/dev/null 2>&1; then
+    echo "setup: cannot switch off Wine's crash dialog" >&2
+    exit 1
+fi
 setsid "$wine" "$keeper" </dev/null >/dev/null 2>&1 &
 if ! "$wine" "$keeper" --wait </dev/null >/dev/null 2>&1; then
     echo "setup: the keeper's window did not appear" >&2

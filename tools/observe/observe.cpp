@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
                 if (std::find(boxesSeen.begin(), boxesSeen.end(), dialog) == boxesSeen.end()) {
                     boxesSeen.push_back(dialog);
                     boxShownAt = GetTickCount();
-                    Say(start, "message box \"" + Text(dialog) + "\": \"" + Escaped(Text(box)) + "\"");
+                    Say(start,
+                        "message box \"" + Text(dialog) + "\": \"" + Escaped(Text(box)) + "\"");
                     Say(start, "SHOT message-box");
                 }
                 if (dismiss && GetTickCount() - boxShownAt > 1000)
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
             if (nowMessage != message) {
                 message = nowMessage;
                 Say(start, "message: \"" + Escaped(message) + "\"");
-                Say(start, message.find("ESCAPE") != std::string::npos ? "SHOT prompt" : "SHOT launching");
+                Say(start,
+                    message.find("ESCAPE") != std::string::npos ? "SHOT prompt" : "SHOT launching");
             }
             if (nowPath != path) {
                 path = nowPath;
@@ -122,8 +124,8 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        bool mainNow = FindWindowA("DigiAppWndClass", nullptr) ||
-                       FindWindowA("ProToolsMainWndClass", nullptr);
+        bool mainNow =
+            FindWindowA("DigiAppWndClass", nullptr) || FindWindowA("ProToolsMainWndClass", nullptr);
         if (mainNow != mainSeen) {
             mainSeen = mainNow;
             Say(start, mainNow ? "Pro Tools main window is up" : "Pro Tools main window is gone");
@@ -145,7 +147,8 @@ int main(int argc, char** argv) {
         wp.length = sizeof wp;
         GetWindowPlacement(main, &wp);
         char line[160];
-        std::snprintf(line, sizeof line, "Pro Tools still runs; its window: normal rect %ld,%ld-%ld,%ld, show %u",
+        std::snprintf(line, sizeof line,
+                      "Pro Tools still runs; its window: normal rect %ld,%ld-%ld,%ld, show %u",
                       wp.rcNormalPosition.left, wp.rcNormalPosition.top, wp.rcNormalPosition.right,
                       wp.rcNormalPosition.bottom, wp.showCmd);
         Say(start, line);
