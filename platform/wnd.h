@@ -12,8 +12,6 @@ public:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
-
     void GetWindowText(CString& text) const;
     void SetWindowText(const char* text);
     void ShowWindow(int command);
