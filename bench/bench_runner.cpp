@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/file_text.h"
+
 namespace {
 
 // ---- time -------------------------------------------------------------------------------
@@ -112,20 +114,6 @@ bool writeText(const std::string& path, const std::string& text) {
     return ok && written == text.size();
 }
 
-std::string readText(const std::string& path) {
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return std::string();
-    std::string text;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(f, buffer, sizeof buffer, &got, nullptr) && got)
-        text.append(buffer, got);
-    CloseHandle(f);
-    return text;
-}
-
 struct Stamp {
     Ticks time;
     DWORD pid;
@@ -134,7 +122,7 @@ struct Stamp {
 // The complete lines of the stand-ins' start log.
 std::vector<Stamp> readStamps() {
     std::vector<Stamp> stamps;
-    std::string text = readText(g_paths.startLog);
+    std::string text = readFileText(g_paths.startLog);
     size_t pos = 0;
     for (size_t end; (end = text.find('\n', pos)) != std::string::npos; pos = end + 1) {
         std::string line = text.substr(pos, end - pos);
@@ -358,7 +346,7 @@ std::vector<std::string> folderNames(const std::string& folder) {
 // This process's WINEPREFIX=... entry, to tell our programs from those of other prefixes.
 std::vector<std::string> environmentOf(const std::string& procFolder) {
     std::vector<std::string> entries;
-    std::string env = readText(procFolder + "\\environ");
+    std::string env = readFileText(procFolder + "\\environ");
     for (size_t pos = 0; pos < env.size();) {
         size_t end = env.find('\0', pos);
         if (end == std::string::npos)
@@ -385,7 +373,7 @@ unsigned long linuxPidOf(const std::string& exe) {
     unsigned long match = 0;
     for (const std::string& name : folderNames("Z:\\proc")) {
         std::string dir = "Z:\\proc\\" + name;
-        std::string cmdline = readText(dir + "\\cmdline");
+        std::string cmdline = readFileText(dir + "\\cmdline");
         std::string arg0 = cmdline.substr(0, cmdline.find('\0'));
         if (lstrcmpiA(arg0.c_str(), exe.c_str()) != 0)
             continue;
@@ -407,7 +395,7 @@ bool linuxCpuNs(unsigned long pid, unsigned long long* total) {
         return false;
     unsigned long long sum = 0;
     for (const std::string& tid : threads) {
-        std::string stat = readText(tasks + "\\" + tid + "\\schedstat");
+        std::string stat = readFileText(tasks + "\\" + tid + "\\schedstat");
         unsigned long long ns = 0;
         if (std::sscanf(stat.c_str(), "%llu", &ns) != 1)
             return false;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/file_text.h"
+
 namespace e2e {
 
 // ---- reporting --------------------------------------------------------------------------
@@ -103,7 +105,6 @@ bool fileExists(const std::string& path);
 // Creates a folder and every missing folder above it.
 void makeFolders(const std::string& path);
 bool writeFileBytes(const std::string& path, const void* data, size_t size);
-std::string readFileText(const std::string& path);
 // Deletes a file or a folder with everything in it; quiet when absent.
 void removePath(const std::string& path);
 // Folder part with its trailing backslash, and file part, of a path.
