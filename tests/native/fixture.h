@@ -51,6 +51,14 @@ protected:
         return control ? control->text : "<no control>";
     }
 
+    // Stores "Program Folder" and "Program Executable"; a null one is left unstored.
+    void StoreLocation(const char* folder, const char* exe) {
+        if (folder)
+            desktop.SetString(kSection, "Program Folder", folder);
+        if (exe)
+            desktop.SetString(kSection, "Program Executable", exe);
+    }
+
     // Pro Tools installed at path; once started it shows its main window after mainAfter ms.
     void InstallProTools(const std::string& path, sim::Millis mainAfter = 0,
                          const std::string& mainClass = "DigiAppWndClass") {

@@ -39,10 +39,7 @@ class LaunchLook : public Launching, public ::testing::WithParamInterface<LookCa
 
 TEST_P(LaunchLook, ShowsLaunchingStoresThePathAndWatchesTheEdition) {
     const LookCase& c = GetParam();
-    if (c.storedFolder)
-        desktop.SetString(kSection, "Program Folder", c.storedFolder);
-    if (c.storedExe)
-        desktop.SetString(kSection, "Program Executable", c.storedExe);
+    StoreLocation(c.storedFolder, c.storedExe);
     InstallProTools(c.installed, 500, c.mainClass);
     desktop.deadline = 60 * 1000;
     RunProgram();

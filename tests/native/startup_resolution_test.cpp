@@ -35,10 +35,7 @@ class ResolutionTable : public Resolution, public ::testing::WithParamInterface<
 
 TEST_P(ResolutionTable, SetsTheMembersAsTheOutcomeRequires) {
     const ResolutionCase& c = GetParam();
-    if (c.storedFolder)
-        desktop.SetString(kSection, "Program Folder", c.storedFolder);
-    if (c.storedExe)
-        desktop.SetString(kSection, "Program Executable", c.storedExe);
+    StoreLocation(c.storedFolder, c.storedExe);
     for (const char* path : c.present)
         desktop.AddFile(path);
     Resolve();
