@@ -28,10 +28,10 @@ bool ReadWholeFile(const CommandLine& line, CString* text) {
     CFileException error;
     if (platform::KindOf(path) != platform::PathKind::kFile ||
         !file.Open(path, CFile::modeRead | CFile::shareDenyNone, &error)) {
-        Complain(line.name, path + ": " +
-                                (platform::KindOf(path) == platform::PathKind::kNone
-                                     ? "no such file"
-                                     : "cannot be opened"));
+        Complain(line.name,
+                 path + ": " +
+                     (platform::KindOf(path) == platform::PathKind::kNone ? "no such file"
+                                                                          : "cannot be opened"));
         return false;
     }
     char* buffer = static_cast<char*>(std::malloc(kMaxImportSize + 1));
@@ -93,8 +93,7 @@ int RunImport(const CommandLine& line) {
     const char* failed = nullptr;
     if (!store.WriteString(settings::kSection, settings::kProgramFolder, imported.folder))
         failed = settings::kProgramFolder;
-    else if (!store.WriteString(settings::kSection, settings::kProgramExecutable,
-                                imported.exeName))
+    else if (!store.WriteString(settings::kSection, settings::kProgramExecutable, imported.exeName))
         failed = settings::kProgramExecutable;
     else if (!store.WriteInt(settings::kSection, settings::kProgramDelay, imported.delay))
         failed = settings::kProgramDelay;

@@ -94,7 +94,7 @@ int RunShow(const CommandLine& line) {
             OriginText(e.maximizeOrigin) + "\n";
     text += CString("Program:    ") + ProgramText(target, e.folder + e.exeName) + "\n";
     text += CString("Edition:    ") + EditionText(target) + "\n";
-    text += CString("Placement:  ") + kPlacementFilePath + " " + PlacementFileText(placement);
+    text += CString("Placement:  ") + kPlacementFilePath + ": " + PlacementFileText(placement);
     if (!e.maximize && placement.state == PlacementFileState::kApplies)
         text += " (Maximize is off: not used)";
     text += "\n";

@@ -20,10 +20,10 @@ enum class Verb {
 
 struct CommandLine {
     Verb verb = Verb::kHelp;
-    const char* name = "";  // as the user knows it: "set delay", "placement show", ...
-    CString operand;        // N, on|off, PATH or FILE; empty when none was given
+    const char* name = "";   // as the user knows it: "set delay", "placement show", ...
+    CString operand;         // N, on|off, PATH or FILE; empty when none was given
     CString app = "Kelvara"; // --app
-    CString target;         // capture --to
+    CString target;          // capture --to
 };
 
 // False with a one-line complaint in problem when the words make no command.

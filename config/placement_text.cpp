@@ -23,8 +23,9 @@ CString PlacementFileText(const PlacementFile& file) {
     case PlacementFileState::kReadError:
         return "cannot be read: Kelvara reports a read error";
     case PlacementFileState::kTooShort:
-        return CString("too short to apply (") + UnsignedText(static_cast<std::uint32_t>(file.size)) +
-               " bytes of " + UnsignedText(kPlacementRecordSize) + ")";
+        return CString("too short to apply (") +
+               UnsignedText(static_cast<std::uint32_t>(file.size)) + " bytes of " +
+               UnsignedText(kPlacementRecordSize) + ")";
     case PlacementFileState::kApplies:
         break;
     }

@@ -8,11 +8,11 @@
 constexpr const char kPlacementFilePath[] = "C:\\ProToolsScrn.grb";
 
 enum class PlacementFileState {
-    kMissing,    // no such file (or a folder of that name)
-    kLocked,     // it cannot be opened: Kelvara applies nothing
-    kReadError,  // it opens but cannot be read: Kelvara reports a read error
-    kTooShort,   // fewer bytes than a record: not applied
-    kApplies,    // Kelvara applies its first 44 bytes
+    kMissing,   // no such file (or a folder of that name)
+    kLocked,    // it cannot be opened: Kelvara applies nothing
+    kReadError, // it opens but cannot be read: Kelvara reports a read error
+    kTooShort,  // fewer bytes than a record: not applied
+    kApplies,   // Kelvara applies its first 44 bytes
 };
 
 struct PlacementFile {

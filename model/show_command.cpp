@@ -5,9 +5,9 @@
 namespace {
 
 const char* const kNames[] = {
-    "SW_HIDE",           "SW_SHOWNORMAL",      "SW_SHOWMINIMIZED", "SW_SHOWMAXIMIZED",
-    "SW_SHOWNOACTIVATE", "SW_SHOW",            "SW_MINIMIZE",      "SW_SHOWMINNOACTIVE",
-    "SW_SHOWNA",         "SW_RESTORE",         "SW_SHOWDEFAULT",   "SW_FORCEMINIMIZE",
+    "SW_HIDE",           "SW_SHOWNORMAL", "SW_SHOWMINIMIZED", "SW_SHOWMAXIMIZED",
+    "SW_SHOWNOACTIVATE", "SW_SHOW",       "SW_MINIMIZE",      "SW_SHOWMINNOACTIVE",
+    "SW_SHOWNA",         "SW_RESTORE",    "SW_SHOWDEFAULT",   "SW_FORCEMINIMIZE",
 };
 
 } // namespace

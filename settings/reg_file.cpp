@@ -270,8 +270,8 @@ bool Parser::Store(const Line& line, int index, const CString& text, unsigned nu
         break;
     case 1:
         if (EditionFromFileName(text) < 0)
-            return Refuse(line, CString("the executable must be ") + kEditions[0].exeName +
-                                    " or " + kEditions[1].exeName);
+            return Refuse(line, CString("the executable must be ") + kEditions[0].exeName + " or " +
+                                    kEditions[1].exeName);
         m_settings->exeName = text;
         break;
     case 2:
@@ -322,9 +322,9 @@ CString ExportText(const char* application, const Effective& settings) {
 
 bool ParseImport(const char* bytes, std::size_t size, const char* application,
                  ImportedSettings* settings, ImportRefusal* refusal) {
-    if (size >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
-                      (bytes[0] == '\xFE' && bytes[1] == '\xFF') ||
-                      (size >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF'))) {
+    if (size >= 2 &&
+        ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF') ||
+         (size >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF'))) {
         refusal->line = 1;
         refusal->reason = "the file starts with a byte-order mark (UTF-8 or UTF-16); export "
                           "writes plain ANSI text";
@@ -332,6 +332,7 @@ bool ParseImport(const char* bytes, std::size_t size, const char* application,
     }
     std::size_t start = 0;
     int number = 0;
+    bool lastBlank = false;
     ImportedSettings parsed;
     Parser reading(application, &parsed, refusal);
     while (start < size) {
@@ -355,10 +356,18 @@ bool ParseImport(const char* bytes, std::size_t size, const char* application,
         }
         if (!reading.Take(line))
             return false;
+        lastBlank = IsBlank(line.text);
         start = end + 1;
     }
     if (!reading.Finish())
         return false;
+    if (!lastBlank) {
+        // Export ends with a blank line: without it, the file may have lost more than that.
+        refusal->line = 0;
+        refusal->reason = "the file ends without the blank line that closes an export: it is cut "
+                          "short";
+        return false;
+    }
     *settings = parsed;
     return true;
 }

@@ -28,8 +28,8 @@ std::int32_t Scale(std::int32_t value, int to, int from) {
 
 PlacementRecord ScaleAll(const PlacementRecord& in, int to, int from) {
     PlacementRecord out = in;
-    for (std::int32_t* field : {&out.minX, &out.minY, &out.maxX, &out.maxY, &out.left, &out.top,
-                                &out.right, &out.bottom})
+    for (std::int32_t* field :
+         {&out.minX, &out.minY, &out.maxX, &out.maxY, &out.left, &out.top, &out.right, &out.bottom})
         *field = Scale(*field, to, from);
     // "No position" stays that: -1 is a marker, not a coordinate.
     if (in.minX == -1 && in.minY == -1)

@@ -18,8 +18,8 @@ bool IsReadOnlyFile(const char* path) {
 
 CString FullPath(const char* path) {
     std::string given = path;
-    bool absolute = (given.size() >= 3 && given[1] == ':' && given[2] == '\\') ||
-                    given.rfind("\\\\", 0) == 0;
+    bool absolute =
+        (given.size() >= 3 && given[1] == ':' && given[2] == '\\') || given.rfind("\\\\", 0) == 0;
     std::string full = absolute ? given : sim::Desktop::Current().workingFolder + given;
     return full.c_str();
 }

@@ -38,8 +38,8 @@ FileStatus LastStatus() {
 FileStatus NewFile::Create(const char* path) {
     Close();
     // No sharing: nobody reads the file while it is being written.
-    HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                nullptr);
+    HANDLE file =
+        ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return LastStatus();
     m_handle = file;
