@@ -4,6 +4,7 @@
 #include "tests/native/config_fixture.h"
 
 #include "app/launcher_app.h"
+#include "tests/native/launcher_desktop.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
 
     // Kelvara from start to its exit; the window it placed.
     sim::ForeignWindow* RunKelvara() {
-        desktop.modulePath = "C:\\Program Files\\Kelvara\\Kelvara.exe";
+        testing_support::PrepareLauncherDesktop(desktop);
         CLauncherApp app;
         app.Run();
         for (sim::ForeignWindow& window : desktop.Windows()) {
