@@ -45,7 +45,7 @@ mkdir -p "$state"
 scripts/deps.sh
 echo "bench: building (presets win64 and win32)"
 cmake --preset win64 >/dev/null
-targets=(Kelvara ProToolsStandIn KelvaraKeeper)
+targets=(Kelvara KelvaraConfig ProToolsStandIn KelvaraKeeper)
 if grep -Eq '^[[:space:]]*add_subdirectory\(bench\)' CMakeLists.txt; then
     # The benchmark's programs are part of the win64 build.
     cmake --build --preset win64 --target "${targets[@]}" KelvaraBaseline KelvaraBenchRunner \
@@ -62,7 +62,7 @@ else
         { cat "$state/build.log"; exit 1; }
 fi
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target Kelvara >>"$state/build.log" 2>&1 ||
+cmake --build --preset win32 --target Kelvara KelvaraConfig >>"$state/build.log" 2>&1 ||
     { cat "$state/build.log"; exit 1; }
 
 # --- B3: sizes and imports (no Wine needed) ------------------------------------------------
@@ -96,6 +96,11 @@ dlls64=$(dlls x86_64-w64-mingw32 "$win64/Kelvara.exe")
 dlls32=$(dlls i686-w64-mingw32 "$win32/Kelvara.exe")
 foreign64=$(non_system "$dlls64")
 foreign32=$(non_system "$dlls32")
+# KelvaraConfig, the console program that sets Kelvara up: reported, with no limit of its own.
+csize64=$(stripped_size x86_64-w64-mingw32 "$win64/KelvaraConfig.exe")
+csize32=$(stripped_size i686-w64-mingw32 "$win32/KelvaraConfig.exe")
+cdlls="$(dlls x86_64-w64-mingw32 "$win64/KelvaraConfig.exe") / $(dlls i686-w64-mingw32 "$win32/KelvaraConfig.exe")"
+cforeign=$(non_system "$(dlls x86_64-w64-mingw32 "$win64/KelvaraConfig.exe") $(dlls i686-w64-mingw32 "$win32/KelvaraConfig.exe")")
 baseline_size=$(stat -c %s "$programs/baseline.exe")
 
 # --- desktop and runner ------------------------------------------------------------------
@@ -158,6 +163,8 @@ table="$state/table.md"
     echo "| B3 size i686 | build/win32/Kelvara.exe, stripped | $size32 B ($(kib "$size32")) | limit 65536 B (64 KiB) | $(ratio "$size32" 65536) | <= 64 KiB | $(verdict "$size32" 65536) |"
     echo "| B3 DLLs x86_64 | imported DLLs | $dlls64 | system DLLs | - | system only | $([ -z "$foreign64" ] && echo PASS || echo "MISS ($foreign64)") |"
     echo "| B3 DLLs i686 | imported DLLs | $dlls32 | system DLLs | - | system only | $([ -z "$foreign32" ] && echo PASS || echo "MISS ($foreign32)") |"
+    echo "| B3 KelvaraConfig size | x86_64 / i686, stripped | $csize64 B ($(kib "$csize64")) / $csize32 B ($(kib "$csize32")) | - | - | reported | - |"
+    echo "| B3 KelvaraConfig DLLs | x86_64 / i686 | $cdlls | system DLLs | - | system only | $([ -z "$cforeign" ] && echo PASS || echo "MISS ($cforeign)") |"
     if [ "$nw" -gt 0 ]; then
         rw=$(ratio "$kws" "$bws")
         rp=$(ratio "$kpf" "$bpf")
