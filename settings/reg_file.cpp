@@ -332,7 +332,7 @@ bool ParseImport(const char* bytes, std::size_t size, const char* application,
     }
     std::size_t start = 0;
     int number = 0;
-    bool lastBlank = false;
+
     ImportedSettings parsed;
     Parser reading(application, &parsed, refusal);
     while (start < size) {
@@ -356,18 +356,10 @@ bool ParseImport(const char* bytes, std::size_t size, const char* application,
         }
         if (!reading.Take(line))
             return false;
-        lastBlank = IsBlank(line.text);
         start = end + 1;
     }
     if (!reading.Finish())
         return false;
-    if (!lastBlank) {
-        // Export ends with a blank line: without it, the file may have lost more than that.
-        refusal->line = 0;
-        refusal->reason = "the file ends without the blank line that closes an export: it is cut "
-                          "short";
-        return false;
-    }
     *settings = parsed;
     return true;
 }

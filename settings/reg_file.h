@@ -32,8 +32,8 @@ struct ImportRefusal {
 
 // Accepts only a whole file as ExportText writes it for this application: the header line, the
 // one section, each of the four values once with its own type and a usable value, every line
-// ended, and the blank line that closes the file. Anything else is refused with the first
-// offending line.
+// ended (a file cut inside a line shows so). Anything else is refused with the first offending
+// line.
 bool ParseImport(const char* bytes, std::size_t size, const char* application,
                  ImportedSettings* settings, ImportRefusal* refusal);
 

@@ -2,6 +2,9 @@
 // values read back from one; any other content refuses the whole file.
 #include "tests/native/config_fixture.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using namespace config_testing;
@@ -199,15 +202,29 @@ TEST_F(ConfigExchange, AnyForeignOrMistypedContentRefusesTheWholeFile) {
     }
 }
 
-TEST_F(ConfigExchange, EveryTruncationOfAnExportedFileIsRefused) {
+TEST_F(ConfigExchange, EveryTruncationThatLosesContentIsRefused) {
     std::string whole = kExported;
+    // Up to the last value's line end: only the closing blank line may go.
+    std::size_t content = whole.size() - 2;
     for (std::size_t length = 0; length < whole.size(); ++length) {
+        if (length == content)
+            continue;
         SCOPED_TRACE(length);
         EXPECT_EQ(Import(whole.substr(0, length)), 1);
         EXPECT_NE(Err().find("; nothing was applied"), std::string::npos) << Err();
         ExpectNothingStored();
     }
+    EXPECT_EQ(Import(whole.substr(0, content)), 0) << Err();
     EXPECT_EQ(Import(whole), 0) << Err();
+}
+
+TEST_F(ConfigExchange, ThePackagedSettingsTemplateImports) {
+    std::ifstream file(KELVARA_SOURCE_DIR "/packaging/kelvara-settings.reg", std::ios::binary);
+    ASSERT_TRUE(file) << "packaging/kelvara-settings.reg is missing";
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(Import(text), 0) << Err();
+    EXPECT_EQ(desktop.String(kSection, "Program Executable"), "ProTools.exe");
+    EXPECT_EQ(desktop.Dword(kSection, "Maximize"), 0u);
 }
 
 TEST_F(ConfigExchange, FilesThatAreNoExportedTextAreRefused) {
