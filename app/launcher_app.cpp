@@ -1,7 +1,7 @@
 #include "app/launcher_app.h"
 
-#include "app/settings_names.h"
-#include "dialog/launcher_dlg.h"
+#include "settings/settings_names.h"
+#include "launcher/launcher_dlg.h"
 #include "model/editions.h"
 #include "platform/system.h"
 
@@ -38,9 +38,8 @@ CString CLauncherApp::GetProfileString(const char* section, const char* name,
     return m_store.GetString(section, name, def);
 }
 
-UINT CLauncherApp::GetProfileInt(const char* section, const char* name, int def,
-                                 bool* unreadable) const {
-    return m_store.GetInt(section, name, static_cast<unsigned>(def), unreadable);
+UINT CLauncherApp::GetProfileInt(const char* section, const char* name, int def) const {
+    return m_store.GetInt(section, name, static_cast<unsigned>(def));
 }
 
 BOOL CLauncherApp::WriteProfileString(const char* section, const char* name,

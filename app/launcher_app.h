@@ -2,7 +2,7 @@
 // launcher dialog, and owns the settings store.
 #pragma once
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "platform/winapp.h"
 
 class CLauncherApp : public CWinApp {
@@ -14,10 +14,12 @@ public:
 
     void SetRegistryKey(const char* vendor);
     CString GetProfileString(const char* section, const char* name, const char* def) const;
-    UINT GetProfileInt(const char* section, const char* name, int def,
-                       bool* unreadable = nullptr) const;
+    UINT GetProfileInt(const char* section, const char* name, int def) const;
     BOOL WriteProfileString(const char* section, const char* name, const char* value) const;
     BOOL WriteProfileInt(const char* section, const char* name, int value) const;
+
+    // The store behind the profile functions, for reads that must tell what they found.
+    const SettingsStore& Settings() const { return m_store; }
 
 private:
     SettingsStore m_store;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "platform/sim/desktop.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

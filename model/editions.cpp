@@ -1,6 +1,6 @@
 #include "model/editions.h"
 
-#include "model/mbstring.h"
+#include "platform/mbstring.h"
 
 const ProToolsEdition kEditions[kEditionCount] = {
     {"Pro Tools", "ProTools.exe", "DigiAppWndClass"},

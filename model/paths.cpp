@@ -1,6 +1,6 @@
 #include "model/paths.h"
 
-#include "model/mbstring.h"
+#include "platform/mbstring.h"
 
 CString GetFolderPart(const CString& path) {
     int last = FindLastBackslash(path);

@@ -33,5 +33,9 @@ private:
 // The framework's report of a failed read: a stop-icon box that names the file.
 void AfxReportFileReadError(const CFile& file);
 
-// 0 when the file system has an entry of that name (file or folder), else -1.
-int AfxAccess(const char* path);
+namespace platform {
+
+// True when the file system has an entry of that name (file or folder).
+bool PathExists(const char* path);
+
+} // namespace platform

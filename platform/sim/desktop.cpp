@@ -155,7 +155,7 @@ SimFile* Desktop::File(const std::string& path) {
 
 HWND Desktop::AddWindow(const std::string& className, Millis created, Millis destroyed) {
     HWND handle = NewHandle();
-    m_windows.push_back(ForeignWindow{handle, className, created, destroyed, {}});
+    m_windows.push_back(ForeignWindow{handle, className, created, destroyed, {}, ""});
     return handle;
 }
 

@@ -88,6 +88,7 @@ struct DialogRecord {
     HICON smallIcon = nullptr;
     int redraws = 0;
     int focusedId = 0;
+    std::string mark; // set by the program to be found from another process
     bool ended = false;
     int result = 0;
     Millis endedAt = 0;
@@ -104,6 +105,7 @@ struct ForeignWindow {
     Millis created;
     Millis destroyed = kNever;
     std::vector<PlacementRecord> placements; // every placement applied to it
+    std::string mark;                        // as another copy of the program marks its window
 };
 
 // What a started program does: which windows it shows, when (from its start) and for how long.
@@ -179,6 +181,10 @@ public:
     std::set<std::string> refuseCreate; // key names (lower case) that cannot be created
     std::set<std::string> refuseWrite;  // value names (lower case) whose writes fail
     int registryWrites = 0;
+    std::set<std::string> heldLocks;      // session-wide named locks held now, by any process
+    std::vector<std::string> lockRequests; // every lock the program asked for, in order
+    std::vector<HWND> broughtToFront;      // windows of other processes brought to the front
+    int openKeys = 0; // registry keys open right now
 
     void AddFile(const std::string& path, std::vector<std::uint8_t> bytes = {});
     void AddFolder(const std::string& path);

@@ -8,13 +8,14 @@
 namespace registry {
 namespace {
 
-sim::RegistryKey* Node(Key key) {
-    return static_cast<sim::RegistryKey*>(key);
+sim::RegistryKey* Node(void* handle) {
+    return static_cast<sim::RegistryKey*>(handle);
 }
 
 } // namespace
 
-bool OpenSoftware(Key* key) {
+bool Key::OpenSoftware() {
+    Close();
     sim::Desktop& desktop = sim::Desktop::Current();
     // Every open asks for write access too, so a read-only store cannot be opened at all.
     if (desktop.Fails(sim::Op::kRegOpen) || desktop.softwareUnreachable || desktop.registryReadOnly)
@@ -22,32 +23,54 @@ bool OpenSoftware(Key* key) {
     auto found = desktop.Root().subkeys.find("software");
     if (found == desktop.Root().subkeys.end())
         return false;
-    *key = &found->second;
+    m_handle = &found->second;
+    ++desktop.openKeys;
     return true;
 }
 
-bool CreateSubKey(Key parent, const char* name, Key* key) {
+bool Key::Create(const Key& parent, const char* name) {
+    Close();
     sim::Desktop& desktop = sim::Desktop::Current();
-    if (desktop.Fails(sim::Op::kRegCreate))
+    if (!parent.m_handle || desktop.Fails(sim::Op::kRegCreate))
         return false;
     std::string lower = sim::Lower(name);
-    auto& subkeys = Node(parent)->subkeys;
+    auto& subkeys = Node(parent.m_handle)->subkeys;
     auto found = subkeys.find(lower);
     if (found == subkeys.end()) {
         if (desktop.refuseCreate.count(lower) || lower.empty())
             return false;
         found = subkeys.emplace(lower, sim::RegistryKey{}).first;
     }
-    *key = &found->second;
+    m_handle = &found->second;
+    ++desktop.openKeys;
     return true;
 }
 
-void Close(Key) {}
+bool Key::OpenForReading(const Key& parent, const char* name) {
+    Close();
+    sim::Desktop& desktop = sim::Desktop::Current();
+    if (!parent.m_handle || desktop.Fails(sim::Op::kRegOpen))
+        return false;
+    auto& subkeys = Node(parent.m_handle)->subkeys;
+    auto found = subkeys.find(sim::Lower(name));
+    if (found == subkeys.end())
+        return false;
+    m_handle = &found->second;
+    ++desktop.openKeys;
+    return true;
+}
 
-Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data, std::uint32_t* size) {
+void Key::Close() {
+    if (m_handle)
+        --sim::Desktop::Current().openKeys;
+    m_handle = nullptr;
+}
+
+Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
+                       std::uint32_t* size) const {
     if (sim::Desktop::Current().Fails(sim::Op::kRegQuery))
         return Result::kFailed;
-    auto& values = Node(key)->values;
+    auto& values = Node(m_handle)->values;
     auto found = values.find(sim::Lower(name));
     if (found == values.end())
         return Result::kNotFound;
@@ -68,13 +91,13 @@ Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data, st
     return Result::kOk;
 }
 
-bool SetValue(Key key, const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
+bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
     sim::Desktop& desktop = sim::Desktop::Current();
     std::string lower = sim::Lower(name);
     if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower))
         return false;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    Node(key)->values[lower] = sim::RegistryValue{type, {bytes, bytes + size}};
+    Node(m_handle)->values[lower] = sim::RegistryValue{type, {bytes, bytes + size}};
     ++desktop.registryWrites;
     return true;
 }

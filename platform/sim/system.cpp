@@ -1,6 +1,5 @@
-// Process-wide services of the simulated desktop: code page, icons, shell, message boxes, files.
+// Process-wide services of the simulated desktop: code page, icons, shell, message boxes.
 #include "platform/backend.h"
-#include "platform/file.h"
 #include "platform/sim/desktop.h"
 #include "platform/system.h"
 
@@ -40,7 +39,7 @@ HWND DesktopWindow() {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x10));
 }
 
-std::intptr_t ShellOpen(HWND owner, const char* file) {
+bool ShellOpen(HWND owner, const char* file, int* failure) {
     sim::Desktop& desktop = sim::Desktop::Current();
     desktop.shellCalls.push_back(sim::ShellCall{desktop.Now(), owner, file});
     std::string key = sim::Lower(file);
@@ -62,8 +61,10 @@ std::intptr_t ShellOpen(HWND owner, const char* file) {
                 desktop.AddWindow(window.className, created, destroyed);
             }
         }
+        return true;
     }
-    return result;
+    *failure = static_cast<int>(result);
+    return false;
 }
 
 } // namespace platform
@@ -90,43 +91,4 @@ bool CString::LoadString(UINT id) {
     auto found = table.find(id);
     *this = found == table.end() ? "" : found->second.c_str();
     return !IsEmpty();
-}
-
-int AfxAccess(const char* path) {
-    return sim::Desktop::Current().File(path) ? 0 : -1;
-}
-
-BOOL CFile::Open(const char* path, UINT, CFileException* error) {
-    sim::SimFile* file = sim::Desktop::Current().File(path);
-    if (sim::Desktop::Current().Fails(sim::Op::kFileOpen) || !file || file->folder ||
-        file->locked) {
-        if (error)
-            error->m_cause = file ? 5 : 2;
-        return FALSE;
-    }
-    m_hFile = file;
-    ++sim::Desktop::Current().openFiles;
-    m_strPath = path;
-    m_position = 0;
-    return TRUE;
-}
-
-bool CFile::Read(void* buffer, UINT count, UINT* bytesRead) {
-    auto* file = static_cast<sim::SimFile*>(m_hFile);
-    *bytesRead = 0;
-    if (sim::Desktop::Current().Fails(sim::Op::kFileRead) || !file || file->readError)
-        return false;
-    std::size_t available = file->bytes.size() > m_position ? file->bytes.size() - m_position : 0;
-    std::size_t n = count < available ? count : available;
-    if (n)
-        std::memcpy(buffer, file->bytes.data() + m_position, n);
-    m_position += n;
-    *bytesRead = static_cast<UINT>(n);
-    return true;
-}
-
-void CFile::Close() {
-    if (m_hFile)
-        --sim::Desktop::Current().openFiles;
-    m_hFile = nullptr;
 }

@@ -30,6 +30,6 @@ void CFile::Close() {
     m_hFile = nullptr;
 }
 
-int AfxAccess(const char* path) {
-    return ::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? -1 : 0;
+bool platform::PathExists(const char* path) {
+    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }

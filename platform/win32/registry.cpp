@@ -5,33 +5,50 @@
 
 namespace registry {
 
-bool OpenSoftware(Key* key) {
+bool Key::OpenSoftware() {
+    Close();
     HKEY opened = nullptr;
     if (::RegOpenKeyExA(HKEY_CURRENT_USER, "software", 0, KEY_READ | KEY_WRITE, &opened) !=
         ERROR_SUCCESS)
         return false;
-    *key = opened;
+    m_handle = opened;
     return true;
 }
 
-bool CreateSubKey(Key parent, const char* name, Key* key) {
+bool Key::Create(const Key& parent, const char* name) {
+    Close();
     HKEY opened = nullptr;
     DWORD disposition = 0;
-    if (::RegCreateKeyExA(static_cast<HKEY>(parent), name, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                          KEY_READ | KEY_WRITE, nullptr, &opened, &disposition) != ERROR_SUCCESS)
+    if (!parent.m_handle ||
+        ::RegCreateKeyExA(static_cast<HKEY>(parent.m_handle), name, 0, nullptr,
+                          REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr, &opened,
+                          &disposition) != ERROR_SUCCESS)
         return false;
-    *key = opened;
+    m_handle = opened;
     return true;
 }
 
-void Close(Key key) {
-    ::RegCloseKey(static_cast<HKEY>(key));
+bool Key::OpenForReading(const Key& parent, const char* name) {
+    Close();
+    HKEY opened = nullptr;
+    if (!parent.m_handle || ::RegOpenKeyExA(static_cast<HKEY>(parent.m_handle), name, 0, KEY_READ,
+                                            &opened) != ERROR_SUCCESS)
+        return false;
+    m_handle = opened;
+    return true;
 }
 
-Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data, std::uint32_t* size) {
+void Key::Close() {
+    if (m_handle)
+        ::RegCloseKey(static_cast<HKEY>(m_handle));
+    m_handle = nullptr;
+}
+
+Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
+                       std::uint32_t* size) const {
     DWORD valueType = 0;
     DWORD valueSize = *size;
-    LONG status = ::RegQueryValueExA(static_cast<HKEY>(key), name, nullptr, &valueType,
+    LONG status = ::RegQueryValueExA(static_cast<HKEY>(m_handle), name, nullptr, &valueType,
                                      static_cast<BYTE*>(data), &valueSize);
     *type = valueType;
     *size = valueSize;
@@ -42,9 +59,9 @@ Result QueryValue(Key key, const char* name, std::uint32_t* type, void* data, st
     return status == ERROR_FILE_NOT_FOUND ? Result::kNotFound : Result::kFailed;
 }
 
-bool SetValue(Key key, const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
-    return ::RegSetValueExA(static_cast<HKEY>(key), name, 0, type, static_cast<const BYTE*>(data),
-                            size) == ERROR_SUCCESS;
+bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
+    return ::RegSetValueExA(static_cast<HKEY>(m_handle), name, 0, type,
+                            static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
 }
 
 } // namespace registry

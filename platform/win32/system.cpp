@@ -33,9 +33,13 @@ HWND DesktopWindow() {
     return ::GetDesktopWindow();
 }
 
-std::intptr_t ShellOpen(HWND owner, const char* file) {
-    HINSTANCE result = ::ShellExecuteA(owner, "open", file, nullptr, nullptr, SW_SHOWNORMAL);
-    return reinterpret_cast<std::intptr_t>(result);
+bool ShellOpen(HWND owner, const char* file, int* failure) {
+    HINSTANCE started = ::ShellExecuteA(owner, "open", file, nullptr, nullptr, SW_SHOWNORMAL);
+    auto result = reinterpret_cast<std::intptr_t>(started);
+    if (result > 32)
+        return true;
+    *failure = static_cast<int>(result);
+    return false;
 }
 
 } // namespace platform

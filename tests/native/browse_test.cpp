@@ -2,8 +2,8 @@
 // launches the chosen edition or asks again.
 #include <functional>
 
-#include "app/settings_names.h"
-#include "dialog/launcher_dlg.h"
+#include "settings/settings_names.h"
+#include "launcher/launcher_dlg.h"
 #include "tests/native/fixture.h"
 
 namespace {

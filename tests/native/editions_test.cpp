@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/editions.h"
-#include "model/mbstring.h"
+#include "platform/mbstring.h"
 #include "platform/sim/desktop.h"
 
 namespace {

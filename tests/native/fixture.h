@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/launcher_app.h"
-#include "app/settings_names.h"
-#include "dialog/launcher_dlg.h"
+#include "settings/settings_names.h"
+#include "launcher/launcher_dlg.h"
 #include "platform/sim/desktop.h"
 #include "res/resource.h"
 

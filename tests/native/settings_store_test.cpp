@@ -1,7 +1,7 @@
 // The per-user settings store: its key layout, defaults, value types and an unreachable store.
 #include <gtest/gtest.h>
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "platform/sim/desktop.h"
 
 namespace {
@@ -89,22 +89,26 @@ TEST_F(Store, MissingValueGivesTheDefault) {
 }
 
 // Only a value the store failed to deliver counts as unreadable; missing or malformed values are
-// simply absent, and may be replaced by their default.
+// told apart from it, and may be replaced by their default.
 TEST_F(Store, TellsAFailedReadFromAMissingOrMalformedValue) {
-    bool unreadable = true;
-    EXPECT_EQ(store.GetInt(kSection, "Program Delay", 4, &unreadable), 4u);
-    EXPECT_FALSE(unreadable);
+    using Lookup = SettingsStore::Lookup;
+    unsigned number = 4;
+    CString text("keep");
+    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kAbsent);
     desktop.SetString(kKey, "Program Delay", "7");
-    EXPECT_EQ(store.GetInt(kSection, "Program Delay", 4, &unreadable), 4u);
-    EXPECT_FALSE(unreadable);
+    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kWrongType);
+    EXPECT_EQ(store.ReadString(kSection, "Program Delay", &text), Lookup::kStored);
+    EXPECT_STREQ(text.GetString(), "7");
     desktop.SetDword(kKey, "Program Delay", 7);
+    EXPECT_EQ(store.ReadString(kSection, "Program Delay", &text), Lookup::kWrongType);
+    EXPECT_EQ(number, 4u) << "a value that was not stored is left untouched";
     desktop.failOnCall[sim::Op::kRegQuery] = desktop.calls[sim::Op::kRegQuery] + 1;
-    EXPECT_EQ(store.GetInt(kSection, "Program Delay", 4, &unreadable), 4u);
-    EXPECT_TRUE(unreadable);
+    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kUnreadable);
+    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kStored);
+    EXPECT_EQ(number, 7u);
     desktop.softwareUnreachable = true;
-    unreadable = false;
-    store.GetInt(kSection, "Program Delay", 4, &unreadable);
-    EXPECT_TRUE(unreadable);
+    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kUnreadable);
+    EXPECT_EQ(store.ReadString(kSection, "Program Folder", &text), Lookup::kUnreadable);
 }
 
 TEST_F(Store, OneMebibyteStringIsReadWhole) {

@@ -1,6 +1,6 @@
 // Which executable the dialog decides on when it opens, and whether it launches or asks.
-#include "app/settings_names.h"
-#include "dialog/launcher_dlg.h"
+#include "settings/settings_names.h"
+#include "launcher/launcher_dlg.h"
 #include "tests/native/fixture.h"
 
 namespace {

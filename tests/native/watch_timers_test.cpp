@@ -1,7 +1,7 @@
 // The watch after the launch: the counting caption of the countdown and of the poll for the Pro
 // Tools main window, the hand-over that closes the launcher, and timers that are not its own.
-#include "app/settings_names.h"
-#include "dialog/launcher_dlg.h"
+#include "settings/settings_names.h"
+#include "launcher/launcher_dlg.h"
 #include "tests/native/fixture.h"
 
 namespace {

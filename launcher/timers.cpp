@@ -1,10 +1,10 @@
 // The timers that take the dialog from its first moment to the hand-over.
-#include "dialog/launcher_dlg.h"
-#include "launch/timers.h"
+#include "launcher/launcher_dlg.h"
+#include "launcher/timers.h"
+#include "model/captions.h"
 #include "model/editions.h"
 
 void CLauncherDlg::OnTimer(TimerId id) {
-    CString caption;
     switch (id) {
     case TIMER_START:
         KillTimer(TIMER_START);
@@ -15,8 +15,7 @@ void CLauncherDlg::OnTimer(TimerId id) {
         break;
     case TIMER_POLL:
         m_pProToolsWnd = CWnd::FindWindow(m_strWndClass);
-        caption.Format("%s - %d", m_strTitle.GetString(), m_nCount++);
-        SetWindowText(caption);
+        SetWindowText(CountCaption(m_strTitle, m_nCount++));
         RedrawNow();
         if (m_pProToolsWnd) {
             KillTimer(TIMER_POLL);
@@ -24,8 +23,7 @@ void CLauncherDlg::OnTimer(TimerId id) {
         }
         break;
     case TIMER_COUNTDOWN:
-        caption.Format("%s - %d", m_strTitle.GetString(), m_nCount--);
-        SetWindowText(caption);
+        SetWindowText(CountCaption(m_strTitle, m_nCount--));
         if (m_nCount < 0) {
             KillTimer(TIMER_COUNTDOWN);
             SetTimer(TIMER_HANDOVER, kHandoverInterval);
@@ -33,8 +31,7 @@ void CLauncherDlg::OnTimer(TimerId id) {
         break;
     case TIMER_HANDOVER:
         if (m_bMaximize) {
-            caption.Format("%s - Waiting to maximize", m_strTitle.GetString());
-            SetWindowText(caption);
+            SetWindowText(WaitingCaption(m_strTitle));
             RedrawNow();
             if (CWnd::FindWindow(kDialogWndClass))
                 break; // Pro Tools still shows a dialog: test again on the next tick

@@ -1,6 +1,6 @@
 // The launcher's icon, its minimised drawing, and the About command of its system menu.
-#include "dialog/about_dlg.h"
-#include "dialog/launcher_dlg.h"
+#include "about/about_dlg.h"
+#include "launcher/launcher_dlg.h"
 #include "platform/menu.h"
 #include "platform/paint_dc.h"
 #include "platform/system.h"

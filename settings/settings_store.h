@@ -7,17 +7,27 @@
 
 class SettingsStore {
 public:
+    // What a read found.
+    enum class Lookup {
+        kStored,     // a value of the expected type
+        kAbsent,     // no such value
+        kWrongType,  // a value of another type or size: treated as missing
+        kUnreadable, // the section could not be opened, or the read failed
+    };
+
     // Fixes the vendor and application keys; no access is made before this.
     void SetRoot(const char* vendor, const char* application);
+    const CString& Application() const { return m_strApplication; }
 
-    // The stored string value (up to its first zero byte), or def when it is missing, unreadable
-    // or not a string.
+    // The string up to its first zero byte; value is untouched unless kStored.
+    Lookup ReadString(const char* section, const char* name, CString* value) const;
+    // A 4-byte number; value is untouched unless kStored.
+    Lookup ReadInt(const char* section, const char* name, unsigned* value) const;
+
+    // The stored value, or def for anything but kStored.
     CString GetString(const char* section, const char* name, const char* def) const;
-    // The stored 32-bit value, or def when it is missing or not a 4-byte number. unreadable, when
-    // given, tells apart a value the store failed to deliver (the section could not be opened, or
-    // the read failed) from one that is missing or malformed.
-    unsigned GetInt(const char* section, const char* name, unsigned def,
-                    bool* unreadable = nullptr) const;
+    unsigned GetInt(const char* section, const char* name, unsigned def) const;
+
     bool WriteString(const char* section, const char* name, const char* value) const;
     bool WriteInt(const char* section, const char* name, unsigned value) const;
 

@@ -1,5 +1,6 @@
 // Giving the Pro Tools main window the placement stored in C:\ProToolsScrn.grb.
-#include "dialog/launcher_dlg.h"
+#include "launcher/launcher_dlg.h"
+#include "model/placement_record.h"
 #include "platform/file.h"
 
 namespace {
@@ -14,9 +15,9 @@ bool CLauncherDlg::RestoreWindowPlacement() {
     if (!file.Open(kPlacementFile, CFile::modeRead | CFile::shareDenyNone, &error))
         return true; // no file, or held without sharing: no placement
 
-    PlacementRecord placement{};
+    std::uint8_t bytes[kPlacementRecordSize] = {};
     UINT bytesRead = 0;
-    if (!file.Read(&placement, sizeof placement, &bytesRead)) {
+    if (!file.Read(bytes, sizeof bytes, &bytesRead)) {
         file.Close(); // closed before the report, as when the step is left
         AfxReportFileReadError(file);
         return false;
@@ -24,11 +25,9 @@ bool CLauncherDlg::RestoreWindowPlacement() {
 
     // Looked up afresh: the window found by polling may have gone, or countdown never looked.
     m_pProToolsWnd = CWnd::FindWindow(m_strWndClass);
-    // A short file leaves part of the record unknown, so it is never applied.
-    if (m_pProToolsWnd && bytesRead == sizeof placement) {
-        placement.length = sizeof placement;
-        m_pProToolsWnd->SetWindowPlacement(placement);
-    }
+    PlacementRecord stored{};
+    if (m_pProToolsWnd && DecodePlacement(bytes, bytesRead, &stored))
+        m_pProToolsWnd->SetWindowPlacement(RecordToApply(stored));
     file.Close();
     return true;
 }

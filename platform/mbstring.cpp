@@ -1,4 +1,4 @@
-#include "model/mbstring.h"
+#include "platform/mbstring.h"
 
 #include "platform/system.h"
 

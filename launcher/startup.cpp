@@ -1,33 +1,26 @@
 // The second half of the dialog's start: which executable to start, and whether to ask first.
 #include "app/launcher_app.h"
-#include "app/settings_names.h"
-#include "dialog/launcher_dlg.h"
-#include "launch/timers.h"
+#include "settings/settings_names.h"
+#include "launcher/launcher_dlg.h"
+#include "launcher/timers.h"
 #include "model/editions.h"
 #include "platform/file.h"
-
-namespace {
-
-bool PathExists(const CString& path) {
-    return AfxAccess(path) != -1;
-}
-
-} // namespace
 
 void CLauncherDlg::ResolveExecutable() {
     CLauncherApp* app = LauncherApp();
     // Delay and Maximize are written back as read, so both are always present in the store; a
     // missing or malformed value is replaced by its default. A value the store failed to deliver
     // is left alone: writing the default back would destroy the user's setting.
-    bool unreadable = false;
-    int delay = static_cast<int>(app->GetProfileInt(m_strSection, settings::kProgramDelay,
-                                                    settings::kDefaultDelay, &unreadable));
-    if (!unreadable)
-        app->WriteProfileInt(m_strSection, settings::kProgramDelay, delay);
-    m_bMaximize = static_cast<BOOL>(app->GetProfileInt(m_strSection, settings::kMaximize,
-                                                       settings::kDefaultMaximize, &unreadable));
-    if (!unreadable)
-        app->WriteProfileInt(m_strSection, settings::kMaximize, m_bMaximize);
+    const SettingsStore& store = app->Settings();
+    unsigned delay = settings::kDefaultDelay;
+    if (store.ReadInt(m_strSection, settings::kProgramDelay, &delay) !=
+        SettingsStore::Lookup::kUnreadable)
+        store.WriteInt(m_strSection, settings::kProgramDelay, delay);
+    unsigned maximize = settings::kDefaultMaximize;
+    if (store.ReadInt(m_strSection, settings::kMaximize, &maximize) !=
+        SettingsStore::Lookup::kUnreadable)
+        store.WriteInt(m_strSection, settings::kMaximize, maximize);
+    m_bMaximize = static_cast<BOOL>(maximize);
 
     m_strFolder =
         app->GetProfileString(m_strSection, settings::kProgramFolder, settings::kDefaultFolder);
@@ -36,7 +29,7 @@ void CLauncherDlg::ResolveExecutable() {
     m_strFullPath = m_strFolder + m_strExeName; // the folder carries its own backslash
     m_strWndClass = GetMainWndClass(m_strExeName);
 
-    if (PathExists(m_strFullPath)) {
+    if (platform::PathExists(m_strFullPath)) {
         // The list shows the edition being started; an unknown name keeps row 0.
         int edition = EditionFromFileName(m_strExeName);
         if (edition >= 0)
@@ -46,7 +39,7 @@ void CLauncherDlg::ResolveExecutable() {
         m_strExeName = m_strProToolsLeExe;
         m_strWndClass = GetMainWndClass(m_strExeName);
         m_strFullPath = m_strFolder + m_strExeName;
-        if (PathExists(m_strFullPath)) {
+        if (platform::PathExists(m_strFullPath)) {
             m_nVersion = 1;
             m_bReady = TRUE;
         } else {

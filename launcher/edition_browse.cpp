@@ -1,5 +1,5 @@
 // Choosing the edition in the list and browsing for its executable at the setup prompt.
-#include "dialog/launcher_dlg.h"
+#include "launcher/launcher_dlg.h"
 #include "model/editions.h"
 #include "model/paths.h"
 #include "platform/file.h"
@@ -25,7 +25,7 @@ void CLauncherDlg::OnBrowse() {
 
     // After a cancel the path from before is judged again: it may have appeared meanwhile.
     int edition = EditionFromFileName(GetFilePart(m_strFullPath));
-    if (edition >= 0 && AfxAccess(m_strFullPath) != -1) {
+    if (edition >= 0 && platform::PathExists(m_strFullPath)) {
         // Watch for, and show, the edition actually being started.
         m_nVersion = edition;
         m_strWndClass = kEditions[edition].wndClass;

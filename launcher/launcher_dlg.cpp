@@ -1,6 +1,6 @@
-#include "dialog/launcher_dlg.h"
+#include "launcher/launcher_dlg.h"
 
-#include "app/settings_names.h"
+#include "settings/settings_names.h"
 #include "model/editions.h"
 #include "platform/system.h"
 

@@ -1,0 +1,49 @@
+// Starting Pro Tools through the shell, and reporting a refused start.
+#include "app/launcher_app.h"
+#include "settings/settings_names.h"
+#include "launcher/launcher_dlg.h"
+#include "launcher/timers.h"
+#include "model/delay.h"
+#include "model/paths.h"
+#include "model/shell_errors.h"
+#include "platform/system.h"
+
+
+void CLauncherDlg::Launch() {
+    GetWindowText(m_strTitle); // before anything changes the caption
+    m_cboVersion.SetCurSel(m_nVersion);
+    m_btnBrowse.ShowWindow(kSwHide);
+    m_cboVersion.EnableWindow(FALSE);
+    m_cboVersion.RedrawNow();
+    m_ctlMessage.SetWindowText(
+        "\nKelvara is launching Pro Tools\n\nThis application will close on it's own");
+    m_ctlPath.SetWindowText(m_strFullPath);
+
+    m_strFolder = GetFolderPart(m_strFullPath) + "\\";
+    m_strExeName = GetFilePart(m_strFullPath);
+    CLauncherApp* app = LauncherApp();
+    app->WriteProfileString(m_strSection, settings::kProgramFolder, m_strFolder);
+    app->WriteProfileString(m_strSection, settings::kProgramExecutable, m_strExeName);
+
+    int delay = ClampDelay(static_cast<int>(
+        app->GetProfileInt(m_strSection, settings::kProgramDelay, settings::kDefaultDelay)));
+
+    int failure = 0;
+    if (!platform::ShellOpen(platform::DesktopWindow(), m_strFullPath, &failure)) {
+        ReportShellError(failure);
+        SendCloseRequest();
+        return;
+    }
+    if (delay > 0) {
+        m_nCount = delay;
+        SetTimer(TIMER_COUNTDOWN, kCountdownInterval);
+    } else {
+        m_pProToolsWnd = nullptr;
+        m_nCount = 1;
+        SetTimer(TIMER_POLL, kPollInterval);
+    }
+}
+
+void CLauncherDlg::ReportShellError(int code) {
+    AfxMessageBox(ShellErrorMessage(code), kMbOk);
+}

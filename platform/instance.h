@@ -1,0 +1,29 @@
+// One running copy per user session: a named lock, and a way to show the copy that holds it.
+#pragma once
+
+#include "platform/types.h"
+
+namespace platform {
+
+// A session-wide named lock, held until the object ends.
+class SingleInstance {
+public:
+    SingleInstance() = default;
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // False when another process holds the lock. When the lock cannot be made at all, the caller
+    // counts as the only copy: a failure of the system must not keep the user from working.
+    bool Acquire(const char* name);
+
+private:
+    void* m_handle = nullptr;
+};
+
+// Marks a top-level window so that another process can find it by the mark.
+void MarkWindow(HWND window, const char* mark);
+// Brings the window with this mark (or the box it has open) to the front; false when none is.
+bool BringMarkedWindowToFront(const char* mark);
+
+} // namespace platform

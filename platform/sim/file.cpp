@@ -1,0 +1,44 @@
+// Reading the placement file, and the existence test, on the simulated desktop.
+#include "platform/file.h"
+#include "platform/sim/desktop.h"
+
+#include <cstring>
+
+bool platform::PathExists(const char* path) {
+    return sim::Desktop::Current().File(path) != nullptr;
+}
+
+BOOL CFile::Open(const char* path, UINT, CFileException* error) {
+    sim::SimFile* file = sim::Desktop::Current().File(path);
+    if (sim::Desktop::Current().Fails(sim::Op::kFileOpen) || !file || file->folder ||
+        file->locked) {
+        if (error)
+            error->m_cause = file ? 5 : 2;
+        return FALSE;
+    }
+    m_hFile = file;
+    ++sim::Desktop::Current().openFiles;
+    m_strPath = path;
+    m_position = 0;
+    return TRUE;
+}
+
+bool CFile::Read(void* buffer, UINT count, UINT* bytesRead) {
+    auto* file = static_cast<sim::SimFile*>(m_hFile);
+    *bytesRead = 0;
+    if (sim::Desktop::Current().Fails(sim::Op::kFileRead) || !file || file->readError)
+        return false;
+    std::size_t available = file->bytes.size() > m_position ? file->bytes.size() - m_position : 0;
+    std::size_t n = count < available ? count : available;
+    if (n)
+        std::memcpy(buffer, file->bytes.data() + m_position, n);
+    m_position += n;
+    *bytesRead = static_cast<UINT>(n);
+    return true;
+}
+
+void CFile::Close() {
+    if (m_hFile)
+        --sim::Desktop::Current().openFiles;
+    m_hFile = nullptr;
+}

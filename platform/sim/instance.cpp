@@ -1,0 +1,41 @@
+// One running copy per user session on the simulated desktop: locks by name, and the marked
+// windows of other copies.
+#include "platform/instance.h"
+#include "platform/sim/desktop.h"
+
+namespace platform {
+
+SingleInstance::~SingleInstance() {
+    if (m_handle)
+        sim::Desktop::Current().heldLocks.erase(*static_cast<std::string*>(m_handle));
+    delete static_cast<std::string*>(m_handle);
+}
+
+bool SingleInstance::Acquire(const char* name) {
+    sim::Desktop& desktop = sim::Desktop::Current();
+    desktop.lockRequests.push_back(name);
+    if (desktop.heldLocks.count(name))
+        return false;
+    desktop.heldLocks.insert(name);
+    m_handle = new std::string(name);
+    return true;
+}
+
+void MarkWindow(HWND window, const char* mark) {
+    if (sim::DialogRecord* dialog = sim::Desktop::Current().DialogOf(window))
+        dialog->mark = mark;
+}
+
+bool BringMarkedWindowToFront(const char* mark) {
+    sim::Desktop& desktop = sim::Desktop::Current();
+    for (sim::ForeignWindow& window : desktop.Windows()) {
+        if (window.mark == mark && window.created <= desktop.Now() &&
+            desktop.Now() < window.destroyed) {
+            desktop.broughtToFront.push_back(window.handle);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace platform
