@@ -189,6 +189,7 @@ void runBadFolder(const Options& options, const BadFolderRow& row) {
     expectSettingNumber(kAppName, "Program Delay", 0);
     expectSettingNumber(kAppName, "Maximize", 0);
 }
+
 } // namespace
 
 void addBadInputCases(CaseList& cases) {

@@ -16,24 +16,30 @@ struct BrowseRow {
     bool accepted;
     bool found;    // Kelvara finds the started stand-in's window and hands over
     int expectRow; // row shown at the prompt again, or while launching
+    WORD key;      // typed while Kelvara polls for a window that is late; 0: none
 };
 
 const BrowseRow kBrowses[] = {
-    {"browse_accept", false, "PROTOOLS.EXE", true, true, 0},
-    {"browse_le", true, "ProToolsLE.exe", true, true, 1},
+    {"browse_accept", false, "PROTOOLS.EXE", true, true, 0, 0},
+    {"browse_le", true, "ProToolsLE.exe", true, true, 1, 0},
     // The file chosen decides the edition: an LE executable chosen while row 0 shows is
     // started, shown and watched for as Pro Tools LE.
-    {"browse_le_with_pro_row", false, "ProToolsLE.exe", true, true, 1},
-    {"browse_reject", false, "Other.exe", false, false, 0},
-    {"browse_reject_le", true, "Other.exe", false, false, 1},
-    {"browse_cancel", false, nullptr, false, false, 0},
+    {"browse_le_with_pro_row", false, "ProToolsLE.exe", true, true, 1, 0},
+    {"browse_reject", false, "Other.exe", false, false, 0, 0},
+    {"browse_reject_le", true, "Other.exe", false, false, 1, 0},
+    {"browse_cancel", false, nullptr, false, false, 0, 0},
+    // The launch a browse started ends on a typed key like one at start-up: the focus must
+    // not be left on the list the launch disables.
+    {"browse_then_escape", false, "PROTOOLS.EXE", true, false, 0, VK_ESCAPE},
+    {"browse_then_enter", false, "PROTOOLS.EXE", true, false, 0, VK_RETURN},
 };
 
 void runBrowse(const Options& options, const BrowseRow& row) {
     Scene scene(options, row.name);
     std::string chosen;
     if (row.fileName)
-        chosen = scene.installStandIn(scene.folder(), row.fileName);
+        chosen = scene.installStandIn(scene.folder(), row.fileName,
+                                      row.key ? "main_delay_ms = 60000" : "");
     Kelvara k = startKelvara(scene, options.kelvara);
     if (!waitDialog(k) || !waitPrompt(k))
         return;
@@ -94,13 +100,16 @@ void runBrowse(const Options& options, const BrowseRow& row) {
 
     const char* watched = row.expectRow == 0 ? kDigiApp : kLeMain;
     const char* shown = standInClass(row.fileName);
+    // Without a key, five counts show that Kelvara keeps looking for a window it cannot find.
+    const size_t countsBeforeEnd = row.key ? 2 : 5;
     Timeline t = watch(k, shown, 20000, [&](const Timeline& now) {
-        return !row.found && countsOf(now).size() >= 5;
+        return !row.found && countsOf(now).size() >= countsBeforeEnd;
     });
     checkLaunchingLook(t, chosen, row.expectRow);
     std::vector<Count> counts = countsOf(t);
     note("captions counted %s", listCounts(counts).c_str());
-    expectTrue("the stand-in's window appeared", t.mainSeen >= 0);
+    if (!row.key)
+        expectTrue("the stand-in's window appeared", t.mainSeen >= 0);
     if (row.found) {
         if (expectTrue("Kelvara ended by itself after finding a " + std::string(watched) +
                            " window",
@@ -110,8 +119,10 @@ void runBrowse(const Options& options, const BrowseRow& row) {
                                t.exited);
     } else {
         expectTrue("Kelvara still counts, not finding a " + std::string(watched) + " window",
-                   t.exited < 0 && counts.size() >= 5);
-        escapeAndExpectExit(k);
+                   t.exited < 0 && counts.size() >= countsBeforeEnd);
+        WORD key = row.key ? row.key : static_cast<WORD>(VK_ESCAPE);
+        pressKey(k.dialog, key);
+        expectExit(k, 3000, key == VK_RETURN ? "Enter" : "Escape");
     }
     sleepMs(300);
     checkStandInStarts(scene, row.fileName, 1);
@@ -119,6 +130,7 @@ void runBrowse(const Options& options, const BrowseRow& row) {
     expectSettingTextNoCase(kAppName, "Program Folder", scene.folder());
     expectSettingText(kAppName, "Program Executable", row.fileName);
 }
+
 } // namespace
 
 void addBrowseCases(CaseList& cases) {

@@ -169,6 +169,7 @@ void shellRefused(const Options& options) {
     expectSettingText(kAppName, "Program Folder", scene.folder());
     expectSettingText(kAppName, "Program Executable", "ProTools");
 }
+
 } // namespace
 
 void addLaunchCases(CaseList& cases) {

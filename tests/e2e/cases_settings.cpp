@@ -142,6 +142,7 @@ void renamedCopy(const Options& options) {
     expectExit(second, 3000, "the message box was dismissed");
     expectTrue("the running stand-in still runs", proTools.running());
 }
+
 } // namespace
 
 void addSettingsCases(CaseList& cases) {

@@ -88,10 +88,104 @@ void runRefusal(const Options& options, const RefusalRow& row) {
     }
     expectTrue("the running stand-in still runs", proTools.running());
 }
+
+// ---- cases: a second launcher while the first one waits for Pro Tools ------------------
+
+struct SecondStartRow {
+    const char* name;
+    const char* copyAs; // the second launcher is a copy under this file name; null: the same file
+};
+
+const SecondStartRow kSecondStarts[] = {
+    {"second_start_while_counting", nullptr},
+    {"second_start_copy_while_counting", "Launcher.exe"},
+};
+
+// A visible window of another program holds the foreground when the second launcher starts,
+// so that bringing the first launcher's dialog to the front is seen.
+HWND showForegroundHolder(Scene& scene) {
+    const char kHolderClass[] = "KelvaraE2EForegroundHolder";
+    // Ended with the case, like every process the scene starts.
+    scene.start(scene.installStandIn(scene.folder(), "Other.exe",
+                                     std::string("window_class = ") + kHolderClass));
+    HWND window = nullptr;
+    waitUntil([&] { return (window = findVisibleWindow(kHolderClass)) != nullptr; }, 8000);
+    if (!expectTrue("the foreground holder's window appeared", window != nullptr))
+        return nullptr;
+    SetForegroundWindow(window);
+    if (!expectTrue("the foreground holder has the foreground",
+                    waitUntil([&] { return GetForegroundWindow() == window; }, 2000)))
+        return nullptr;
+    return window;
+}
+
+void runSecondStart(const Options& options, const SecondStartRow& row) {
+    Scene scene(options, row.name);
+    std::string secondExe = options.kelvara;
+    std::string secondApp = kAppName;
+    if (row.copyAs) {
+        secondExe = scene.copyKelvaraAs(row.copyAs);
+        secondApp = fileNameOf(secondExe).substr(0, std::string(row.copyAs).find('.'));
+        scene.useSettings(secondApp);
+    }
+    // Pro Tools comes up late: the first launcher polls for a while.
+    scene.installStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 6000");
+    Kelvara first = startKelvara(scene, options.kelvara);
+    if (!waitDialog(first))
+        return;
+    const std::string counting = std::string(kTitle) + " - 1";
+    if (!expectTrue("the first launcher counts (" + quoted(counting) + ")",
+                    waitUntil([&] { return caption(first.dialog) == counting; }, 5000)))
+        return;
+    if (!showForegroundHolder(scene))
+        return;
+
+    Kelvara second = startKelvara(scene, secondExe);
+    HWND secondDialog = nullptr;
+    HWND secondBox = nullptr;
+    bool ended = waitUntil(
+        [&] {
+            if (!secondDialog)
+                secondDialog = findLauncherDialog(second.process.pid);
+            if (!secondBox)
+                secondBox = findMessageBox(second.process.pid);
+            return !second.process.running();
+        },
+        5000, 5);
+    if (!expectTrue("the second launcher ended by itself within 5 s", ended))
+        return;
+    expectNumber("exit code of the second launcher", 0, second.process.exitCode());
+    expectTrue("the second launcher showed no dialog of its own", !secondDialog);
+    expectTrue("the second launcher showed no message box", !secondBox);
+    expectTrue("the first launcher's dialog came to the front; the foreground is " +
+                   className(GetForegroundWindow()) + " " +
+                   quoted(caption(GetForegroundWindow())),
+               GetForegroundWindow() == first.dialog);
+    expectNumber("starts of the stand-in after the second launcher", 1,
+                 static_cast<long long>(scene.standInStarts("ProTools.exe").size()));
+    if (row.copyAs)
+        expectTrue("no settings of " + secondApp + " were made (" + settingsPath(secondApp) + ")",
+                   !settingsExist(secondApp));
+
+    // The first launcher carries on: it keeps counting, finds Pro Tools and hands over.
+    Timeline t = watch(first, kDigiApp, 20000);
+    std::vector<Count> counts = countsOf(t);
+    note("the first launcher counted on %s", listCounts(counts).c_str());
+    if (!expectTrue("the first launcher ended by itself", t.exited >= 0))
+        return;
+    expectCleanExit(first);
+    if (expectTrue("the first launcher counted on after the second start", !counts.empty())) {
+        expectTrue("its counts went on from 2, got " + listCounts(counts), counts[0].value >= 2);
+        checkHandoverDelay("from its last count to its end", counts.back().at, t.exited);
+    }
+    checkStandInStarts(scene, "ProTools.exe", 1);
+}
+
 } // namespace
 
 void addSingleInstanceCases(CaseList& cases) {
     addRows(cases, kRefusals, runRefusal);
+    addRows(cases, kSecondStarts, runSecondStart);
 }
 
 } // namespace e2e

@@ -117,6 +117,7 @@ void holdPrompt(const Options& options) {
     sleepMs(options.holdMs);
     escapeAndExpectExit(k);
 }
+
 } // namespace
 
 void addStartupCases(CaseList& cases) {
