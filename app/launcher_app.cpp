@@ -3,7 +3,16 @@
 #include "settings/settings_names.h"
 #include "launcher/launcher_dlg.h"
 #include "model/editions.h"
+#include "platform/instance.h"
 #include "platform/system.h"
+
+namespace {
+
+// One launcher per user session, whatever its executable is called: a second one started while
+// the first waits for Pro Tools would start Pro Tools again.
+constexpr const char kSessionLock[] = "Local\\Kelvara.Launcher";
+
+} // namespace
 
 CLauncherApp* LauncherApp() {
     return static_cast<CLauncherApp*>(AfxGetApp());
@@ -13,6 +22,13 @@ BOOL CLauncherApp::InitInstance() {
     platform::InitCommonControls();
     CWinApp::InitInstance();
     SetRegistryKey(settings::kVendor);
+
+    platform::SingleInstance instance;
+    if (!instance.Acquire(kSessionLock)) {
+        // The launcher that runs already is the one the user wants to see.
+        platform::BringMarkedWindowToFront(CLauncherDlg::kWindowMark);
+        return FALSE;
+    }
 
     CString exeName = GetProfileString(settings::kSection, settings::kProgramExecutable,
                                        settings::kDefaultExecutable);

@@ -12,6 +12,10 @@
 void CLauncherDlg::Launch() {
     GetWindowText(m_strTitle); // before anything changes the caption
     m_cboVersion.SetCurSel(m_nVersion);
+    // A hidden or disabled control cannot keep the focus; left with it, the dialog would have
+    // none, and Escape and Enter would no longer reach it while Pro Tools comes up.
+    if (m_cboVersion.HasFocus() || m_btnBrowse.HasFocus())
+        FocusDialogItself();
     m_btnBrowse.ShowWindow(kSwHide);
     m_cboVersion.EnableWindow(FALSE);
     m_cboVersion.RedrawNow();

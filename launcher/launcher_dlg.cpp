@@ -2,6 +2,7 @@
 
 #include "settings/settings_names.h"
 #include "model/editions.h"
+#include "platform/instance.h"
 #include "platform/system.h"
 
 CLauncherDlg::CLauncherDlg(CWnd* pParent)
@@ -19,6 +20,7 @@ void CLauncherDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CLauncherDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    platform::MarkWindow(m_hWnd, kWindowMark);
     AddAboutItem();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);

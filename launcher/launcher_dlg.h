@@ -14,6 +14,8 @@ public:
     ~CLauncherDlg() override = default;
 
     enum { IDD = IDD_LAUNCHER_DIALOG };
+    // The property by which a second launcher finds this one's window.
+    static constexpr const char kWindowMark[] = "Kelvara.Launcher";
 
     HICON m_hIcon;
     CStatic m_ctlMessage;

@@ -26,6 +26,11 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     // The window that owns the modal dialog: its parent, else the application's main window.
     HWND ModalOwner() const;
+    // Gives the keyboard focus to the dialog window itself, and keeps it there when the dialog
+    // is activated again: for a dialog whose controls are all hidden or disabled, which still
+    // has to hear Escape and Enter.
+    void FocusDialogItself();
+    bool KeepsOwnFocus() const { return m_bOwnFocus; }
 
     // Called by the dialog procedure; tells it whether the last handler asked for default
     // processing.
@@ -50,6 +55,7 @@ protected:
 
 private:
     bool m_bDefault = false;
+    bool m_bOwnFocus = false;
 };
 
 // Notification codes the program reacts to.

@@ -16,6 +16,8 @@ public:
     void SetWindowText(const char* text);
     void ShowWindow(int command);
     void EnableWindow(BOOL enable);
+    // True when this window, or a window inside it, has the keyboard focus.
+    bool HasFocus() const;
     // Invalidates and erases the whole window and repaints it before returning.
     void RedrawNow();
     // Returns the id, or 0 when the timer could not be started.

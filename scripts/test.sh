@@ -9,8 +9,10 @@ scripts/deps.sh clang libclang-rt-14-dev
 echo "== native: logic on the simulated desktop"
 cmake --preset native >/dev/null
 cmake --build --preset native
+# The fault matrix writes its summary beside itself; the line shown is the one of this run.
+rm -f build/native/tests/native/fault_matrix.txt
 ctest --preset native
-build/native/tests/native/kelvara_native_tests --gtest_filter='FaultMatrix.*' | grep '\[ fault matrix \]'
+cat build/native/tests/native/fault_matrix.txt
 
 echo "== fuzz: the decoders, a few seconds each on the committed corpus"
 cmake --preset fuzz >/dev/null

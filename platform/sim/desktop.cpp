@@ -179,11 +179,14 @@ ForeignWindow* Desktop::FindLiveWindow(const std::string& className) {
 bool Desktop::Fails(Op op) {
     int call = ++calls[op];
     auto planned = failOnCall.find(op);
-    return planned != failOnCall.end() && planned->second == call;
+    bool fails = planned != failOnCall.end() && planned->second == call;
+    faultsFired += fails ? 1 : 0;
+    return fails;
 }
 
-void Desktop::At(Millis time, Action action, int arg) {
-    m_events.push_back(Event{time, NextSequence(), Event::kUser, nullptr, 0, action, arg});
+void Desktop::At(Millis time, Action action, int control, int arg) {
+    m_events.push_back(
+        Event{time, NextSequence(), Event::kUser, nullptr, 0, action, control, arg});
 }
 
 DialogRecord* Desktop::Launcher() {

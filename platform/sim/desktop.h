@@ -15,6 +15,8 @@
 
 #include "platform/types.h"
 
+class CDialog;
+
 namespace sim {
 
 using Millis = long long;
@@ -57,8 +59,34 @@ struct CaptionChange {
     std::string text;
 };
 
+enum class ControlKind { kStatic, kButton, kComboBox };
+
+// A control as a dialog template declares it.
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    std::string text;
+    bool tabStop = false;
+};
+
+// What the resource script declares of a dialog, as far as the program addresses it.
+struct DialogTemplate {
+    std::string caption;
+    std::vector<ControlTemplate> controls; // in template (tab) order
+};
+
+// Virtual keys a simulated user types.
+constexpr int kVkReturn = 0x0D;
+constexpr int kVkEscape = 0x1B;
+
+// Where the keyboard focus is within a dialog, besides one of its controls' ids.
+constexpr int kFocusOnDialog = 0; // the dialog window itself: its keyboard handling works
+constexpr int kNoFocus = -1;      // nowhere: keys arrive as system keys and are lost
+
 struct Control {
     int id;
+    ControlKind kind = ControlKind::kStatic;
+    bool tabStop = false;
     std::string text;
     bool visible = true;
     bool enabled = true;
@@ -87,11 +115,12 @@ struct DialogRecord {
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     int redraws = 0;
-    int focusedId = 0;
+    int focusedId = kFocusOnDialog; // a control's id, kFocusOnDialog or kNoFocus
     std::string mark; // set by the program to be found from another process
     bool ended = false;
     int result = 0;
-    Millis endedAt = 0;
+    Millis endedAt = 0;      // when the program ended it
+    Millis destroyedAt = -1; // when its modal loop returned and the window went
     int defaultProcessed = 0; // messages left to the platform's default processing
 
     Control* Find(int id);
@@ -119,6 +148,7 @@ struct ShellCall {
     Millis at;
     HWND owner;
     std::string file;
+    bool started = false; // the shell reported success
 };
 
 struct SimFile {
@@ -143,16 +173,16 @@ enum class Op {
     kFileDialog
 };
 
+// What a simulated user does to the active (innermost) dialog.
 enum class Action {
-    kEscape,
-    kEnter,
-    kFocusBrowse,
-    kSelectRow,
-    kClickBrowse,
-    kSysCommand,
+    kKey,        // types a virtual key; it reaches the dialog only while something has the focus
+    kFocus,      // moves the focus to a control, as the Tab key does
+    kClick,      // clicks a control with the mouse
+    kSelectRow,  // chooses a row of a list with the mouse
+    kSysCommand, // a system menu command
     kPaint,
     kQueryDragIcon,
-    kClose
+    kClose       // the window's close request
 };
 
 class Desktop {
@@ -164,7 +194,7 @@ public:
     static Desktop& Current();
 
     // --- set-up -------------------------------------------------------------------------------
-    std::string modulePath = "C:\\Program Files\\Kelvara\\Kelvara.exe";
+    std::string modulePath = "C:\\Program.exe";
     int codePage = 1252; // 1252 (single-byte) or 932 (double-byte)
 
     // Registry: paths below HKEY_CURRENT_USER, backslash-separated, any letter case.
@@ -206,7 +236,8 @@ public:
     std::vector<MessageBoxShown> messageBoxes;
 
     std::set<TimerId> failingTimers; // SetTimer of these ids returns 0
-    std::map<UINT, std::string> stringTable = {{101, "&About Kelvara..."}};
+    std::map<UINT, DialogTemplate> templates; // DoModal fails for a template not listed
+    std::map<UINT, std::string> stringTable;
     bool hasSystemMenu = true;
     bool iconic = false;
     CRect clientRect{0, 0, 36, 36};
@@ -216,9 +247,16 @@ public:
     int iconBackgroundErases = 0;
     std::vector<HCURSOR> dragIcons;
 
-    // A user action at a time on the outermost dialog (SelectRow: arg is the row; SysCommand:
-    // arg is the command).
-    void At(Millis time, Action action, int arg = 0);
+    // A user action at a time on the dialog that is active then (control: the control acted
+    // on; arg: the key, the row or the system command).
+    void At(Millis time, Action action, int control = 0, int arg = 0);
+    void PressKey(Millis time, int virtualKey) { At(time, Action::kKey, 0, virtualKey); }
+    void Click(Millis time, int control) { At(time, Action::kClick, control); }
+    void Focus(Millis time, int control) { At(time, Action::kFocus, control); }
+    void SelectRow(Millis time, int control, int row) {
+        At(time, Action::kSelectRow, control, row);
+    }
+    int keysLost = 0; // keys typed while nothing in the active dialog had the focus
     // Modal loops stop here if their dialog has not ended; the dialog then counts as still open.
     Millis deadline = 10 * 60 * 1000;
 
@@ -227,6 +265,7 @@ public:
     std::map<Op, int> failOnCall;
     std::intptr_t shellFailure = 2;
     std::map<Op, int> calls; // calls made so far, by operation
+    int faultsFired = 0;     // planned failures that happened
     // Counts a call of op; true when the test wants this one to fail.
     bool Fails(Op op);
 
@@ -243,17 +282,23 @@ public:
         HWND target;
         TimerId timer;
         Action action;
+        int control;
         int arg;
     };
     RegistryKey& Root() { return m_hkcu; }
     std::vector<Event>& Events() { return m_events; }
     long NextSequence() { return m_sequence++; }
+    // A timer tick (timer) or a posted command (arg: its id) for a dialog, due at a time.
+    void Schedule(Event::Kind kind, Millis at, HWND target, TimerId timer, int arg = 0) {
+        m_events.push_back(Event{at, NextSequence(), kind, target, timer, Action::kKey, 0, arg});
+    }
     void AdvanceTo(Millis time) { m_now = time; }
     HWND NewHandle() { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(++m_lastHandle)); }
     DialogRecord* DialogOf(HWND handle);
     Control* ControlOf(HWND handle, DialogRecord** dialog = nullptr);
     ForeignWindow* FindLiveWindow(const std::string& className);
-    int modalDepth = 0;
+    // Dialogs whose modal loop runs now, outermost first.
+    std::vector<std::pair<HWND, CDialog*>>& Running() { return m_running; }
 
 private:
     RegistryKey m_hkcu;
@@ -261,6 +306,7 @@ private:
     std::vector<ForeignWindow> m_windows;
     std::deque<DialogRecord> m_dialogs; // a deque: records stay put while nested dialogs run
     std::vector<Event> m_events;
+    std::vector<std::pair<HWND, CDialog*>> m_running;
     long m_sequence = 0;
     Millis m_now = 0;
     std::uintptr_t m_lastHandle = 0x100;

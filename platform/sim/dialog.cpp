@@ -1,43 +1,42 @@
-// Modal dialogs on the simulated desktop. The outermost dialog runs a message loop in virtual
-// time: posted messages, timer ticks and scripted user actions, in order of time and arrival.
-// A dialog opened inside it (the About box) is shown, initialised and closed again at once.
+// Modal dialogs on the simulated desktop. Each modal loop runs in virtual time: posted messages
+// and timer ticks of every dialog whose loop runs, and scripted user actions on the active
+// (innermost) one, in order of time and arrival. A dialog opened inside another (an About box)
+// runs its own loop while the outer dialog's timers go on, as a nested message loop does.
 #include "platform/dialog.h"
 #include "platform/sim/desktop.h"
-#include "res/resource.h"
 
 #include <algorithm>
 
 namespace {
 
-struct TemplateControl {
-    int id;
-    const char* text;
-};
+using sim::Desktop;
 
-sim::Control MakeControl(int id, const char* text) {
-    sim::Control control;
-    control.id = id;
-    control.text = text;
-    return control;
-}
-
-// The controls of each template that the program addresses, in template order.
-sim::DialogRecord FromTemplate(UINT templateId) {
+sim::DialogRecord FromTemplate(UINT templateId, const sim::DialogTemplate& layout) {
     sim::DialogRecord record;
     record.templateId = templateId;
-    if (templateId == IDD_LAUNCHER_DIALOG) {
-        record.caption = "Kelvara";
-        for (TemplateControl c :
-             {TemplateControl{IDC_MESSAGE, ""}, TemplateControl{IDC_VERSION, ""},
-              TemplateControl{IDC_BROWSE, "Browse..."}, TemplateControl{IDC_PATH, "Static"}})
-            record.controls.push_back(MakeControl(c.id, c.text));
-        record.focusedId = IDC_VERSION; // the first tab stop
-    } else if (templateId == IDD_ABOUTBOX) {
-        record.caption = "About Kelvara";
-        record.controls.push_back(MakeControl(IDOK, "OK"));
-        record.focusedId = IDOK;
+    record.caption = layout.caption;
+    for (const sim::ControlTemplate& item : layout.controls) {
+        sim::Control control;
+        control.id = item.id;
+        control.kind = item.kind;
+        control.tabStop = item.tabStop;
+        control.text = item.text;
+        record.controls.push_back(control);
     }
     return record;
+}
+
+bool Usable(const sim::Control* control) {
+    return control && control->visible && control->enabled;
+}
+
+// The dialog manager's choice after WM_INITDIALOG returned TRUE: the first usable tab stop.
+int FirstTabStop(const sim::DialogRecord& record) {
+    for (const sim::Control& control : record.controls) {
+        if (control.tabStop && Usable(&control))
+            return control.id;
+    }
+    return sim::kFocusOnDialog;
 }
 
 void CountDefault(CDialog& dialog, sim::DialogRecord& record) {
@@ -45,44 +44,66 @@ void CountDefault(CDialog& dialog, sim::DialogRecord& record) {
         ++record.defaultProcessed;
 }
 
-void RunUserAction(CDialog& dialog, sim::DialogRecord& record, sim::Action action, int arg) {
-    sim::Control* browse = record.Find(IDC_BROWSE);
-    sim::Control* list = record.Find(IDC_VERSION);
-    bool browseUsable = browse && browse->visible && browse->enabled;
-    switch (action) {
-    case sim::Action::kEscape:
+// A button press as the dialog procedure sees it: IDOK and IDCANCEL end up in their handlers.
+void PressButton(CDialog& dialog, int id) {
+    if (id == IDOK)
+        dialog.OnOK();
+    else if (id == IDCANCEL)
         dialog.OnCancel();
-        break;
-    case sim::Action::kEnter:
-        // The focused push button takes Enter; otherwise it means the default id, IDOK.
-        if (record.focusedId == IDC_BROWSE && browseUsable)
-            dialog.OnCommand(IDC_BROWSE, kBnClicked);
+    else
+        dialog.OnCommand(static_cast<UINT>(id), kBnClicked);
+}
+
+// The dialog's keyboard handling: Escape cancels, Enter presses the focused push button or else
+// the default one (IDOK). Only a dialog that has the focus, itself or in a child, sees the keys.
+void TypeKey(CDialog& dialog, sim::DialogRecord& record, int key) {
+    if (record.focusedId == sim::kNoFocus) {
+        ++Desktop::Current().keysLost;
+        return;
+    }
+    if (key == sim::kVkEscape) {
+        dialog.OnCancel();
+    } else if (key == sim::kVkReturn) {
+        const sim::Control* focused = record.Find(record.focusedId);
+        if (focused && focused->kind == sim::ControlKind::kButton && Usable(focused))
+            PressButton(dialog, focused->id);
         else
             dialog.OnOK();
+    }
+}
+
+void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Desktop::Event& event) {
+    sim::Control* control = record.Find(event.control);
+    switch (event.action) {
+    case sim::Action::kKey:
+        TypeKey(dialog, record, event.arg);
         break;
-    case sim::Action::kFocusBrowse:
-        if (browseUsable)
-            record.focusedId = IDC_BROWSE;
+    case sim::Action::kFocus:
+        if (Usable(control) && control->tabStop)
+            record.focusedId = control->id;
         break;
-    case sim::Action::kSelectRow:
-        if (list && list->visible && list->enabled && arg >= 0 &&
-            arg < static_cast<int>(list->items.size())) {
-            list->selection = arg;
-            dialog.OnCommand(IDC_VERSION, kCbnSelChange);
+    case sim::Action::kClick:
+        if (Usable(control) && control->kind == sim::ControlKind::kButton) {
+            record.focusedId = control->id; // a clicked push button takes the focus
+            PressButton(dialog, control->id);
         }
         break;
-    case sim::Action::kClickBrowse:
-        if (browseUsable)
-            dialog.OnCommand(IDC_BROWSE, kBnClicked);
+    case sim::Action::kSelectRow:
+        if (Usable(control) && event.arg >= 0 &&
+            event.arg < static_cast<int>(control->items.size())) {
+            record.focusedId = control->id;
+            control->selection = event.arg;
+            dialog.OnCommand(static_cast<UINT>(control->id), kCbnSelChange);
+        }
         break;
     case sim::Action::kSysCommand:
-        dialog.OnSysCommand(static_cast<UINT>(arg), 0);
+        dialog.OnSysCommand(static_cast<UINT>(event.arg), 0);
         break;
     case sim::Action::kPaint:
         dialog.OnPaint();
         break;
     case sim::Action::kQueryDragIcon:
-        sim::Desktop::Current().dragIcons.push_back(dialog.OnQueryDragIcon());
+        Desktop::Current().dragIcons.push_back(dialog.OnQueryDragIcon());
         break;
     case sim::Action::kClose:
         dialog.SendCloseRequest();
@@ -93,10 +114,10 @@ void RunUserAction(CDialog& dialog, sim::DialogRecord& record, sim::Action actio
 
 // The next event due: earliest first; at equal times posted messages and user actions come
 // before timer ticks, as a real message queue delivers WM_TIMER only when nothing else waits.
-std::vector<sim::Desktop::Event>::iterator NextEvent(std::vector<sim::Desktop::Event>& events) {
+std::vector<Desktop::Event>::iterator NextEvent(std::vector<Desktop::Event>& events) {
     return std::min_element(events.begin(), events.end(), [](const auto& a, const auto& b) {
-        bool aTimer = a.kind == sim::Desktop::Event::kTimer;
-        bool bTimer = b.kind == sim::Desktop::Event::kTimer;
+        bool aTimer = a.kind == Desktop::Event::kTimer;
+        bool bTimer = b.kind == Desktop::Event::kTimer;
         if (a.at != b.at)
             return a.at < b.at;
         if (aTimer != bTimer)
@@ -105,38 +126,50 @@ std::vector<sim::Desktop::Event>::iterator NextEvent(std::vector<sim::Desktop::E
     });
 }
 
-void Dispatch(CDialog& dialog, sim::DialogRecord& record, const sim::Desktop::Event& event) {
-    sim::Desktop& desk = sim::Desktop::Current();
-    switch (event.kind) {
-    case sim::Desktop::Event::kTimer: {
-        auto timer = record.activeTimers.find(event.timer);
-        if (timer == record.activeTimers.end())
-            return;
-        UINT interval = timer->second;
-        long before = desk.NextSequence();
-        dialog.OnTimer(event.timer);
-        CountDefault(dialog, record);
-        // Re-arm unless the handler killed or restarted this timer.
-        bool restarted =
-            std::any_of(desk.Events().begin(), desk.Events().end(), [&](const auto& e) {
-                return e.kind == sim::Desktop::Event::kTimer && e.target == record.handle &&
-                       e.timer == event.timer && e.sequence > before;
-            });
-        if (!record.ended && record.activeTimers.count(event.timer) && !restarted)
-            desk.Events().push_back(sim::Desktop::Event{desk.Now() + interval, desk.NextSequence(),
-                                                        sim::Desktop::Event::kTimer, record.handle,
-                                                        event.timer, sim::Action::kEscape, 0});
-        break;
+CDialog* RunningDialog(HWND handle) {
+    for (const auto& [running, dialog] : Desktop::Current().Running()) {
+        if (running == handle)
+            return dialog;
     }
-    case sim::Desktop::Event::kPosted:
-        if (event.arg == IDCANCEL)
-            dialog.OnCancel();
-        else if (event.arg == IDOK)
-            dialog.OnOK();
-        CountDefault(dialog, record);
+    return nullptr;
+}
+
+void DeliverTick(CDialog& dialog, sim::DialogRecord& record, const Desktop::Event& event) {
+    Desktop& desk = Desktop::Current();
+    auto timer = record.activeTimers.find(event.timer);
+    if (timer == record.activeTimers.end())
+        return;
+    UINT interval = timer->second;
+    long before = desk.NextSequence();
+    dialog.OnTimer(event.timer);
+    CountDefault(dialog, record);
+    // Re-arm unless the handler killed or restarted this timer.
+    bool restarted = std::any_of(desk.Events().begin(), desk.Events().end(), [&](const auto& e) {
+        return e.kind == Desktop::Event::kTimer && e.target == record.handle &&
+               e.timer == event.timer && e.sequence > before;
+    });
+    if (!record.ended && record.activeTimers.count(event.timer) && !restarted)
+        desk.Schedule(Desktop::Event::kTimer, desk.Now() + interval, record.handle, event.timer);
+}
+
+void Dispatch(const Desktop::Event& event) {
+    Desktop& desk = Desktop::Current();
+    // Ticks and posted messages go to their window; user input to the active dialog.
+    HWND target = event.kind == Desktop::Event::kUser ? desk.Running().back().first : event.target;
+    CDialog* dialog = RunningDialog(target);
+    sim::DialogRecord* record = desk.DialogOf(target);
+    if (!dialog || !record)
+        return;
+    switch (event.kind) {
+    case Desktop::Event::kTimer:
+        DeliverTick(*dialog, *record, event);
         break;
-    case sim::Desktop::Event::kUser:
-        RunUserAction(dialog, record, event.action, event.arg);
+    case Desktop::Event::kPosted:
+        PressButton(*dialog, event.arg);
+        CountDefault(*dialog, *record);
+        break;
+    case Desktop::Event::kUser:
+        RunUserAction(*dialog, *record, event);
         break;
     }
 }
@@ -144,38 +177,39 @@ void Dispatch(CDialog& dialog, sim::DialogRecord& record, const sim::Desktop::Ev
 } // namespace
 
 int CDialog::DoModal() {
-    sim::Desktop& desk = sim::Desktop::Current();
-    desk.Dialogs().push_back(FromTemplate(m_nTemplateId));
+    Desktop& desk = Desktop::Current();
+    auto layout = desk.templates.find(m_nTemplateId);
+    if (layout == desk.templates.end())
+        return -1; // no such template: the dialog cannot be created
+    desk.Dialogs().push_back(FromTemplate(m_nTemplateId, layout->second));
     sim::DialogRecord& record = desk.Dialogs().back();
     record.owner = ModalOwner();
     record.handle = desk.NewHandle();
     for (std::size_t i = 0; i < record.controls.size(); ++i)
         desk.NewHandle(); // control handles follow the dialog's
     m_hWnd = record.handle;
+    desk.Running().emplace_back(record.handle, this);
 
-    ++desk.modalDepth;
-    OnInitDialog();
+    if (OnInitDialog())
+        record.focusedId = FirstTabStop(record);
     TakeDefaultRequest();
-    bool nested = desk.modalDepth > 1;
-    if (nested && !record.ended)
-        EndDialog(IDCANCEL); // a nested box is closed by the user at once
 
     while (!record.ended) {
         auto& events = desk.Events();
-        // Only this dialog's messages, and user actions for the outermost dialog.
+        // Messages for windows that are gone are never delivered.
         events.erase(std::remove_if(events.begin(), events.end(),
                                     [&](const auto& e) {
-                                        return e.kind != sim::Desktop::Event::kUser &&
-                                               !desk.DialogOf(e.target);
+                                        return e.kind != Desktop::Event::kUser &&
+                                               !RunningDialog(e.target);
                                     }),
                      events.end());
         auto next = NextEvent(events);
         if (next == events.end() || next->at > desk.deadline)
             break; // still open when the test stops looking
-        sim::Desktop::Event event = *next;
+        Desktop::Event event = *next;
         events.erase(next);
         desk.AdvanceTo(std::max(desk.Now(), event.at));
-        Dispatch(*this, record, event);
+        Dispatch(event);
     }
 
     // The window is gone: its timers and pending messages die with it. activeTimers keeps what
@@ -184,13 +218,14 @@ int CDialog::DoModal() {
     events.erase(std::remove_if(events.begin(), events.end(),
                                 [&](const auto& e) { return e.target == record.handle; }),
                  events.end());
-    --desk.modalDepth;
+    desk.Running().pop_back();
+    record.destroyedAt = desk.Now();
     m_hWnd = nullptr;
     return record.ended ? record.result : -1;
 }
 
 void CDialog::EndDialog(int result) {
-    sim::Desktop& desk = sim::Desktop::Current();
+    Desktop& desk = Desktop::Current();
     if (sim::DialogRecord* record = desk.DialogOf(m_hWnd)) {
         if (record->ended)
             return;
@@ -200,8 +235,14 @@ void CDialog::EndDialog(int result) {
     }
 }
 
+void CDialog::FocusDialogItself() {
+    m_bOwnFocus = true;
+    if (sim::DialogRecord* record = Desktop::Current().DialogOf(m_hWnd))
+        record->focusedId = sim::kFocusOnDialog;
+}
+
 HWND CDialog::GetDlgItem(int id) const {
-    sim::DialogRecord* record = sim::Desktop::Current().DialogOf(m_hWnd);
+    sim::DialogRecord* record = Desktop::Current().DialogOf(m_hWnd);
     if (!record)
         return nullptr;
     for (std::size_t i = 0; i < record->controls.size(); ++i) {

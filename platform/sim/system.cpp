@@ -41,7 +41,7 @@ HWND DesktopWindow() {
 
 bool ShellOpen(HWND owner, const char* file, int* failure) {
     sim::Desktop& desktop = sim::Desktop::Current();
-    desktop.shellCalls.push_back(sim::ShellCall{desktop.Now(), owner, file});
+    desktop.shellCalls.push_back(sim::ShellCall{desktop.Now(), owner, file, false});
     std::string key = sim::Lower(file);
     std::intptr_t result = 2; // file not found
     auto scripted = desktop.shellResults.find(key);
@@ -52,6 +52,7 @@ bool ShellOpen(HWND owner, const char* file, int* failure) {
     else if (desktop.File(file))
         result = 42;
     if (result > 32) {
+        desktop.shellCalls.back().started = true;
         auto program = desktop.programs.find(key);
         if (program != desktop.programs.end()) {
             for (const sim::ProgramWindow& window : program->second) {

@@ -43,13 +43,33 @@ void CWnd::SetWindowText(const char* text) {
 }
 
 void CWnd::ShowWindow(int command) {
-    if (sim::Control* control = Desk().ControlOf(m_hWnd))
-        control->visible = command != kSwHide;
+    sim::DialogRecord* dialog = nullptr;
+    sim::Control* control = Desk().ControlOf(m_hWnd, &dialog);
+    if (!control)
+        return;
+    control->visible = command != kSwHide;
+    // A hidden control passes the focus on to its dialog.
+    if (!control->visible && dialog->focusedId == control->id)
+        dialog->focusedId = sim::kFocusOnDialog;
 }
 
 void CWnd::EnableWindow(BOOL enable) {
-    if (sim::Control* control = Desk().ControlOf(m_hWnd))
-        control->enabled = enable != FALSE;
+    sim::DialogRecord* dialog = nullptr;
+    sim::Control* control = Desk().ControlOf(m_hWnd, &dialog);
+    if (!control)
+        return;
+    control->enabled = enable != FALSE;
+    // A disabled control loses the focus, and nothing receives it.
+    if (!control->enabled && dialog->focusedId == control->id)
+        dialog->focusedId = sim::kNoFocus;
+}
+
+bool CWnd::HasFocus() const {
+    sim::DialogRecord* dialog = nullptr;
+    if (sim::Control* control = Desk().ControlOf(m_hWnd, &dialog))
+        return dialog->focusedId == control->id;
+    dialog = Desk().DialogOf(m_hWnd);
+    return dialog && dialog->focusedId != sim::kNoFocus;
 }
 
 void CWnd::RedrawNow() {
@@ -69,9 +89,7 @@ TimerId CWnd::SetTimer(TimerId id, UINT milliseconds) {
         return 0;
     RemoveTimerEvents(m_hWnd, id);
     dialog->activeTimers[id] = milliseconds;
-    desk.Events().push_back(sim::Desktop::Event{desk.Now() + milliseconds, desk.NextSequence(),
-                                                sim::Desktop::Event::kTimer, m_hWnd, id,
-                                                sim::Action::kEscape, 0});
+    desk.Schedule(sim::Desktop::Event::kTimer, desk.Now() + milliseconds, m_hWnd, id);
     return id;
 }
 
@@ -89,9 +107,7 @@ void CWnd::SendCloseRequest() {
     // The dialog's default processing turns WM_CLOSE into a posted cancel command.
     sim::Desktop& desk = Desk();
     if (desk.DialogOf(m_hWnd))
-        desk.Events().push_back(sim::Desktop::Event{desk.Now(), desk.NextSequence(),
-                                                    sim::Desktop::Event::kPosted, m_hWnd, 0,
-                                                    sim::Action::kEscape, IDCANCEL});
+        desk.Schedule(sim::Desktop::Event::kPosted, desk.Now(), m_hWnd, 0, IDCANCEL);
 }
 
 BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {

@@ -65,6 +65,10 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_PAINT:
         dialog->OnPaint();
         break;
+    case WM_SETFOCUS:
+        // The default processing passes the focus on to a control; a dialog that keeps its own
+        // focus takes it instead.
+        return dialog->KeepsOwnFocus() ? TRUE : FALSE;
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<INT_PTR>(dialog->OnQueryDragIcon());
         break;
@@ -86,6 +90,11 @@ int CDialog::DoModal() {
 
 void CDialog::EndDialog(int result) {
     ::EndDialog(m_hWnd, result);
+}
+
+void CDialog::FocusDialogItself() {
+    m_bOwnFocus = true;
+    ::SetFocus(m_hWnd);
 }
 
 HWND CDialog::GetDlgItem(int id) const {

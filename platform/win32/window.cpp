@@ -33,6 +33,11 @@ void CWnd::EnableWindow(BOOL enable) {
     ::EnableWindow(m_hWnd, enable);
 }
 
+bool CWnd::HasFocus() const {
+    HWND focus = ::GetFocus();
+    return focus && (focus == m_hWnd || ::IsChild(m_hWnd, focus));
+}
+
 void CWnd::RedrawNow() {
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

@@ -7,11 +7,13 @@ namespace {
 using namespace testing_support;
 
 // The dialog is open and the start timer has not fired yet: actions at 5 ms meet a quiet dialog.
+// Escape at 6 ms closes the About box where one opened, else the launcher; at 7 ms, the launcher.
 class AboutAndIcon : public LauncherRun {
 protected:
     void RunWith(sim::Action action, int arg = 0) {
-        desktop.At(5, action, arg);
-        desktop.At(6, sim::Action::kEscape);
+        desktop.At(5, action, 0, arg);
+        desktop.PressKey(6, sim::kVkEscape);
+        desktop.PressKey(7, sim::kVkEscape);
         RunProgram();
     }
 };
@@ -67,13 +69,14 @@ TEST_P(SystemCommand, OpensTheAboutBoxOnlyForTheAboutCommand) {
         ASSERT_EQ(dialogs.size(), 2u);
         EXPECT_EQ(dialogs[1].templateId, 100u);
         EXPECT_EQ(dialogs[1].owner, Dialog().handle);
+        EXPECT_EQ(dialogs[1].endedAt, 6);
         EXPECT_EQ(Dialog().defaultProcessed, 0);
     } else {
         EXPECT_EQ(dialogs.size(), 1u);
         EXPECT_EQ(Dialog().defaultProcessed, 1);
     }
     // The launcher itself goes on until the user quits.
-    EXPECT_EQ(Dialog().endedAt, 6);
+    EXPECT_EQ(Dialog().endedAt, GetParam().about ? 7 : 6);
     EXPECT_EQ(Dialog().result, IDCANCEL);
 }
 
@@ -130,6 +133,41 @@ TEST_F(AboutAndIcon, DragIconIsTheWindowsIcon) {
     ASSERT_EQ(desktop.dragIcons.size(), 1u);
     EXPECT_NE(desktop.dragIcons[0], nullptr);
     EXPECT_EQ(desktop.dragIcons[0], Dialog().bigIcon);
+}
+
+} // namespace
+
+namespace {
+
+using namespace testing_support;
+
+// The About box runs its own message loop: behind it the launcher goes on counting and hands
+// over, and it ends as soon as the box is closed. Pro Tools is never touched.
+TEST_F(LauncherRun, AboutBoxOpenThroughTheWatchAndTheHandOver) {
+    desktop.SetDword(kSection, "Maximize", 1);
+    desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 0));
+    InstallProTools(kProTools, 2500); // found by the poll at 3010, handed over at 6010
+    desktop.At(1500, sim::Action::kSysCommand, 0, IDM_ABOUTBOX);
+    desktop.PressKey(9000, sim::kVkEscape); // closes the About box
+    RunProgram();
+
+    auto& dialogs = desktop.Dialogs();
+    ASSERT_EQ(dialogs.size(), 2u);
+    const sim::DialogRecord& about = dialogs[1];
+    EXPECT_EQ(about.templateId, unsigned{IDD_ABOUTBOX});
+    EXPECT_EQ(about.endedAt, 9000);
+    std::vector<std::string> behindTheBox;
+    for (const sim::CaptionChange& change : Dialog().captions) {
+        if (change.at > 1500 && change.at < 9000)
+            behindTheBox.push_back(change.text);
+    }
+    EXPECT_EQ(behindTheBox, (std::vector<std::string>{"Kelvara - 2", "Kelvara - 3",
+                                                      "Kelvara - Waiting to maximize"}));
+    EXPECT_EQ(desktop.Windows().front().placements.size(), 1u); // placed behind the box
+    EXPECT_EQ(Dialog().endedAt, 6010);                         // asked to close at the hand-over
+    EXPECT_EQ(Dialog().destroyedAt, 9000);                     // gone with the box
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+    EXPECT_EQ(desktop.shellCalls.size(), 1u);
 }
 
 } // namespace

@@ -46,8 +46,8 @@ protected:
 };
 
 TEST_F(Browse, FileDialogAsksForAnExecutableOwnedByTheLauncher) {
-    desktop.At(100, sim::Action::kClickBrowse);
-    desktop.At(200, sim::Action::kEscape);
+    desktop.Click(100, IDC_BROWSE);
+    desktop.PressKey(200, sim::kVkEscape);
     Run();
 
     ASSERT_EQ(desktop.fileDialogs.size(), 1u);
@@ -80,9 +80,9 @@ TEST_P(EditionRows, FollowTheLastRowChosen) {
         desktop.SetString(kSection, "Program Executable", c.storedExe);
     sim::Millis at = 100;
     for (int row : c.rows)
-        desktop.At(at++, sim::Action::kSelectRow, row);
-    desktop.At(200, sim::Action::kClickBrowse);
-    desktop.At(300, sim::Action::kEscape);
+        desktop.SelectRow(at++, IDC_VERSION, row);
+    desktop.Click(200, IDC_BROWSE);
+    desktop.PressKey(300, sim::kVkEscape);
     Run();
 
     EXPECT_EQ(dlg.m_nVersion, c.version);
@@ -130,9 +130,9 @@ TEST_P(BrowseChoice, LaunchesAPresentProToolsExecutableElsePromptsAgain) {
         InstallProTools(c.chosen, 490, mainClass); // its main window shows at 590
     desktop.fileDialogAnswers = {{IDOK, c.chosen}};
     if (c.row >= 0)
-        desktop.At(50, sim::Action::kSelectRow, c.row);
-    desktop.At(100, sim::Action::kClickBrowse);
-    desktop.At(60 * 1000, sim::Action::kEscape);
+        desktop.SelectRow(50, IDC_VERSION, c.row);
+    desktop.Click(100, IDC_BROWSE);
+    desktop.PressKey(60 * 1000, sim::kVkEscape);
     Run();
 
     ASSERT_EQ(desktop.fileDialogs.size(), 1u);
@@ -171,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Browse, CancelWithNothingNewPromptsAgainAndBrowseStillWorks) {
     InstallProTools("D:\\PT\\ProTools.exe", 0);
     desktop.fileDialogAnswers = {{IDCANCEL, ""}, {IDOK, "D:\\PT\\ProTools.exe"}};
-    desktop.At(100, sim::Action::kClickBrowse);
+    desktop.Click(100, IDC_BROWSE);
     desktop.At(200, sim::Action::kPaint); // only looks
-    desktop.At(300, sim::Action::kClickBrowse);
+    desktop.Click(300, IDC_BROWSE);
     dlg.onPaint = [&] {
         ExpectPrompt(0);
         EXPECT_STREQ(dlg.m_strFullPath.GetString(), kProToolsLe);
@@ -189,7 +189,7 @@ TEST_F(Browse, CancelWithNothingNewPromptsAgainAndBrowseStillWorks) {
 TEST_F(Browse, CancelLaunchesTheProbedPathOnceItHasAppeared) {
     // The prompt came up because folder + ProToolsLE.exe was missing; then the user installs it.
     desktop.At(100, sim::Action::kPaint);
-    desktop.At(200, sim::Action::kClickBrowse); // and cancels
+    desktop.Click(200, IDC_BROWSE); // and cancels
     dlg.onPaint = [&] { InstallProTools(kProToolsLe, 490, "ProToolsMainWndClass"); };
     Run();
 
@@ -205,9 +205,9 @@ TEST_F(Browse, CancelLaunchesTheProbedPathOnceItHasAppeared) {
 TEST_F(Browse, CancelJudgesAgainTheFileChosenBefore) {
     // First choice: a Pro Tools executable not there yet. The chosen path is kept, not the name.
     desktop.fileDialogAnswers = {{IDOK, "D:\\PT\\ProTools.exe"}, {IDCANCEL, ""}};
-    desktop.At(100, sim::Action::kClickBrowse);
+    desktop.Click(100, IDC_BROWSE);
     desktop.At(150, sim::Action::kPaint);
-    desktop.At(200, sim::Action::kClickBrowse);
+    desktop.Click(200, IDC_BROWSE);
     dlg.onPaint = [&] {
         ExpectPrompt(0);
         InstallProTools("D:\\PT\\ProTools.exe", 0);

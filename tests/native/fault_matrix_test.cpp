@@ -1,10 +1,13 @@
 // Every platform operation that can fail, made to fail at each call a whole run makes of it.
 // For each injected fault the run must end as the program promises: the specified message or
-// none, the dialog closed or deliberately left open, and the stored settings either untouched or
-// holding exactly what the program writes, never anything else.
+// none, the dialog closed or deliberately left open, the stored settings either untouched or
+// holding exactly what the program writes, Pro Tools started and its window placed at most once.
+// A fault that leaves the run exactly as a clean one is counted apart: it can only show a crash.
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "tests/native/fixture.h"
 
@@ -25,6 +28,30 @@ const char* Name(Scenario s) {
         return "countdown";
     case Scenario::kPromptAndBrowse:
         return "prompt-and-browse";
+    }
+    return "?";
+}
+
+// The kinds the summary counts faults by.
+const char* Kind(sim::Op op) {
+    switch (op) {
+    case sim::Op::kRegOpen:
+    case sim::Op::kRegCreate:
+    case sim::Op::kRegQuery:
+    case sim::Op::kRegSet:
+        return "registry";
+    case sim::Op::kShell:
+        return "shell results";
+    case sim::Op::kSetTimer:
+        return "timers";
+    case sim::Op::kFindWindow:
+        return "window lookups";
+    case sim::Op::kFileOpen:
+    case sim::Op::kFileRead:
+    case sim::Op::kSetPlacement:
+        return "placement file";
+    case sim::Op::kFileDialog:
+        return "file dialog";
     }
     return "?";
 }
@@ -110,9 +137,9 @@ void Prepare(sim::Desktop& desktop, Scenario scenario) {
         desktop.AddFile(kLePath, sim::Bytes("MZ"));
         desktop.programs[sim::Lower(kLePath)] = {{"ProToolsMainWndClass", 1500}};
         desktop.fileDialogAnswers = {{IDOK, kLePath}, {IDOK, kLePath}};
-        desktop.At(1000, sim::Action::kSelectRow, 1);
-        desktop.At(1500, sim::Action::kClickBrowse);
-        desktop.At(2500, sim::Action::kClickBrowse); // a second try, after a failed first one
+        desktop.SelectRow(1000, IDC_VERSION, 1);
+        desktop.Click(1500, IDC_BROWSE);
+        desktop.Click(2500, IDC_BROWSE); // a second try, after a failed first one
         break;
     }
 }
@@ -136,12 +163,46 @@ Stored Written(Scenario scenario) {
                   {"Maximize", DwordValue(scenario == Scenario::kPollAndPlace ? 1 : 0)}};
 }
 
-std::map<sim::Op, int> CallsOfACleanRun(Scenario scenario) {
-    sim::Desktop desktop;
-    Prepare(desktop, scenario);
+void RunWholeProgram() {
     CLauncherApp app;
     app.Run();
-    return desktop.calls;
+}
+
+// What a user and the machine can tell of a run, to compare it with a clean one.
+std::string Trace(sim::Desktop& desktop) {
+    std::ostringstream out;
+    for (const auto& box : desktop.messageBoxes)
+        out << "box " << box.text << "\n";
+    for (const auto& call : desktop.shellCalls)
+        out << "shell " << call.at << " " << call.file << "\n";
+    for (const auto& window : desktop.Windows())
+        out << "placements " << window.placements.size() << "\n";
+    for (const auto& dialog : desktop.Dialogs()) {
+        out << "dialog " << dialog.templateId << " ended " << dialog.ended << " at "
+            << dialog.endedAt << " menu " << dialog.systemMenu.size() << "\n";
+        for (const auto& caption : dialog.captions)
+            out << "caption " << caption.at << " " << caption.text << "\n";
+    }
+    for (const auto& [name, value] : Snapshot(desktop)) {
+        out << "value " << name << " " << value.type;
+        for (std::uint8_t byte : value.data)
+            out << " " << int{byte};
+        out << "\n";
+    }
+    return out.str();
+}
+
+struct CleanRun {
+    std::map<sim::Op, int> calls;
+    std::string trace;
+};
+
+CleanRun RunClean(Scenario scenario) {
+    sim::Desktop desktop;
+    PrepareLauncherDesktop(desktop);
+    Prepare(desktop, scenario);
+    RunWholeProgram();
+    return CleanRun{desktop.calls, Trace(desktop)};
 }
 
 std::string Describe(const Fault& f) {
@@ -156,11 +217,15 @@ std::string Describe(const Fault& f) {
     return text;
 }
 
+const char* Kind(const Fault& f) {
+    return f.call == 0 ? "configuration" : Kind(f.op);
+}
+
 std::vector<Fault> AllFaults() {
     std::vector<Fault> faults;
     for (Scenario scenario :
          {Scenario::kPollAndPlace, Scenario::kCountdown, Scenario::kPromptAndBrowse}) {
-        for (const auto& [op, count] : CallsOfACleanRun(scenario)) {
+        for (const auto& [op, count] : RunClean(scenario).calls) {
             for (int call = 1; call <= count; ++call) {
                 if (op != sim::Op::kShell) {
                     faults.push_back(Fault{scenario, op, call, 0});
@@ -176,10 +241,17 @@ std::vector<Fault> AllFaults() {
     return faults;
 }
 
-// Runs the program with one fault and returns the reasons it did not end as specified.
-std::vector<std::string> Check(const Fault& fault) {
-    std::vector<std::string> wrong;
+struct Verdict {
+    std::vector<std::string> wrong; // why the run did not end as specified
+    bool changedTheRun = false;     // false: it ended exactly as a clean run does
+};
+
+// Runs the program with one fault and judges how it ended.
+Verdict Check(const Fault& fault, const std::string& cleanTrace) {
+    Verdict verdict;
+    std::vector<std::string>& wrong = verdict.wrong;
     sim::Desktop desktop;
+    PrepareLauncherDesktop(desktop);
     Prepare(desktop, fault.scenario);
     if (fault.noSystemMenu)
         desktop.hasSystemMenu = false;
@@ -189,13 +261,31 @@ std::vector<std::string> Check(const Fault& fault) {
         desktop.failOnCall[fault.op] = fault.call;
     desktop.shellFailure = fault.shellCode;
     Stored before = Snapshot(desktop);
-    {
-        CLauncherApp app;
-        app.Run();
-    }
+    RunWholeProgram();
+    verdict.changedTheRun = Trace(desktop) != cleanTrace;
     sim::DialogRecord* dialog = desktop.Launcher();
-    if (!dialog)
-        return {"the dialog never opened"};
+    if (!dialog) {
+        wrong.push_back("the dialog never opened");
+        return verdict;
+    }
+
+    // The fault really happened: the failing call was made, or the configuration took effect.
+    if (fault.call > 0 && desktop.faultsFired != 1)
+        wrong.push_back("the injected fault never fired");
+    if (fault.call == 0 && !dialog->systemMenu.empty())
+        wrong.push_back("the About item was added all the same");
+
+    // Whatever fails, one run starts Pro Tools and places its window at most once.
+    int started = 0;
+    for (const sim::ShellCall& call : desktop.shellCalls)
+        started += call.started ? 1 : 0;
+    if (started > 1)
+        wrong.push_back("Pro Tools was started " + std::to_string(started) + " times");
+    std::size_t placed = 0;
+    for (const sim::ForeignWindow& window : desktop.Windows())
+        placed += window.placements.size();
+    if (placed > 1)
+        wrong.push_back("the placement was applied " + std::to_string(placed) + " times");
 
     // Which timer did the failing SetTimer call try to start?
     TimerId failedTimer = 0;
@@ -258,23 +348,57 @@ std::vector<std::string> Check(const Fault& fault) {
     }
     if (desktop.openFiles != 0)
         wrong.push_back("the placement file was left open");
-    return wrong;
+    if (desktop.openKeys != 0)
+        wrong.push_back("a registry key was left open");
+    return verdict;
+}
+
+// The summary line, also written to a file so that the test command can show it from this run.
+void Report(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    if (std::FILE* file = std::fopen("fault_matrix.txt", "w")) {
+        std::fprintf(file, "%s\n", line.c_str());
+        std::fclose(file);
+    }
 }
 
 TEST(FaultMatrix, EveryInjectedFaultEndsAsSpecified) {
+    std::map<Scenario, std::string> clean;
+    for (Scenario scenario :
+         {Scenario::kPollAndPlace, Scenario::kCountdown, Scenario::kPromptAndBrowse})
+        clean[scenario] = RunClean(scenario).trace;
+
     std::vector<Fault> faults = AllFaults();
+    std::map<std::string, int> changedByKind;
+    int changed = 0;
     int asSpecified = 0;
+    int crashChecks = 0;
     for (const Fault& fault : faults) {
-        std::vector<std::string> wrong = Check(fault);
-        if (wrong.empty())
-            ++asSpecified;
-        for (const std::string& reason : wrong)
+        Verdict verdict = Check(fault, clean[fault.scenario]);
+        for (const std::string& reason : verdict.wrong)
             ADD_FAILURE() << Describe(fault) << ": " << reason;
+        if (!verdict.changedTheRun) {
+            crashChecks += verdict.wrong.empty() ? 1 : 0;
+            continue;
+        }
+        ++changed;
+        ++changedByKind[Kind(fault)];
+        asSpecified += verdict.wrong.empty() ? 1 : 0;
     }
-    std::printf("[ fault matrix ] %zu faults injected, %d runs ended as specified\n", faults.size(),
-                asSpecified);
-    EXPECT_GT(faults.size(), 100u); // every scenario makes many calls; an empty matrix is a bug
-    EXPECT_EQ(asSpecified, static_cast<int>(faults.size()));
+
+    std::string kinds;
+    for (const char* kind : {"registry", "shell results", "timers", "window lookups",
+                             "placement file", "file dialog", "configuration"})
+        kinds += (kinds.empty() ? "" : ", ") + std::string(kind) + " " +
+                 std::to_string(changedByKind[kind]);
+    Report("[ fault matrix ] " + std::to_string(changed) + " faults that change the run (" + kinds +
+           "): " + std::to_string(asSpecified) + " ended as specified; " +
+           std::to_string(crashChecks) + " more left the run as it was (crash checks)");
+    // Every kind of fault reaches the program somewhere; a kind with none means a broken matrix.
+    for (const auto& [kind, count] : changedByKind)
+        EXPECT_GT(count, 0) << kind;
+    EXPECT_EQ(changedByKind.size(), 7u);
+    EXPECT_EQ(asSpecified, changed);
 }
 
 } // namespace

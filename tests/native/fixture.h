@@ -10,6 +10,7 @@
 #include "launcher/launcher_dlg.h"
 #include "platform/sim/desktop.h"
 #include "res/resource.h"
+#include "tests/native/launcher_desktop.h"
 
 namespace testing_support {
 
@@ -21,6 +22,8 @@ constexpr const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
 
 class LauncherRun : public ::testing::Test {
 protected:
+    LauncherRun() { PrepareLauncherDesktop(desktop); }
+
     // Runs the program from its entry to its exit (or to the desktop's deadline).
     void RunProgram() {
         CLauncherApp app;

@@ -86,6 +86,20 @@ TEST_F(Placement, AppliesTheStoredRecordWithItsLengthSetThenCloses) {
     ExpectClosedAt(kHandOverAt);
 }
 
+// Pro Tools with two main windows: the first the class lookup finds is placed, the other is not.
+TEST_F(Placement, OnlyOneOfSeveralMainWindowsIsPlaced) {
+    InstallProTools(kProTools, 0);
+    desktop.programs[sim::Lower(kProTools)].push_back({"DigiAppWndClass", 500});
+    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    RunProgram();
+
+    auto windows = MainWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0]->placements.size(), 1u);
+    EXPECT_TRUE(windows[1]->placements.empty());
+    ExpectClosedAt(kHandOverAt);
+}
+
 // Files that give no full record, or none at all: nothing is applied, the dialog still closes.
 struct FileCase {
     const char* name;

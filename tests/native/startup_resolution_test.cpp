@@ -12,7 +12,7 @@ using namespace testing_support;
 class Resolution : public LauncherRun {
 protected:
     void Resolve() {
-        desktop.At(0, sim::Action::kEscape);
+        desktop.PressKey(0, sim::kVkEscape);
         RunDialog(dlg);
     }
 
@@ -197,7 +197,7 @@ TEST_F(Resolution, EightByteDelayIsReplacedByAFourByteZero) {
 }
 
 TEST_F(Resolution, PromptAfterFindingNothing) {
-    desktop.At(5000, sim::Action::kEscape);
+    desktop.PressKey(5000, sim::kVkEscape);
     RunProgram();
     EXPECT_EQ(Text(IDC_PATH), " [Undefined]");
     EXPECT_EQ(Text(IDC_MESSAGE), "Kelvara needs you to indicate which\n\nversion of Pro Tools to "

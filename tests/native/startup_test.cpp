@@ -21,7 +21,7 @@ TEST_P(StartupRefusal, RefusesOnlyWhenTheEditionsMainWindowExists) {
     if (c.storedExe)
         desktop.SetString(kSection, "Program Executable", c.storedExe);
     desktop.AddWindow(c.runningClass);
-    desktop.At(100, sim::Action::kEscape);
+    desktop.PressKey(100, sim::kVkEscape);
     RunProgram();
 
     if (c.refused) {
@@ -75,7 +75,7 @@ TEST_F(Startup, UnreachableStoreStillChecksForTheDefaultEdition) {
 }
 
 TEST_F(Startup, DialogOpensWithItsListFilledAndNothingSelected) {
-    desktop.At(5, sim::Action::kEscape); // before the start timer's first tick
+    desktop.PressKey(5, sim::kVkEscape); // before the start timer's first tick
     RunProgram();
     sim::DialogRecord& dialog = Dialog();
     const sim::Control* list = dialog.Find(IDC_VERSION);
@@ -100,34 +100,35 @@ TEST_F(Startup, DialogOpensWithItsListFilledAndNothingSelected) {
 
 struct EndingCase {
     const char* name;
-    std::vector<sim::Action> actions;
+    int key; // 0: the window's close request instead of a key
     int result;
 };
 
 class DialogEnding : public Startup, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(DialogEnding, EndsTheDialogAndTheProcessWithoutLaunching) {
-    sim::Millis at = 100;
-    for (sim::Action action : GetParam().actions)
-        desktop.At(at++, action);
+    if (GetParam().key)
+        desktop.PressKey(100, GetParam().key);
+    else
+        desktop.At(100, sim::Action::kClose);
     RunProgram();
     EXPECT_TRUE(Dialog().ended);
     EXPECT_EQ(Dialog().result, GetParam().result);
-    EXPECT_EQ(Dialog().endedAt, at - 1);
+    EXPECT_EQ(Dialog().endedAt, 100);
     EXPECT_TRUE(desktop.shellCalls.empty());
     EXPECT_TRUE(desktop.fileDialogs.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DialogEnding,
-                         ::testing::Values(EndingCase{"Escape", {sim::Action::kEscape}, IDCANCEL},
-                                           EndingCase{"EnterOnList", {sim::Action::kEnter}, IDOK},
-                                           EndingCase{"Close", {sim::Action::kClose}, IDCANCEL}),
+                         ::testing::Values(EndingCase{"Escape", sim::kVkEscape, IDCANCEL},
+                                           EndingCase{"EnterOnList", sim::kVkReturn, IDOK},
+                                           EndingCase{"Close", 0, IDCANCEL}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, EnterOnBrowsePressesBrowseInsteadOfEnding) {
-    desktop.At(100, sim::Action::kFocusBrowse);
-    desktop.At(101, sim::Action::kEnter);
-    desktop.At(200, sim::Action::kEscape);
+    desktop.Focus(100, IDC_BROWSE);
+    desktop.PressKey(101, sim::kVkReturn);
+    desktop.PressKey(200, sim::kVkEscape);
     RunProgram();
     EXPECT_EQ(desktop.fileDialogs.size(), 1u);
     EXPECT_EQ(Dialog().endedAt, 200);
@@ -138,7 +139,7 @@ TEST_F(Startup, SetTimerFailureIsReportedOnceAndTheDialogStaysUsable) {
     desktop.failingTimers = {1};
     desktop.AddFile("C:\\Other\\ProTools.exe");
     desktop.fileDialogAnswers = {{IDOK, "C:\\Other\\ProTools.exe"}};
-    desktop.At(500, sim::Action::kClickBrowse);
+    desktop.Click(500, IDC_BROWSE);
     RunProgram();
     ASSERT_GE(desktop.messageBoxes.size(), 1u);
     EXPECT_EQ(desktop.messageBoxes[0].text, "SetTimer(1) failure.");
@@ -151,7 +152,7 @@ TEST_F(Startup, SetTimerFailureIsReportedOnceAndTheDialogStaysUsable) {
 
 TEST_F(Startup, SetTimerFailureLeavesTheOpenedLook) {
     desktop.failingTimers = {1};
-    desktop.At(2000, sim::Action::kEscape);
+    desktop.PressKey(2000, sim::kVkEscape);
     RunProgram();
     EXPECT_EQ(Text(IDC_PATH), "Static");
     EXPECT_EQ(Text(IDC_MESSAGE), "");

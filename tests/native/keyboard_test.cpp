@@ -1,0 +1,87 @@
+// Escape and Enter as the user types them, in every phase of the launch: they reach the launcher
+// only while it, or one of its usable controls, has the keyboard focus.
+#include "tests/native/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct KeyCase {
+    const char* name;
+    int key;
+    unsigned delay;      // "Program Delay"
+    bool maximize;       // "Maximize", with Pro Tools showing a dialog of its own for a while
+    bool browse;         // launched from the prompt with Browse rather than at start-up
+    sim::Millis typedAt; // in the phase the name gives
+    const char* caption; // shown then
+    int result;
+};
+
+class KeyWhileLaunching : public LauncherRun, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyWhileLaunching, EndsTheLauncherAtOnceAndLeavesProToolsAlone) {
+    const KeyCase& c = GetParam();
+    desktop.SetDword(kSection, "Program Delay", c.delay);
+    desktop.SetDword(kSection, "Maximize", c.maximize ? 1 : 0);
+    desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
+    std::string exe = c.browse ? "C:\\Elsewhere\\ProTools.exe" : kProTools;
+    InstallProTools(exe, 2500);
+    if (c.maximize) // gone a second after the key: a hand-over still running would place
+        desktop.programs[sim::Lower(exe)].push_back({"DigiDialogClass", 2500, 4500});
+    if (c.browse) {
+        desktop.fileDialogAnswers = {{IDOK, exe}};
+        desktop.Click(100, IDC_BROWSE);
+    }
+    desktop.PressKey(c.typedAt, c.key);
+    RunProgram();
+
+    std::string shown;
+    for (const sim::CaptionChange& change : Dialog().captions) {
+        if (change.at <= c.typedAt)
+            shown = change.text;
+    }
+    EXPECT_EQ(shown, c.caption);
+    EXPECT_EQ(desktop.keysLost, 0) << "the key found no focus";
+    EXPECT_TRUE(Dialog().ended);
+    EXPECT_EQ(Dialog().endedAt, c.typedAt);
+    EXPECT_EQ(Dialog().result, c.result);
+    ASSERT_EQ(desktop.shellCalls.size(), 1u);
+    for (const sim::ForeignWindow& window : desktop.Windows())
+        EXPECT_TRUE(window.placements.empty()) << window.className;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, KeyWhileLaunching,
+    ::testing::Values(
+        KeyCase{"EscapeWhilePolling", sim::kVkEscape, 0, false, false, 1500, "Kelvara - 1",
+                IDCANCEL},
+        KeyCase{"EnterWhilePolling", sim::kVkReturn, 0, false, false, 1500, "Kelvara - 1", IDOK},
+        KeyCase{"EscapeWhileCountingDown", sim::kVkEscape, 5, false, false, 2500, "Kelvara - 4",
+                IDCANCEL},
+        KeyCase{"EnterWhileCountingDown", sim::kVkReturn, 5, false, false, 2500, "Kelvara - 4",
+                IDOK},
+        KeyCase{"EscapeWhileWaitingToMaximize", sim::kVkEscape, 0, true, false, 6500,
+                "Kelvara - Waiting to maximize", IDCANCEL},
+        KeyCase{"EscapeAfterBrowsing", sim::kVkEscape, 0, false, true, 1500, "Kelvara - 1",
+                IDCANCEL},
+        KeyCase{"EnterAfterBrowsing", sim::kVkReturn, 0, false, true, 1500, "Kelvara - 1", IDOK}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The keyboard stays with the launcher however the focus got where it is: the list clicked
+// before the launch, or Browse reached with Tab and pressed with Enter.
+TEST_F(LauncherRun, KeysStillWorkAfterTheListWasUsedAtThePrompt) {
+    InstallProTools("C:\\Elsewhere\\ProToolsLE.exe", 5000, "ProToolsMainWndClass");
+    desktop.fileDialogAnswers = {{IDOK, "C:\\Elsewhere\\ProToolsLE.exe"}};
+    desktop.SelectRow(50, IDC_VERSION, 1);
+    desktop.Focus(60, IDC_BROWSE);
+    desktop.PressKey(70, sim::kVkReturn); // presses Browse: the file chosen launches
+    desktop.PressKey(2000, sim::kVkEscape);
+    RunProgram();
+
+    EXPECT_EQ(desktop.fileDialogs.size(), 1u);
+    EXPECT_EQ(desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(Dialog().endedAt, 2000);
+    EXPECT_EQ(desktop.keysLost, 0);
+}
+
+} // namespace

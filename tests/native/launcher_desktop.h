@@ -1,0 +1,13 @@
+// A simulated desktop with what the launcher's resource script and installation provide: its
+// dialog templates, its string table and the path of its executable.
+#pragma once
+
+#include "platform/sim/desktop.h"
+
+namespace testing_support {
+
+constexpr const char kLauncherPath[] = "C:\\Program Files\\Kelvara\\Kelvara.exe";
+
+void PrepareLauncherDesktop(sim::Desktop& desktop);
+
+} // namespace testing_support

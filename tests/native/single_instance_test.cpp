@@ -1,0 +1,82 @@
+// One launcher per user session: a second one, started while the first waits for Pro Tools,
+// shows the first and ends without starting anything or touching a setting.
+#include "tests/native/fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr const char kLock[] = "Local\\Kelvara.Launcher";
+
+class SingleLauncher : public LauncherRun {
+protected:
+    // Another launcher (under any file name) runs and shows its dialog.
+    HWND OtherLauncherRuns() {
+        desktop.heldLocks.insert(kLock);
+        HWND dialog = desktop.AddWindow("#32770");
+        desktop.Window(dialog)->mark = CLauncherDlg::kWindowMark;
+        return dialog;
+    }
+
+    int RunProgramForExitCode() {
+        CLauncherApp app;
+        return app.Run();
+    }
+};
+
+struct SecondStart {
+    const char* name;
+    const char* modulePath; // of the second launcher
+    bool proToolsWindow;    // Pro Tools has already shown its main window
+};
+
+class SecondLauncher : public SingleLauncher, public ::testing::WithParamInterface<SecondStart> {};
+
+TEST_P(SecondLauncher, BringsTheFirstToTheFrontAndStartsNothing) {
+    desktop.modulePath = GetParam().modulePath;
+    InstallProTools(kProTools, 0);
+    if (GetParam().proToolsWindow)
+        desktop.AddWindow("DigiAppWndClass");
+    HWND first = OtherLauncherRuns();
+
+    EXPECT_EQ(RunProgramForExitCode(), 0);
+    EXPECT_EQ(desktop.broughtToFront, std::vector<HWND>{first});
+    EXPECT_TRUE(desktop.Dialogs().empty());
+    EXPECT_TRUE(desktop.messageBoxes.empty());
+    EXPECT_TRUE(desktop.shellCalls.empty());
+    EXPECT_FALSE(desktop.KeyExists("Software\\Quorvane Software")) << "a setting was touched";
+    EXPECT_EQ(desktop.heldLocks, std::set<std::string>{kLock}) << "the first keeps its lock";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SecondLauncher,
+    ::testing::Values(SecondStart{"SameName", kLauncherPath, false},
+                      SecondStart{"RenamedCopy", "D:\\Tools\\Launcher.exe", false},
+                      SecondStart{"ProToolsAlreadyUp", kLauncherPath, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The lock is one name whatever the executable is called, held while the launcher runs and let
+// go when it ends, also after refusing because Pro Tools runs.
+TEST_F(SingleLauncher, HoldsOneSessionLockForTheLengthOfItsRun) {
+    for (const char* path : {kLauncherPath, "D:\\Tools\\Launcher.exe"}) {
+        desktop.modulePath = path;
+        desktop.PressKey(desktop.Now() + 100, sim::kVkEscape);
+        RunProgram();
+    }
+    desktop.AddWindow("DigiAppWndClass");
+    RunProgram();
+
+    EXPECT_EQ(desktop.lockRequests, (std::vector<std::string>{kLock, kLock, kLock}));
+    EXPECT_TRUE(desktop.heldLocks.empty());
+    EXPECT_EQ(desktop.Dialogs().size(), 2u);
+    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes[0].text, "Pro Tools is already running ");
+}
+
+TEST_F(SingleLauncher, MarksItsDialogForTheNextLauncherToFind) {
+    desktop.PressKey(100, sim::kVkEscape);
+    RunProgram();
+    EXPECT_EQ(Dialog().mark, CLauncherDlg::kWindowMark);
+}
+
+} // namespace
