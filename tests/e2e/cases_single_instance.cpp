@@ -175,7 +175,13 @@ void runSecondStart(const Options& options, const SecondStartRow& row) {
         return;
     expectCleanExit(first);
     if (expectTrue("the first launcher counted on after the second start", !counts.empty())) {
-        expectTrue("its counts went on from 2, got " + listCounts(counts), counts[0].value >= 2);
+        // It showed 1 when the second launcher started: the count goes on from there, one a
+        // tick, none skipped or repeated.
+        bool stepsOfOne = true;
+        for (size_t i = 1; i < counts.size(); ++i)
+            stepsOfOne = stepsOfOne && counts[i].value == counts[i - 1].value + 1;
+        expectTrue("its counts went on past 1 in steps of one, got " + listCounts(counts),
+                   counts.back().value >= 2 && stepsOfOne);
         checkHandoverDelay("from its last count to its end", counts.back().at, t.exited);
     }
     checkStandInStarts(scene, "ProTools.exe", 1);
