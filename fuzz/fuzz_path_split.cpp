@@ -1,4 +1,7 @@
-// Any path, in a single-byte and in the double-byte code page 932, split into its two parts.
+// Any path, in a single-byte and in the double-byte code page 932, split into its two parts, and
+// the whole splitting rule checked against the path's own characters: the file part is what
+// follows the last backslash that is a character of its own, the folder what precedes it (with
+// the backslash kept for a drive root, at byte 0 to 2), and a path without one is all file name.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -6,6 +9,32 @@
 #include "model/paths.h"
 #include "platform/sim/desktop.h"
 #include "platform/system.h"
+
+namespace {
+
+// Where each character starts: a lead byte and the byte after it form one character.
+int LastSeparator(const CString& path) {
+    int last = -1;
+    for (int i = 0; i < path.GetLength(); ++i) {
+        auto byte = static_cast<unsigned char>(path[i]);
+        if (platform::IsLeadByte(byte) && i + 1 < path.GetLength())
+            ++i;
+        else if (byte == '\\')
+            last = i;
+    }
+    return last;
+}
+
+bool HasSeparatorCharacter(const CString& text) {
+    return LastSeparator(text) >= 0;
+}
+
+void Check(bool holds) {
+    if (!holds)
+        std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
@@ -19,27 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CString folder = GetFolderPart(path);
     CString file = GetFilePart(path);
     int n = path.GetLength();
-    // The folder is a prefix of the path and the file a suffix; between them the separator,
-    // unless the folder keeps it (a root) or there is none.
-    if (folder.GetLength() > n || file.GetLength() > n)
-        std::abort();
-    if (std::memcmp(folder.GetString(), path.GetString(), folder.GetLength()) != 0)
-        std::abort();
-    if (std::memcmp(file.GetString(), path.GetString() + n - file.GetLength(), file.GetLength()) !=
-        0)
-        std::abort();
-    int gap = n - folder.GetLength() - file.GetLength();
-    if (gap != 0 && gap != 1)
-        std::abort();
-    // The separator that was cut is a character of its own, never the trail of a double byte.
-    if (file.GetLength() < n) {
-        int cut = n - file.GetLength() - 1;
-        if (path[cut] != '\\')
-            std::abort();
-        for (int i = 0; i < cut; ++i) {
-            if (platform::IsLeadByte(static_cast<unsigned char>(path[i])) && ++i == cut)
-                std::abort();
-        }
+    int cut = LastSeparator(path);
+
+    if (cut < 0) {
+        // No separator: no folder, and the file part is the whole path.
+        Check(folder.IsEmpty());
+        Check(file == path);
+        return 0;
     }
+    // The file part is everything after the last separator and holds none itself, read as
+    // characters of the code page (a trail byte 0x5C is not a separator).
+    Check(file.GetLength() == n - cut - 1);
+    Check(std::memcmp(file.GetString(), path.GetString() + cut + 1, file.GetLength()) == 0);
+    Check(!HasSeparatorCharacter(file));
+    // The folder is the path up to the separator, which a root (byte 0 to 2) keeps.
+    Check(folder.GetLength() == (cut <= 2 ? cut + 1 : cut));
+    Check(std::memcmp(folder.GetString(), path.GetString(), folder.GetLength()) == 0);
     return 0;
 }

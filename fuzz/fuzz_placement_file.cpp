@@ -1,15 +1,42 @@
-// A placement file of any length and content, read at the hand-over of a whole run.
+// A placement file of any length and content: decoded by itself, and read at the hand-over of a
+// whole run.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/launcher_app.h"
+#include "model/placement_record.h"
 #include "platform/sim/desktop.h"
+#include "tests/native/launcher_desktop.h"
+
+namespace {
+
+// The record decodes exactly when it is complete, field for field as the file lays it out, and
+// encodes back to the same bytes.
+void CheckDecoding(const std::uint8_t* data, std::size_t size) {
+    PlacementRecord decoded{};
+    bool complete = DecodePlacement(data, size, &decoded);
+    if (complete != (size >= kPlacementRecordSize))
+        std::abort();
+    if (!complete)
+        return;
+    std::uint8_t encoded[kPlacementRecordSize];
+    EncodePlacement(decoded, encoded);
+    if (std::memcmp(encoded, data, sizeof encoded) != 0)
+        std::abort();
+    PlacementRecord applied = RecordToApply(decoded);
+    if (applied.length != kPlacementRecordSize || applied.right != decoded.right)
+        std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char kSection[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
     const char kProTools[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe";
+    CheckDecoding(data, size);
     sim::Desktop desktop;
+    testing_support::PrepareLauncherDesktop(desktop);
     desktop.deadline = 20 * 1000;
     desktop.SetDword(kSection, "Maximize", 1);
     desktop.AddFile(kProTools, sim::Bytes("MZ"));

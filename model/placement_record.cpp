@@ -2,13 +2,13 @@
 
 namespace {
 
-std::uint32_t Field(const std::uint8_t* bytes, int index) {
+std::uint32_t Field(const std::uint8_t* bytes, std::size_t index) {
     const std::uint8_t* at = bytes + 4 * index;
     return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
            std::uint32_t{at[3]} << 24;
 }
 
-void PutField(std::uint8_t* bytes, int index, std::uint32_t value) {
+void PutField(std::uint8_t* bytes, std::size_t index, std::uint32_t value) {
     std::uint8_t* at = bytes + 4 * index;
     for (int i = 0; i < 4; ++i)
         at[i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -52,7 +52,7 @@ void EncodePlacement(const PlacementRecord& record, std::uint8_t out[kPlacementR
         static_cast<std::uint32_t>(record.top),
         static_cast<std::uint32_t>(record.right),
         static_cast<std::uint32_t>(record.bottom)};
-    for (int i = 0; i < 11; ++i)
+    for (std::size_t i = 0; i < 11; ++i)
         PutField(out, i, fields[i]);
 }
 

@@ -7,9 +7,9 @@
 
 typedef int BOOL;
 typedef unsigned int UINT;
-struct HWND__;
+struct HWND__; // NOLINT(bugprone-reserved-identifier): the Windows headers' own name
 typedef HWND__* HWND;
-struct HICON__;
+struct HICON__; // NOLINT(bugprone-reserved-identifier): the Windows headers' own name
 typedef HICON__* HICON;
 typedef HICON HCURSOR;
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh clang libclang-rt-14-dev
+scripts/deps.sh clang libclang-rt-14-dev clang-tidy
 
 echo "== native: logic on the simulated desktop"
 cmake --preset native >/dev/null
@@ -13,6 +13,9 @@ cmake --build --preset native
 rm -f build/native/tests/native/fault_matrix.txt
 ctest --preset native
 cat build/native/tests/native/fault_matrix.txt
+
+echo "== tidy: the naming rule and bug-prone checks over the product sources"
+scripts/tidy.sh
 
 echo "== fuzz: the decoders, a few seconds each on the committed corpus"
 cmake --preset fuzz >/dev/null

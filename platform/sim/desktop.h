@@ -258,7 +258,7 @@ public:
     }
     int keysLost = 0; // keys typed while nothing in the active dialog had the focus
     // Modal loops stop here if their dialog has not ended; the dialog then counts as still open.
-    Millis deadline = 10 * 60 * 1000;
+    Millis deadline = Millis{10} * 60 * 1000;
 
     // Fault injection: the n-th call (counted from 1) of an operation fails. A failing shell
     // start returns shellFailure.
