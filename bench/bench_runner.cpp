@@ -343,7 +343,8 @@ void prepare(unsigned windowDelayMs) {
 bool waitForStamp(const Process& child, int dialogChildId, Ticks started, Run* run) {
     for (int waited = 0; waited < kRunTimeoutMs; waited += 5) {
         if (!run->shownMs) {
-            HWND dialog = (dialogChildId ? findLauncherDialog(child.pid) : findAnyDialog(child.pid));
+            HWND dialog =
+                (dialogChildId ? findLauncherDialog(child.pid) : findAnyDialog(child.pid));
             if (dialog && IsWindowVisible(dialog))
                 run->shownMs = msBetween(started, now());
         }

@@ -88,8 +88,7 @@ void aboutWhileLaunching(const Options& options) {
     std::vector<Count> counts = countsOf(t);
     note("behind the About box: captions counted %s; main window %.0f ms after it opened; "
          "Kelvara %s",
-         listCounts(counts).c_str(), t.mainSeen - opened,
-         t.exited >= 0 ? "ended" : "still runs");
+         listCounts(counts).c_str(), t.mainSeen - opened, t.exited >= 0 ? "ended" : "still runs");
     expectTrue("the caption counted on behind the About box, got " + listCounts(counts),
                counts.size() >= 2 && counts.back().value >= 3);
     expectTrue("the stand-in's main window appeared", t.main != nullptr);

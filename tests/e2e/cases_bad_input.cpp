@@ -64,8 +64,7 @@ void runWrongType(const Options& options, const WrongTypeRow& row) {
                    counts.size() >= 2)) {
         expectNumber("first count (polling counts up from 1)", 1, counts[0].value);
         checkCountTicks(counts, k.dialogSeen, 1);
-        checkHandoverDelay("from the last count to the end of Kelvara", counts.back().at,
-                           t.exited);
+        checkHandoverDelay("from the last count to the end of Kelvara", counts.back().at, t.exited);
     }
     expectTrue("no caption " + quoted(kWaiting) + " (\"Maximize\" is off)",
                !seenCaption(t, kWaiting));

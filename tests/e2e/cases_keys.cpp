@@ -38,7 +38,6 @@ void runPromptEnd(const Options& options, const PromptEndRow& row) {
     expectExit(k, 3000, row.name);
 }
 
-
 // ---- cases: ending Kelvara while it watches ---------------------------------------------
 
 struct EscapeRow {

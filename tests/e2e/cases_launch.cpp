@@ -125,8 +125,7 @@ void runCountdown(const Options& options, const CountdownRow& row) {
     if (row.handOver) {
         if (!expectTrue("Kelvara ended by itself", t.exited >= 0))
             return;
-        checkHandoverDelay("from the last count to the end of Kelvara", counts.back().at,
-                           t.exited);
+        checkHandoverDelay("from the last count to the end of Kelvara", counts.back().at, t.exited);
     } else {
         expectTrue("Kelvara still runs while counting", t.exited < 0);
         escapeAndExpectExit(k);

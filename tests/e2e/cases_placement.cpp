@@ -163,8 +163,7 @@ void runMaximize(const Options& options, const MaximizeRow& row) {
     if (row.dialogMs) {
         if (expectTrue(std::string("caption ") + quoted(kWaiting) + " was seen", waiting >= 0) &&
             !counts.empty())
-            checkHandoverDelay("from the count to the waiting caption", counts.back().at,
-                               waiting);
+            checkHandoverDelay("from the count to the waiting caption", counts.back().at, waiting);
         if (expectTrue("the stand-in's dialog window went away before Kelvara ended",
                        t.digiDialogGone >= 0 && t.digiDialogGone <= t.exited))
             expectBetween("from the end of the stand-in's dialog to the end of Kelvara", 0,

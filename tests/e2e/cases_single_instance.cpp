@@ -158,8 +158,7 @@ void runSecondStart(const Options& options, const SecondStartRow& row) {
     expectTrue("the second launcher showed no dialog of its own", !secondDialog);
     expectTrue("the second launcher showed no message box", !secondBox);
     expectTrue("the first launcher's dialog came to the front; the foreground is " +
-                   className(GetForegroundWindow()) + " " +
-                   quoted(caption(GetForegroundWindow())),
+                   className(GetForegroundWindow()) + " " + quoted(caption(GetForegroundWindow())),
                GetForegroundWindow() == first.dialog);
     expectNumber("starts of the stand-in after the second launcher", 1,
                  static_cast<long long>(scene.standInStarts("ProTools.exe").size()));

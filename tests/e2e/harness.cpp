@@ -16,8 +16,13 @@ int g_failures = 0;
 // Every executable file name that a case runs; a sweep ends such processes left over by a
 // case that was stopped half-way.
 const std::vector<std::string> kProgramNames = {
-    std::string(kAppName) + ".exe", "Launcher.exe", "ProTools.exe",   "ProToolsLE.exe",
-    "Other.exe",   "Custom.exe",   "PTProTools.exe",
+    std::string(kAppName) + ".exe",
+    "Launcher.exe",
+    "ProTools.exe",
+    "ProToolsLE.exe",
+    "Other.exe",
+    "Custom.exe",
+    "PTProTools.exe",
 };
 
 const char kCasesRoot[] = "C:\\kelvara-e2e\\";

@@ -31,8 +31,6 @@ const char* standInClass(const std::string& fileName) {
 
 // ---- a running Kelvara ------------------------------------------------------------------
 
-
-
 Kelvara startKelvara(Scene& scene, const std::string& exe) {
     Kelvara k;
     std::string name = fileNameOf(exe);
@@ -122,7 +120,8 @@ bool waitDialog(Kelvara& k, int timeoutMs) {
     GetExitCodeProcess(k.process.handle, &code);
     if (box)
         fail("%s showed a message box instead of its dialog: caption %s, text %s", k.app.c_str(),
-             quoted(caption(box)).c_str(), quoted(caption(GetDlgItem(box, kMessageBoxText))).c_str());
+             quoted(caption(box)).c_str(),
+             quoted(caption(GetDlgItem(box, kMessageBoxText))).c_str());
     else if (found)
         fail("%s ended (exit code 0x%lx) without showing its dialog", k.app.c_str(),
              static_cast<unsigned long>(code));
@@ -172,12 +171,6 @@ void escapeAndExpectExit(const Kelvara& k) {
 }
 
 // ---- watching a launch ------------------------------------------------------------------
-
-
-
-
-
-
 
 // Follows Kelvara's dialog every 20 ms until the process ends, stop() says so, or timeoutMs
 // has passed since the call.
@@ -345,8 +338,8 @@ void checkPlaced(HWND window, const RECT& firstRect) {
 
 void checkNotMoved(HWND window, const RECT& firstRect, const char* why) {
     RECT now = windowRect(window);
-    expectTrue(std::string("the main window was left where it was (") + why + "): " +
-                   showRect(firstRect) + ", now " + showRect(now),
+    expectTrue(std::string("the main window was left where it was (") + why +
+                   "): " + showRect(firstRect) + ", now " + showRect(now),
                sameRect(now, firstRect));
     expectTrue("the main window is not maximised", !IsZoomed(window));
 }
