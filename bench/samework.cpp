@@ -1,30 +1,26 @@
-// The benchmark's same-work baseline: what Kelvara does while it starts Pro Tools and polls,
-// and nothing else, for comparison beside the bare baseline.
+// The benchmark's same-work baseline: what any launcher with Kelvara's look and progress display
+// has to ask of the platform, and nothing of Kelvara's own.
 //
 //   samework.exe <program to start>
 //
-// It opens Kelvara's own dialog template (with Kelvara's resources and manifest, so the same
-// common controls load), after InitCommonControls as Kelvara calls it. On the first tick of a
-// 10 ms timer it starts the program with ShellExecuteA "open"; then once a second it sets the
-// caption "Kelvara - <n>" and redraws the dialog with the same RedrawWindow flags as Kelvara.
-// No settings, no window search, no placement. It ends on WM_CLOSE, Escape or Enter.
+// It initialises the common controls, opens Kelvara's own dialog template (with Kelvara's
+// manifest, so version 6 of the common controls and the theme), starts the program with
+// ShellExecuteA "open" on the first tick of a 10 ms timer, exactly as Kelvara does, and then
+// once a second makes the same caption change and the same immediate full redraw that Kelvara's
+// poll tick makes. No settings, no window search, no list, no icons, no menu.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <cstdio>
-
 #include "res/resource.h"
-#include "tools/testsupport/app_name.h"
 
 namespace {
 
 constexpr UINT_PTR kStartTimer = 1;
-constexpr UINT kStartInterval = 10;
 constexpr UINT_PTR kTickTimer = 2;
-constexpr UINT kTickInterval = 1000;
 
 char g_program[MAX_PATH * 2];
+char g_title[64];
 int g_count = 1;
 
 // The command line's arguments with one pair of surrounding double quotes removed.
@@ -41,16 +37,9 @@ void takeProgram(const char* args) {
     g_program[n] = 0;
 }
 
-void onTimer(HWND dialog, UINT_PTR id) {
-    if (id == kStartTimer) {
-        KillTimer(dialog, kStartTimer);
-        if (g_program[0])
-            ShellExecuteA(GetDesktopWindow(), "open", g_program, nullptr, nullptr, SW_SHOWNORMAL);
-        SetTimer(dialog, kTickTimer, kTickInterval, nullptr);
-        return;
-    }
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "%s - %d", testsupport::kAppName, g_count++);
+void tick(HWND dialog) {
+    char caption[96];
+    wsprintfA(caption, "%s - %d", g_title, g_count++);
     SetWindowTextA(dialog, caption);
     RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
@@ -58,10 +47,19 @@ void onTimer(HWND dialog, UINT_PTR id) {
 INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
-        SetTimer(dialog, kStartTimer, kStartInterval, nullptr);
+        GetWindowTextA(dialog, g_title, sizeof g_title);
+        SetTimer(dialog, kStartTimer, 10, nullptr);
         return TRUE;
     case WM_TIMER:
-        onTimer(dialog, wParam);
+        if (wParam == kStartTimer) {
+            KillTimer(dialog, kStartTimer);
+            if (g_program[0])
+                ShellExecuteA(GetDesktopWindow(), "open", g_program, nullptr, nullptr,
+                              SW_SHOWNORMAL);
+            SetTimer(dialog, kTickTimer, 1000, nullptr);
+        } else if (wParam == kTickTimer) {
+            tick(dialog);
+        }
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK) {
@@ -69,9 +67,6 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             return TRUE;
         }
         return FALSE;
-    case WM_CLOSE:
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
     default:
         return FALSE;
     }
@@ -80,9 +75,9 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
-    InitCommonControls();
     takeProgram(args);
-    INT_PTR result =
-        DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_LAUNCHER_DIALOG), nullptr, dialogProc, 0);
+    InitCommonControls();
+    INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_LAUNCHER_DIALOG), nullptr,
+                                     dialogProc, 0);
     return result == -1 ? 1 : 0;
 }

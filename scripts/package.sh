@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the release packages into build/package/ (or --out DIR):
+#   Kelvara-<version>-win64.zip, -win32.zip   Kelvara.exe, KelvaraConfig.exe, README.txt,
+#                                             kelvara-settings.reg
+#   Kelvara-<version>-x64.msi, -x86.msi       per-machine installers (wixl)
+#   SHA256SUMS                                of the four
+# The version is the project's (CMakeLists.txt). --version V builds as another version and
+# --only x64|x86 one architecture: both exist for the packaging tests' upgrade package.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+
+out=build/package
+override=""
+only=""
+while [ $# -gt 0 ]; do
+    case $1 in
+        --out) out=$2; shift 2 ;;
+        --version) override=$2; shift 2 ;;
+        --only) only=$2; shift 2 ;;
+        *) echo "usage: $0 [--out DIR] [--version X.Y.Z.W] [--only x64|x86]" >&2; exit 2 ;;
+    esac
+done
+
+scripts/deps.sh wixl msitools zip unzip
+
+# One release build per architecture: size-optimised, stripped, no test programs.
+declare -A toolchain=([x64]=cmake/mingw-w64-x86_64.cmake [x86]=cmake/mingw-w64-i686.cmake)
+declare -A zipname=([x64]=win64 [x86]=win32)
+arches=(x64 x86)
+[ -n "$only" ] && arches=("$only")
+
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+rm -f "$out"/Kelvara-*.zip "$out"/Kelvara-*.msi "$out"/SHA256SUMS
+stage="$out/stage"
+rm -rf "$stage"
+
+for arch in "${arches[@]}"; do
+    build="$out/build-$arch"
+    log="$out/build-$arch.log"
+    if ! { cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/${toolchain[$arch]}" \
+               -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVARA_E2E=OFF \
+               -DKELVARA_VERSION_OVERRIDE="$override" &&
+           cmake --build "$build" -j 2 --target Kelvara KelvaraConfig; } >"$log" 2>&1; then
+        tail -n 30 "$log"
+        echo "package: the $arch build failed (log: $log)" >&2
+        exit 1
+    fi
+    version=$(sed -n 's/^#define KELVARA_VERSION_TEXT "\(.*\)"$/\1/p' \
+        "$build/generated/kelvara_version.h")
+
+    # What goes into the package, with Windows line ends for the texts.
+    files="$stage/$arch"
+    mkdir -p "$files"
+    cp "$build/Kelvara.exe" "$build/KelvaraConfig.exe" "$files/"
+    sed "s/@VERSION@/$version/g; s/\$/\r/" packaging/README.txt >"$files/README.txt"
+    sed 's/$/\r/' packaging/kelvara-settings.reg >"$files/kelvara-settings.reg"
+    # The same bytes from the same sources: fixed times for the archive.
+    stamp=$(git log -1 --format=%cI 2>/dev/null || date -Iseconds)
+    touch -d "$stamp" "$files"/*
+
+    zip="$out/Kelvara-$version-${zipname[$arch]}.zip"
+    (cd "$files" && zip -q -X -j "$zip" Kelvara.exe KelvaraConfig.exe README.txt \
+        kelvara-settings.reg)
+    # wixl takes the files' paths relative to the folder it runs in.
+    (cd "$files" && wixl -a "$arch" -D Arch="$arch" -D Version="$version" -D Bin=. -D Doc=. \
+        -o "$out/Kelvara-$version-$arch.msi" "$top/packaging/kelvara.wxs")
+done
+
+(cd "$out" && sha256sum Kelvara-*.zip Kelvara-*.msi >SHA256SUMS)
+rm -rf "$stage"
+echo "packages in $out:"
+(cd "$out" && ls -l Kelvara-*.zip Kelvara-*.msi SHA256SUMS | awk '{print "  " $5 "  " $9}')
