@@ -40,9 +40,23 @@
 #include <string>
 #include <vector>
 
-#include "tools/common/file_text.h"
+#include "tools/testsupport/app_name.h"
+#include "tools/testsupport/files.h"
+#include "tools/testsupport/processes.h"
+#include "tools/testsupport/settings.h"
+#include "tools/testsupport/start_log.h"
+#include "tools/testsupport/window_search.h"
+#include "tools/testsupport/window_text.h"
 
 namespace {
+
+using testsupport::findAnyDialog;
+using testsupport::findLauncherDialog;
+using testsupport::kAppName;
+using testsupport::Process;
+using testsupport::readFileText;
+using testsupport::startProcess;
+using Stamp = testsupport::StartStamp;
 
 // ---- time -------------------------------------------------------------------------------
 
@@ -72,8 +86,6 @@ double median(std::vector<double> v) {
 
 // ---- configuration ----------------------------------------------------------------------
 
-const char kSettingsRoot[] = "Software\\Quorvane Software\\Kelvara";
-const char kSettingsSection[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
 const char kStandInClass[] = "DigiAppWndClass";
 const char kStandInName[] = "ProTools.exe";
 constexpr unsigned kWindowDelayMs = 500;          // stand-in main window, after its start
@@ -103,116 +115,34 @@ std::string withTrailingBackslash(std::string path) {
     return path;
 }
 
-bool writeText(const std::string& path, const std::string& text) {
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    BOOL ok = WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(f);
-    return ok && written == text.size();
-}
-
-struct Stamp {
-    Ticks time;
-    DWORD pid;
-};
-
 // The complete lines of the stand-ins' start log.
 std::vector<Stamp> readStamps() {
-    std::vector<Stamp> stamps;
-    std::string text = readFileText(g_paths.startLog);
-    size_t pos = 0;
-    for (size_t end; (end = text.find('\n', pos)) != std::string::npos; pos = end + 1) {
-        std::string line = text.substr(pos, end - pos);
-        unsigned long long t = 0;
-        unsigned long pid = 0;
-        if (std::sscanf(line.c_str(), "%llu %lu", &t, &pid) == 2)
-            stamps.push_back({t, static_cast<DWORD>(pid)});
-    }
-    return stamps;
+    return testsupport::readStartLog(g_paths.startLog);
 }
 
 // The stand-in's ini: its window after windowDelayMs, its start stamped in the start log.
 bool writeStandInIni(unsigned windowDelayMs) {
     std::string text = "main_delay_ms = " + std::to_string(windowDelayMs) + "\r\n" +
                        "start_log = " + g_paths.startLog + "\r\n";
-    return writeText(g_paths.ini, text);
+    return testsupport::writeFileBytes(g_paths.ini, text.data(), text.size());
 }
 
 // Kelvara's settings as a first run would find them after the user chose the stand-in:
 // poll mode, no maximize.
 bool resetSettings() {
-    LONG r = RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsRoot);
-    if (r != ERROR_SUCCESS && r != ERROR_FILE_NOT_FOUND)
-        return false;
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsSection, 0, nullptr, 0, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
-        return false;
-    DWORD zero = 0;
-    const std::string& folder = g_paths.ptFolder;
-    bool ok = RegSetValueExA(key, "Program Folder", 0, REG_SZ,
-                             reinterpret_cast<const BYTE*>(folder.c_str()),
-                             static_cast<DWORD>(folder.size() + 1)) == ERROR_SUCCESS &&
-              RegSetValueExA(key, "Program Executable", 0, REG_SZ,
-                             reinterpret_cast<const BYTE*>(kStandInName),
-                             sizeof kStandInName) == ERROR_SUCCESS &&
-              RegSetValueExA(key, "Program Delay", 0, REG_DWORD,
-                             reinterpret_cast<const BYTE*>(&zero), sizeof zero) == ERROR_SUCCESS &&
-              RegSetValueExA(key, "Maximize", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&zero),
-                             sizeof zero) == ERROR_SUCCESS;
-    RegCloseKey(key);
-    return ok;
+    using namespace testsupport;
+    return testsupport::resetSettings(kAppName) &&
+           writeSettingText(kAppName, "Program Folder", g_paths.ptFolder) &&
+           writeSettingText(kAppName, "Program Executable", kStandInName) &&
+           writeSettingNumber(kAppName, "Program Delay", 0) &&
+           writeSettingNumber(kAppName, "Maximize", 0);
 }
 
 // ---- processes and windows --------------------------------------------------------------
 
-struct Child {
-    HANDLE process = nullptr;
-    DWORD pid = 0;
-};
-
-Child startProgram(const std::string& exe, const std::string& argument) {
-    std::string commandLine = "\"" + exe + "\"";
-    if (!argument.empty())
-        commandLine += " \"" + argument + "\"";
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    Child child;
-    if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &si, &pi))
-        return child;
-    CloseHandle(pi.hThread);
-    child.process = pi.hProcess;
-    child.pid = pi.dwProcessId;
-    return child;
-}
-
-bool exited(const Child& child, DWORD waitMs = 0) {
-    return WaitForSingleObject(child.process, waitMs) == WAIT_OBJECT_0;
-}
-
-void endChild(Child& child) {
-    if (!child.process)
-        return;
-    if (!exited(child)) {
-        TerminateProcess(child.process, 9);
-        WaitForSingleObject(child.process, 5000);
-    }
-    CloseHandle(child.process);
-    child.process = nullptr;
-}
-
-void endProcessId(DWORD pid) {
-    HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
-    if (!h)
-        return;
-    TerminateProcess(h, 9);
-    WaitForSingleObject(h, 5000);
-    CloseHandle(h);
+// A program started with one argument (quoted), or none.
+Process startProgram(const std::string& exe, const std::string& argument) {
+    return startProcess(exe, argument.empty() ? argument : "\"" + argument + "\"");
 }
 
 // Ends every stand-in: those the start log names, then any process of that file name left
@@ -220,57 +150,18 @@ void endProcessId(DWORD pid) {
 // start while a "DigiAppWndClass" window exists.
 void endStandIns() {
     for (const Stamp& s : readStamps())
-        endProcessId(s.pid);
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot != INVALID_HANDLE_VALUE) {
-        PROCESSENTRY32 entry;
-        entry.dwSize = sizeof entry;
-        for (BOOL more = Process32First(snapshot, &entry); more;
-             more = Process32Next(snapshot, &entry))
-            if (lstrcmpiA(entry.szExeFile, kStandInName) == 0)
-                endProcessId(entry.th32ProcessID);
-        CloseHandle(snapshot);
-    }
+        testsupport::endProcess(s.pid);
+    testsupport::endProcessesNamed({kStandInName});
     for (int i = 0; i < 200 && FindWindowA(kStandInClass, nullptr); ++i)
         Sleep(10);
 }
 
-struct DialogSearch {
-    DWORD pid;
-    int childId; // 0: any dialog of the process
-    HWND found;
-};
-
-BOOL CALLBACK onTopLevel(HWND hwnd, LPARAM lp) {
-    auto* search = reinterpret_cast<DialogSearch*>(lp);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid != search->pid)
-        return TRUE;
-    char cls[32];
-    if (!GetClassNameA(hwnd, cls, sizeof cls) || std::strcmp(cls, "#32770") != 0)
-        return TRUE;
-    if (search->childId && !GetDlgItem(hwnd, search->childId))
-        return TRUE;
-    search->found = hwnd;
-    return FALSE;
-}
-
-// The process's top-level dialog; for Kelvara the one with its edition list (1001), so that
-// a message box is never taken for it.
-HWND findDialog(DWORD pid, int childId) {
-    DialogSearch search{pid, childId, nullptr};
-    EnumWindows(onTopLevel, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// The caption as the window system keeps it; empty when the window is gone.
+// The caption as the window system keeps it; false when the window is gone.
 bool readCaption(HWND hwnd, std::string* text) {
-    char buffer[256];
-    int n = GetWindowTextA(hwnd, buffer, sizeof buffer);
+    std::string now = testsupport::caption(hwnd);
     if (!IsWindow(hwnd))
         return false;
-    text->assign(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+    *text = now;
     return true;
 }
 
@@ -449,10 +340,11 @@ void prepare(unsigned windowDelayMs) {
 
 // Waits for the stand-in's start stamp, looking every 5 ms; notes when the program's dialog
 // is first seen visible. False when the program exits first or the time runs out.
-bool waitForStamp(const Child& child, int dialogChildId, Ticks started, Run* run) {
+bool waitForStamp(const Process& child, int dialogChildId, Ticks started, Run* run) {
     for (int waited = 0; waited < kRunTimeoutMs; waited += 5) {
         if (!run->shownMs) {
-            HWND dialog = findDialog(child.pid, dialogChildId);
+            HWND dialog =
+                (dialogChildId ? findLauncherDialog(child.pid) : findAnyDialog(child.pid));
             if (dialog && IsWindowVisible(dialog))
                 run->shownMs = msBetween(started, now());
         }
@@ -461,9 +353,8 @@ bool waitForStamp(const Child& child, int dialogChildId, Ticks started, Run* run
             run->startMs = msBetween(started, stamps.front().time);
             return true;
         }
-        if (exited(child, 5)) {
-            DWORD code = 0;
-            GetExitCodeProcess(child.process, &code);
+        if (child.waitExit(5)) {
+            DWORD code = child.exitCode();
             run->why = "exited with " + std::to_string(code) + " before the stand-in started";
             return false;
         }
@@ -481,8 +372,8 @@ Run runKelvara() {
     Run run;
     prepare(kWindowDelayMs);
     Ticks started = now();
-    Child child = startProgram(g_paths.kelvara, "");
-    if (!child.process) {
+    Process child = startProgram(g_paths.kelvara, "");
+    if (!child.started()) {
         run.why = "CreateProcess failed";
         return run;
     }
@@ -495,12 +386,12 @@ Run runKelvara() {
         Ticks goneTime = 0;
         Ticks deadline = now() + Ticks{kRunTimeoutMs} * 10000;
         while (now() < deadline) {
-            if (exited(child, 1)) {
+            if (child.waitExit(1)) {
                 exitTime = now();
                 break;
             }
             if (!dialog)
-                dialog = findDialog(child.pid, 1001);
+                dialog = findLauncherDialog(child.pid);
             std::string caption;
             if (dialog && !goneTime && !IsWindow(dialog))
                 goneTime = now();
@@ -510,7 +401,7 @@ Run runKelvara() {
                 run.lastCaption = caption;
                 ++run.captionChanges;
                 if (isPollCaption(caption) && !run.memory.ok)
-                    run.memory = sampleMemory(child.process);
+                    run.memory = sampleMemory(child.handle);
             }
         }
         if (!exitTime)
@@ -523,7 +414,8 @@ Run runKelvara() {
             run.ok = true;
         }
     }
-    endChild(child);
+    child.end();
+    child.close();
     endStandIns();
     return run;
 }
@@ -532,8 +424,8 @@ Run runBaseline() {
     Run run;
     prepare(kWindowDelayMs);
     Ticks started = now();
-    Child child = startProgram(g_paths.baseline, g_paths.standIn);
-    if (!child.process) {
+    Process child = startProgram(g_paths.baseline, g_paths.standIn);
+    if (!child.started()) {
         run.why = "CreateProcess failed";
         return run;
     }
@@ -543,10 +435,10 @@ Run runBaseline() {
         for (int i = 0; i < kRunTimeoutMs && !(dialog && FindWindowA(kStandInClass, nullptr));
              ++i) {
             if (!dialog)
-                dialog = findDialog(child.pid, 0);
+                dialog = findAnyDialog(child.pid);
             Sleep(1);
         }
-        run.memory = sampleMemory(child.process);
+        run.memory = sampleMemory(child.handle);
         if (!dialog) {
             run.why = "its dialog was not found";
         } else {
@@ -554,10 +446,10 @@ Run runBaseline() {
             PostMessageA(dialog, WM_CLOSE, 0, 0);
             Ticks goneTime = 0;
             Ticks deadline = posted + Ticks{kRunTimeoutMs} * 10000;
-            while (!exited(child, 1) && now() < deadline)
+            while (!child.waitExit(1) && now() < deadline)
                 if (!goneTime && !IsWindow(dialog))
                     goneTime = now();
-            if (exited(child)) {
+            if (child.waitExit(0)) {
                 Ticks exitTime = now();
                 run.finishMs = msBetween(posted, exitTime);
                 run.goneMs = msBetween(posted, goneTime ? goneTime : exitTime);
@@ -567,7 +459,8 @@ Run runBaseline() {
             }
         }
     }
-    endChild(child);
+    child.end();
+    child.close();
     endStandIns();
     return run;
 }
@@ -591,9 +484,9 @@ struct Idle {
 Idle runIdle(int idleSeconds) {
     Idle idle;
     prepare(kNeverMs);
-    Child kelvara = startProgram(g_paths.kelvara, "");
-    Child baseline = startProgram(g_paths.baseline, g_paths.standIn);
-    if (!kelvara.process || !baseline.process) {
+    Process kelvara = startProgram(g_paths.kelvara, "");
+    Process baseline = startProgram(g_paths.baseline, g_paths.standIn);
+    if (!kelvara.started() || !baseline.started()) {
         idle.why = "CreateProcess failed";
     } else {
         // Both stand-ins started and Kelvara's first poll tick shown: start-up is over.
@@ -603,9 +496,9 @@ Idle runIdle(int idleSeconds) {
         for (int waited = 0; waited < kRunTimeoutMs && !ready; waited += 10) {
             Sleep(10);
             if (!dialog)
-                dialog = findDialog(kelvara.pid, 1001);
+                dialog = findLauncherDialog(kelvara.pid);
             ready = readStamps().size() >= 2 && dialog && readCaption(dialog, &caption) &&
-                    isPollCaption(caption) && findDialog(baseline.pid, 0);
+                    isPollCaption(caption) && findAnyDialog(baseline.pid);
         }
         CpuClock k{kelvara.pid, linuxPidOf(g_paths.kelvara)};
         CpuClock b{baseline.pid, linuxPidOf(g_paths.baseline)};
@@ -628,9 +521,9 @@ Idle runIdle(int idleSeconds) {
             threadTimes(kelvara.pid, &kw1);
             threadTimes(baseline.pid, &bw1);
             readCaption(dialog, &idle.kelvaraCaption);
-            idle.kelvaraMemory = sampleMemory(kelvara.process);
-            idle.baselineMemory = sampleMemory(baseline.process);
-            if (!read || exited(kelvara) || exited(baseline)) {
+            idle.kelvaraMemory = sampleMemory(kelvara.handle);
+            idle.baselineMemory = sampleMemory(baseline.handle);
+            if (!read || kelvara.waitExit(0) || baseline.waitExit(0)) {
                 idle.why = "a program ended while idle";
             } else {
                 idle.kelvaraCpuMs = k1 - k0;
@@ -640,15 +533,17 @@ Idle runIdle(int idleSeconds) {
                 idle.ok = true;
             }
         }
-        for (Child* c : {&kelvara, &baseline}) {
-            HWND d = findDialog(c->pid, 0);
+        for (Process* c : {&kelvara, &baseline}) {
+            HWND d = findAnyDialog(c->pid);
             if (d)
                 PostMessageA(d, WM_CLOSE, 0, 0);
-            exited(*c, 5000);
+            c->waitExit(5000);
         }
     }
-    endChild(kelvara);
-    endChild(baseline);
+    kelvara.end();
+    kelvara.close();
+    baseline.end();
+    baseline.close();
     endStandIns();
     return idle;
 }

@@ -1,6 +1,8 @@
 // Tools of the end-to-end driver: checks that report what was expected and what was seen,
-// waiting, looking at other processes' windows, the per-user settings, files, processes,
-// and a Scene that prepares one case and undoes everything it did when the case ends.
+// waiting, and a Scene that prepares one case and undoes everything it did when the case ends.
+// Looking at other processes' windows, typing keys, the settings, files and processes come
+// from the shared test-support library (tools/testsupport); the few that a case must not
+// ignore failing are wrapped here so that a failure is reported.
 #pragma once
 
 #include <windows.h>
@@ -9,9 +11,55 @@
 #include <string>
 #include <vector>
 
-#include "tools/common/file_text.h"
+#include "res/resource.h"
+#include "tools/testsupport/app_name.h"
+#include "tools/testsupport/files.h"
+#include "tools/testsupport/keyboard.h"
+#include "tools/testsupport/placement.h"
+#include "tools/testsupport/processes.h"
+#include "tools/testsupport/settings.h"
+#include "tools/testsupport/start_log.h"
+#include "tools/testsupport/window_search.h"
+#include "tools/testsupport/window_text.h"
 
 namespace e2e {
+
+using testsupport::caption;
+using testsupport::className;
+using testsupport::comboCount;
+using testsupport::comboRow;
+using testsupport::comboSelection;
+using testsupport::controlText;
+using testsupport::fileExists;
+using testsupport::fileNameOf;
+using testsupport::findLauncherDialog;
+using testsupport::findMessageBox;
+using testsupport::findOwnedDialog;
+using testsupport::findVisibleWindow;
+using testsupport::folderOf;
+using testsupport::itemText;
+using testsupport::kAppName;
+using testsupport::kPlacementFile;
+using testsupport::makeFolders;
+using testsupport::postCommand;
+using testsupport::Process;
+using testsupport::processAlive;
+using testsupport::processOf;
+using testsupport::readFileText;
+using testsupport::readPlacement;
+using testsupport::readSetting;
+using testsupport::readSettingBytes;
+using testsupport::RegValue;
+using testsupport::removePath;
+using testsupport::sameRect;
+using testsupport::settingsExist;
+using testsupport::settingsPath;
+using testsupport::settingsValueCount;
+using testsupport::showRect;
+using testsupport::topLevelWindows;
+using testsupport::visibleWindowsOfClass;
+using testsupport::windowRect;
+using testsupport::windowsPath;
 
 // ---- reporting --------------------------------------------------------------------------
 
@@ -40,59 +88,18 @@ void sleepMs(int ms);
 // Calls done() every pollMs until it returns true (result true) or timeoutMs has passed.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs = 20);
 
-// ---- windows of other processes ---------------------------------------------------------
+// ---- keys -------------------------------------------------------------------------------
 
-std::string className(HWND hwnd);
-// The caption or text as the window manager keeps it (GetWindowTextA): never blocks.
-std::string caption(HWND hwnd);
-// The text as the control itself reports it (WM_GETTEXT), for controls such as combo boxes
-// whose text lives in a child; falls back to caption() when the owner does not answer.
-std::string controlText(HWND hwnd);
-DWORD processOf(HWND hwnd);
-// Top-level windows of a process (pid 0: of every process), in z order.
-std::vector<HWND> topLevelWindows(DWORD pid);
-// Kelvara's launcher dialog: a top-level "#32770" of the process with a child 1001.
-HWND findLauncherDialog(DWORD pid);
-// A message box of the process: a top-level "#32770" with a static child 0xFFFF.
-HWND findMessageBox(DWORD pid);
-// A top-level "#32770" owned by `owner` whose caption is `title`.
-HWND findOwnedDialog(HWND owner, const std::string& title);
-// A top-level window of this class, of any process, that is visible.
-HWND findVisibleWindow(const char* windowClass);
-int comboCount(HWND combo);
-int comboSelection(HWND combo);
-std::string comboRow(HWND combo, int row);
-// Escape or Enter as a user types it: key down and up, posted to the control that has the
-// focus in the window's thread (or to the window itself when none has).
-void pressKey(HWND window, UINT virtualKey);
-// WM_COMMAND with a control id and notification code, posted (a handler that opens a modal
-// window must not block the driver).
-void postCommand(HWND dialog, int id, int code);
+// Types a key into `window` as a user does (foreground, then the input queue); a failure to
+// bring the window to the foreground is a failed check.
+void pressKey(HWND window, WORD virtualKey);
 
-// ---- settings (HKEY_CURRENT_USER\Software\Quorvane Software\<app>\Pro Tools Location) ---
+// ---- settings (reported when they cannot be written) ------------------------------------
 
-extern const char kSection[];
-struct RegValue {
-    bool present = false;
-    DWORD type = REG_NONE;
-    std::string text; // REG_SZ data up to its first zero byte
-    DWORD number = 0; // REG_DWORD data
-    DWORD size = 0;   // bytes stored
-};
-std::string settingsPath(const std::string& app);
-bool settingsExist(const std::string& app);
-// Number of values in the section; -1 when the section key does not exist.
-int settingsValueCount(const std::string& app);
-RegValue readSetting(const std::string& app, const char* name);
-// The type and every stored byte of a value of any size; false when it cannot be read.
-bool readSettingBytes(const std::string& app, const char* name, DWORD* type,
-                      std::vector<unsigned char>* data);
 void writeSettingText(const std::string& app, const char* name, const std::string& value);
 void writeSettingNumber(const std::string& app, const char* name, DWORD value);
 void writeSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
                      DWORD size);
-// Deletes Software\Quorvane Software\<app> with everything below it.
-void deleteSettings(const std::string& app);
 // Checks that a value is a REG_SZ with this text / a REG_DWORD with this number / absent.
 bool expectSettingText(const std::string& app, const char* name, const std::string& expected);
 bool expectSettingTextNoCase(const std::string& app, const char* name, const std::string& expected);
@@ -101,32 +108,8 @@ bool expectSettingAbsent(const std::string& app, const char* name);
 
 // ---- files ------------------------------------------------------------------------------
 
-bool fileExists(const std::string& path);
-// Creates a folder and every missing folder above it.
-void makeFolders(const std::string& path);
+// Writes a file; a failure is a failed check.
 bool writeFileBytes(const std::string& path, const void* data, size_t size);
-// Deletes a file or a folder with everything in it; quiet when absent.
-void removePath(const std::string& path);
-// Folder part with its trailing backslash, and file part, of a path.
-std::string folderOf(const std::string& path);
-std::string fileNameOf(const std::string& path);
-// Backslashes for slashes: CMake hands over paths such as Z:/work/build/Kelvara.exe.
-std::string windowsPath(std::string path);
-
-// ---- processes --------------------------------------------------------------------------
-
-struct Process {
-    HANDLE handle = nullptr;
-    DWORD pid = 0;
-    bool running() const;
-    // Waits up to ms for the process to end.
-    bool waitExit(int ms) const;
-};
-bool processAlive(DWORD pid);
-// Ends a process by id and waits for it to be gone.
-void endProcess(DWORD pid);
-// Ends every process whose executable file name (letter case ignored) is in the list.
-void endProcessesNamed(const std::vector<std::string>& names);
 
 // ---- one case ---------------------------------------------------------------------------
 
@@ -137,7 +120,6 @@ struct Options {
 };
 
 extern const char kDefaultFolder[]; // where both editions are looked for by default
-extern const char kPlacementFile[];
 
 // Prepares one case on a clean desktop and undoes all it did when destroyed: ends the
 // processes it started or that stand-ins logged, deletes the settings of every application
@@ -162,8 +144,8 @@ public:
                                const std::string& iniLines = "");
     // Process ids that the stand-in installed under this name logged at their start.
     std::vector<DWORD> standInStarts(const std::string& name) const;
-    // Starts a program (no arguments, standard handles on NUL); ended at the end of the case.
-    Process start(const std::string& exePath);
+    // Starts a program (standard handles on NUL); ended at the end of the case.
+    Process start(const std::string& exePath, const std::string& arguments = "");
     // Copies Kelvara.exe to this case's folder under another file name; returns the path.
     std::string copyKelvaraAs(const std::string& fileName);
     // Writes C:\ProToolsScrn.grb (removed again at the end).

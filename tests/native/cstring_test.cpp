@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/cstring.h"
+#include "tests/native/case_name.h"
 
 namespace {
 
@@ -29,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Formatting,
                                            FormatCase{"%s - %d", "K", INT_MAX, "K - 2147483647"},
                                            FormatCase{"%s%%%d%", "a", 5, "a%5%"},
                                            FormatCase{"%s - Waiting to maximize", "Kelvara", 0,
-                                                      "Kelvara - Waiting to maximize"}));
+                                                      "Kelvara - Waiting to maximize"}),
+                         [](const auto& info) {
+                             return testing_support::CaseName(info.index, info.param.expected);
+                         });
 
 TEST(CStringBasics, KeepsEmbeddedBytesAndCopiesIndependently) {
     CString a("ab\0cd", 5);

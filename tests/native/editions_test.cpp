@@ -5,6 +5,7 @@
 #include "model/editions.h"
 #include "platform/mbstring.h"
 #include "platform/sim/desktop.h"
+#include "tests/native/case_name.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ExecutableName,
                                            NameCase{"", "ProToolsMainWndClass", -1},
                                            NameCase{"ProTools.exe ", "ProToolsMainWndClass", -1},
                                            NameCase{"ProTools", "ProToolsMainWndClass", -1},
-                                           NameCase{"Other.exe", "ProToolsMainWndClass", -1}));
+                                           NameCase{"Other.exe", "ProToolsMainWndClass", -1}),
+                         [](const auto& info) {
+                             return testing_support::CaseName(info.index, info.param.name);
+                         });
 
 TEST(EditionsTable, RowsInListOrder) {
     EXPECT_STREQ(kEditions[0].label, "Pro Tools");

@@ -3,6 +3,7 @@
 
 #include "model/paths.h"
 #include "platform/sim/desktop.h"
+#include "tests/native/case_name.h"
 
 namespace {
 
@@ -11,6 +12,10 @@ struct PathCase {
     const char* folder;
     const char* file;
 };
+
+std::string PathCaseName(const ::testing::TestParamInfo<PathCase>& info) {
+    return testing_support::CaseName(info.index, info.param.path);
+}
 
 class PathSplit : public ::testing::TestWithParam<PathCase> {
 protected:
@@ -37,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"C:", "", "C:"}, PathCase{"", "", ""},
         PathCase{"C:/Pro Tools/ProTools.exe", "", "C:/Pro Tools/ProTools.exe"},
         // 0x95 0x5C is one character in code page 932, but two here: the 0x5C separates.
-        PathCase{"C:\\Tools\\\x95\\x.exe", "C:\\Tools\\\x95", "x.exe"}));
+        PathCase{"C:\\Tools\\\x95\\x.exe", "C:\\Tools\\\x95", "x.exe"}),
+    PathCaseName);
 
 // In code page 932 a trail byte of 0x5C is part of its character, never a separator.
 TEST(PathSplitDoubleByte, TrailByteIsNotASeparator) {

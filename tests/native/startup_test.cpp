@@ -1,5 +1,6 @@
 // From the start of the process to the open dialog: the refusal of a second Pro Tools, the
 // application name, the settings keys, and the dialog's first state and ways of ending.
+#include "tests/native/case_name.h"
 #include "tests/native/fixture.h"
 
 namespace {
@@ -47,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"protools.exe", "DigiAppWndClass", true},
                       RefusalCase{"Other.exe", "ProToolsMainWndClass", true},
                       RefusalCase{"", "ProToolsMainWndClass", true},
-                      RefusalCase{"ProTools.exe", "SomethingElse", false}));
+                      RefusalCase{"ProTools.exe", "SomethingElse", false}),
+    [](const auto& info) {
+        std::string stored = info.param.storedExe ? info.param.storedExe : "NothingStored";
+        return CaseName(info.index, (stored + " " + info.param.runningClass).c_str());
+    });
 
 TEST_F(Startup, RefusalStillCreatesTheEmptySettingsKeysAndWritesNothing) {
     desktop.AddWindow("DigiAppWndClass");

@@ -181,6 +181,7 @@ TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
     EXPECT_EQ(desktop.Windows()[0].placements.size(), 1u); // once, by the hand-over alone
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, ForeignTimer, ::testing::Values(TimerId{0}, TimerId{5}, TimerId{99}));
+INSTANTIATE_TEST_SUITE_P(Ids, ForeignTimer, ::testing::Values(TimerId{0}, TimerId{5}, TimerId{99}),
+                         [](const auto& info) { return "Id" + std::to_string(info.param); });
 
 } // namespace

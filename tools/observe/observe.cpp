@@ -12,41 +12,35 @@
 #include <string>
 #include <vector>
 
+#include "res/resource.h"
+#include "tools/testsupport/placement.h"
+#include "tools/testsupport/processes.h"
+#include "tools/testsupport/window_search.h"
+#include "tools/testsupport/window_text.h"
+
 namespace {
 
-struct Found {
-    DWORD pid;
-    std::vector<HWND> dialogs;
-};
+using namespace testsupport;
 
-BOOL CALLBACK CollectDialogs(HWND window, LPARAM param) {
-    auto* found = reinterpret_cast<Found*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    char cls[64] = {};
-    GetClassNameA(window, cls, sizeof cls);
-    if (pid == found->pid && std::strcmp(cls, "#32770") == 0 && IsWindowVisible(window))
-        found->dialogs.push_back(window);
-    return TRUE;
-}
+constexpr char kDigiApp[] = "DigiAppWndClass";
+constexpr char kLeMain[] = "ProToolsMainWndClass";
+constexpr char kDigiDialog[] = "DigiDialogClass";
 
-std::string Text(HWND window) {
-    char text[2048] = {};
-    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 500, nullptr);
-    return text;
-}
-
-std::string Escaped(const std::string& text) {
+std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text)
         out += c == '\n' ? std::string("\\n") : std::string(1, c);
     return out;
 }
 
-void Say(DWORD startTick, const std::string& line) {
+void say(DWORD startTick, const std::string& line) {
     std::printf("%6.2f s  %s\n", (GetTickCount() - startTick) / 1000.0, line.c_str());
     std::fflush(stdout);
+}
+
+HWND proToolsMainWindow() {
+    HWND main = FindWindowA(kDigiApp, nullptr);
+    return main ? main : FindWindowA(kLeMain, nullptr);
 }
 
 } // namespace
@@ -58,101 +52,92 @@ int main(int argc, char** argv) {
     }
     bool dismiss = argc > 2 && std::strcmp(argv[2], "--dismiss-boxes") == 0;
 
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    std::string command = std::string("\"") + argv[1] + "\"";
-    if (!CreateProcessA(argv[1], &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                        &pi)) {
-        std::fprintf(stderr, "cannot start %s (error %lu)\n", argv[1], GetLastError());
+    Process kelvara = startProcess(argv[1]);
+    if (!kelvara.started()) {
+        std::fprintf(stderr, "cannot start %s (error %lu)\n", argv[1],
+                     static_cast<unsigned long>(kelvara.error));
         return 1;
     }
     DWORD start = GetTickCount();
-    Say(start, "Kelvara started");
+    say(start, "Kelvara started");
 
     HWND launcher = nullptr;
-    std::string caption, message, path;
+    std::string shownCaption, message, path;
     std::vector<HWND> boxesSeen;
     DWORD boxShownAt = 0;
     bool mainSeen = false, dialogSeen = false, countShot = false, waitShot = false;
-    while (WaitForSingleObject(pi.hProcess, 25) == WAIT_TIMEOUT) {
-        Found found{pi.dwProcessId, {}};
-        EnumWindows(CollectDialogs, reinterpret_cast<LPARAM>(&found));
-        for (HWND dialog : found.dialogs) {
-            HWND box = GetDlgItem(dialog, 0xFFFF);
-            if (box && GetDlgItem(dialog, 1000) == nullptr) {
-                if (std::find(boxesSeen.begin(), boxesSeen.end(), dialog) == boxesSeen.end()) {
-                    boxesSeen.push_back(dialog);
-                    boxShownAt = GetTickCount();
-                    Say(start,
-                        "message box \"" + Text(dialog) + "\": \"" + Escaped(Text(box)) + "\"");
-                    Say(start, "SHOT message-box");
-                }
-                if (dismiss && GetTickCount() - boxShownAt > 1000)
-                    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-            } else if (GetDlgItem(dialog, 1000) && !launcher) {
+    while (!kelvara.waitExit(25)) {
+        HWND box = findMessageBox(kelvara.pid);
+        if (box && IsWindowVisible(box)) {
+            if (std::find(boxesSeen.begin(), boxesSeen.end(), box) == boxesSeen.end()) {
+                boxesSeen.push_back(box);
+                boxShownAt = GetTickCount();
+                say(start, "message box \"" + caption(box) + "\": \"" +
+                               escaped(itemText(box, 0xFFFF)) + "\"");
+                say(start, "SHOT message-box");
+            }
+            if (dismiss && GetTickCount() - boxShownAt > 1000)
+                PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
+        if (!launcher) {
+            HWND dialog = findLauncherDialog(kelvara.pid);
+            if (dialog && IsWindowVisible(dialog)) {
                 launcher = dialog;
-                Say(start, "dialog opened: \"" + Text(dialog) + "\"");
+                say(start, "dialog opened: \"" + caption(launcher) + "\"");
             }
         }
         if (launcher && IsWindow(launcher)) {
-            std::string nowCaption = Text(launcher);
-            std::string nowMessage = Text(GetDlgItem(launcher, 1000));
-            std::string nowPath = Text(GetDlgItem(launcher, 1004));
+            std::string nowCaption = caption(launcher);
+            std::string nowMessage = itemText(launcher, IDC_MESSAGE);
+            std::string nowPath = itemText(launcher, IDC_PATH);
             if (!IsWindow(launcher))
                 continue; // closed while it was being read: the texts are not its own
             if (nowMessage != message) {
                 message = nowMessage;
-                Say(start, "message: \"" + Escaped(message) + "\"");
-                Say(start,
+                say(start, "message: \"" + escaped(message) + "\"");
+                say(start,
                     message.find("ESCAPE") != std::string::npos ? "SHOT prompt" : "SHOT launching");
             }
             if (nowPath != path) {
                 path = nowPath;
-                Say(start, "path: \"" + path + "\"");
+                say(start, "path: \"" + path + "\"");
             }
-            if (nowCaption != caption) {
-                caption = nowCaption;
-                Say(start, "caption: \"" + caption + "\"");
-                if (!countShot && caption.find(" - ") != std::string::npos) {
+            if (nowCaption != shownCaption) {
+                shownCaption = nowCaption;
+                say(start, "caption: \"" + shownCaption + "\"");
+                if (!countShot && shownCaption.find(" - ") != std::string::npos) {
                     countShot = true;
-                    Say(start, "SHOT counting");
+                    say(start, "SHOT counting");
                 }
-                if (caption.find("Waiting to maximize") != std::string::npos && !waitShot) {
+                if (shownCaption.find("Waiting to maximize") != std::string::npos && !waitShot) {
                     waitShot = true;
-                    Say(start, "SHOT waiting-to-maximize");
+                    say(start, "SHOT waiting-to-maximize");
                 }
             }
         }
-        bool mainNow =
-            FindWindowA("DigiAppWndClass", nullptr) || FindWindowA("ProToolsMainWndClass", nullptr);
+        bool mainNow = proToolsMainWindow() != nullptr;
         if (mainNow != mainSeen) {
             mainSeen = mainNow;
-            Say(start, mainNow ? "Pro Tools main window is up" : "Pro Tools main window is gone");
+            say(start, mainNow ? "Pro Tools main window is up" : "Pro Tools main window is gone");
         }
-        bool dialogNow = FindWindowA("DigiDialogClass", nullptr) != nullptr;
+        bool dialogNow = FindWindowA(kDigiDialog, nullptr) != nullptr;
         if (dialogNow != dialogSeen) {
             dialogSeen = dialogNow;
-            Say(start, dialogNow ? "Pro Tools shows a dialog" : "Pro Tools dialog closed");
+            say(start, dialogNow ? "Pro Tools shows a dialog" : "Pro Tools dialog closed");
         }
     }
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    Say(start, "Kelvara closed (exit code " + std::to_string(code) + ")");
-    HWND main = FindWindowA("DigiAppWndClass", nullptr);
-    if (!main)
-        main = FindWindowA("ProToolsMainWndClass", nullptr);
-    if (main) {
-        WINDOWPLACEMENT wp = {};
-        wp.length = sizeof wp;
-        GetWindowPlacement(main, &wp);
+    say(start, "Kelvara closed (exit code " + std::to_string(kelvara.exitCode()) + ")");
+    kelvara.close();
+    HWND main = proToolsMainWindow();
+    WINDOWPLACEMENT wp;
+    if (main && readPlacement(main, &wp)) {
         char line[160];
         std::snprintf(line, sizeof line,
                       "Pro Tools still runs; its window: normal rect %ld,%ld-%ld,%ld, show %u",
                       wp.rcNormalPosition.left, wp.rcNormalPosition.top, wp.rcNormalPosition.right,
                       wp.rcNormalPosition.bottom, wp.showCmd);
-        Say(start, line);
+        say(start, line);
     }
-    Say(start, "SHOT after-exit");
+    say(start, "SHOT after-exit");
     return 0;
 }

@@ -19,6 +19,8 @@
 //   window_log     same line format, appended when the main window has been shown
 //   x, y, width, height  first position and size of the main window (default 40 60 480 320)
 //   window_class   class of the main window instead of the one its file name gives
+//   main_windows   how many main windows to show at once (default 1); window i (from 0) is
+//                  placed 40*i pixels right of and below the first
 //
 // The main window is visible, shown normal, with the caption "Pro Tools (stand-in)", and it
 // closes (ending the process) on WM_CLOSE like any window.
@@ -40,6 +42,7 @@ struct Config {
     unsigned mainDelayMs = 0;
     unsigned dialogMs = 0;
     unsigned lifeMs = 0;
+    int mainWindows = 1;
     int x = 40;
     int y = 60;
     int width = 480;
@@ -99,6 +102,8 @@ void applySetting(const char* key, const char* value) {
         g_config.dialogMs = ms;
     else if (!std::strcmp(key, "life_ms"))
         g_config.lifeMs = ms;
+    else if (!std::strcmp(key, "main_windows"))
+        g_config.mainWindows = number < 1 ? 1 : static_cast<int>(number);
     else if (!std::strcmp(key, "start_log"))
         setPath(g_config.startLog, value);
     else if (!std::strcmp(key, "window_log"))
@@ -186,15 +191,21 @@ LRESULT CALLBACK mainProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void showMainWindow() {
-    g_main =
-        CreateWindowExW(0, g_mainClass, kCaption, WS_OVERLAPPEDWINDOW, g_config.x, g_config.y,
-                        g_config.width, g_config.height, nullptr, nullptr, g_instance, nullptr);
-    if (!g_main) {
-        PostQuitMessage(1);
-        return;
+    // The later windows first, so that the first one ends up on top; closing the first ends
+    // the process.
+    for (int i = g_config.mainWindows - 1; i >= 0; --i) {
+        HWND window = CreateWindowExW(0, g_mainClass, kCaption, WS_OVERLAPPEDWINDOW,
+                                      g_config.x + 40 * i, g_config.y + 40 * i, g_config.width,
+                                      g_config.height, nullptr, nullptr, g_instance, nullptr);
+        if (!window) {
+            PostQuitMessage(1);
+            return;
+        }
+        ShowWindow(window, SW_SHOWNORMAL);
+        UpdateWindow(window);
+        if (i == 0)
+            g_main = window;
     }
-    ShowWindow(g_main, SW_SHOWNORMAL);
-    UpdateWindow(g_main);
     if (g_config.dialogMs) {
         g_dialog = CreateWindowExW(0, kDialogClass, kDialogCaption,
                                    WS_POPUP | WS_CAPTION | WS_BORDER, g_config.x + 60,

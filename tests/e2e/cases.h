@@ -1,0 +1,40 @@
+// The driver's cases: each feature's file adds its own to the one registry (case_registry.cpp),
+// which `kelvara_e2e --list` prints and CMake's list of tests must match.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace e2e {
+
+struct Case {
+    std::string name;
+    std::function<void(const Options&)> run;
+};
+using CaseList = std::vector<Case>;
+
+// One case per row of a table; the row's `name` names the case.
+template <class Row, size_t N>
+void addRows(CaseList& cases, const Row (&rows)[N], void (*run)(const Options&, const Row&)) {
+    for (const Row& row : rows)
+        cases.push_back({row.name, [&row, run](const Options& o) { run(o, row); }});
+}
+
+// Every case, in the order --list prints them.
+const CaseList& allCases();
+
+// The features, one file each.
+void addSingleInstanceCases(CaseList& cases); // cases_single_instance.cpp
+void addStartupCases(CaseList& cases);        // cases_startup.cpp
+void addKeyCases(CaseList& cases);            // cases_keys.cpp
+void addSettingsCases(CaseList& cases);       // cases_settings.cpp
+void addLaunchCases(CaseList& cases);         // cases_launch.cpp
+void addPlacementCases(CaseList& cases);      // cases_placement.cpp
+void addBadInputCases(CaseList& cases);       // cases_bad_input.cpp
+void addBrowseCases(CaseList& cases);         // cases_browse.cpp
+void addAboutCases(CaseList& cases);          // cases_about.cpp
+
+} // namespace e2e

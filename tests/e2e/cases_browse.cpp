@@ -1,0 +1,140 @@
+// Cases: choosing the edition in the list and the program with "Browse...".
+#include "cases.h"
+#include "session.h"
+
+namespace e2e {
+
+namespace {
+
+// ---- cases: choosing the edition and browsing -------------------------------------------
+
+struct BrowseRow {
+    const char* name;
+    bool chooseLe;        // choose "Pro Tools LE" in the list first, as a user would
+    const char* fileName; // a stand-in copy under this name is typed into the file dialog;
+                          // null: the file dialog is cancelled
+    bool accepted;
+    bool found;    // Kelvara finds the started stand-in's window and hands over
+    int expectRow; // row shown at the prompt again, or while launching
+    WORD key;      // typed while Kelvara polls for a window that is late; 0: none
+};
+
+const BrowseRow kBrowses[] = {
+    {"browse_accept", false, "PROTOOLS.EXE", true, true, 0, 0},
+    {"browse_le", true, "ProToolsLE.exe", true, true, 1, 0},
+    // The file chosen decides the edition: an LE executable chosen while row 0 shows is
+    // started, shown and watched for as Pro Tools LE.
+    {"browse_le_with_pro_row", false, "ProToolsLE.exe", true, true, 1, 0},
+    {"browse_reject", false, "Other.exe", false, false, 0, 0},
+    {"browse_reject_le", true, "Other.exe", false, false, 1, 0},
+    {"browse_cancel", false, nullptr, false, false, 0, 0},
+    // The launch a browse started ends on a typed key like one at start-up: the focus must
+    // not be left on the list the launch disables.
+    {"browse_then_escape", false, "PROTOOLS.EXE", true, false, 0, VK_ESCAPE},
+    {"browse_then_enter", false, "PROTOOLS.EXE", true, false, 0, VK_RETURN},
+};
+
+void runBrowse(const Options& options, const BrowseRow& row) {
+    Scene scene(options, row.name);
+    std::string chosen;
+    if (row.fileName)
+        chosen = scene.installStandIn(scene.folder(), row.fileName,
+                                      row.key ? "main_delay_ms = 60000" : "");
+    Kelvara k = startKelvara(scene, options.kelvara);
+    if (!waitDialog(k) || !waitPrompt(k))
+        return;
+    HWND dlg = k.dialog;
+    HWND list = GetDlgItem(dlg, IDC_VERSION);
+    if (row.chooseLe) {
+        // The list has the focus at the prompt; Down in the closed list selects the next row
+        // and tells the dialog.
+        pressKey(dlg, VK_DOWN);
+        if (!expectTrue("the Down key selected row 1",
+                        waitUntil([&] { return comboSelection(list) == 1; }, 3000)))
+            return;
+    }
+    postCommand(dlg, IDC_BROWSE, BN_CLICKED);
+    HWND open = nullptr;
+    HWND field = nullptr;
+    // The dialog is found as soon as it exists; it is ready once shown with its controls.
+    if (!waitUntil(
+            [&] {
+                open = findOwnedDialog(dlg, "Open");
+                field = open ? GetDlgItem(open, kFileNameField) : nullptr;
+                return field && IsWindowVisible(open);
+            },
+            15000)) {
+        fail("no \"Open\" file dialog with a file name field (0x47c), owned by the launcher; "
+             "windows of Kelvara: %s",
+             describeWindows(k.process.pid).c_str());
+        return;
+    }
+    const char* proposed = row.chooseLe ? "ProToolsLE.exe" : "ProTools.exe";
+    waitUntil([&] { return controlText(field) == proposed; }, 2000);
+    expectText("file name proposed by the file dialog", proposed, controlText(field));
+    if (row.fileName) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(chosen.c_str()),
+                            SMTO_ABORTIFHUNG, 3000, &ignored);
+        PostMessageA(open, WM_COMMAND, IDOK, 0);
+    } else {
+        PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+    }
+    if (!expectTrue("the file dialog closed", waitUntil([&] { return !IsWindow(open); }, 5000)))
+        return;
+
+    if (!row.accepted) {
+        sleepMs(1000);
+        checkPrompt(dlg, row.expectRow);
+        expectNumber("dialogs of Kelvara (no message box); its windows: " +
+                         describeWindows(k.process.pid),
+                     1, dialogCount(k.process.pid));
+        if (row.fileName)
+            expectNumber("starts of the rejected file", 0,
+                         static_cast<long long>(scene.standInStarts(row.fileName).size()));
+        expectSettingAbsent(kAppName, "Program Folder");
+        expectSettingAbsent(kAppName, "Program Executable");
+        escapeAndExpectExit(k);
+        return;
+    }
+
+    const char* watched = row.expectRow == 0 ? kDigiApp : kLeMain;
+    const char* shown = standInClass(row.fileName);
+    // Without a key, five counts show that Kelvara keeps looking for a window it cannot find.
+    const size_t countsBeforeEnd = row.key ? 2 : 5;
+    Timeline t = watch(k, shown, 20000, [&](const Timeline& now) {
+        return !row.found && countsOf(now).size() >= countsBeforeEnd;
+    });
+    checkLaunchingLook(t, chosen, row.expectRow);
+    std::vector<Count> counts = countsOf(t);
+    note("captions counted %s", listCounts(counts).c_str());
+    if (!row.key)
+        expectTrue("the stand-in's window appeared", t.mainSeen >= 0);
+    if (row.found) {
+        if (expectTrue("Kelvara ended by itself after finding a " + std::string(watched) +
+                           " window",
+                       t.exited >= 0) &&
+            !counts.empty())
+            checkHandoverDelay("from the last count to the end of Kelvara", counts.back().at,
+                               t.exited);
+    } else {
+        expectTrue("Kelvara still counts, not finding a " + std::string(watched) + " window",
+                   t.exited < 0 && counts.size() >= countsBeforeEnd);
+        WORD key = row.key ? row.key : static_cast<WORD>(VK_ESCAPE);
+        pressKey(k.dialog, key);
+        expectExit(k, 3000, key == VK_RETURN ? "Enter" : "Escape");
+    }
+    sleepMs(300);
+    checkStandInStarts(scene, row.fileName, 1);
+    // The file dialog hands back the folder as the file system spells it.
+    expectSettingTextNoCase(kAppName, "Program Folder", scene.folder());
+    expectSettingText(kAppName, "Program Executable", row.fileName);
+}
+
+} // namespace
+
+void addBrowseCases(CaseList& cases) {
+    addRows(cases, kBrowses, runBrowse);
+}
+
+} // namespace e2e

@@ -1,0 +1,18 @@
+// Keys as a keyboard types them, and commands as a button click sends them.
+#pragma once
+
+#include <windows.h>
+
+namespace testsupport {
+
+// Brings `window` to the foreground and types one key into the input queue (key down, key
+// up) with SendInput. The key goes wherever the system sends typed keys: to the focused
+// window of the foreground thread, or nowhere useful when nothing has the focus. That is the
+// point: a posted WM_KEYDOWN would reach the dialog whatever its focus. False when the
+// window did not come to the foreground or the input was refused.
+bool typeKey(HWND window, WORD virtualKey);
+// WM_COMMAND with a control id and notification code, posted (a handler that opens a modal
+// window must not block the caller).
+void postCommand(HWND dialog, int id, int code);
+
+} // namespace testsupport

@@ -1,0 +1,106 @@
+#include "tools/testsupport/processes.h"
+
+#include <tlhelp32.h>
+
+#include "tools/testsupport/files.h"
+
+namespace testsupport {
+
+bool Process::running() const {
+    return handle && WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+}
+
+bool Process::waitExit(int ms) const {
+    return handle && WaitForSingleObject(handle, static_cast<DWORD>(ms)) == WAIT_OBJECT_0;
+}
+
+DWORD Process::exitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (!handle || !GetExitCodeProcess(handle, &code))
+        return STILL_ACTIVE;
+    return code;
+}
+
+void Process::end() const {
+    if (!running())
+        return;
+    TerminateProcess(handle, 9);
+    WaitForSingleObject(handle, 5000);
+}
+
+void Process::close() {
+    if (handle)
+        CloseHandle(handle);
+    handle = nullptr;
+}
+
+Process startProcess(const std::string& exe, const std::string& arguments) {
+    Process p;
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE nul =
+        CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherit, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = si.hStdOutput = si.hStdError = nul;
+    PROCESS_INFORMATION pi = {};
+    std::string commandLine = "\"" + exe + "\"";
+    if (!arguments.empty())
+        commandLine += " " + arguments;
+    std::string workFolder = folderOf(exe);
+    if (CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, TRUE, DETACHED_PROCESS,
+                       nullptr, workFolder.empty() ? nullptr : workFolder.c_str(), &si, &pi)) {
+        CloseHandle(pi.hThread);
+        p.handle = pi.hProcess;
+        p.pid = pi.dwProcessId;
+    } else {
+        p.error = GetLastError();
+    }
+    if (nul != INVALID_HANDLE_VALUE)
+        CloseHandle(nul);
+    return p;
+}
+
+bool processAlive(DWORD pid) {
+    HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    if (!h)
+        return false;
+    bool alive = WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+    CloseHandle(h);
+    return alive;
+}
+
+void endProcess(DWORD pid) {
+    HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    if (!h)
+        return;
+    if (WaitForSingleObject(h, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(h, 9);
+        WaitForSingleObject(h, 5000);
+    }
+    CloseHandle(h);
+}
+
+void endProcessesNamed(const std::vector<std::string>& names) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return;
+    std::vector<DWORD> victims;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more;
+         more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId())
+            continue;
+        std::string exe = fileNameOf(entry.szExeFile);
+        for (const std::string& name : names)
+            if (lstrcmpiA(exe.c_str(), name.c_str()) == 0)
+                victims.push_back(entry.th32ProcessID);
+    }
+    CloseHandle(snapshot);
+    for (DWORD pid : victims)
+        endProcess(pid);
+}
+
+} // namespace testsupport
