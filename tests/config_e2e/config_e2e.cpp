@@ -17,14 +17,20 @@
 #include <string>
 #include <vector>
 
+#include "tools/testsupport/files.h"
+#include "tools/testsupport/placement.h"
+#include "tools/testsupport/processes.h"
+#include "tools/testsupport/settings.h"
+#include "tools/testsupport/start_log.h"
+#include "tools/testsupport/window_search.h"
+
 namespace {
+
+using namespace testsupport;
 
 int g_failures = 0;
 
-const char kSection[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
-const char kVendorKey[] = "Software\\Quorvane Software\\Kelvara";
 const char kProToolsFolder[] = "C:\\Program Files\\Digidesign\\Pro Tools\\";
-const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
 const char kWork[] = "C:\\kelvara-config-e2e\\";
 
 struct Programs {
@@ -54,35 +60,8 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-std::string windowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
-
-std::string readFile(const std::string& path) {
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return std::string();
-    std::string text;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(f, buffer, sizeof buffer, &got, nullptr) && got)
-        text.append(buffer, got);
-    CloseHandle(f);
-    return text;
-}
-
 bool writeFile(const std::string& path, const std::string& bytes) {
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return check(false, "cannot write " + path);
-    DWORD written = 0;
-    BOOL ok = WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(f);
-    return check(ok && written == bytes.size(), "cannot write all of " + path);
+    return check(writeFileBytes(path, bytes.data(), bytes.size()), "cannot write " + path);
 }
 
 // Files in the folder whose name starts with prefix (a temporary left behind would show here).
@@ -152,58 +131,38 @@ Result run(const std::string& exe, const std::string& arguments) {
     CloseHandle(in);
     CloseHandle(out);
     CloseHandle(err);
-    result.out = readFile(outPath);
-    result.err = readFile(errPath);
+    result.out = readFileText(outPath);
+    result.err = readFileText(errPath);
     note("KelvaraConfig " + arguments + " -> " + std::to_string(result.status) + "\n" + result.out +
          result.err);
     return result;
 }
 
-// Starts a GUI program, standard handles on NUL; the caller ends it.
-PROCESS_INFORMATION start(const std::string& exe) {
-    PROCESS_INFORMATION pi = {};
-    HANDLE nul = inheritable("NUL", true);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = si.hStdOutput = si.hStdError = nul;
-    std::string line = "\"" + exe + "\"";
-    if (!CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr,
-                        kWork, &si, &pi))
-        fail("cannot start " + exe);
-    CloseHandle(nul);
-    return pi;
-}
-
-void end(PROCESS_INFORMATION& pi) {
-    if (!pi.hProcess)
-        return;
-    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(pi.hProcess, 9);
-        WaitForSingleObject(pi.hProcess, 5000);
-    }
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    pi = PROCESS_INFORMATION{};
-}
-
 HWND waitForWindow(const char* wndClass, int ms) {
     for (int waited = 0; waited < ms; waited += 20) {
-        HWND window = FindWindowA(wndClass, nullptr);
-        if (window && IsWindowVisible(window))
+        if (HWND window = findVisibleWindow(wndClass))
             return window;
         Sleep(20);
     }
     return nullptr;
 }
 
+// "(l,t)-(r,b)", as KelvaraConfig writes a rectangle.
 std::string rectText(const RECT& r) {
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
            std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
 }
 
-bool sameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+Process start(const std::string& exe) {
+    Process process = startProcess(exe);
+    check(process.started(), "cannot start " + exe);
+    return process;
+}
+
+// Ends the stand-in that owns this window (Kelvara started it, so the case has no handle).
+void endOwnerOf(HWND window) {
+    if (window)
+        endProcess(processOf(window));
 }
 
 // ---- the scene of one case ---------------------------------------------------------------
@@ -213,8 +172,10 @@ class Scene {
 public:
     explicit Scene(const Programs& programs) : programs_(programs) { clear(); }
     ~Scene() {
-        end(standIn);
-        end(kelvara);
+        standIn.end();
+        standIn.close();
+        kelvara.end();
+        kelvara.close();
         clear();
     }
 
@@ -231,8 +192,8 @@ public:
         return exe;
     }
 
-    PROCESS_INFORMATION standIn{};
-    PROCESS_INFORMATION kelvara{};
+    Process standIn;
+    Process kelvara;
 
 private:
     void clear() {
@@ -243,8 +204,7 @@ private:
         DeleteFileA(kPlacementFile);
         for (const std::string& name : filesStartingWith("C:\\", "ProToolsScrn.grb."))
             DeleteFileA((std::string("C:\\") + name).c_str());
-        RegDeleteTreeA(HKEY_CURRENT_USER, kVendorKey);
-        RegDeleteKeyA(HKEY_CURRENT_USER, kVendorKey);
+        resetSettings("Kelvara");
         DeleteFileA((std::string(kWork) + "starts.log").c_str());
         CreateDirectoryA(kWork, nullptr);
     }
@@ -253,29 +213,8 @@ private:
     std::vector<std::string> installed_;
 };
 
-bool readDword(const char* name, DWORD* value) {
-    DWORD size = sizeof *value;
-    DWORD type = 0;
-    return RegGetValueA(HKEY_CURRENT_USER, kSection, name, RRF_RT_ANY, &type, value, &size) ==
-               ERROR_SUCCESS &&
-           type == REG_DWORD;
-}
-
-std::string readString(const char* name) {
-    char text[1024] = "";
-    DWORD size = sizeof text;
-    if (RegGetValueA(HKEY_CURRENT_USER, kSection, name, RRF_RT_REG_SZ, nullptr, text, &size) !=
-        ERROR_SUCCESS)
-        return "<none>";
-    return text;
-}
-
 int startsLogged() {
-    std::string log = readFile(std::string(kWork) + "starts.log");
-    int lines = 0;
-    for (char c : log)
-        lines += c == '\n';
-    return lines;
+    return static_cast<int>(readStartLog(std::string(kWork) + "starts.log").size());
 }
 
 // ---- cases ------------------------------------------------------------------------------
@@ -298,7 +237,7 @@ void captureThenKelvara(const Programs& p) {
     check(captured.status == 0, "capture succeeded");
     check(contains(captured.out, "normal rectangle " + rectText(arranged)),
           "capture reported the arranged rectangle");
-    std::string file = readFile(kPlacementFile);
+    std::string file = readFileText(kPlacementFile);
     if (check(file.size() == 44,
               "the placement file has 44 bytes, not " + std::to_string(file.size()))) {
         RECT stored;
@@ -309,11 +248,10 @@ void captureThenKelvara(const Programs& p) {
     check(filesStartingWith("C:\\", "ProToolsScrn.grb.").empty(), "no temporary file is left");
     check(run(p.config, "placement check").status == 0, "placement check accepts the file");
 
-    end(scene.standIn);
+    scene.standIn.end();
     check(run(p.config, "set maximize on").status == 0, "set maximize on");
     scene.kelvara = start(p.kelvara);
-    if (!check(WaitForSingleObject(scene.kelvara.hProcess, 40000) == WAIT_OBJECT_0,
-               "Kelvara handed over and ended within 40 s"))
+    if (!check(scene.kelvara.waitExit(40000), "Kelvara handed over and ended within 40 s"))
         return;
     window = waitForWindow("DigiAppWndClass", 2000);
     if (!check(window != nullptr, "Kelvara started the stand-in"))
@@ -323,15 +261,7 @@ void captureThenKelvara(const Programs& p) {
     GetWindowRect(window, &now);
     check(sameRect(now, arranged),
           "the stand-in ends at the captured " + rectText(arranged) + ", not " + rectText(now));
-    HANDLE process = nullptr;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
-    if (process) {
-        TerminateProcess(process, 9);
-        WaitForSingleObject(process, 5000);
-        CloseHandle(process);
-    }
+    endOwnerOf(window);
 }
 
 void exportWipeImport(const Programs& p) {
@@ -342,24 +272,27 @@ void exportWipeImport(const Programs& p) {
     check(run(p.config, "set delay 2").status == 0, "set delay 2");
     std::string exported = std::string(kWork) + "studio.reg";
     check(run(p.config, "export \"" + exported + "\"").status == 0, "export to a file");
-    check(run(p.config, "export").out == readFile(exported),
+    check(run(p.config, "export").out == readFileText(exported),
           "export to standard output writes the same text as to a file");
 
-    RegDeleteTreeA(HKEY_CURRENT_USER, kVendorKey);
-    check(readString("Program Folder") == "<none>", "the settings were wiped");
+    check(resetSettings("Kelvara") && !settingsExist("Kelvara"), "the settings were wiped");
     Result imported = run(p.config, "import \"" + exported + "\"");
     check(imported.status == 0, "import succeeded");
-    check(readString("Program Folder") == folder,
-          "Program Folder is back: " + readString("Program Folder"));
-    check(readString("Program Executable") == "ProTools.exe", "Program Executable is back");
-    DWORD delay = 99;
-    check(readDword("Program Delay", &delay) && delay == 2, "Program Delay is back as 2");
+    RegValue value = readSetting("Kelvara", "Program Folder");
+    check(value.type == REG_SZ && value.text == folder,
+          "Program Folder is back: " + describeSetting(value));
+    value = readSetting("Kelvara", "Program Executable");
+    check(value.type == REG_SZ && value.text == "ProTools.exe",
+          "Program Executable is back: " + describeSetting(value));
+    value = readSetting("Kelvara", "Program Delay");
+    check(value.type == REG_DWORD && value.number == 2,
+          "Program Delay is back as 2: " + describeSetting(value));
 
     // Kelvara starts that stand-in and counts the same delay down.
     scene.kelvara = start(p.kelvara);
     std::vector<std::string> captions;
     for (int waited = 0; waited < 15000; waited += 20) {
-        if (WaitForSingleObject(scene.kelvara.hProcess, 0) == WAIT_OBJECT_0)
+        if (!scene.kelvara.running())
             break;
         HWND dialog = FindWindowA("#32770", nullptr);
         char text[256] = "";
@@ -378,17 +311,7 @@ void exportWipeImport(const Programs& p) {
     check(countedTwo && !countedMore, "Kelvara counted down from 2");
     check(startsLogged() == 1, "the imported executable was started once, not " +
                                    std::to_string(startsLogged()) + " times");
-    HWND window = waitForWindow("DigiAppWndClass", 5000);
-    if (window) {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(window, &pid);
-        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
-        if (process) {
-            TerminateProcess(process, 9);
-            WaitForSingleObject(process, 5000);
-            CloseHandle(process);
-        }
-    }
+    endOwnerOf(waitForWindow("DigiAppWndClass", 5000));
 }
 
 // A running stand-in to capture, and an old file at target that must survive.
@@ -400,7 +323,7 @@ void refusedCapture(const Programs& p, const std::string& target, const std::str
     std::string exe = scene.installStandIn(kProToolsFolder, "");
     scene.standIn = start(exe);
     check(waitForWindow("DigiAppWndClass", 10000) != nullptr, "the stand-in's window appeared");
-    std::string before = readFile(target);
+    std::string before = readFileText(target);
     check(before.size() == 44, "the old file is there before the capture");
     Result result = run(p.config, arguments);
     check(result.status == 1, "capture failed with status 1");
@@ -409,7 +332,7 @@ void refusedCapture(const Programs& p, const std::string& target, const std::str
           "one line on standard error");
     check(contains(result.err, "KelvaraConfig: capture: cannot write " + target + ": " + reason),
           std::string("standard error says why: ") + reason);
-    check(readFile(target) == before, "the old file is unchanged");
+    check(readFileText(target) == before, "the old file is unchanged");
     std::string folder = target.substr(0, target.find_last_of('\\') + 1);
     std::string name = target.substr(target.find_last_of('\\') + 1);
     check(filesStartingWith(folder, name + ".").empty(),
