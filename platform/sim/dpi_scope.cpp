@@ -6,12 +6,13 @@
 
 namespace platform {
 
-DpiUnawareScope::DpiUnawareScope() {
-    ++sim::Desktop::Current().dpiUnawareScopes;
+// The scope remembers the desktop it counted on, as Win32's remembers the thread's context.
+DpiUnawareScope::DpiUnawareScope() : m_previous(&sim::Desktop::Current()) {
+    ++static_cast<sim::Desktop*>(m_previous)->dpiUnawareScopes;
 }
 
 DpiUnawareScope::~DpiUnawareScope() {
-    --sim::Desktop::Current().dpiUnawareScopes;
+    --static_cast<sim::Desktop*>(m_previous)->dpiUnawareScopes;
 }
 
 } // namespace platform
