@@ -11,9 +11,9 @@ using namespace testing_support;
 class AboutAndIcon : public LauncherRun {
 protected:
     void RunWith(sim::Action action, int arg = 0) {
-        desktop.At(5, action, 0, arg);
-        desktop.PressKey(6, sim::kVkEscape);
-        desktop.PressKey(7, sim::kVkEscape);
+        m_desktop.At(5, action, 0, arg);
+        m_desktop.PressKey(6, sim::kVkEscape);
+        m_desktop.PressKey(7, sim::kVkEscape);
         RunProgram();
     }
 };
@@ -35,11 +35,11 @@ struct MenuCase {
 class NoAboutItem : public AboutAndIcon, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(NoAboutItem, NothingIsAppended) {
-    desktop.hasSystemMenu = GetParam().hasSystemMenu;
+    m_desktop.hasSystemMenu = GetParam().hasSystemMenu;
     if (GetParam().hasText)
-        desktop.stringTable[101] = "";
+        m_desktop.stringTable[101] = "";
     else
-        desktop.stringTable.erase(101);
+        m_desktop.stringTable.erase(101);
     RunWith(sim::Action::kPaint);
     EXPECT_TRUE(Dialog().systemMenu.empty());
     EXPECT_TRUE(Dialog().ended); // the dialog works on without the item
@@ -64,7 +64,7 @@ class SystemCommand : public AboutAndIcon, public ::testing::WithParamInterface<
 TEST_P(SystemCommand, OpensTheAboutBoxOnlyForTheAboutCommand) {
     RunWith(sim::Action::kSysCommand, GetParam().command);
 
-    auto& dialogs = desktop.Dialogs();
+    auto& dialogs = m_desktop.Dialogs();
     if (GetParam().about) {
         ASSERT_EQ(dialogs.size(), 2u);
         EXPECT_EQ(dialogs[1].templateId, 100u);
@@ -101,14 +101,14 @@ class MinimisedPaint : public AboutAndIcon, public ::testing::WithParamInterface
 
 TEST_P(MinimisedPaint, DrawsTheIconCentred) {
     const PaintCase& c = GetParam();
-    desktop.iconic = true;
-    desktop.clientRect = CRect{0, 0, c.clientWidth, c.clientHeight};
-    desktop.iconWidth = c.iconWidth;
-    desktop.iconHeight = c.iconHeight;
+    m_desktop.iconic = true;
+    m_desktop.clientRect = CRect{0, 0, c.clientWidth, c.clientHeight};
+    m_desktop.iconWidth = c.iconWidth;
+    m_desktop.iconHeight = c.iconHeight;
     RunWith(sim::Action::kPaint);
 
-    EXPECT_EQ(desktop.drawnIcons, (std::vector<std::pair<int, int>>{{c.x, c.y}}));
-    EXPECT_EQ(desktop.iconBackgroundErases, 1);
+    EXPECT_EQ(m_desktop.drawnIcons, (std::vector<std::pair<int, int>>{{c.x, c.y}}));
+    EXPECT_EQ(m_desktop.iconBackgroundErases, 1);
     EXPECT_EQ(Dialog().defaultProcessed, 0);
 }
 
@@ -123,16 +123,16 @@ INSTANTIATE_TEST_SUITE_P(Table, MinimisedPaint,
 
 TEST_F(AboutAndIcon, PaintWhenNotMinimisedIsLeftToTheDefault) {
     RunWith(sim::Action::kPaint);
-    EXPECT_TRUE(desktop.drawnIcons.empty());
-    EXPECT_EQ(desktop.iconBackgroundErases, 0);
+    EXPECT_TRUE(m_desktop.drawnIcons.empty());
+    EXPECT_EQ(m_desktop.iconBackgroundErases, 0);
     EXPECT_EQ(Dialog().defaultProcessed, 1);
 }
 
 TEST_F(AboutAndIcon, DragIconIsTheWindowsIcon) {
     RunWith(sim::Action::kQueryDragIcon);
-    ASSERT_EQ(desktop.dragIcons.size(), 1u);
-    EXPECT_NE(desktop.dragIcons[0], nullptr);
-    EXPECT_EQ(desktop.dragIcons[0], Dialog().bigIcon);
+    ASSERT_EQ(m_desktop.dragIcons.size(), 1u);
+    EXPECT_NE(m_desktop.dragIcons[0], nullptr);
+    EXPECT_EQ(m_desktop.dragIcons[0], Dialog().bigIcon);
 }
 
 } // namespace
@@ -144,14 +144,14 @@ using namespace testing_support;
 // The About box runs its own message loop: behind it the launcher goes on counting and hands
 // over, and it ends as soon as the box is closed. Pro Tools is never touched.
 TEST_F(LauncherRun, AboutBoxOpenThroughTheWatchAndTheHandOver) {
-    desktop.SetDword(kSection, "Maximize", 1);
-    desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 0));
+    m_desktop.SetDword(kSection, "Maximize", 1);
+    m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 0));
     InstallProTools(kProTools, 2500); // found by the poll at 3010, handed over at 6010
-    desktop.At(1500, sim::Action::kSysCommand, 0, IDM_ABOUTBOX);
-    desktop.PressKey(9000, sim::kVkEscape); // closes the About box
+    m_desktop.At(1500, sim::Action::kSysCommand, 0, IDM_ABOUTBOX);
+    m_desktop.PressKey(9000, sim::kVkEscape); // closes the About box
     RunProgram();
 
-    auto& dialogs = desktop.Dialogs();
+    auto& dialogs = m_desktop.Dialogs();
     ASSERT_EQ(dialogs.size(), 2u);
     const sim::DialogRecord& about = dialogs[1];
     EXPECT_EQ(about.templateId, unsigned{IDD_ABOUTBOX});
@@ -163,11 +163,11 @@ TEST_F(LauncherRun, AboutBoxOpenThroughTheWatchAndTheHandOver) {
     }
     EXPECT_EQ(behindTheBox, (std::vector<std::string>{"Kelvara - 2", "Kelvara - 3",
                                                       "Kelvara - Waiting to maximize"}));
-    EXPECT_EQ(desktop.Windows().front().placements.size(), 1u); // placed behind the box
+    EXPECT_EQ(m_desktop.Windows().front().placements.size(), 1u); // placed behind the box
     EXPECT_EQ(Dialog().endedAt, 6010);                         // asked to close at the hand-over
     EXPECT_EQ(Dialog().destroyedAt, 9000);                     // gone with the box
     EXPECT_EQ(Dialog().result, IDCANCEL);
-    EXPECT_EQ(desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls.size(), 1u);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ public:
 // Nothing is installed where the settings point, so the dialog shows the prompt at 10 ms.
 class Browse : public LauncherRun {
 protected:
-    void Run() { RunDialog(dlg); }
+    void Run() { RunDialog(m_dlg); }
 
     void ExpectPrompt(int selection) {
         EXPECT_EQ(Text(IDC_PATH), " [Undefined]");
@@ -38,20 +38,20 @@ protected:
         EXPECT_EQ(list->selection, selection);
         EXPECT_TRUE(list->enabled);
         EXPECT_TRUE(Dialog().Find(IDC_BROWSE)->visible);
-        EXPECT_TRUE(desktop.shellCalls.empty());
+        EXPECT_TRUE(m_desktop.shellCalls.empty());
         EXPECT_TRUE(Dialog().captions.empty());
     }
 
-    PromptDlg dlg;
+    PromptDlg m_dlg;
 };
 
 TEST_F(Browse, FileDialogAsksForAnExecutableOwnedByTheLauncher) {
-    desktop.Click(100, IDC_BROWSE);
-    desktop.PressKey(200, sim::kVkEscape);
+    m_desktop.Click(100, IDC_BROWSE);
+    m_desktop.PressKey(200, sim::kVkEscape);
     Run();
 
-    ASSERT_EQ(desktop.fileDialogs.size(), 1u);
-    const sim::FileDialogShown& shown = desktop.fileDialogs[0];
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
+    const sim::FileDialogShown& shown = m_desktop.fileDialogs[0];
     static const char kFilter[] = "Executable Files (*.exe)\0*.exe\0All Files (*.*)\0*.*\0\0";
     EXPECT_EQ(shown.filter, std::string(kFilter, sizeof kFilter - 1));
     EXPECT_EQ(shown.defaultExt, "exe");
@@ -77,20 +77,20 @@ class EditionRows : public Browse, public ::testing::WithParamInterface<RowsCase
 TEST_P(EditionRows, FollowTheLastRowChosen) {
     const RowsCase& c = GetParam();
     if (c.storedExe)
-        desktop.SetString(kSection, "Program Executable", c.storedExe);
+        m_desktop.SetString(kSection, "Program Executable", c.storedExe);
     sim::Millis at = 100;
     for (int row : c.rows)
-        desktop.SelectRow(at++, IDC_VERSION, row);
-    desktop.Click(200, IDC_BROWSE);
-    desktop.PressKey(300, sim::kVkEscape);
+        m_desktop.SelectRow(at++, IDC_VERSION, row);
+    m_desktop.Click(200, IDC_BROWSE);
+    m_desktop.PressKey(300, sim::kVkEscape);
     Run();
 
-    EXPECT_EQ(dlg.m_nVersion, c.version);
-    EXPECT_STREQ(dlg.m_strExeName.GetString(), c.exeName);
-    EXPECT_STREQ(dlg.m_strWndClass.GetString(), c.wndClass);
-    EXPECT_STREQ(dlg.m_strFullPath.GetString(), kProToolsLe); // the last path probed
-    ASSERT_EQ(desktop.fileDialogs.size(), 1u);
-    EXPECT_EQ(desktop.fileDialogs[0].fileName, c.exeName);
+    EXPECT_EQ(m_dlg.m_nVersion, c.version);
+    EXPECT_STREQ(m_dlg.m_strExeName.GetString(), c.exeName);
+    EXPECT_STREQ(m_dlg.m_strWndClass.GetString(), c.wndClass);
+    EXPECT_STREQ(m_dlg.m_strFullPath.GetString(), kProToolsLe); // the last path probed
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
+    EXPECT_EQ(m_desktop.fileDialogs[0].fileName, c.exeName);
     ExpectPrompt(c.version);
 }
 
@@ -128,25 +128,25 @@ TEST_P(BrowseChoice, LaunchesAPresentProToolsExecutableElsePromptsAgain) {
     const char* mainClass = c.launchedEdition == 1 ? "ProToolsMainWndClass" : "DigiAppWndClass";
     if (c.present)
         InstallProTools(c.chosen, 490, mainClass); // its main window shows at 590
-    desktop.fileDialogAnswers = {{IDOK, c.chosen}};
+    m_desktop.fileDialogAnswers = {{IDOK, c.chosen}};
     if (c.row >= 0)
-        desktop.SelectRow(50, IDC_VERSION, c.row);
-    desktop.Click(100, IDC_BROWSE);
-    desktop.PressKey(60 * 1000, sim::kVkEscape);
+        m_desktop.SelectRow(50, IDC_VERSION, c.row);
+    m_desktop.Click(100, IDC_BROWSE);
+    m_desktop.PressKey(60 * 1000, sim::kVkEscape);
     Run();
 
-    ASSERT_EQ(desktop.fileDialogs.size(), 1u);
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
     if (c.launchedEdition < 0) {
         ExpectPrompt(c.row < 0 ? 0 : c.row);
         EXPECT_EQ(Dialog().endedAt, 60 * 1000);
         return;
     }
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
-    EXPECT_EQ(desktop.shellCalls[0].file, c.chosen);
-    EXPECT_EQ(desktop.shellCalls[0].at, 100);
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls[0].file, c.chosen);
+    EXPECT_EQ(m_desktop.shellCalls[0].at, 100);
     EXPECT_EQ(Text(IDC_PATH), c.chosen);
     EXPECT_EQ(Dialog().Find(IDC_VERSION)->selection, c.launchedEdition);
-    EXPECT_EQ(dlg.m_nVersion, c.launchedEdition);
+    EXPECT_EQ(m_dlg.m_nVersion, c.launchedEdition);
     // The poll watches the launched edition's class: it finds the window at its first tick.
     ASSERT_FALSE(Dialog().captions.empty());
     EXPECT_EQ(Dialog().captions[0].text, "Kelvara - 1");
@@ -170,55 +170,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Browse, CancelWithNothingNewPromptsAgainAndBrowseStillWorks) {
     InstallProTools("D:\\PT\\ProTools.exe", 0);
-    desktop.fileDialogAnswers = {{IDCANCEL, ""}, {IDOK, "D:\\PT\\ProTools.exe"}};
-    desktop.Click(100, IDC_BROWSE);
-    desktop.At(200, sim::Action::kPaint); // only looks
-    desktop.Click(300, IDC_BROWSE);
-    dlg.onPaint = [&] {
+    m_desktop.fileDialogAnswers = {{IDCANCEL, ""}, {IDOK, "D:\\PT\\ProTools.exe"}};
+    m_desktop.Click(100, IDC_BROWSE);
+    m_desktop.At(200, sim::Action::kPaint); // only looks
+    m_desktop.Click(300, IDC_BROWSE);
+    m_dlg.onPaint = [&] {
         ExpectPrompt(0);
-        EXPECT_STREQ(dlg.m_strFullPath.GetString(), kProToolsLe);
+        EXPECT_STREQ(m_dlg.m_strFullPath.GetString(), kProToolsLe);
     };
     Run();
 
-    ASSERT_EQ(desktop.fileDialogs.size(), 2u);
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
-    EXPECT_EQ(desktop.shellCalls[0].file, "D:\\PT\\ProTools.exe");
-    EXPECT_EQ(desktop.shellCalls[0].at, 300);
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 2u);
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls[0].file, "D:\\PT\\ProTools.exe");
+    EXPECT_EQ(m_desktop.shellCalls[0].at, 300);
 }
 
 TEST_F(Browse, CancelLaunchesTheProbedPathOnceItHasAppeared) {
     // The prompt came up because folder + ProToolsLE.exe was missing; then the user installs it.
-    desktop.At(100, sim::Action::kPaint);
-    desktop.Click(200, IDC_BROWSE); // and cancels
-    dlg.onPaint = [&] { InstallProTools(kProToolsLe, 490, "ProToolsMainWndClass"); };
+    m_desktop.At(100, sim::Action::kPaint);
+    m_desktop.Click(200, IDC_BROWSE); // and cancels
+    m_dlg.onPaint = [&] { InstallProTools(kProToolsLe, 490, "ProToolsMainWndClass"); };
     Run();
 
-    ASSERT_EQ(desktop.fileDialogs.size(), 1u);
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
-    EXPECT_EQ(desktop.shellCalls[0].file, kProToolsLe);
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls[0].file, kProToolsLe);
     EXPECT_EQ(Dialog().Find(IDC_VERSION)->selection, 1); // the list showed row 0 before
-    EXPECT_EQ(desktop.String(kSection, "Program Executable"), std::string("ProToolsLE.exe"));
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), std::string("ProToolsLE.exe"));
     // Watched as LE: its main window, up at 690, is found at the first tick.
     EXPECT_EQ(Dialog().endedAt, 200 + 1000 + 3000);
 }
 
 TEST_F(Browse, CancelJudgesAgainTheFileChosenBefore) {
     // First choice: a Pro Tools executable not there yet. The chosen path is kept, not the name.
-    desktop.fileDialogAnswers = {{IDOK, "D:\\PT\\ProTools.exe"}, {IDCANCEL, ""}};
-    desktop.Click(100, IDC_BROWSE);
-    desktop.At(150, sim::Action::kPaint);
-    desktop.Click(200, IDC_BROWSE);
-    dlg.onPaint = [&] {
+    m_desktop.fileDialogAnswers = {{IDOK, "D:\\PT\\ProTools.exe"}, {IDCANCEL, ""}};
+    m_desktop.Click(100, IDC_BROWSE);
+    m_desktop.At(150, sim::Action::kPaint);
+    m_desktop.Click(200, IDC_BROWSE);
+    m_dlg.onPaint = [&] {
         ExpectPrompt(0);
         InstallProTools("D:\\PT\\ProTools.exe", 0);
     };
     Run();
 
-    ASSERT_EQ(desktop.fileDialogs.size(), 2u);
-    EXPECT_EQ(desktop.fileDialogs[1].fileName, "ProTools.exe");
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
-    EXPECT_EQ(desktop.shellCalls[0].file, "D:\\PT\\ProTools.exe");
-    EXPECT_EQ(desktop.shellCalls[0].at, 200);
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 2u);
+    EXPECT_EQ(m_desktop.fileDialogs[1].fileName, "ProTools.exe");
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls[0].file, "D:\\PT\\ProTools.exe");
+    EXPECT_EQ(m_desktop.shellCalls[0].at, 200);
 }
 
 } // namespace

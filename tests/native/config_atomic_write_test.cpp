@@ -14,40 +14,40 @@ const char kTarget[] = "D:\\Data\\target.bin";
 class AtomicWrite : public ConfigRun {
 protected:
     AtomicWrite() {
-        desktop.AddFolder("D:\\Data");
-        desktop.AddFile(kTarget, oldBytes);
+        m_desktop.AddFolder("D:\\Data");
+        m_desktop.AddFile(kTarget, m_oldBytes);
     }
 
     FileStatus Write() {
-        return platform::WriteFileAtomically(kTarget, newText.data(), newText.size());
+        return platform::WriteFileAtomically(kTarget, m_newText.data(), m_newText.size());
     }
 
     void ExpectOldFileAloneAndNothingBeside() {
-        EXPECT_EQ(FileContent(kTarget), oldBytes);
+        EXPECT_EQ(FileContent(kTarget), m_oldBytes);
         EXPECT_EQ(FilesBeside(kTarget), std::vector<std::string>{});
-        EXPECT_EQ(desktop.openFiles, 0);
+        EXPECT_EQ(m_desktop.openFiles, 0);
     }
 
-    const std::vector<std::uint8_t> oldBytes = sim::Bytes("the old file");
-    const std::string newText = "the whole new file";
+    const std::vector<std::uint8_t> m_oldBytes = sim::Bytes("the old file");
+    const std::string m_newText = "the whole new file";
 };
 
 TEST_F(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Write(), FileStatus::kOk);
-    EXPECT_EQ(FileContent(kTarget), sim::Bytes(newText));
+    EXPECT_EQ(FileContent(kTarget), sim::Bytes(m_newText));
     EXPECT_EQ(FilesBeside(kTarget), std::vector<std::string>{});
-    EXPECT_EQ(desktop.openFiles, 0);
+    EXPECT_EQ(m_desktop.openFiles, 0);
     // Every step ran once, in one temporary file.
-    EXPECT_EQ(desktop.calls[sim::Op::kFileCreate], 1);
-    EXPECT_EQ(desktop.calls[sim::Op::kFileWrite], 1);
-    EXPECT_EQ(desktop.calls[sim::Op::kFileFlush], 1);
-    EXPECT_EQ(desktop.calls[sim::Op::kFileMove], 1);
+    EXPECT_EQ(m_desktop.calls[sim::Op::kFileCreate], 1);
+    EXPECT_EQ(m_desktop.calls[sim::Op::kFileWrite], 1);
+    EXPECT_EQ(m_desktop.calls[sim::Op::kFileFlush], 1);
+    EXPECT_EQ(m_desktop.calls[sim::Op::kFileMove], 1);
 }
 
 TEST_F(AtomicWrite, CreatesAFileThatDidNotExist) {
-    desktop.RemoveFile(kTarget);
+    m_desktop.RemoveFile(kTarget);
     EXPECT_EQ(Write(), FileStatus::kOk);
-    EXPECT_EQ(FileContent(kTarget), sim::Bytes(newText));
+    EXPECT_EQ(FileContent(kTarget), sim::Bytes(m_newText));
 }
 
 TEST_F(AtomicWrite, AFailureAtEachStepKeepsTheOldFileAndRemovesTheTemporaryOne) {
@@ -59,45 +59,45 @@ TEST_F(AtomicWrite, AFailureAtEachStepKeepsTheOldFileAndRemovesTheTemporaryOne) 
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(static_cast<int>(step.first));
-        desktop.calls.clear();
-        desktop.failOnCall = {{step.first, 1}};
+        m_desktop.calls.clear();
+        m_desktop.failOnCall = {{step.first, 1}};
         EXPECT_EQ(Write(), step.second);
         ExpectOldFileAloneAndNothingBeside();
         // The steps after the failing one never ran.
         if (step.first != sim::Op::kFileMove) {
-            EXPECT_EQ(desktop.calls[sim::Op::kFileMove], 0);
+            EXPECT_EQ(m_desktop.calls[sim::Op::kFileMove], 0);
         }
     }
 }
 
 TEST_F(AtomicWrite, ATemporaryNameInUseIsLeftAloneAndAnotherIsTaken) {
     std::string taken = std::string(kTarget) + ".1.tmp";
-    desktop.AddFile(taken, sim::Bytes("another writer's"));
+    m_desktop.AddFile(taken, sim::Bytes("another writer's"));
     EXPECT_EQ(Write(), FileStatus::kOk);
-    EXPECT_EQ(FileContent(kTarget), sim::Bytes(newText));
+    EXPECT_EQ(FileContent(kTarget), sim::Bytes(m_newText));
     EXPECT_EQ(FileContent(taken), sim::Bytes("another writer's"));
 }
 
 TEST_F(AtomicWrite, RefusalsBeforeAnythingIsWritten) {
-    desktop.File(kTarget)->readOnly = true;
+    m_desktop.File(kTarget)->readOnly = true;
     EXPECT_EQ(Write(), FileStatus::kReadOnly);
     ExpectOldFileAloneAndNothingBeside();
-    EXPECT_EQ(desktop.calls[sim::Op::kFileCreate], 0);
+    EXPECT_EQ(m_desktop.calls[sim::Op::kFileCreate], 0);
 
-    desktop.File(kTarget)->readOnly = false;
-    desktop.deniedFolders.insert("d:\\data");
+    m_desktop.File(kTarget)->readOnly = false;
+    m_desktop.deniedFolders.insert("d:\\data");
     EXPECT_EQ(Write(), FileStatus::kDenied);
     ExpectOldFileAloneAndNothingBeside();
 
     EXPECT_EQ(platform::WriteFileAtomically("D:\\Nowhere\\x.bin", "x", 1), FileStatus::kNotFound);
-    desktop.AddFolder("D:\\Data\\sub");
+    m_desktop.AddFolder("D:\\Data\\sub");
     EXPECT_EQ(platform::WriteFileAtomically("D:\\Data\\sub", "x", 1), FileStatus::kIsFolder);
 }
 
 TEST_F(AtomicWrite, ATargetLockedAtTheMoveKeepsItsBytes) {
-    desktop.File(kTarget)->locked = true;
+    m_desktop.File(kTarget)->locked = true;
     EXPECT_EQ(Write(), FileStatus::kInUse);
-    desktop.File(kTarget)->locked = false;
+    m_desktop.File(kTarget)->locked = false;
     ExpectOldFileAloneAndNothingBeside();
 }
 

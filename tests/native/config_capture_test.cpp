@@ -11,8 +11,8 @@ protected:
     // A Pro Tools main window of this class, placed as given (in display pixels).
     sim::ForeignWindow* ProToolsWindow(const PlacementRecord& placement,
                                        const char* wndClass = "DigiAppWndClass") {
-        HWND handle = desktop.AddWindow(wndClass);
-        sim::ForeignWindow* window = desktop.Window(handle);
+        HWND handle = m_desktop.AddWindow(wndClass);
+        sim::ForeignWindow* window = m_desktop.Window(handle);
         window->current = placement;
         return window;
     }
@@ -28,10 +28,10 @@ protected:
     void ExpectOldFileKept(const std::vector<std::uint8_t>& old) {
         EXPECT_EQ(FileContent(kPlacementFile), old);
         EXPECT_EQ(FilesBeside(kPlacementFile), std::vector<std::string>{});
-        EXPECT_EQ(desktop.openFiles, 0);
+        EXPECT_EQ(m_desktop.openFiles, 0);
     }
 
-    const std::vector<std::uint8_t> oldFile = FileBytes(Placement(1, 1, 2, 2));
+    const std::vector<std::uint8_t> m_oldFile = FileBytes(Placement(1, 1, 2, 2));
 };
 
 TEST_F(ConfigCapture, WritesTheWindowsPlacementAsKelvaraAppliesIt) {
@@ -42,7 +42,7 @@ TEST_F(ConfigCapture, WritesTheWindowsPlacementAsKelvaraAppliesIt) {
     shown.maxX = -4;
     shown.maxY = -5;
     ProToolsWindow(shown);
-    desktop.AddFile(kPlacementFile, oldFile);
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
 
     ASSERT_EQ(Run({"capture"}), 0) << Err();
     PlacementRecord written = Written();
@@ -61,7 +61,7 @@ TEST_F(ConfigCapture, WritesTheWindowsPlacementAsKelvaraAppliesIt) {
                      "Wrote C:\\ProToolsScrn.grb (44 bytes).\n");
     EXPECT_EQ(Err(), "");
     EXPECT_EQ(FilesBeside(kPlacementFile), std::vector<std::string>{});
-    EXPECT_EQ(desktop.dpiUnawareScopes, 0) << "the DPI scope outlived the read";
+    EXPECT_EQ(m_desktop.dpiUnawareScopes, 0) << "the DPI scope outlived the read";
 }
 
 TEST_F(ConfigCapture, LooksForTheClassKelvaraWatches) {
@@ -84,16 +84,16 @@ TEST_F(ConfigCapture, WithoutAnExecutableEitherEditionsWindowIsTaken) {
 TEST_F(ConfigCapture, NoProToolsWindowIsAFailure) {
     InstallProTools(kProTools);
     ProToolsWindow(Placement(0, 0, 5, 5), "ProToolsMainWndClass"); // not the watched class
-    desktop.AddFile(kPlacementFile, oldFile);
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: Pro Tools is not running: no window of class "
                          "DigiAppWndClass (start Pro Tools and arrange its window first)");
-    ExpectOldFileKept(oldFile);
+    ExpectOldFileKept(m_oldFile);
 }
 
 TEST_F(ConfigCapture, AMinimisedOrHiddenWindowIsRefused) {
     InstallProTools(kProTools);
-    desktop.AddFile(kPlacementFile, oldFile);
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
     sim::ForeignWindow* window = ProToolsWindow(Placement(0, 0, 5, 5));
     for (unsigned showCmd : {2u, 6u, 7u, 11u}) {
         SCOPED_TRACE(showCmd);
@@ -101,59 +101,59 @@ TEST_F(ConfigCapture, AMinimisedOrHiddenWindowIsRefused) {
         EXPECT_EQ(Run({"capture"}), 1);
         EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: the Pro Tools window is minimised: restore "
                              "it first, or Kelvara would minimise Pro Tools at every start");
-        ExpectOldFileKept(oldFile);
+        ExpectOldFileKept(m_oldFile);
     }
     window->current.showCmd = 0;
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: the Pro Tools window is hidden: restore it "
                          "first, or Kelvara would hide Pro Tools at every start");
-    ExpectOldFileKept(oldFile);
+    ExpectOldFileKept(m_oldFile);
 }
 
 TEST_F(ConfigCapture, AWindowThatClosesBeforeItsPlacementIsReadIsAFailure) {
     InstallProTools(kProTools);
     ProToolsWindow(Placement(0, 0, 5, 5));
-    desktop.failOnCall = {{sim::Op::kFindWindow, 2}}; // the lookup finds it, the read does not
+    m_desktop.failOnCall = {{sim::Op::kFindWindow, 2}}; // the lookup finds it, the read does not
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: cannot read the placement of the Pro Tools "
                          "window (did it close?)");
-    EXPECT_EQ(desktop.File(kPlacementFile), nullptr);
+    EXPECT_EQ(m_desktop.File(kPlacementFile), nullptr);
 }
 
 TEST_F(ConfigCapture, ADeniedRootNamesTheAdministratorAndTheWayAround) {
     InstallProTools(kProTools);
     ProToolsWindow(Placement(0, 0, 5, 5));
-    desktop.AddFile(kPlacementFile, oldFile);
-    desktop.deniedFolders.insert("c:");
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
+    m_desktop.deniedFolders.insert("c:");
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: cannot write C:\\ProToolsScrn.grb: access is "
                          "denied; standard users may not create files at the root of C:, so run "
                          "KelvaraConfig as administrator (or write elsewhere with --to FILE); "
                          "nothing was changed");
-    ExpectOldFileKept(oldFile);
+    ExpectOldFileKept(m_oldFile);
 
-    desktop.AddFolder("D:\\Inspect");
+    m_desktop.AddFolder("D:\\Inspect");
     ASSERT_EQ(Run({"capture", "--to", "D:\\Inspect\\look.grb"}), 0) << Err();
     EXPECT_EQ(Written("D:\\Inspect\\look.grb").right, 5);
     EXPECT_NE(Out().find("Wrote D:\\Inspect\\look.grb (44 bytes)."), std::string::npos);
-    ExpectOldFileKept(oldFile);
+    ExpectOldFileKept(m_oldFile);
 }
 
 TEST_F(ConfigCapture, AReadOnlyFileIsNamedAndKept) {
     InstallProTools(kProTools);
     ProToolsWindow(Placement(0, 0, 5, 5));
-    desktop.AddFile(kPlacementFile, oldFile);
-    desktop.File(kPlacementFile)->readOnly = true;
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
+    m_desktop.File(kPlacementFile)->readOnly = true;
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: cannot write C:\\ProToolsScrn.grb: the file is "
                          "read-only; clear its read-only attribute first; nothing was changed");
-    ExpectOldFileKept(oldFile);
+    ExpectOldFileKept(m_oldFile);
 }
 
 TEST_F(ConfigCapture, AFailureAtEachStepOfTheWriteKeepsTheOldFile) {
     InstallProTools(kProTools);
     ProToolsWindow(Placement(0, 0, 5, 5));
-    desktop.AddFile(kPlacementFile, oldFile);
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
     const std::pair<sim::Op, const char*> steps[] = {
         {sim::Op::kFileCreate, "the system refused the write"},
         {sim::Op::kFileWrite, "the disk is full"},
@@ -162,13 +162,13 @@ TEST_F(ConfigCapture, AFailureAtEachStepOfTheWriteKeepsTheOldFile) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(static_cast<int>(step.first));
-        desktop.calls.clear();
-        desktop.failOnCall = {{step.first, 1}};
+        m_desktop.calls.clear();
+        m_desktop.failOnCall = {{step.first, 1}};
         EXPECT_EQ(Run({"capture"}), 1);
         EXPECT_EQ(ErrLine(), std::string("KelvaraConfig: capture: cannot write "
                                          "C:\\ProToolsScrn.grb: ") +
                                  step.second + "; nothing was changed");
-        ExpectOldFileKept(oldFile);
+        ExpectOldFileKept(m_oldFile);
         EXPECT_EQ(Out(), "");
     }
 }

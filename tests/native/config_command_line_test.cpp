@@ -63,15 +63,15 @@ TEST_F(ConfigCommandLine, UsageErrorsExitWithTwoOneComplaintAndTheUsage) {
             joined += std::string(w) + " ";
         SCOPED_TRACE(joined);
         std::vector<const char*> words = c.words;
-        desktop.consoleOutput.clear();
-        desktop.consoleError.clear();
+        m_desktop.consoleOutput.clear();
+        m_desktop.consoleError.clear();
         CConfigApp app(static_cast<int>(words.size()), words.data());
         EXPECT_EQ(app.Run(), 2);
         EXPECT_EQ(ErrLine(), std::string("KelvaraConfig: ") + c.complaint);
         EXPECT_NE(Err().find("\n\nUsage: KelvaraConfig"), std::string::npos);
         EXPECT_EQ(Out(), "");
     }
-    EXPECT_FALSE(desktop.KeyExists(kVendorKey)) << "a refused command touched the registry";
+    EXPECT_FALSE(m_desktop.KeyExists(kVendorKey)) << "a refused command touched the registry";
 }
 
 TEST_F(ConfigCommandLine, LauncherNamesThatAreNoFileNameAreRefused) {
@@ -82,16 +82,16 @@ TEST_F(ConfigCommandLine, LauncherNamesThatAreNoFileNameAreRefused) {
         EXPECT_EQ(ErrLine().rfind(std::string("KelvaraConfig: --app ") + name + ": ", 0), 0u)
             << ErrLine();
     }
-    EXPECT_FALSE(desktop.KeyExists(kVendorKey));
+    EXPECT_FALSE(m_desktop.KeyExists(kVendorKey));
 }
 
 TEST_F(ConfigCommandLine, AppMayComeBeforeOrAfterTheCommand) {
     EXPECT_EQ(Run({"--app", "Studio A", "set", "delay", "7"}), 0);
     EXPECT_EQ(Run({"set", "maximize", "on", "--app", "Studio A"}), 0);
     const char* studio = "Software\\Quorvane Software\\Studio A\\Pro Tools Location";
-    EXPECT_EQ(desktop.Dword(studio, "Program Delay"), 7u);
-    EXPECT_EQ(desktop.Dword(studio, "Maximize"), 1u);
-    EXPECT_FALSE(desktop.KeyExists("Software\\Quorvane Software\\Kelvara"));
+    EXPECT_EQ(m_desktop.Dword(studio, "Program Delay"), 7u);
+    EXPECT_EQ(m_desktop.Dword(studio, "Maximize"), 1u);
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software\\Kelvara"));
 }
 
 } // namespace

@@ -15,16 +15,16 @@ protected:
     // Pro Tools installed; once started its main window appears at once.
     void InstallStartableProTools() {
         InstallProTools(kProTools);
-        desktop.programs[sim::Lower(kProTools)].push_back(sim::ProgramWindow{"DigiAppWndClass", 0});
-        desktop.SetDword(kSection, "Maximize", 1);
+        m_desktop.programs[sim::Lower(kProTools)].push_back(sim::ProgramWindow{"DigiAppWndClass", 0});
+        m_desktop.SetDword(kSection, "Maximize", 1);
     }
 
     // Kelvara from start to its exit; the window it placed.
     sim::ForeignWindow* RunKelvara() {
-        testing_support::PrepareLauncherDesktop(desktop);
+        testing_support::PrepareLauncherDesktop(m_desktop);
         CLauncherApp app;
         app.Run();
-        for (sim::ForeignWindow& window : desktop.Windows()) {
+        for (sim::ForeignWindow& window : m_desktop.Windows()) {
             if (window.className == "DigiAppWndClass")
                 return &window;
         }
@@ -42,20 +42,20 @@ protected:
 };
 
 TEST_F(Pixels, AFileFromAnUnscaledProgramIsScaledWithTheDisplay) {
-    desktop.displayDpi = 144; // 150 %
+    m_desktop.displayDpi = 144; // 150 %
     InstallStartableProTools();
-    desktop.AddFile(kPlacementFile, FileBytes(Placement(100, 80, 740, 560)));
+    m_desktop.AddFile(kPlacementFile, FileBytes(Placement(100, 80, 740, 560)));
     sim::ForeignWindow* window = RunKelvara();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->placements.size(), 1u);
     ExpectRectangle(window->current, 150, 120, 1110, 840);
-    EXPECT_EQ(desktop.dpiUnawareScopes, 0);
+    EXPECT_EQ(m_desktop.dpiUnawareScopes, 0);
 }
 
 TEST_F(Pixels, CapturedOnAScaledDisplayAndAppliedThereToThePixel) {
     for (int dpi : {96, 120, 144, 192}) {
         SCOPED_TRACE(dpi);
-        sim::Desktop& d = desktop;
+        sim::Desktop& d = m_desktop;
         d.displayDpi = dpi;
         d.RemoveFile(kPlacementFile);
         d.Windows().clear();

@@ -22,20 +22,20 @@ const char kExported[] =
 class ConfigExchange : public ConfigRun {
 protected:
     void StoreStudioSettings() {
-        desktop.SetString(kSection, "Program Folder", "D:\\Avid\\Pro Tools\\");
-        desktop.SetString(kSection, "Program Executable", "ProToolsLE.exe");
-        desktop.SetDword(kSection, "Program Delay", 12);
-        desktop.SetDword(kSection, "Maximize", 1);
+        m_desktop.SetString(kSection, "Program Folder", "D:\\Avid\\Pro Tools\\");
+        m_desktop.SetString(kSection, "Program Executable", "ProToolsLE.exe");
+        m_desktop.SetDword(kSection, "Program Delay", 12);
+        m_desktop.SetDword(kSection, "Maximize", 1);
     }
 
     void ExpectNothingStored() {
-        EXPECT_FALSE(desktop.KeyExists(kVendorKey)) << "a refused file changed the registry";
-        EXPECT_EQ(desktop.registryWrites, 0);
+        EXPECT_FALSE(m_desktop.KeyExists(kVendorKey)) << "a refused file changed the registry";
+        EXPECT_EQ(m_desktop.registryWrites, 0);
     }
 
     // Imports the text from a file; returns the exit status.
     int Import(const std::string& text) {
-        desktop.AddFile("D:\\in.reg", sim::Bytes(text));
+        m_desktop.AddFile("D:\\in.reg", sim::Bytes(text));
         return Run({"import", "D:\\in.reg"});
     }
 };
@@ -56,47 +56,47 @@ TEST_F(ConfigExchange, ExportWritesWhatKelvaraWouldUseAndCreatesNoKey) {
                      "\"Program Executable\"=\"ProTools.exe\"\r\n"
                      "\"Program Delay\"=dword:00000000\r\n"
                      "\"Maximize\"=dword:00000000\r\n\r\n");
-    EXPECT_FALSE(desktop.KeyExists(kVendorKey));
+    EXPECT_FALSE(m_desktop.KeyExists(kVendorKey));
 
     // Out of range, unusable, any non-zero: as Kelvara counts them.
-    desktop.SetDword(kSection, "Program Delay", 80);
-    desktop.SetString(kSection, "Maximize", "1");
+    m_desktop.SetDword(kSection, "Program Delay", 80);
+    m_desktop.SetString(kSection, "Maximize", "1");
     Run({"export"});
     EXPECT_NE(Out().find("\"Program Delay\"=dword:00000032\r\n"), std::string::npos);
     EXPECT_NE(Out().find("\"Maximize\"=dword:00000000\r\n"), std::string::npos);
-    desktop.SetDword(kSection, "Maximize", 9);
+    m_desktop.SetDword(kSection, "Maximize", 9);
     Run({"export"});
     EXPECT_NE(Out().find("\"Maximize\"=dword:00000001\r\n"), std::string::npos);
 }
 
 TEST_F(ConfigExchange, ExportEscapesQuotesAndBackslashesButNotDoubleByteTrailBytes) {
-    desktop.codePage = 932;
+    m_desktop.codePage = 932;
     // 0x95 0x5C is one character whose second byte looks like a backslash.
-    desktop.SetString(kSection, "Program Folder", "D:\\\x95\x5C\\");
+    m_desktop.SetString(kSection, "Program Folder", "D:\\\x95\x5C\\");
     Run({"export"});
     EXPECT_NE(Out().find("\"Program Folder\"=\"D:\\\\\x95\x5C\\\\\"\r\n"), std::string::npos)
         << Out();
-    desktop.RemoveFile("D:\\in.reg");
+    m_desktop.RemoveFile("D:\\in.reg");
     // And it reads back to the same bytes.
     std::string text = Out();
-    desktop.SetString(kSection, "Program Folder", "X:\\");
+    m_desktop.SetString(kSection, "Program Folder", "X:\\");
     ASSERT_EQ(Import(text), 0) << Err();
-    EXPECT_EQ(desktop.String(kSection, "Program Folder"), "D:\\\x95\x5C\\");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "D:\\\x95\x5C\\");
 }
 
 TEST_F(ConfigExchange, ExportToAFileThenImportElsewhereGivesTheSameSettings) {
     StoreStudioSettings();
-    desktop.AddFolder("D:\\Share");
+    m_desktop.AddFolder("D:\\Share");
     ASSERT_EQ(Run({"export", "D:\\Share\\studio.reg"}), 0);
     EXPECT_EQ(Out(), "Wrote the settings of Kelvara to D:\\Share\\studio.reg.\n");
     EXPECT_EQ(FileContent("D:\\Share\\studio.reg"), sim::Bytes(kExported));
 
-    desktop.Root().subkeys["software"].subkeys.clear(); // another machine
+    m_desktop.Root().subkeys["software"].subkeys.clear(); // another machine
     ASSERT_EQ(Run({"import", "D:\\Share\\studio.reg"}), 0) << Err();
-    EXPECT_EQ(desktop.String(kSection, "Program Folder"), "D:\\Avid\\Pro Tools\\");
-    EXPECT_EQ(desktop.String(kSection, "Program Executable"), "ProToolsLE.exe");
-    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 12u);
-    EXPECT_EQ(desktop.Dword(kSection, "Maximize"), 1u);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "D:\\Avid\\Pro Tools\\");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProToolsLE.exe");
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 12u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 1u);
     EXPECT_EQ(Out(), "Imported D:\\Share\\studio.reg into HKEY_CURRENT_USER\\Software\\Quorvane "
                      "Software\\Kelvara\\Pro Tools Location:\n"
                      "  Program Folder:     D:\\Avid\\Pro Tools\\\n"
@@ -106,8 +106,8 @@ TEST_F(ConfigExchange, ExportToAFileThenImportElsewhereGivesTheSameSettings) {
 }
 
 TEST_F(ConfigExchange, ExportToAFileThatCannotBeWrittenFails) {
-    desktop.AddFolder("D:\\Share");
-    desktop.deniedFolders.insert("d:\\share");
+    m_desktop.AddFolder("D:\\Share");
+    m_desktop.deniedFolders.insert("d:\\share");
     EXPECT_EQ(Run({"export", "D:\\Share\\studio.reg"}), 1);
     EXPECT_EQ(ErrLine(),
               "KelvaraConfig: export: cannot write D:\\Share\\studio.reg: access is denied");
@@ -119,7 +119,7 @@ TEST_F(ConfigExchange, ImportAcceptsCommentsBlankLinesAndLetterCase) {
     text.replace(text.find("Quorvane Software\\Kelvara"), 25, "QUORVANE SOFTWARE\\kelvara");
     text.replace(text.find("dword:0000000c"), 14, "DWORD:0000000C");
     ASSERT_EQ(Import(text), 0) << Err();
-    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 12u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 12u);
 }
 
 struct Refusal {
@@ -223,8 +223,8 @@ TEST_F(ConfigExchange, ThePackagedSettingsTemplateImports) {
     ASSERT_TRUE(file) << "packaging/kelvara-settings.reg is missing";
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_EQ(Import(text), 0) << Err();
-    EXPECT_EQ(desktop.String(kSection, "Program Executable"), "ProTools.exe");
-    EXPECT_EQ(desktop.Dword(kSection, "Maximize"), 0u);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 0u);
 }
 
 TEST_F(ConfigExchange, FilesThatAreNoExportedTextAreRefused) {
@@ -243,7 +243,7 @@ TEST_F(ConfigExchange, FilesThatAreNoExportedTextAreRefused) {
         EXPECT_NE(ErrLine().find(c.second), std::string::npos) << ErrLine();
         ExpectNothingStored();
     }
-    desktop.AddFile("D:\\big.reg", std::vector<std::uint8_t>(64 * 1024 + 1, 'x'));
+    m_desktop.AddFile("D:\\big.reg", std::vector<std::uint8_t>(64 * 1024 + 1, 'x'));
     EXPECT_EQ(Run({"import", "D:\\big.reg"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: import: D:\\big.reg: larger than 64 KiB, so not a file "
                          "made by export; nothing was applied");
@@ -253,7 +253,7 @@ TEST_F(ConfigExchange, FilesThatAreNoExportedTextAreRefused) {
 }
 
 TEST_F(ConfigExchange, ARegistryThatRefusesAValueIsReported) {
-    desktop.refuseWrite.insert("program delay");
+    m_desktop.refuseWrite.insert("program delay");
     EXPECT_EQ(Import(kExported), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: import: the registry refused to store \"Program "
                          "Delay\" under HKEY_CURRENT_USER\\Software\\Quorvane "

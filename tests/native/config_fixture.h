@@ -41,23 +41,23 @@ inline std::vector<std::uint8_t> FileBytes(const PlacementRecord& record) {
 
 class ConfigRun : public ::testing::Test {
 protected:
-    ConfigRun() { desktop.modulePath = "C:\\Program Files\\Kelvara\\KelvaraConfig.exe"; }
+    ConfigRun() { m_desktop.modulePath = "C:\\Program Files\\Kelvara\\KelvaraConfig.exe"; }
 
     // Runs KelvaraConfig with these words after its name; output and error start empty.
     int Run(std::initializer_list<const char*> words) {
         std::vector<const char*> list(words);
-        desktop.consoleOutput.clear();
-        desktop.consoleError.clear();
+        m_desktop.consoleOutput.clear();
+        m_desktop.consoleError.clear();
         CConfigApp app(static_cast<int>(list.size()), list.data());
         return app.Run();
     }
 
-    const std::string& Out() const { return desktop.consoleOutput; }
-    const std::string& Err() const { return desktop.consoleError; }
+    const std::string& Out() const { return m_desktop.consoleOutput; }
+    const std::string& Err() const { return m_desktop.consoleError; }
 
     // The one line on standard error, without its line end; fails when there is not exactly one.
     std::string ErrLine() const {
-        const std::string& err = desktop.consoleError;
+        const std::string& err = m_desktop.consoleError;
         std::size_t end = err.find('\n');
         EXPECT_NE(end, std::string::npos) << "no line on standard error";
         if (end == std::string::npos)
@@ -68,23 +68,23 @@ protected:
     }
 
     std::vector<std::uint8_t> FileContent(const std::string& path) {
-        sim::SimFile* file = desktop.File(path);
+        sim::SimFile* file = m_desktop.File(path);
         return file ? file->bytes : std::vector<std::uint8_t>{};
     }
 
     // Files whose name starts with that of path and that are not path itself: temporaries.
     std::vector<std::string> FilesBeside(const std::string& path) {
         std::vector<std::string> found;
-        for (const std::string& name : desktop.FilePaths()) {
+        for (const std::string& name : m_desktop.FilePaths()) {
             if (name != sim::Lower(path) && name.rfind(sim::Lower(path), 0) == 0)
                 found.push_back(name);
         }
         return found;
     }
 
-    void InstallProTools(const std::string& path) { desktop.AddFile(path, sim::Bytes("MZ")); }
+    void InstallProTools(const std::string& path) { m_desktop.AddFile(path, sim::Bytes("MZ")); }
 
-    sim::Desktop desktop;
+    sim::Desktop m_desktop;
 };
 
 } // namespace config_testing

@@ -15,7 +15,7 @@ TEST_F(ConfigPlacement, ShowDecodesEveryField) {
     record.minY = -32000;
     record.maxX = -8;
     record.maxY = -9;
-    desktop.AddFile(kPlacementFile, FileBytes(record));
+    m_desktop.AddFile(kPlacementFile, FileBytes(record));
     ASSERT_EQ(Run({"placement", "show"}), 0);
     EXPECT_EQ(Out(), "File:       C:\\ProToolsScrn.grb, 44 bytes\n"
                      "Show:       SW_SHOWMAXIMIZED (3)\n"
@@ -26,13 +26,13 @@ TEST_F(ConfigPlacement, ShowDecodesEveryField) {
                      "Length:     7 (Kelvara applies it as 44)\n"
                      "Kelvara:    applies it\n");
     EXPECT_EQ(Err(), "");
-    EXPECT_EQ(desktop.openFiles, 0);
+    EXPECT_EQ(m_desktop.openFiles, 0);
 }
 
 TEST_F(ConfigPlacement, ShowTellsALongFileAShortFileAndAMinimisingOne) {
     std::vector<std::uint8_t> longer = FileBytes(Placement(1, 2, 3, 4, 6));
     longer.resize(5000, 0xEE);
-    desktop.AddFile("D:\\long.grb", longer);
+    m_desktop.AddFile("D:\\long.grb", longer);
     ASSERT_EQ(Run({"placement", "show", "D:\\long.grb"}), 0);
     EXPECT_NE(Out().find("File:       D:\\long.grb, 5000 bytes\n"), std::string::npos) << Out();
     EXPECT_NE(Out().find("Show:       SW_MINIMIZE (6)\n"), std::string::npos);
@@ -40,7 +40,7 @@ TEST_F(ConfigPlacement, ShowTellsALongFileAShortFileAndAMinimisingOne) {
                          "Tools at every start\n"),
               std::string::npos);
 
-    desktop.AddFile("D:\\short.grb", std::vector<std::uint8_t>(43, 0));
+    m_desktop.AddFile("D:\\short.grb", std::vector<std::uint8_t>(43, 0));
     ASSERT_EQ(Run({"placement", "show", "D:\\short.grb"}), 0);
     EXPECT_EQ(Out(), "File:       D:\\short.grb, 43 bytes\n"
                      "Kelvara:    does not apply it: a placement takes 44 bytes\n");
@@ -53,7 +53,7 @@ TEST_F(ConfigPlacement, CheckSucceedsExactlyWhenKelvaraWouldApplyTheFile) {
         SCOPED_TRACE(size.first);
         std::vector<std::uint8_t> bytes = FileBytes(Placement(10, 20, 30, 40));
         bytes.resize(size.first, 0);
-        desktop.AddFile(kPlacementFile, bytes);
+        m_desktop.AddFile(kPlacementFile, bytes);
         EXPECT_EQ(Run({"placement", "check"}), size.second);
         if (size.second == 0) {
             EXPECT_EQ(Out(), "C:\\ProToolsScrn.grb: Kelvara applies it: normal rectangle "
@@ -70,11 +70,11 @@ TEST_F(ConfigPlacement, CheckSucceedsExactlyWhenKelvaraWouldApplyTheFile) {
 }
 
 TEST_F(ConfigPlacement, FilesThatCannotBeReadFailBothCommands) {
-    desktop.AddFile("D:\\locked.grb", FileBytes(Placement(1, 2, 3, 4)));
-    desktop.File("D:\\locked.grb")->locked = true;
-    desktop.AddFile("D:\\broken.grb", FileBytes(Placement(1, 2, 3, 4)));
-    desktop.File("D:\\broken.grb")->readError = true;
-    desktop.AddFolder("D:\\folder.grb");
+    m_desktop.AddFile("D:\\locked.grb", FileBytes(Placement(1, 2, 3, 4)));
+    m_desktop.File("D:\\locked.grb")->locked = true;
+    m_desktop.AddFile("D:\\broken.grb", FileBytes(Placement(1, 2, 3, 4)));
+    m_desktop.File("D:\\broken.grb")->readError = true;
+    m_desktop.AddFolder("D:\\folder.grb");
     const std::pair<const char*, const char*> cases[] = {
         {"D:\\missing.grb", "D:\\missing.grb: no such file"},
         {"D:\\folder.grb", "D:\\folder.grb: no such file"},
@@ -90,7 +90,7 @@ TEST_F(ConfigPlacement, FilesThatCannotBeReadFailBothCommands) {
             EXPECT_EQ(Out(), "");
         }
     }
-    EXPECT_EQ(desktop.openFiles, 0);
+    EXPECT_EQ(m_desktop.openFiles, 0);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ TEST_F(ConfigSet, DelayIsStoredAsADwordAcrossItsWholeRange) {
     for (const char* text : {"0", "1", "50", "007"}) {
         SCOPED_TRACE(text);
         ASSERT_EQ(Run({"set", "delay", text}), 0) << Err();
-        EXPECT_EQ(desktop.Dword(kSection, "Program Delay"),
+        EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"),
                   static_cast<std::uint32_t>(std::atoi(text)));
         EXPECT_EQ(Err(), "");
     }
@@ -22,24 +22,24 @@ TEST_F(ConfigSet, DelayIsStoredAsADwordAcrossItsWholeRange) {
 }
 
 TEST_F(ConfigSet, ARefusedDelayLeavesTheStoredOneAlone) {
-    desktop.SetDword(kSection, "Program Delay", 12);
+    m_desktop.SetDword(kSection, "Program Delay", 12);
     EXPECT_EQ(Run({"set", "delay", "51"}), 2);
-    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 12u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 12u);
 }
 
 TEST_F(ConfigSet, MaximizeOnAndOffAreOneAndZero) {
     ASSERT_EQ(Run({"set", "maximize", "on"}), 0);
-    EXPECT_EQ(desktop.Dword(kSection, "Maximize"), 1u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 1u);
     ASSERT_EQ(Run({"set", "maximize", "off"}), 0);
-    EXPECT_EQ(desktop.Dword(kSection, "Maximize"), 0u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 0u);
     // A wrongly typed value is replaced by one of the right type.
-    desktop.SetString(kSection, "Maximize", "1");
+    m_desktop.SetString(kSection, "Maximize", "1");
     ASSERT_EQ(Run({"set", "maximize", "on"}), 0);
-    EXPECT_EQ(desktop.Value(kSection, "Maximize")->type, 4u);
+    EXPECT_EQ(m_desktop.Value(kSection, "Maximize")->type, 4u);
 }
 
 TEST_F(ConfigSet, ARegistryThatRefusesTheWriteIsAFailureOfTheAction) {
-    desktop.refuseWrite.insert("program delay");
+    m_desktop.refuseWrite.insert("program delay");
     EXPECT_EQ(Run({"set", "delay", "5"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: set delay: cannot store \"Program Delay\" under "
                          "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
@@ -55,13 +55,13 @@ struct ExeCase {
 };
 
 TEST_F(ConfigSet, ExeIsAcceptedAsBrowseAcceptsIt) {
-    desktop.AddFile("D:\\Apps\\PT\\PROTOOLS.EXE");
-    desktop.AddFile("D:\\Apps\\PT\\protoolsle.exe");
-    desktop.AddFile("D:\\Apps\\PT\\Other.exe");
-    desktop.AddFolder("D:\\Apps\\PT\\ProTools.exe.d");
-    desktop.AddFolder("D:\\Apps\\Folder\\ProTools.exe");
-    desktop.AddFile("E:\\ProTools.exe");
-    desktop.AddFile("C:\\Users\\Studio\\ProToolsLE.exe");
+    m_desktop.AddFile("D:\\Apps\\PT\\PROTOOLS.EXE");
+    m_desktop.AddFile("D:\\Apps\\PT\\protoolsle.exe");
+    m_desktop.AddFile("D:\\Apps\\PT\\Other.exe");
+    m_desktop.AddFolder("D:\\Apps\\PT\\ProTools.exe.d");
+    m_desktop.AddFolder("D:\\Apps\\Folder\\ProTools.exe");
+    m_desktop.AddFile("E:\\ProTools.exe");
+    m_desktop.AddFile("C:\\Users\\Studio\\ProToolsLE.exe");
     const ExeCase cases[] = {
         {"D:\\Apps\\PT\\PROTOOLS.EXE", "D:\\Apps\\PT\\", "PROTOOLS.EXE", nullptr},
         {"D:\\Apps\\PT\\protoolsle.exe", "D:\\Apps\\PT\\", "protoolsle.exe", nullptr},
@@ -79,29 +79,29 @@ TEST_F(ConfigSet, ExeIsAcceptedAsBrowseAcceptsIt) {
     };
     for (const ExeCase& c : cases) {
         SCOPED_TRACE(c.given);
-        desktop.SetString(kSection, "Program Folder", "X:\\Before\\");
-        desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+        m_desktop.SetString(kSection, "Program Folder", "X:\\Before\\");
+        m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
         int status = Run({"set", "exe", c.given});
         if (c.storedFolder) {
             EXPECT_EQ(status, 0) << Err();
-            EXPECT_EQ(desktop.String(kSection, "Program Folder"), c.storedFolder);
-            EXPECT_EQ(desktop.String(kSection, "Program Executable"), c.storedName);
+            EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), c.storedFolder);
+            EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), c.storedName);
             EXPECT_EQ(Err(), "");
         } else {
             EXPECT_EQ(status, 1);
             EXPECT_EQ(ErrLine(), std::string("KelvaraConfig: set exe: ") + c.complaint);
-            EXPECT_EQ(desktop.String(kSection, "Program Folder"), "X:\\Before\\");
-            EXPECT_EQ(desktop.String(kSection, "Program Executable"), "ProTools.exe");
+            EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "X:\\Before\\");
+            EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
         }
     }
 }
 
 TEST_F(ConfigSet, ExeWhoseNameCannotBeStoredPutsTheOldFolderBack) {
-    desktop.AddFile("D:\\PT\\ProToolsLE.exe");
-    desktop.SetString(kSection, "Program Folder", "X:\\Before\\");
-    desktop.refuseWrite.insert("program executable");
+    m_desktop.AddFile("D:\\PT\\ProToolsLE.exe");
+    m_desktop.SetString(kSection, "Program Folder", "X:\\Before\\");
+    m_desktop.refuseWrite.insert("program executable");
     EXPECT_EQ(Run({"set", "exe", "D:\\PT\\ProToolsLE.exe"}), 1);
-    EXPECT_EQ(desktop.String(kSection, "Program Folder"), "X:\\Before\\");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "X:\\Before\\");
     EXPECT_NE(ErrLine().find("cannot store \"Program Executable\""), std::string::npos);
 }
 

@@ -37,19 +37,19 @@ TEST_F(ConfigShow, NothingStoredShowsTheDefaultsAndTheSetupPrompt) {
 
 TEST_F(ConfigShow, CreatesNoKeyAndWritesNothing) {
     Run({"show"});
-    EXPECT_FALSE(desktop.KeyExists(kVendorKey));
-    desktop.SetDword(kSection, "Program Delay", 3);
-    int writes = desktop.registryWrites;
+    EXPECT_FALSE(m_desktop.KeyExists(kVendorKey));
+    m_desktop.SetDword(kSection, "Program Delay", 3);
+    int writes = m_desktop.registryWrites;
     Run({"show", "--app", "Other"});
-    EXPECT_FALSE(desktop.KeyExists("Software\\Quorvane Software\\Other"));
-    EXPECT_EQ(desktop.registryWrites, writes);
-    EXPECT_EQ(desktop.openKeys, 0);
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software\\Other"));
+    EXPECT_EQ(m_desktop.registryWrites, writes);
+    EXPECT_EQ(m_desktop.openKeys, 0);
 }
 
 TEST_F(ConfigShow, EachValueIsMarkedStoredDefaultOrUnusable) {
-    desktop.SetString(kSection, "Program Folder", "D:\\PT\\");
-    desktop.SetString(kSection, "Program Delay", "5"); // a string where a number belongs
-    desktop.SetValue(kSection, "Maximize", 11, {1, 0, 0, 0, 0, 0, 0, 0}); // 8-byte number
+    m_desktop.SetString(kSection, "Program Folder", "D:\\PT\\");
+    m_desktop.SetString(kSection, "Program Delay", "5"); // a string where a number belongs
+    m_desktop.SetValue(kSection, "Maximize", 11, {1, 0, 0, 0, 0, 0, 0, 0}); // 8-byte number
     ASSERT_EQ(Run({"show"}), 0);
     EXPECT_EQ(Line("  Program Folder:"), "  Program Folder:     D:\\PT\\ (stored)");
     EXPECT_EQ(Line("  Program Executable:"), "  Program Executable: ProTools.exe (default)");
@@ -69,11 +69,11 @@ TEST_F(ConfigShow, DelayIsShownAsStoredAndAsKelvaraCountsIt) {
         {0xFFFFFFFF, "4294967295, used as 0: waits for the Pro Tools window (stored)"},
     };
     for (const auto& c : cases) {
-        desktop.SetDword(kSection, "Program Delay", c.first);
+        m_desktop.SetDword(kSection, "Program Delay", c.first);
         Run({"show"});
         EXPECT_EQ(Line("  Program Delay:"), std::string("  Program Delay:      ") + c.second);
     }
-    desktop.SetDword(kSection, "Maximize", 7);
+    m_desktop.SetDword(kSection, "Maximize", 7);
     Run({"show"});
     EXPECT_EQ(Line("  Maximize:"), "  Maximize:           on (7) (stored)");
 }
@@ -95,9 +95,9 @@ TEST_F(ConfigShow, ProgramAndEditionFollowKelvarasResolution) {
     EXPECT_EQ(Line("Edition:"),
               "Edition:    Pro Tools; Kelvara watches for window class DigiAppWndClass");
 
-    desktop.AddFile("D:\\PT\\Custom.exe");
-    desktop.SetString(kSection, "Program Folder", "D:\\PT\\");
-    desktop.SetString(kSection, "Program Executable", "Custom.exe");
+    m_desktop.AddFile("D:\\PT\\Custom.exe");
+    m_desktop.SetString(kSection, "Program Folder", "D:\\PT\\");
+    m_desktop.SetString(kSection, "Program Executable", "Custom.exe");
     Run({"show"});
     EXPECT_EQ(Line("Edition:"), "Edition:    unknown (Custom.exe); Kelvara watches for window "
                                 "class ProToolsMainWndClass");
@@ -122,28 +122,28 @@ TEST_F(ConfigShow, PlacementFileInEachState) {
          "Placement:  C:\\ProToolsScrn.grb: cannot be opened (another program holds it): not "
          "applied"},
     };
-    desktop.SetDword(kSection, "Maximize", 1);
+    m_desktop.SetDword(kSection, "Maximize", 1);
     for (const Case& c : cases) {
-        desktop.AddFile(kPlacementFile, c.bytes);
-        desktop.File(kPlacementFile)->locked = c.locked;
+        m_desktop.AddFile(kPlacementFile, c.bytes);
+        m_desktop.File(kPlacementFile)->locked = c.locked;
         Run({"show"});
         EXPECT_EQ(Line("Placement:"), c.shown);
     }
-    desktop.File(kPlacementFile)->locked = false;
-    desktop.SetDword(kSection, "Maximize", 0);
+    m_desktop.File(kPlacementFile)->locked = false;
+    m_desktop.SetDword(kSection, "Maximize", 0);
     Run({"show"});
     EXPECT_EQ(Line("Placement:"), "Placement:  C:\\ProToolsScrn.grb: applies: normal rectangle "
                                   "(1,2)-(3,4), SW_SHOWNORMAL (1) (Maximize is off: not used)");
-    EXPECT_EQ(desktop.openFiles, 0);
+    EXPECT_EQ(m_desktop.openFiles, 0);
 }
 
 TEST_F(ConfigShow, ProToolsRunsOnlyWhenTheWatchedClassHasAWindow) {
     InstallProTools(kProTools);
-    desktop.AddWindow("ProToolsMainWndClass");  // the other edition's: Kelvara would not see it
-    desktop.AddWindow("DigiAppWndClass", 0, 0); // closed already
+    m_desktop.AddWindow("ProToolsMainWndClass");  // the other edition's: Kelvara would not see it
+    m_desktop.AddWindow("DigiAppWndClass", 0, 0); // closed already
     Run({"show"});
     EXPECT_EQ(Line("Pro Tools:"), "Pro Tools:  not running");
-    desktop.AddWindow("DigiAppWndClass");
+    m_desktop.AddWindow("DigiAppWndClass");
     Run({"show"});
     EXPECT_EQ(Line("Pro Tools:"), "Pro Tools:  running (a DigiAppWndClass window exists)");
 }

@@ -17,7 +17,7 @@ struct NameCase {
 
 class ExecutableName : public ::testing::TestWithParam<NameCase> {
 protected:
-    sim::Desktop desktop;
+    sim::Desktop m_desktop;
 };
 
 TEST_P(ExecutableName, GivesClassAndEdition) {

@@ -63,14 +63,14 @@ const char* Kind(sim::Op op) {
 }
 
 const char* Name(sim::Op op) {
-    static const std::map<sim::Op, const char*> names = {
+    static const std::map<sim::Op, const char*> kNames = {
         {sim::Op::kRegOpen, "registry open"},    {sim::Op::kRegCreate, "registry create"},
         {sim::Op::kRegQuery, "registry query"},  {sim::Op::kRegSet, "registry set"},
         {sim::Op::kSetTimer, "SetTimer"},        {sim::Op::kShell, "shell start"},
         {sim::Op::kFileOpen, "placement open"},  {sim::Op::kFileRead, "placement read"},
         {sim::Op::kFindWindow, "window lookup"}, {sim::Op::kSetPlacement, "placement apply"},
         {sim::Op::kFileDialog, "file dialog"}};
-    return names.at(op);
+    return kNames.at(op);
 }
 
 std::vector<std::uint8_t> PlacementBytes() {
@@ -313,7 +313,7 @@ Verdict Check(const Fault& fault, const std::string& cleanTrace) {
     } else if (failedTimer != 0) {
         staysOpen = true; // the watch never starts or never hands over: the user closes it
     } else if (fault.op == sim::Op::kShell && fault.call > 0 && fault.shellCode <= 32) {
-        static const std::map<std::intptr_t, std::string> known = {
+        static const std::map<std::intptr_t, std::string> kNown = {
             {0, "The operating system is out of memory or resources."},
             {2, "The specified file was not found."},
             {3, "The specified path was not found."},
@@ -322,8 +322,8 @@ Verdict Check(const Fault& fault, const std::string& cleanTrace) {
             {11, "The .exe file is invalid (non-Microsoft Win32\xAE .exe or error in .exe image)."},
             {26, "A sharing violation occurred."},
             {27, "The file name association is incomplete or invalid."}};
-        auto text = known.find(fault.shellCode);
-        allowed = {text != known.end()
+        auto text = kNown.find(fault.shellCode);
+        allowed = {text != kNown.end()
                        ? text->second
                        : "An error " + std::to_string(fault.shellCode) + " occured."};
         if (desktop.messageBoxes.size() != 1)

@@ -22,7 +22,7 @@ constexpr const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
 
 class LauncherRun : public ::testing::Test {
 protected:
-    LauncherRun() { PrepareLauncherDesktop(desktop); }
+    LauncherRun() { PrepareLauncherDesktop(m_desktop); }
 
     // Runs the program from its entry to its exit (or to the desktop's deadline).
     void RunProgram() {
@@ -43,7 +43,7 @@ protected:
 
     // The launcher dialog as it was run; fails the test when none was opened.
     sim::DialogRecord& Dialog() {
-        sim::DialogRecord* launcher = desktop.Launcher();
+        sim::DialogRecord* launcher = m_desktop.Launcher();
         EXPECT_NE(launcher, nullptr) << "the launcher dialog never opened";
         static sim::DialogRecord none;
         return launcher ? *launcher : none;
@@ -57,19 +57,19 @@ protected:
     // Stores "Program Folder" and "Program Executable"; a null one is left unstored.
     void StoreLocation(const char* folder, const char* exe) {
         if (folder)
-            desktop.SetString(kSection, "Program Folder", folder);
+            m_desktop.SetString(kSection, "Program Folder", folder);
         if (exe)
-            desktop.SetString(kSection, "Program Executable", exe);
+            m_desktop.SetString(kSection, "Program Executable", exe);
     }
 
     // Pro Tools installed at path; once started it shows its main window after mainAfter ms.
     void InstallProTools(const std::string& path, sim::Millis mainAfter = 0,
                          const std::string& mainClass = "DigiAppWndClass") {
-        desktop.AddFile(path, sim::Bytes("MZ"));
-        desktop.programs[sim::Lower(path)].push_back(sim::ProgramWindow{mainClass, mainAfter});
+        m_desktop.AddFile(path, sim::Bytes("MZ"));
+        m_desktop.programs[sim::Lower(path)].push_back(sim::ProgramWindow{mainClass, mainAfter});
     }
 
-    sim::Desktop desktop;
+    sim::Desktop m_desktop;
 };
 
 } // namespace testing_support

@@ -21,18 +21,18 @@ class KeyWhileLaunching : public LauncherRun, public ::testing::WithParamInterfa
 
 TEST_P(KeyWhileLaunching, EndsTheLauncherAtOnceAndLeavesProToolsAlone) {
     const KeyCase& c = GetParam();
-    desktop.SetDword(kSection, "Program Delay", c.delay);
-    desktop.SetDword(kSection, "Maximize", c.maximize ? 1 : 0);
-    desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
+    m_desktop.SetDword(kSection, "Program Delay", c.delay);
+    m_desktop.SetDword(kSection, "Maximize", c.maximize ? 1 : 0);
+    m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
     std::string exe = c.browse ? "C:\\Elsewhere\\ProTools.exe" : kProTools;
     InstallProTools(exe, 2500);
     if (c.maximize) // gone a second after the key: a hand-over still running would place
-        desktop.programs[sim::Lower(exe)].push_back({"DigiDialogClass", 2500, 4500});
+        m_desktop.programs[sim::Lower(exe)].push_back({"DigiDialogClass", 2500, 4500});
     if (c.browse) {
-        desktop.fileDialogAnswers = {{IDOK, exe}};
-        desktop.Click(100, IDC_BROWSE);
+        m_desktop.fileDialogAnswers = {{IDOK, exe}};
+        m_desktop.Click(100, IDC_BROWSE);
     }
-    desktop.PressKey(c.typedAt, c.key);
+    m_desktop.PressKey(c.typedAt, c.key);
     RunProgram();
 
     std::string shown;
@@ -41,12 +41,12 @@ TEST_P(KeyWhileLaunching, EndsTheLauncherAtOnceAndLeavesProToolsAlone) {
             shown = change.text;
     }
     EXPECT_EQ(shown, c.caption);
-    EXPECT_EQ(desktop.keysLost, 0) << "the key found no focus";
+    EXPECT_EQ(m_desktop.keysLost, 0) << "the key found no focus";
     EXPECT_TRUE(Dialog().ended);
     EXPECT_EQ(Dialog().endedAt, c.typedAt);
     EXPECT_EQ(Dialog().result, c.result);
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
-    for (const sim::ForeignWindow& window : desktop.Windows())
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    for (const sim::ForeignWindow& window : m_desktop.Windows())
         EXPECT_TRUE(window.placements.empty()) << window.className;
 }
 
@@ -71,17 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
 // before the launch, or Browse reached with Tab and pressed with Enter.
 TEST_F(LauncherRun, KeysStillWorkAfterTheListWasUsedAtThePrompt) {
     InstallProTools("C:\\Elsewhere\\ProToolsLE.exe", 5000, "ProToolsMainWndClass");
-    desktop.fileDialogAnswers = {{IDOK, "C:\\Elsewhere\\ProToolsLE.exe"}};
-    desktop.SelectRow(50, IDC_VERSION, 1);
-    desktop.Focus(60, IDC_BROWSE);
-    desktop.PressKey(70, sim::kVkReturn); // presses Browse: the file chosen launches
-    desktop.PressKey(2000, sim::kVkEscape);
+    m_desktop.fileDialogAnswers = {{IDOK, "C:\\Elsewhere\\ProToolsLE.exe"}};
+    m_desktop.SelectRow(50, IDC_VERSION, 1);
+    m_desktop.Focus(60, IDC_BROWSE);
+    m_desktop.PressKey(70, sim::kVkReturn); // presses Browse: the file chosen launches
+    m_desktop.PressKey(2000, sim::kVkEscape);
     RunProgram();
 
-    EXPECT_EQ(desktop.fileDialogs.size(), 1u);
-    EXPECT_EQ(desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.fileDialogs.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls.size(), 1u);
     EXPECT_EQ(Dialog().endedAt, 2000);
-    EXPECT_EQ(desktop.keysLost, 0);
+    EXPECT_EQ(m_desktop.keysLost, 0);
 }
 
 } // namespace

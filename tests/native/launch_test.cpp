@@ -41,7 +41,7 @@ TEST_P(LaunchLook, ShowsLaunchingStoresThePathAndWatchesTheEdition) {
     const LookCase& c = GetParam();
     StoreLocation(c.storedFolder, c.storedExe);
     InstallProTools(c.installed, 500, c.mainClass);
-    desktop.deadline = 60 * 1000;
+    m_desktop.deadline = 60 * 1000;
     RunProgram();
 
     sim::DialogRecord& dialog = Dialog();
@@ -53,15 +53,15 @@ TEST_P(LaunchLook, ShowsLaunchingStoresThePathAndWatchesTheEdition) {
     EXPECT_FALSE(dialog.Find(IDC_BROWSE)->visible);
     EXPECT_EQ(Text(IDC_MESSAGE), kLaunchingMessage);
     EXPECT_EQ(Text(IDC_PATH), c.installed);
-    EXPECT_EQ(desktop.String(kSection, "Program Folder"), std::string(c.folderAfter));
-    EXPECT_EQ(desktop.String(kSection, "Program Executable"), std::string(c.exeAfter));
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), std::string(c.folderAfter));
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), std::string(c.exeAfter));
 
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
-    EXPECT_EQ(desktop.shellCalls[0].file, c.installed);
-    EXPECT_EQ(desktop.shellCalls[0].at, kLaunchAt);
-    EXPECT_NE(desktop.shellCalls[0].owner, nullptr);
-    EXPECT_NE(desktop.shellCalls[0].owner, dialog.handle); // the desktop window owns the start
-    EXPECT_TRUE(desktop.messageBoxes.empty());
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls[0].file, c.installed);
+    EXPECT_EQ(m_desktop.shellCalls[0].at, kLaunchAt);
+    EXPECT_NE(m_desktop.shellCalls[0].owner, nullptr);
+    EXPECT_NE(m_desktop.shellCalls[0].owner, dialog.handle); // the desktop window owns the start
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
 
     // The main window shows at 510; only a watch on its own class finds it at the tick of 1010.
     ASSERT_FALSE(dialog.captions.empty());
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Launching, CaptionBaseIsTheCaptionAtTheLaunch) {
-    desktop.modulePath = "C:\\Tools\\Starter.exe";
+    m_desktop.modulePath = "C:\\Tools\\Starter.exe";
     InstallProTools(kProTools, 0);
     RunProgram();
     ASSERT_EQ(Dialog().captions.size(), 1u);
@@ -111,15 +111,15 @@ struct DelayCase {
 class LaunchDelay : public Launching, public ::testing::WithParamInterface<DelayCase> {};
 
 TEST_P(LaunchDelay, StartsTheMatchingWatchAfterTheShell) {
-    desktop.SetDword(kSection, "Program Delay", GetParam().stored);
+    m_desktop.SetDword(kSection, "Program Delay", GetParam().stored);
     InstallProTools(kProTools, 0);
-    desktop.deadline = kLaunchAt; // stop right after the launch
+    m_desktop.deadline = kLaunchAt; // stop right after the launch
     RunProgram();
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
     EXPECT_EQ(TimerStarts(), (std::vector<std::pair<TimerId, UINT>>{{GetParam().timer, 1000}}));
     EXPECT_EQ(Dialog().activeTimers, (std::map<TimerId, UINT>{{GetParam().timer, 1000}}));
     // The stored delay itself is left as it was.
-    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), GetParam().stored);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LaunchDelay,
@@ -140,12 +140,12 @@ class ShellError : public Launching, public ::testing::WithParamInterface<ShellE
 TEST_P(ShellError, ReportsTheResultAndClosesWithoutWatching) {
     const ShellErrorCase& c = GetParam();
     InstallProTools(kProTools, 0);
-    desktop.shellResults[sim::Lower(kProTools)] = c.code;
-    desktop.deadline = 60 * 1000;
+    m_desktop.shellResults[sim::Lower(kProTools)] = c.code;
+    m_desktop.deadline = 60 * 1000;
     RunProgram();
 
-    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-    const sim::MessageBoxShown& box = desktop.messageBoxes[0];
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    const sim::MessageBoxShown& box = m_desktop.messageBoxes[0];
     EXPECT_EQ(box.text, c.text);
     EXPECT_EQ(box.caption, "Kelvara");
     EXPECT_EQ(box.owner, Dialog().handle);
@@ -158,8 +158,8 @@ TEST_P(ShellError, ReportsTheResultAndClosesWithoutWatching) {
     EXPECT_TRUE(TimerStarts().empty());
     EXPECT_TRUE(Dialog().captions.empty());
     // The path had been stored before the shell was asked.
-    EXPECT_EQ(desktop.String(kSection, "Program Folder"), std::string(kDefaultFolder));
-    EXPECT_EQ(desktop.String(kSection, "Program Executable"), std::string("ProTools.exe"));
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), std::string(kDefaultFolder));
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), std::string("ProTools.exe"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Launching, ResultJustAboveTheErrorsIsAStart) {
     InstallProTools(kProTools, 0);
-    desktop.shellResults[sim::Lower(kProTools)] = 33;
+    m_desktop.shellResults[sim::Lower(kProTools)] = 33;
     RunProgram();
-    EXPECT_TRUE(desktop.messageBoxes.empty());
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
     EXPECT_EQ(TimerStarts(), (std::vector<std::pair<TimerId, UINT>>{{2, 1000}, {4, 3000}}));
     EXPECT_EQ(Dialog().endedAt, kLaunchAt + 4000);
 }

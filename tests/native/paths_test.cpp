@@ -19,7 +19,7 @@ std::string PathCaseName(const ::testing::TestParamInfo<PathCase>& info) {
 
 class PathSplit : public ::testing::TestWithParam<PathCase> {
 protected:
-    sim::Desktop desktop;
+    sim::Desktop m_desktop;
 };
 
 TEST_P(PathSplit, FolderAndFileParts) {

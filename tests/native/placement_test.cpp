@@ -53,12 +53,12 @@ PlacementRecord AsApplied(PlacementRecord record) {
 
 class Placement : public LauncherRun {
 protected:
-    void SetUp() override { desktop.SetDword(kSection, "Maximize", 1); }
+    void SetUp() override { m_desktop.SetDword(kSection, "Maximize", 1); }
 
     // The main windows of the given class, in order of creation.
     std::vector<sim::ForeignWindow*> MainWindows(const std::string& className = "DigiAppWndClass") {
         std::vector<sim::ForeignWindow*> found;
-        for (sim::ForeignWindow& window : desktop.Windows()) {
+        for (sim::ForeignWindow& window : m_desktop.Windows()) {
             if (window.className == className)
                 found.push_back(&window);
         }
@@ -69,28 +69,28 @@ protected:
         EXPECT_TRUE(Dialog().ended);
         EXPECT_EQ(Dialog().result, IDCANCEL);
         EXPECT_EQ(Dialog().endedAt, at);
-        EXPECT_EQ(desktop.openFiles, 0);
+        EXPECT_EQ(m_desktop.openFiles, 0);
     }
 };
 
 TEST_F(Placement, AppliesTheStoredRecordWithItsLengthSetThenCloses) {
     InstallProTools(kProTools, 0);
-    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
     RunProgram();
 
     auto windows = MainWindows();
     ASSERT_EQ(windows.size(), 1u);
     ASSERT_EQ(windows[0]->placements.size(), 1u);
     ExpectSameRecord(windows[0]->placements[0], AsApplied(StoredPlacement()));
-    EXPECT_TRUE(desktop.messageBoxes.empty());
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
     ExpectClosedAt(kHandOverAt);
 }
 
 // Pro Tools with two main windows: the first the class lookup finds is placed, the other is not.
 TEST_F(Placement, OnlyOneOfSeveralMainWindowsIsPlaced) {
     InstallProTools(kProTools, 0);
-    desktop.programs[sim::Lower(kProTools)].push_back({"DigiAppWndClass", 500});
-    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    m_desktop.programs[sim::Lower(kProTools)].push_back({"DigiAppWndClass", 500});
+    m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
     RunProgram();
 
     auto windows = MainWindows();
@@ -117,8 +117,8 @@ TEST_P(PlacementFile, AppliesOnlyAFullRecordAndAlwaysCloses) {
     if (c.present) {
         std::vector<std::uint8_t> bytes = FileBytes(StoredPlacement());
         bytes.resize(c.size, 0x5A);
-        desktop.AddFile(kPlacementFile, bytes);
-        desktop.File(kPlacementFile)->locked = c.locked;
+        m_desktop.AddFile(kPlacementFile, bytes);
+        m_desktop.File(kPlacementFile)->locked = c.locked;
     }
     RunProgram();
 
@@ -130,7 +130,7 @@ TEST_P(PlacementFile, AppliesOnlyAFullRecordAndAlwaysCloses) {
     } else {
         EXPECT_TRUE(windows[0]->placements.empty());
     }
-    EXPECT_TRUE(desktop.messageBoxes.empty());
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
     ExpectClosedAt(kHandOverAt);
 }
 
@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(Table, PlacementFile,
 
 TEST_F(Placement, ReadErrorIsReportedAndLeavesTheDialogOpen) {
     InstallProTools(kProTools, 0);
-    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
-    desktop.File(kPlacementFile)->readError = true;
-    desktop.deadline = 60 * 1000;
+    m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    m_desktop.File(kPlacementFile)->readError = true;
+    m_desktop.deadline = 60 * 1000;
     RunProgram();
 
-    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-    const sim::MessageBoxShown& box = desktop.messageBoxes[0];
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    const sim::MessageBoxShown& box = m_desktop.messageBoxes[0];
     EXPECT_NE(box.text.find(kPlacementFile), std::string::npos) << box.text;
     EXPECT_EQ(box.style & 0xF0u, 0x10u);
     EXPECT_EQ(box.owner, Dialog().handle);
@@ -160,40 +160,40 @@ TEST_F(Placement, ReadErrorIsReportedAndLeavesTheDialogOpen) {
 
     EXPECT_FALSE(Dialog().ended);
     EXPECT_TRUE(Dialog().activeTimers.empty());
-    EXPECT_EQ(desktop.openFiles, 0);
+    EXPECT_EQ(m_desktop.openFiles, 0);
     EXPECT_TRUE(MainWindows()[0]->placements.empty());
     EXPECT_EQ(Dialog().captions.back().text, "Kelvara - Waiting to maximize");
     EXPECT_EQ(Dialog().captions.back().at, kHandOverAt);
 }
 
 TEST_F(Placement, WithoutMaximizeTheFileIsNeverTouched) {
-    desktop.SetDword(kSection, "Maximize", 0);
+    m_desktop.SetDword(kSection, "Maximize", 0);
     InstallProTools(kProTools, 0);
-    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
-    desktop.File(kPlacementFile)->readError = true; // reading it would show a box
+    m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    m_desktop.File(kPlacementFile)->readError = true; // reading it would show a box
     RunProgram();
 
-    EXPECT_TRUE(desktop.messageBoxes.empty());
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
     EXPECT_TRUE(MainWindows()[0]->placements.empty());
     ExpectClosedAt(kHandOverAt);
 }
 
 TEST_F(Placement, NoMainWindowAtTheHandOverAppliesNothingAndCloses) {
-    desktop.SetDword(kSection, "Program Delay", 1);
+    m_desktop.SetDword(kSection, "Program Delay", 1);
     InstallProTools(kProTools, sim::kNever / 2);
-    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
     RunProgram();
 
     EXPECT_TRUE(MainWindows()[0]->placements.empty());
-    EXPECT_TRUE(desktop.messageBoxes.empty());
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
     ExpectClosedAt(10 + 2000 + 3000);
 }
 
 TEST_F(Placement, CountdownFindsTheMainWindowAtTheHandOver) {
     // The countdown never looks for the window; the hand-over must.
-    desktop.SetDword(kSection, "Program Delay", 2);
+    m_desktop.SetDword(kSection, "Program Delay", 2);
     InstallProTools(kProTools, 500);
-    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
     RunProgram();
 
     ASSERT_EQ(MainWindows()[0]->placements.size(), 1u);
@@ -202,11 +202,11 @@ TEST_F(Placement, CountdownFindsTheMainWindowAtTheHandOver) {
 }
 
 TEST_F(Placement, GoesToTheMainWindowLiveAtTheHandOverNotTheOnePollFound) {
-    desktop.AddFile(kProTools, sim::Bytes("MZ"));
+    m_desktop.AddFile(kProTools, sim::Bytes("MZ"));
     // The first main window (found by the poll at 1010) goes at 2010; another shows at 2510.
-    desktop.programs[sim::Lower(kProTools)] = {sim::ProgramWindow{"DigiAppWndClass", 0, 2000},
+    m_desktop.programs[sim::Lower(kProTools)] = {sim::ProgramWindow{"DigiAppWndClass", 0, 2000},
                                                sim::ProgramWindow{"DigiAppWndClass", 2500}};
-    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
     RunProgram();
 
     auto windows = MainWindows();
@@ -218,10 +218,10 @@ TEST_F(Placement, GoesToTheMainWindowLiveAtTheHandOverNotTheOnePollFound) {
 }
 
 TEST_F(Placement, LeEditionPlacesTheLeMainWindow) {
-    desktop.SetString(kSection, "Program Executable", "ProToolsLE.exe");
-    desktop.AddWindow("DigiAppWndClass"); // the other edition's class
+    m_desktop.SetString(kSection, "Program Executable", "ProToolsLE.exe");
+    m_desktop.AddWindow("DigiAppWndClass"); // the other edition's class
     InstallProTools(kProToolsLe, 0, "ProToolsMainWndClass");
-    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
     RunProgram();
 
     EXPECT_TRUE(MainWindows("DigiAppWndClass")[0]->placements.empty());
@@ -245,8 +245,8 @@ class PlacementWait : public Placement, public ::testing::WithParamInterface<Wai
 TEST_P(PlacementWait, WaitsWhileAProToolsDialogIsUp) {
     const WaitCase& c = GetParam();
     InstallProTools(kProTools, 0);
-    desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
-    desktop.AddWindow("DigiDialogClass", c.dialogFrom, c.dialogUntil);
+    m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
+    m_desktop.AddWindow("DigiDialogClass", c.dialogFrom, c.dialogUntil);
     RunProgram();
 
     std::vector<std::pair<sim::Millis, std::string>> expected = {{1010, "Kelvara - 1"}};
@@ -274,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PlacementWait,
 
 TEST_F(Placement, WaitingIsEndless) {
     InstallProTools(kProTools, 0);
-    desktop.AddWindow("DigiDialogClass");
-    desktop.deadline = 5 * 60 * 1000;
+    m_desktop.AddWindow("DigiDialogClass");
+    m_desktop.deadline = 5 * 60 * 1000;
     RunProgram();
 
     EXPECT_FALSE(Dialog().ended);

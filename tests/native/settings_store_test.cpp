@@ -11,41 +11,41 @@ constexpr const char kSection[] = "Pro Tools Location";
 
 class Store : public ::testing::Test {
 protected:
-    Store() { store.SetRoot("Quorvane Software", "Kelvara"); }
+    Store() { m_store.SetRoot("Quorvane Software", "Kelvara"); }
 
-    sim::Desktop desktop;
-    SettingsStore store;
+    sim::Desktop m_desktop;
+    SettingsStore m_store;
 };
 
 TEST_F(Store, FirstReadCreatesTheKeyLayoutButNoValue) {
-    EXPECT_STREQ(store.GetString(kSection, "Program Folder", "dflt").GetString(), "dflt");
-    EXPECT_TRUE(desktop.KeyExists(kKey));
-    EXPECT_EQ(desktop.registryWrites, 0);
-    EXPECT_EQ(desktop.Root().subkeys["software"].subkeys.size(), 1u);
+    EXPECT_STREQ(m_store.GetString(kSection, "Program Folder", "dflt").GetString(), "dflt");
+    EXPECT_TRUE(m_desktop.KeyExists(kKey));
+    EXPECT_EQ(m_desktop.registryWrites, 0);
+    EXPECT_EQ(m_desktop.Root().subkeys["software"].subkeys.size(), 1u);
 }
 
 TEST_F(Store, NoAccessBeforeTheRootIsSet) {
     SettingsStore unset;
     EXPECT_EQ(unset.GetInt(kSection, "Maximize", 7), 7u);
     EXPECT_FALSE(unset.WriteInt(kSection, "Maximize", 1));
-    EXPECT_FALSE(desktop.KeyExists("Software\\Quorvane Software"));
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software"));
 }
 
 TEST_F(Store, WritesTypedValuesThatReadBack) {
-    EXPECT_TRUE(store.WriteString(kSection, "Program Folder", "D:\\PT\\"));
-    EXPECT_TRUE(store.WriteInt(kSection, "Program Delay", 0xFFFFFFFFu));
-    EXPECT_EQ(desktop.Value(kKey, "Program Folder")->type, 1u); // REG_SZ, with its zero byte
-    EXPECT_EQ(desktop.Value(kKey, "Program Folder")->data,
+    EXPECT_TRUE(m_store.WriteString(kSection, "Program Folder", "D:\\PT\\"));
+    EXPECT_TRUE(m_store.WriteInt(kSection, "Program Delay", 0xFFFFFFFFu));
+    EXPECT_EQ(m_desktop.Value(kKey, "Program Folder")->type, 1u); // REG_SZ, with its zero byte
+    EXPECT_EQ(m_desktop.Value(kKey, "Program Folder")->data,
               sim::Bytes(std::string("D:\\PT\\\0", 7)));
-    EXPECT_EQ(desktop.Value(kKey, "Program Delay")->type, 4u); // REG_DWORD
-    EXPECT_EQ(store.GetInt(kSection, "Program Delay", 0), 0xFFFFFFFFu);
-    EXPECT_STREQ(store.GetString(kSection, "Program Folder", "x").GetString(), "D:\\PT\\");
+    EXPECT_EQ(m_desktop.Value(kKey, "Program Delay")->type, 4u); // REG_DWORD
+    EXPECT_EQ(m_store.GetInt(kSection, "Program Delay", 0), 0xFFFFFFFFu);
+    EXPECT_STREQ(m_store.GetString(kSection, "Program Folder", "x").GetString(), "D:\\PT\\");
 }
 
 TEST_F(Store, WriteReplacesAValueOfAnotherType) {
-    desktop.SetString(kKey, "Program Delay", "5");
-    EXPECT_TRUE(store.WriteInt(kSection, "Program Delay", 5));
-    EXPECT_EQ(desktop.Dword(kKey, "Program Delay"), 5u);
+    m_desktop.SetString(kKey, "Program Delay", "5");
+    EXPECT_TRUE(m_store.WriteInt(kSection, "Program Delay", 5));
+    EXPECT_EQ(m_desktop.Dword(kKey, "Program Delay"), 5u);
 }
 
 // What a stored value reads as, for values of every shape.
@@ -61,9 +61,9 @@ class StoredValue : public Store, public ::testing::WithParamInterface<ReadCase>
 
 TEST_P(StoredValue, ReadsAsStringAndAsInteger) {
     const ReadCase& c = GetParam();
-    desktop.SetValue(kKey, "V", c.type, sim::Bytes(c.data));
-    EXPECT_EQ(std::string(store.GetString(kSection, "V", "dflt").GetString()), c.asString);
-    EXPECT_EQ(store.GetInt(kSection, "V", 9), c.asInt);
+    m_desktop.SetValue(kKey, "V", c.type, sim::Bytes(c.data));
+    EXPECT_EQ(std::string(m_store.GetString(kSection, "V", "dflt").GetString()), c.asString);
+    EXPECT_EQ(m_store.GetInt(kSection, "V", 9), c.asInt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Store, MissingValueGivesTheDefault) {
-    EXPECT_STREQ(store.GetString(kSection, "Program Executable", "ProTools.exe").GetString(),
+    EXPECT_STREQ(m_store.GetString(kSection, "Program Executable", "ProTools.exe").GetString(),
                  "ProTools.exe");
-    EXPECT_EQ(store.GetInt(kSection, "Program Delay", 0), 0u);
+    EXPECT_EQ(m_store.GetInt(kSection, "Program Delay", 0), 0u);
 }
 
 // Only a value the store failed to deliver counts as unreadable; missing or malformed values are
@@ -94,27 +94,27 @@ TEST_F(Store, TellsAFailedReadFromAMissingOrMalformedValue) {
     using Lookup = SettingsStore::Lookup;
     unsigned number = 4;
     CString text("keep");
-    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kAbsent);
-    desktop.SetString(kKey, "Program Delay", "7");
-    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kWrongType);
-    EXPECT_EQ(store.ReadString(kSection, "Program Delay", &text), Lookup::kStored);
+    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kAbsent);
+    m_desktop.SetString(kKey, "Program Delay", "7");
+    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kWrongType);
+    EXPECT_EQ(m_store.ReadString(kSection, "Program Delay", &text), Lookup::kStored);
     EXPECT_STREQ(text.GetString(), "7");
-    desktop.SetDword(kKey, "Program Delay", 7);
-    EXPECT_EQ(store.ReadString(kSection, "Program Delay", &text), Lookup::kWrongType);
+    m_desktop.SetDword(kKey, "Program Delay", 7);
+    EXPECT_EQ(m_store.ReadString(kSection, "Program Delay", &text), Lookup::kWrongType);
     EXPECT_EQ(number, 4u) << "a value that was not stored is left untouched";
-    desktop.failOnCall[sim::Op::kRegQuery] = desktop.calls[sim::Op::kRegQuery] + 1;
-    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kUnreadable);
-    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kStored);
+    m_desktop.failOnCall[sim::Op::kRegQuery] = m_desktop.calls[sim::Op::kRegQuery] + 1;
+    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kUnreadable);
+    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kStored);
     EXPECT_EQ(number, 7u);
-    desktop.softwareUnreachable = true;
-    EXPECT_EQ(store.ReadInt(kSection, "Program Delay", &number), Lookup::kUnreadable);
-    EXPECT_EQ(store.ReadString(kSection, "Program Folder", &text), Lookup::kUnreadable);
+    m_desktop.softwareUnreachable = true;
+    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kUnreadable);
+    EXPECT_EQ(m_store.ReadString(kSection, "Program Folder", &text), Lookup::kUnreadable);
 }
 
 TEST_F(Store, OneMebibyteStringIsReadWhole) {
     std::string big(1 << 20, 'x');
-    desktop.SetString(kKey, "Program Folder", big);
-    EXPECT_EQ(store.GetString(kSection, "Program Folder", "").GetLength(), 1 << 20);
+    m_desktop.SetString(kKey, "Program Folder", big);
+    EXPECT_EQ(m_store.GetString(kSection, "Program Folder", "").GetLength(), 1 << 20);
 }
 
 struct FailureCase {
@@ -126,15 +126,15 @@ struct FailureCase {
 class UnusableStore : public Store, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(UnusableStore, ReadsGiveDefaultsAndWritesFail) {
-    desktop.SetDword(kKey, "Program Delay", 7);
-    GetParam().inject(desktop);
-    EXPECT_EQ(store.GetInt(kSection, "Program Delay", 3), 3u);
-    EXPECT_FALSE(store.WriteInt(kSection, "Program Delay", 5));
-    EXPECT_STREQ(store.GetString(kSection, "Program Folder", "d").GetString(), "d");
-    EXPECT_FALSE(store.WriteString(kSection, "Program Folder", "x"));
-    EXPECT_EQ(desktop.Dword(kKey, "Program Delay"),
+    m_desktop.SetDword(kKey, "Program Delay", 7);
+    GetParam().inject(m_desktop);
+    EXPECT_EQ(m_store.GetInt(kSection, "Program Delay", 3), 3u);
+    EXPECT_FALSE(m_store.WriteInt(kSection, "Program Delay", 5));
+    EXPECT_STREQ(m_store.GetString(kSection, "Program Folder", "d").GetString(), "d");
+    EXPECT_FALSE(m_store.WriteString(kSection, "Program Folder", "x"));
+    EXPECT_EQ(m_desktop.Dword(kKey, "Program Delay"),
               GetParam().valueKept ? std::optional<std::uint32_t>(7) : std::nullopt);
-    EXPECT_EQ(desktop.KeyExists(kKey), GetParam().valueKept);
+    EXPECT_EQ(m_desktop.KeyExists(kKey), GetParam().valueKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,16 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Store, SoftwareIsNeverCreated) {
-    desktop.Root().subkeys.clear();
-    store.WriteInt(kSection, "Maximize", 1);
-    EXPECT_FALSE(desktop.KeyExists("Software"));
+    m_desktop.Root().subkeys.clear();
+    m_store.WriteInt(kSection, "Maximize", 1);
+    EXPECT_FALSE(m_desktop.KeyExists("Software"));
 }
 
 TEST_F(Store, RefusedWriteLeavesTheOldValue) {
-    desktop.SetDword(kKey, "Maximize", 1);
-    desktop.refuseWrite.insert("maximize");
-    EXPECT_FALSE(store.WriteInt(kSection, "Maximize", 0));
-    EXPECT_EQ(store.GetInt(kSection, "Maximize", 0), 1u);
+    m_desktop.SetDword(kKey, "Maximize", 1);
+    m_desktop.refuseWrite.insert("maximize");
+    EXPECT_FALSE(m_store.WriteInt(kSection, "Maximize", 0));
+    EXPECT_EQ(m_store.GetInt(kSection, "Maximize", 0), 1u);
 }
 
 } // namespace

@@ -12,9 +12,9 @@ class SingleLauncher : public LauncherRun {
 protected:
     // Another launcher (under any file name) runs and shows its dialog.
     HWND OtherLauncherRuns() {
-        desktop.heldLocks.insert(kLock);
-        HWND dialog = desktop.AddWindow("#32770");
-        desktop.Window(dialog)->mark = CLauncherDlg::kWindowMark;
+        m_desktop.heldLocks.insert(kLock);
+        HWND dialog = m_desktop.AddWindow("#32770");
+        m_desktop.Window(dialog)->mark = CLauncherDlg::kWindowMark;
         return dialog;
     }
 
@@ -33,19 +33,19 @@ struct SecondStart {
 class SecondLauncher : public SingleLauncher, public ::testing::WithParamInterface<SecondStart> {};
 
 TEST_P(SecondLauncher, BringsTheFirstToTheFrontAndStartsNothing) {
-    desktop.modulePath = GetParam().modulePath;
+    m_desktop.modulePath = GetParam().modulePath;
     InstallProTools(kProTools, 0);
     if (GetParam().proToolsWindow)
-        desktop.AddWindow("DigiAppWndClass");
+        m_desktop.AddWindow("DigiAppWndClass");
     HWND first = OtherLauncherRuns();
 
     EXPECT_EQ(RunProgramForExitCode(), 0);
-    EXPECT_EQ(desktop.broughtToFront, std::vector<HWND>{first});
-    EXPECT_TRUE(desktop.Dialogs().empty());
-    EXPECT_TRUE(desktop.messageBoxes.empty());
-    EXPECT_TRUE(desktop.shellCalls.empty());
-    EXPECT_FALSE(desktop.KeyExists("Software\\Quorvane Software")) << "a setting was touched";
-    EXPECT_EQ(desktop.heldLocks, std::set<std::string>{kLock}) << "the first keeps its lock";
+    EXPECT_EQ(m_desktop.broughtToFront, std::vector<HWND>{first});
+    EXPECT_TRUE(m_desktop.Dialogs().empty());
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
+    EXPECT_TRUE(m_desktop.shellCalls.empty());
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software")) << "a setting was touched";
+    EXPECT_EQ(m_desktop.heldLocks, std::set<std::string>{kLock}) << "the first keeps its lock";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,22 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
 // go when it ends, also after refusing because Pro Tools runs.
 TEST_F(SingleLauncher, HoldsOneSessionLockForTheLengthOfItsRun) {
     for (const char* path : {kLauncherPath, "D:\\Tools\\Launcher.exe"}) {
-        desktop.modulePath = path;
-        desktop.PressKey(desktop.Now() + 100, sim::kVkEscape);
+        m_desktop.modulePath = path;
+        m_desktop.PressKey(m_desktop.Now() + 100, sim::kVkEscape);
         RunProgram();
     }
-    desktop.AddWindow("DigiAppWndClass");
+    m_desktop.AddWindow("DigiAppWndClass");
     RunProgram();
 
-    EXPECT_EQ(desktop.lockRequests, (std::vector<std::string>{kLock, kLock, kLock}));
-    EXPECT_TRUE(desktop.heldLocks.empty());
-    EXPECT_EQ(desktop.Dialogs().size(), 2u);
-    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-    EXPECT_EQ(desktop.messageBoxes[0].text, "Pro Tools is already running ");
+    EXPECT_EQ(m_desktop.lockRequests, (std::vector<std::string>{kLock, kLock, kLock}));
+    EXPECT_TRUE(m_desktop.heldLocks.empty());
+    EXPECT_EQ(m_desktop.Dialogs().size(), 2u);
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(m_desktop.messageBoxes[0].text, "Pro Tools is already running ");
 }
 
 TEST_F(SingleLauncher, MarksItsDialogForTheNextLauncherToFind) {
-    desktop.PressKey(100, sim::kVkEscape);
+    m_desktop.PressKey(100, sim::kVkEscape);
     RunProgram();
     EXPECT_EQ(Dialog().mark, CLauncherDlg::kWindowMark);
 }

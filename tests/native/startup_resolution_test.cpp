@@ -12,11 +12,11 @@ using namespace testing_support;
 class Resolution : public LauncherRun {
 protected:
     void Resolve() {
-        desktop.PressKey(0, sim::kVkEscape);
-        RunDialog(dlg);
+        m_desktop.PressKey(0, sim::kVkEscape);
+        RunDialog(m_dlg);
     }
 
-    CLauncherDlg dlg;
+    CLauncherDlg m_dlg;
 };
 
 struct ResolutionCase {
@@ -37,17 +37,17 @@ TEST_P(ResolutionTable, SetsTheMembersAsTheOutcomeRequires) {
     const ResolutionCase& c = GetParam();
     StoreLocation(c.storedFolder, c.storedExe);
     for (const char* path : c.present)
-        desktop.AddFile(path);
+        m_desktop.AddFile(path);
     Resolve();
-    EXPECT_STREQ(dlg.m_strExeName.GetString(), c.exeName);
-    EXPECT_STREQ(dlg.m_strFullPath.GetString(), c.fullPath);
-    EXPECT_STREQ(dlg.m_strWndClass.GetString(), c.wndClass);
-    EXPECT_EQ(dlg.m_nVersion, c.version);
-    EXPECT_EQ(dlg.m_bReady, c.ready ? TRUE : FALSE);
+    EXPECT_STREQ(m_dlg.m_strExeName.GetString(), c.exeName);
+    EXPECT_STREQ(m_dlg.m_strFullPath.GetString(), c.fullPath);
+    EXPECT_STREQ(m_dlg.m_strWndClass.GetString(), c.wndClass);
+    EXPECT_EQ(m_dlg.m_nVersion, c.version);
+    EXPECT_EQ(m_dlg.m_bReady, c.ready ? TRUE : FALSE);
     // The probes never change the stored folder or executable.
-    EXPECT_EQ(desktop.String(kSection, "Program Folder"),
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"),
               c.storedFolder ? std::optional<std::string>(c.storedFolder) : std::nullopt);
-    EXPECT_EQ(desktop.String(kSection, "Program Executable"),
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"),
               c.storedExe ? std::optional<std::string>(c.storedExe) : std::nullopt);
 }
 
@@ -149,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Resolution, AFolderBearingTheExecutablesNameCountsAsPresent) {
-    desktop.AddFolder(kProTools);
+    m_desktop.AddFolder(kProTools);
     Resolve();
-    EXPECT_EQ(dlg.m_bReady, TRUE);
-    EXPECT_STREQ(dlg.m_strFullPath.GetString(), kProTools);
+    EXPECT_EQ(m_dlg.m_bReady, TRUE);
+    EXPECT_STREQ(m_dlg.m_strFullPath.GetString(), kProTools);
 }
 
 // Delay and Maximize are written back exactly as they were read, or as 0 when missing.
@@ -170,15 +170,15 @@ class WriteBack : public Resolution, public ::testing::WithParamInterface<WriteB
 TEST_P(WriteBack, KeepsBothValuesInTheStore) {
     const WriteBackCase& c = GetParam();
     if (c.delay)
-        desktop.SetDword(kSection, "Program Delay", *c.delay);
+        m_desktop.SetDword(kSection, "Program Delay", *c.delay);
     if (c.maximize)
-        desktop.SetDword(kSection, "Maximize", *c.maximize);
+        m_desktop.SetDword(kSection, "Maximize", *c.maximize);
     if (c.maximizeWrongType)
-        desktop.SetString(kSection, "Maximize", "1");
+        m_desktop.SetString(kSection, "Maximize", "1");
     Resolve();
-    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), c.delayAfter);
-    EXPECT_EQ(desktop.Dword(kSection, "Maximize"), c.maximizeAfter);
-    EXPECT_EQ(static_cast<std::uint32_t>(dlg.m_bMaximize), c.maximizeAfter);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), c.delayAfter);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), c.maximizeAfter);
+    EXPECT_EQ(static_cast<std::uint32_t>(m_dlg.m_bMaximize), c.maximizeAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WriteBack,
@@ -191,13 +191,13 @@ INSTANTIATE_TEST_SUITE_P(Table, WriteBack,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Resolution, EightByteDelayIsReplacedByAFourByteZero) {
-    desktop.SetValue(kSection, "Program Delay", 4, {5, 0, 0, 0, 0, 0, 0, 0});
+    m_desktop.SetValue(kSection, "Program Delay", 4, {5, 0, 0, 0, 0, 0, 0, 0});
     Resolve();
-    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 0u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 0u);
 }
 
 TEST_F(Resolution, PromptAfterFindingNothing) {
-    desktop.PressKey(5000, sim::kVkEscape);
+    m_desktop.PressKey(5000, sim::kVkEscape);
     RunProgram();
     EXPECT_EQ(Text(IDC_PATH), " [Undefined]");
     EXPECT_EQ(Text(IDC_MESSAGE), "Kelvara needs you to indicate which\n\nversion of Pro Tools to "
@@ -206,7 +206,7 @@ TEST_F(Resolution, PromptAfterFindingNothing) {
     EXPECT_TRUE(Dialog().Find(IDC_BROWSE)->visible);
     EXPECT_TRUE(Dialog().Find(IDC_VERSION)->enabled);
     EXPECT_TRUE(Dialog().activeTimers.empty());
-    EXPECT_TRUE(desktop.shellCalls.empty());
+    EXPECT_TRUE(m_desktop.shellCalls.empty());
 }
 
 } // namespace

@@ -20,23 +20,23 @@ class StartupRefusal : public Startup, public ::testing::WithParamInterface<Refu
 TEST_P(StartupRefusal, RefusesOnlyWhenTheEditionsMainWindowExists) {
     const RefusalCase& c = GetParam();
     if (c.storedExe)
-        desktop.SetString(kSection, "Program Executable", c.storedExe);
-    desktop.AddWindow(c.runningClass);
-    desktop.PressKey(100, sim::kVkEscape);
+        m_desktop.SetString(kSection, "Program Executable", c.storedExe);
+    m_desktop.AddWindow(c.runningClass);
+    m_desktop.PressKey(100, sim::kVkEscape);
     RunProgram();
 
     if (c.refused) {
-        ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-        EXPECT_EQ(desktop.messageBoxes[0].text, "Pro Tools is already running ");
-        EXPECT_EQ(desktop.messageBoxes[0].caption, "Kelvara");
-        EXPECT_EQ(desktop.messageBoxes[0].owner, nullptr);
-        EXPECT_EQ(desktop.messageBoxes[0].style, unsigned{kMbOk | kMbIconExclamation});
-        EXPECT_TRUE(desktop.Dialogs().empty());
+        ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+        EXPECT_EQ(m_desktop.messageBoxes[0].text, "Pro Tools is already running ");
+        EXPECT_EQ(m_desktop.messageBoxes[0].caption, "Kelvara");
+        EXPECT_EQ(m_desktop.messageBoxes[0].owner, nullptr);
+        EXPECT_EQ(m_desktop.messageBoxes[0].style, unsigned{kMbOk | kMbIconExclamation});
+        EXPECT_TRUE(m_desktop.Dialogs().empty());
     } else {
-        EXPECT_TRUE(desktop.messageBoxes.empty());
-        EXPECT_EQ(desktop.Dialogs().size(), 1u);
+        EXPECT_TRUE(m_desktop.messageBoxes.empty());
+        EXPECT_EQ(m_desktop.Dialogs().size(), 1u);
     }
-    EXPECT_TRUE(desktop.shellCalls.empty());
+    EXPECT_TRUE(m_desktop.shellCalls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,32 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(Startup, RefusalStillCreatesTheEmptySettingsKeysAndWritesNothing) {
-    desktop.AddWindow("DigiAppWndClass");
+    m_desktop.AddWindow("DigiAppWndClass");
     RunProgram();
-    EXPECT_TRUE(desktop.KeyExists(kSection));
-    EXPECT_EQ(desktop.registryWrites, 0);
+    EXPECT_TRUE(m_desktop.KeyExists(kSection));
+    EXPECT_EQ(m_desktop.registryWrites, 0);
 }
 
 TEST_F(Startup, AnotherFileNameNamesCaptionsAndSettingsKey) {
-    desktop.modulePath = "D:\\Tools\\Launcher.EXE";
-    desktop.SetString(kSection, "Program Executable", "ProToolsLE.exe"); // not seen under Launcher
-    desktop.AddWindow("DigiAppWndClass");
+    m_desktop.modulePath = "D:\\Tools\\Launcher.EXE";
+    m_desktop.SetString(kSection, "Program Executable", "ProToolsLE.exe"); // not seen under Launcher
+    m_desktop.AddWindow("DigiAppWndClass");
     RunProgram();
-    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-    EXPECT_EQ(desktop.messageBoxes[0].caption, "Launcher");
-    EXPECT_TRUE(desktop.KeyExists("Software\\Quorvane Software\\Launcher\\Pro Tools Location"));
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(m_desktop.messageBoxes[0].caption, "Launcher");
+    EXPECT_TRUE(m_desktop.KeyExists("Software\\Quorvane Software\\Launcher\\Pro Tools Location"));
 }
 
 TEST_F(Startup, UnreachableStoreStillChecksForTheDefaultEdition) {
-    desktop.softwareUnreachable = true;
-    desktop.AddWindow("DigiAppWndClass");
+    m_desktop.softwareUnreachable = true;
+    m_desktop.AddWindow("DigiAppWndClass");
     RunProgram();
-    ASSERT_EQ(desktop.messageBoxes.size(), 1u);
-    EXPECT_FALSE(desktop.KeyExists("Software\\Quorvane Software"));
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software"));
 }
 
 TEST_F(Startup, DialogOpensWithItsListFilledAndNothingSelected) {
-    desktop.PressKey(5, sim::kVkEscape); // before the start timer's first tick
+    m_desktop.PressKey(5, sim::kVkEscape); // before the start timer's first tick
     RunProgram();
     sim::DialogRecord& dialog = Dialog();
     const sim::Control* list = dialog.Find(IDC_VERSION);
@@ -97,10 +97,10 @@ TEST_F(Startup, DialogOpensWithItsListFilledAndNothingSelected) {
     EXPECT_EQ(dialog.timerCalls[0].id, 1u);
     EXPECT_EQ(dialog.timerCalls[0].interval, 10u);
     // Delay and Maximize are written back even when the user quits at once.
-    EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 0u);
-    EXPECT_EQ(desktop.Dword(kSection, "Maximize"), 0u);
-    EXPECT_FALSE(desktop.Value(kSection, "Program Folder"));
-    EXPECT_FALSE(desktop.Value(kSection, "Program Executable"));
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 0u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 0u);
+    EXPECT_FALSE(m_desktop.Value(kSection, "Program Folder"));
+    EXPECT_FALSE(m_desktop.Value(kSection, "Program Executable"));
 }
 
 struct EndingCase {
@@ -113,15 +113,15 @@ class DialogEnding : public Startup, public ::testing::WithParamInterface<Ending
 
 TEST_P(DialogEnding, EndsTheDialogAndTheProcessWithoutLaunching) {
     if (GetParam().key)
-        desktop.PressKey(100, GetParam().key);
+        m_desktop.PressKey(100, GetParam().key);
     else
-        desktop.At(100, sim::Action::kClose);
+        m_desktop.At(100, sim::Action::kClose);
     RunProgram();
     EXPECT_TRUE(Dialog().ended);
     EXPECT_EQ(Dialog().result, GetParam().result);
     EXPECT_EQ(Dialog().endedAt, 100);
-    EXPECT_TRUE(desktop.shellCalls.empty());
-    EXPECT_TRUE(desktop.fileDialogs.empty());
+    EXPECT_TRUE(m_desktop.shellCalls.empty());
+    EXPECT_TRUE(m_desktop.fileDialogs.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DialogEnding,
@@ -131,33 +131,33 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogEnding,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, EnterOnBrowsePressesBrowseInsteadOfEnding) {
-    desktop.Focus(100, IDC_BROWSE);
-    desktop.PressKey(101, sim::kVkReturn);
-    desktop.PressKey(200, sim::kVkEscape);
+    m_desktop.Focus(100, IDC_BROWSE);
+    m_desktop.PressKey(101, sim::kVkReturn);
+    m_desktop.PressKey(200, sim::kVkEscape);
     RunProgram();
-    EXPECT_EQ(desktop.fileDialogs.size(), 1u);
+    EXPECT_EQ(m_desktop.fileDialogs.size(), 1u);
     EXPECT_EQ(Dialog().endedAt, 200);
     EXPECT_EQ(Dialog().result, IDCANCEL);
 }
 
 TEST_F(Startup, SetTimerFailureIsReportedOnceAndTheDialogStaysUsable) {
-    desktop.failingTimers = {1};
-    desktop.AddFile("C:\\Other\\ProTools.exe");
-    desktop.fileDialogAnswers = {{IDOK, "C:\\Other\\ProTools.exe"}};
-    desktop.Click(500, IDC_BROWSE);
+    m_desktop.failingTimers = {1};
+    m_desktop.AddFile("C:\\Other\\ProTools.exe");
+    m_desktop.fileDialogAnswers = {{IDOK, "C:\\Other\\ProTools.exe"}};
+    m_desktop.Click(500, IDC_BROWSE);
     RunProgram();
-    ASSERT_GE(desktop.messageBoxes.size(), 1u);
-    EXPECT_EQ(desktop.messageBoxes[0].text, "SetTimer(1) failure.");
-    EXPECT_EQ(desktop.messageBoxes[0].owner, Dialog().handle);
-    EXPECT_EQ(desktop.messageBoxes.size(), 1u);
+    ASSERT_GE(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(m_desktop.messageBoxes[0].text, "SetTimer(1) failure.");
+    EXPECT_EQ(m_desktop.messageBoxes[0].owner, Dialog().handle);
+    EXPECT_EQ(m_desktop.messageBoxes.size(), 1u);
     // Browsing still reaches the launch.
-    ASSERT_EQ(desktop.shellCalls.size(), 1u);
-    EXPECT_EQ(desktop.shellCalls[0].file, "C:\\Other\\ProTools.exe");
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls[0].file, "C:\\Other\\ProTools.exe");
 }
 
 TEST_F(Startup, SetTimerFailureLeavesTheOpenedLook) {
-    desktop.failingTimers = {1};
-    desktop.PressKey(2000, sim::kVkEscape);
+    m_desktop.failingTimers = {1};
+    m_desktop.PressKey(2000, sim::kVkEscape);
     RunProgram();
     EXPECT_EQ(Text(IDC_PATH), "Static");
     EXPECT_EQ(Text(IDC_MESSAGE), "");

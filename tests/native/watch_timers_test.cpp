@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(Watch, CountdownOfThreeCountsDownToZeroAndClosesThreeSecondsLater) {
-    desktop.SetDword(kSection, "Program Delay", 3);
+    m_desktop.SetDword(kSection, "Program Delay", 3);
     InstallProTools(kProTools, 0); // the countdown runs its course even when Pro Tools is up
     RunProgram();
 
@@ -74,7 +74,7 @@ TEST_F(Watch, PollCountsUpUntilTheMainWindowShowsThenClosesThreeSecondsLater) {
 
 TEST_F(Watch, PollKeepsCountingWhileProToolsShowsNoMainWindow) {
     InstallProTools(kProTools, sim::kNever / 2);
-    desktop.deadline = 30 * 1000;
+    m_desktop.deadline = 30 * 1000;
     RunProgram();
 
     std::vector<int> counts;
@@ -87,7 +87,7 @@ TEST_F(Watch, PollKeepsCountingWhileProToolsShowsNoMainWindow) {
 
 TEST_F(Watch, PollLooksForTheLaunchedEditionsClassOnly) {
     InstallProTools(kProToolsLe, 2490, "ProToolsMainWndClass"); // shows at 2500
-    desktop.AddWindow("DigiAppWndClass", 1500);                 // the other edition's class
+    m_desktop.AddWindow("DigiAppWndClass", 1500);                 // the other edition's class
     RunProgram();
 
     EXPECT_EQ(CaptionsSeen(), Counting({1, 2, 3}));
@@ -105,7 +105,7 @@ class WatchDelay : public Watch, public ::testing::WithParamInterface<DelayCase>
 
 TEST_P(WatchDelay, CountsFromTheConfinedDelayOrPolls) {
     const DelayCase& c = GetParam();
-    desktop.SetDword(kSection, "Program Delay", c.stored);
+    m_desktop.SetDword(kSection, "Program Delay", c.stored);
     InstallProTools(kProTools, 0);
     RunProgram();
 
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WatchDelay,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Watch, HandOverWithMaximizeShowsTheWaitingCaptionBeforeClosing) {
-    desktop.SetDword(kSection, "Maximize", 1);
+    m_desktop.SetDword(kSection, "Maximize", 1);
     InstallProTools(kProTools, 0);
     RunProgram();
 
@@ -159,11 +159,11 @@ protected:
 };
 
 TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
-    desktop.SetDword(kSection, "Maximize", 1);
+    m_desktop.SetDword(kSection, "Maximize", 1);
     InstallProTools(kProTools, 2490); // shows at 2500
-    desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
-    desktop.At(1500, sim::Action::kPaint); // polling, count at 2
-    desktop.At(5000, sim::Action::kPaint); // handing over
+    m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
+    m_desktop.At(1500, sim::Action::kPaint); // polling, count at 2
+    m_desktop.At(5000, sim::Action::kPaint); // handing over
     ForeignTickDlg dlg(GetParam());
     RunWith(dlg);
 
@@ -176,9 +176,9 @@ TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
         TimerCallsMade(),
         (TimerCalls{
             {0, 1, 10}, {10, 1, 0}, {10, 2, 1000}, {3010, 2, 0}, {3010, 4, 3000}, {6010, 4, 0}}));
-    EXPECT_EQ(desktop.shellCalls.size(), 1u);
-    ASSERT_EQ(desktop.Windows().size(), 1u);
-    EXPECT_EQ(desktop.Windows()[0].placements.size(), 1u); // once, by the hand-over alone
+    EXPECT_EQ(m_desktop.shellCalls.size(), 1u);
+    ASSERT_EQ(m_desktop.Windows().size(), 1u);
+    EXPECT_EQ(m_desktop.Windows()[0].placements.size(), 1u); // once, by the hand-over alone
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, ForeignTimer, ::testing::Values(TimerId{0}, TimerId{5}, TimerId{99}),
