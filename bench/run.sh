@@ -67,13 +67,10 @@ load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # --- build ------------------------------------------------------------------------------
 scripts/deps.sh
-# KelvaraConfig, the configuration program, joins the size rows once the project builds it.
-config=0
-grep -Eq 'add_executable\(KelvaraConfig[[:space:]]' CMakeLists.txt && config=1
 echo "bench: building (presets win64 and win32, and the classic-controls build)"
 cmake --preset win64 >/dev/null
-targets=(Kelvara ProToolsStandIn KelvaraKeeper KelvaraBaseline KelvaraSameWork KelvaraBenchRunner)
-[ "$config" -eq 0 ] || targets+=(KelvaraConfig)
+targets=(Kelvara KelvaraConfig ProToolsStandIn KelvaraKeeper KelvaraBaseline KelvaraSameWork
+         KelvaraBenchRunner)
 cmake --build --preset win64 --target "${targets[@]}" >"$state/build.log" 2>&1 ||
     { cat "$state/build.log"; exit 1; }
 cmake -S . -B "$classic" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
@@ -82,9 +79,7 @@ cmake -S . -B "$classic" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
     cmake --build "$classic" --target Kelvara -j2 >>"$state/build.log" 2>&1 ||
     { cat "$state/build.log"; exit 1; }
 cmake --preset win32 >/dev/null
-win32_targets=(Kelvara)
-[ "$config" -eq 0 ] || win32_targets+=(KelvaraConfig)
-cmake --build --preset win32 --target "${win32_targets[@]}" >>"$state/build.log" 2>&1 ||
+cmake --build --preset win32 --target Kelvara KelvaraConfig >>"$state/build.log" 2>&1 ||
     { cat "$state/build.log"; exit 1; }
 
 # --- B3: sizes and imports (no Wine needed) ------------------------------------------------
@@ -118,15 +113,13 @@ dlls64=$(dlls x86_64-w64-mingw32 "$win64/Kelvara.exe")
 dlls32=$(dlls i686-w64-mingw32 "$win32/Kelvara.exe")
 foreign64=$(non_system "$dlls64")
 foreign32=$(non_system "$dlls32")
-
-if [ "$config" -eq 1 ]; then
-    csize64=$(stripped_size x86_64-w64-mingw32 "$win64/KelvaraConfig.exe")
-    csize32=$(stripped_size i686-w64-mingw32 "$win32/KelvaraConfig.exe")
-    cdlls64=$(dlls x86_64-w64-mingw32 "$win64/KelvaraConfig.exe")
-    cdlls32=$(dlls i686-w64-mingw32 "$win32/KelvaraConfig.exe")
-    cforeign64=$(non_system "$cdlls64")
-    cforeign32=$(non_system "$cdlls32")
-fi
+# KelvaraConfig, the console program that sets Kelvara up: reported, with no limit of its own.
+csize64=$(stripped_size x86_64-w64-mingw32 "$win64/KelvaraConfig.exe")
+csize32=$(stripped_size i686-w64-mingw32 "$win32/KelvaraConfig.exe")
+cdlls64=$(dlls x86_64-w64-mingw32 "$win64/KelvaraConfig.exe")
+cdlls32=$(dlls i686-w64-mingw32 "$win32/KelvaraConfig.exe")
+cforeign64=$(non_system "$cdlls64")
+cforeign32=$(non_system "$cdlls32")
 baseline_size=$(stat -c %s "$programs/baseline.exe")
 samework_size=$(stat -c %s "$programs/samework.exe")
 
@@ -213,12 +206,10 @@ table="$state/table.md"
     echo "| B3 size i686 | build/win32/Kelvara.exe, stripped | $size32 B ($(kib "$size32")) | limit 65536 B (64 KiB) | $(ratio "$size32" 65536) | <= 64 KiB | $(verdict "$size32" 65536) |"
     echo "| B3 DLLs x86_64 | imported by Kelvara.exe | $dlls64 | system DLLs | - | system only | $([ -z "$foreign64" ] && echo PASS || echo "MISS ($foreign64)") |"
     echo "| B3 DLLs i686 | imported by Kelvara.exe | $dlls32 | system DLLs | - | system only | $([ -z "$foreign32" ] && echo PASS || echo "MISS ($foreign32)") |"
-    if [ "$config" -eq 1 ]; then
-        echo "| B3 KelvaraConfig size x86_64 | build/win64/KelvaraConfig.exe, stripped | $csize64 B ($(kib "$csize64")) | - | - | reported (no limit of its own) | - |"
-        echo "| B3 KelvaraConfig size i686 | build/win32/KelvaraConfig.exe, stripped | $csize32 B ($(kib "$csize32")) | - | - | reported (no limit of its own) | - |"
-        echo "| B3 KelvaraConfig DLLs x86_64 | imported by KelvaraConfig.exe | $cdlls64 | system DLLs | - | system only | $([ -z "$cforeign64" ] && echo PASS || echo "MISS ($cforeign64)") |"
-        echo "| B3 KelvaraConfig DLLs i686 | imported by KelvaraConfig.exe | $cdlls32 | system DLLs | - | system only | $([ -z "$cforeign32" ] && echo PASS || echo "MISS ($cforeign32)") |"
-    fi
+    echo "| B3 KelvaraConfig size x86_64 | build/win64/KelvaraConfig.exe, stripped | $csize64 B ($(kib "$csize64")) | - | - | reported (no limit of its own) | - |"
+    echo "| B3 KelvaraConfig size i686 | build/win32/KelvaraConfig.exe, stripped | $csize32 B ($(kib "$csize32")) | - | - | reported (no limit of its own) | - |"
+    echo "| B3 KelvaraConfig DLLs x86_64 | imported by KelvaraConfig.exe | $cdlls64 | system DLLs | - | system only | $([ -z "$cforeign64" ] && echo PASS || echo "MISS ($cforeign64)") |"
+    echo "| B3 KelvaraConfig DLLs i686 | imported by KelvaraConfig.exe | $cdlls32 | system DLLs | - | system only | $([ -z "$cforeign32" ] && echo PASS || echo "MISS ($cforeign32)") |"
     if [ "$n" -gt 0 ]; then
         for q in ws private; do
             if [ "$q" = ws ]; then

@@ -1,6 +1,7 @@
 // Giving the Pro Tools main window the placement stored in C:\ProToolsScrn.grb.
 #include "launcher/launcher_dlg.h"
 #include "model/placement_record.h"
+#include "platform/dpi_scope.h"
 #include "platform/file.h"
 
 namespace {
@@ -26,6 +27,8 @@ bool CLauncherDlg::RestoreWindowPlacement() {
     // Looked up afresh: the window found by polling may have gone, or countdown never looked.
     m_pProToolsWnd = CWnd::FindWindow(m_strWndClass);
     PlacementRecord stored{};
+    // In 96-DPI pixels, as the file was captured (see README, "Pixels").
+    platform::DpiUnawareScope unaware;
     if (m_pProToolsWnd && DecodePlacement(bytes, bytesRead, &stored))
         m_pProToolsWnd->SetWindowPlacement(RecordToApply(stored));
     file.Close();

@@ -1,6 +1,7 @@
 #include "settings/settings_store.h"
 
-#include <cstdlib>
+#include "settings/value_decode.h"
+
 #include <cstring>
 
 void SettingsStore::SetRoot(const char* vendor, const char* application) {
@@ -24,32 +25,7 @@ SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char*
     registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
-    std::uint32_t type = 0;
-    std::uint32_t size = 0;
-    registry::Result sized = key.QueryValue(name, &type, nullptr, &size);
-    if (sized == registry::Result::kNotFound)
-        return Lookup::kAbsent;
-    if (sized != registry::Result::kOk)
-        return Lookup::kUnreadable;
-    if (type != registry::kString)
-        return Lookup::kWrongType;
-    // One spare zero byte ends a value that was stored without its own.
-    char* buffer = static_cast<char*>(std::calloc(std::size_t{size} + 1, 1));
-    if (!buffer)
-        std::abort();
-    std::uint32_t read = size;
-    Lookup found = Lookup::kUnreadable;
-    registry::Result result = key.QueryValue(name, &type, buffer, &read);
-    if (result == registry::Result::kOk && type == registry::kString) {
-        *value = CString(buffer, std::strlen(buffer));
-        found = Lookup::kStored;
-    } else if (result == registry::Result::kOk) {
-        found = Lookup::kWrongType; // replaced between the two reads
-    } else if (result == registry::Result::kNotFound) {
-        found = Lookup::kAbsent;
-    }
-    std::free(buffer);
-    return found;
+    return settings::ReadStringValue(key, name, value);
 }
 
 SettingsStore::Lookup SettingsStore::ReadInt(const char* section, const char* name,
@@ -57,19 +33,7 @@ SettingsStore::Lookup SettingsStore::ReadInt(const char* section, const char* na
     registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
-    unsigned char bytes[4] = {};
-    std::uint32_t type = 0;
-    std::uint32_t size = sizeof bytes;
-    registry::Result result = key.QueryValue(name, &type, bytes, &size);
-    if (result == registry::Result::kNotFound)
-        return Lookup::kAbsent;
-    if (result == registry::Result::kFailed)
-        return Lookup::kUnreadable;
-    if (result != registry::Result::kOk || type != registry::kDword || size != sizeof bytes)
-        return Lookup::kWrongType;
-    *value = unsigned{bytes[0]} | unsigned{bytes[1]} << 8 | unsigned{bytes[2]} << 16 |
-             unsigned{bytes[3]} << 24;
-    return Lookup::kStored;
+    return settings::ReadIntValue(key, name, value);
 }
 
 CString SettingsStore::GetString(const char* section, const char* name, const char* def) const {

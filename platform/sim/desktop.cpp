@@ -153,6 +153,17 @@ SimFile* Desktop::File(const std::string& path) {
     return found == m_files.end() ? nullptr : &found->second;
 }
 
+bool Desktop::RemoveFile(const std::string& path) {
+    return m_files.erase(Lower(path)) > 0;
+}
+
+std::vector<std::string> Desktop::FilePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& entry : m_files)
+        paths.push_back(entry.first);
+    return paths;
+}
+
 HWND Desktop::AddWindow(const std::string& className, Millis created, Millis destroyed) {
     HWND handle = NewHandle();
     m_windows.push_back(ForeignWindow{handle, className, created, destroyed, {}, ""});

@@ -135,6 +135,8 @@ struct ForeignWindow {
     Millis destroyed = kNever;
     std::vector<PlacementRecord> placements; // every placement applied to it
     std::string mark;                        // as another copy of the program marks its window
+    // Where it is now, in physical pixels; applied placements replace it.
+    PlacementRecord current{44, 0, 1, -1, -1, -1, -1, 40, 60, 520, 380};
 };
 
 // What a started program does: which windows it shows, when (from its start) and for how long.
@@ -156,6 +158,7 @@ struct SimFile {
     std::vector<std::uint8_t> bytes;
     bool readError = false; // opens, but every read fails
     bool locked = false;    // held by another process without sharing: cannot be opened
+    bool readOnly = false;  // has the read-only attribute
 };
 
 // Platform operations that a test can make fail at a chosen call.
@@ -170,7 +173,12 @@ enum class Op {
     kFileRead,
     kFindWindow,
     kSetPlacement,
-    kFileDialog
+    kFileDialog,
+    kFileCreate,
+    kFileWrite,
+    kFileFlush,
+    kFileMove,
+    kFileDelete
 };
 
 // What a simulated user does to the active (innermost) dialog.
@@ -221,6 +229,14 @@ public:
     SimFile* File(const std::string& path);
 
     int openFiles = 0; // placement files open right now
+    bool RemoveFile(const std::string& path);
+    std::vector<std::string> FilePaths() const; // lower case, in order
+    std::set<std::string> deniedFolders; // lower case, no final backslash: no new files there
+    std::string workingFolder = "C:\\Users\\Studio\\";
+    std::string consoleOutput; // what a console program wrote to its standard output
+    std::string consoleError;
+    int displayDpi = 96;        // the display's scale; window positions are kept in its pixels
+    int dpiUnawareScopes = 0;   // > 0: the program's thread sees 96-DPI pixels, scaled
 
     HWND AddWindow(const std::string& className, Millis created = 0, Millis destroyed = kNever);
     ForeignWindow* Window(HWND handle);

@@ -2,6 +2,7 @@
 #include "platform/combo_box.h"
 #include "platform/paint_dc.h"
 #include "platform/sim/desktop.h"
+#include "platform/sim/dpi_scaling.h"
 #include "platform/wnd.h"
 
 #include <algorithm>
@@ -117,6 +118,7 @@ BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {
         desk.Now() >= window->destroyed)
         return FALSE;
     window->placements.push_back(placement);
+    window->current = sim::ToDisplayPixels(placement);
     return TRUE;
 }
 

@@ -52,6 +52,12 @@ const char* Kind(sim::Op op) {
         return "placement file";
     case sim::Op::kFileDialog:
         return "file dialog";
+    case sim::Op::kFileCreate: // KelvaraConfig's writes; the launcher writes no file
+    case sim::Op::kFileWrite:
+    case sim::Op::kFileFlush:
+    case sim::Op::kFileMove:
+    case sim::Op::kFileDelete:
+        return "file writes";
     }
     return "?";
 }

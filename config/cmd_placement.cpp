@@ -1,0 +1,87 @@
+// `placement show` and `placement check`: a placement file decoded, and Kelvara's verdict on it.
+#include "config/commands.h"
+#include "config/exit_status.h"
+#include "config/output.h"
+#include "config/placement_text.h"
+#include "model/number_text.h"
+#include "model/placement_file.h"
+#include "model/placement_record.h"
+#include "model/show_command.h"
+
+namespace config {
+namespace {
+
+CString PathOf(const CommandLine& line) {
+    return line.operand.IsEmpty() ? CString(kPlacementFilePath) : line.operand;
+}
+
+// The states in which there is nothing to decode.
+bool ComplainUnreadable(const CommandLine& line, const CString& path, const PlacementFile& file) {
+    switch (file.state) {
+    case PlacementFileState::kMissing:
+        Complain(line.name, path + ": no such file");
+        return true;
+    case PlacementFileState::kLocked:
+        Complain(line.name, path + ": cannot be opened (another program holds it, or access is "
+                                   "denied)");
+        return true;
+    case PlacementFileState::kReadError:
+        Complain(line.name, path + ": cannot be read");
+        return true;
+    default:
+        return false;
+    }
+}
+
+CString SizeText(std::size_t size) {
+    return UnsignedText(static_cast<std::uint32_t>(size)) + (size == 1 ? " byte" : " bytes");
+}
+
+} // namespace
+
+int RunPlacementShow(const CommandLine& line) {
+    CString path = PathOf(line);
+    PlacementFile file = ReadPlacementFile(path);
+    if (ComplainUnreadable(line, path, file))
+        return kExitFailed;
+    CString text = CString("File:       ") + path + ", " + SizeText(file.size) + "\n";
+    if (file.state == PlacementFileState::kTooShort) {
+        text += CString("Kelvara:    does not apply it: a placement takes ") +
+                UnsignedText(kPlacementRecordSize) + " bytes";
+        Say(text);
+        return kExitDone;
+    }
+    const PlacementRecord& r = file.record;
+    text += CString("Show:       ") + ShowCommandName(r.showCmd) + "\n";
+    text += CString("Normal:     ") + RectangleText(r) + ", " + SignedText(r.right - r.left) +
+            " x " + SignedText(r.bottom - r.top) + "\n";
+    text += CString("Minimized:  ") + PointText(r.minX, r.minY) + "\n";
+    text += CString("Maximized:  ") + PointText(r.maxX, r.maxY) + "\n";
+    text += CString("Flags:      ") + UnsignedText(r.flags) + "\n";
+    text += CString("Length:     ") + UnsignedText(r.length);
+    if (r.length != kPlacementRecordSize)
+        text += CString(" (Kelvara applies it as ") + UnsignedText(kPlacementRecordSize) + ")";
+    text += "\n";
+    text += "Kelvara:    applies it";
+    if (file.size > kPlacementRecordSize)
+        text += CString(" (its first ") + UnsignedText(kPlacementRecordSize) + " bytes)";
+    if (MinimisesWindow(r.showCmd))
+        text += ", and so minimises Pro Tools at every start";
+    Say(text);
+    return kExitDone;
+}
+
+int RunPlacementCheck(const CommandLine& line) {
+    CString path = PathOf(line);
+    PlacementFile file = ReadPlacementFile(path);
+    if (ComplainUnreadable(line, path, file))
+        return kExitFailed;
+    if (file.state != PlacementFileState::kApplies) {
+        Complain(line.name, path + ": " + PlacementFileText(file) + ": Kelvara does not apply it");
+        return kExitFailed;
+    }
+    Say(path + ": Kelvara applies it: " + PlacementFileText(file).Mid(9));
+    return kExitDone;
+}
+
+} // namespace config

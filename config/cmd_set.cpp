@@ -1,0 +1,101 @@
+// `set delay`, `set maximize`, `set exe`: the settings that have no control in Kelvara itself,
+// and the executable, checked as Kelvara's Browse button checks it.
+#include "config/commands.h"
+#include "config/exit_status.h"
+#include "config/output.h"
+#include "config/settings_access.h"
+#include "model/delay.h"
+#include "model/executable_choice.h"
+#include "model/number_text.h"
+#include "model/paths.h"
+#include "platform/file_info.h"
+#include "settings/reg_file.h"
+#include "settings/settings_names.h"
+
+namespace config {
+namespace {
+
+int RefusedWrite(const CommandLine& line, const char* name) {
+    Complain(line.name, CString("cannot store \"") + name + "\" under " +
+                            settings::SectionKeyPath(line.app) +
+                            ": the registry refused the write");
+    return kExitFailed;
+}
+
+int BadValue(const CommandLine& line, const CString& why) {
+    Complain(line.name, why);
+    ShowUsage(true);
+    return kExitUsage;
+}
+
+} // namespace
+
+int RunSetDelay(const CommandLine& line) {
+    std::uint32_t seconds = 0;
+    if (!ParseUnsigned(line.operand, &seconds) || seconds > static_cast<unsigned>(kMaxDelay))
+        return BadValue(line, CString("\"") + line.operand +
+                                  "\" is not a delay: give a whole number of seconds from 0 to " +
+                                  SignedText(kMaxDelay));
+    if (!StoreFor(line.app).WriteInt(settings::kSection, settings::kProgramDelay, seconds))
+        return RefusedWrite(line, settings::kProgramDelay);
+    Say(seconds == 0 ? CString("Program Delay is 0: Kelvara waits for the Pro Tools window.")
+                     : CString("Program Delay is ") + UnsignedText(seconds) +
+                           ": Kelvara counts down that many seconds instead of waiting for the "
+                           "Pro Tools window.");
+    return kExitDone;
+}
+
+int RunSetMaximize(const CommandLine& line) {
+    bool on = line.operand == CString("on");
+    if (!on && line.operand != CString("off"))
+        return BadValue(line, CString("\"") + line.operand + "\" is neither on nor off");
+    if (!StoreFor(line.app).WriteInt(settings::kSection, settings::kMaximize, on ? 1u : 0u))
+        return RefusedWrite(line, settings::kMaximize);
+    Say(on ? "Maximize is on: once Pro Tools is up, Kelvara gives its window the placement in "
+             "C:\\ProToolsScrn.grb."
+           : "Maximize is off: Kelvara leaves the Pro Tools window where Pro Tools puts it.");
+    return kExitDone;
+}
+
+int RunSetExe(const CommandLine& line) {
+    CString fullPath = platform::FullPath(line.operand);
+    if (fullPath.IsEmpty()) {
+        Complain(line.name, CString("\"") + line.operand + "\" is not a usable path");
+        return kExitFailed;
+    }
+    switch (CheckExecutable(fullPath)) {
+    case ExecutableCheck::kMissing:
+        Complain(line.name, fullPath + " does not exist");
+        return kExitFailed;
+    case ExecutableCheck::kFolder:
+        Complain(line.name, fullPath + " is a folder; give the path of ProTools.exe or "
+                                       "ProToolsLE.exe inside it");
+        return kExitFailed;
+    case ExecutableCheck::kNotProTools:
+        Complain(line.name, CString("Kelvara starts only ProTools.exe or ProToolsLE.exe (any "
+                                    "letter case), not ") +
+                                GetFilePart(fullPath));
+        return kExitFailed;
+    case ExecutableCheck::kAccepted:
+        break;
+    }
+    CString folder = StoredFolderOf(fullPath);
+    CString exeName = GetFilePart(fullPath);
+    SettingsStore store = StoreFor(line.app);
+    CString oldFolder;
+    bool hadFolder = store.ReadString(settings::kSection, settings::kProgramFolder, &oldFolder) ==
+                     SettingsStore::Lookup::kStored;
+    if (!store.WriteString(settings::kSection, settings::kProgramFolder, folder))
+        return RefusedWrite(line, settings::kProgramFolder);
+    if (!store.WriteString(settings::kSection, settings::kProgramExecutable, exeName)) {
+        // A new folder with the old name would point Kelvara at a file nobody chose.
+        if (hadFolder)
+            store.WriteString(settings::kSection, settings::kProgramFolder, oldFolder);
+        return RefusedWrite(line, settings::kProgramExecutable);
+    }
+    Say(CString("Kelvara starts ") + fullPath + "\n  Program Folder:     " + folder +
+        "\n  Program Executable: " + exeName);
+    return kExitDone;
+}
+
+} // namespace config

@@ -1,0 +1,106 @@
+// `show`: everything Kelvara would do at its next start, as far as settings and files decide it.
+#include "config/commands.h"
+#include "config/exit_status.h"
+#include "config/output.h"
+#include "config/placement_text.h"
+#include "config/settings_access.h"
+#include "model/delay.h"
+#include "model/editions.h"
+#include "model/launch_target.h"
+#include "model/number_text.h"
+#include "platform/wnd.h"
+#include "settings/effective_settings.h"
+#include "settings/reg_file.h"
+
+namespace config {
+namespace {
+
+using settings::Origin;
+
+CString OriginText(Origin origin) {
+    switch (origin) {
+    case Origin::kStored:
+        return "(stored)";
+    case Origin::kDefault:
+        return "(default)";
+    case Origin::kUnusable:
+        return "(unusable: stored with the wrong type, treated as missing; default used)";
+    case Origin::kUnreadable:
+        break;
+    }
+    return "(default: the registry refused the read)";
+}
+
+CString DelayText(unsigned stored) {
+    int used = ClampDelay(static_cast<int>(stored));
+    CString text = UnsignedText(stored);
+    if (static_cast<unsigned>(used) != stored)
+        text += CString(", used as ") + SignedText(used);
+    if (used == 0)
+        return text + ": waits for the Pro Tools window";
+    return text + ": counts down " + SignedText(used) + " seconds";
+}
+
+CString MaximizeText(unsigned value) {
+    return CString(value ? "on (" : "off (") + UnsignedText(value) + ")";
+}
+
+CString ProgramText(const LaunchTarget& target, const CString& storedPath) {
+    if (!target.found)
+        return storedPath + " (missing, and no " + kEditions[1].exeName +
+               " beside it: Kelvara will ask which edition to start and where)";
+    if (target.fellBackToLe)
+        return target.fullPath + " (exists; " + storedPath +
+               " is missing, so Kelvara starts Pro Tools LE from the same folder)";
+    return target.fullPath + " (exists)";
+}
+
+CString EditionText(const LaunchTarget& target) {
+    if (!target.found)
+        return CString("chosen at Kelvara's prompt (") + kEditions[0].label + ": " +
+               kEditions[0].wndClass + ", " + kEditions[1].label + ": " + kEditions[1].wndClass +
+               ")";
+    int edition = EditionFromFileName(target.exeName);
+    CString label = edition >= 0 ? CString(kEditions[edition].label)
+                                 : CString("unknown (") + target.exeName + ")";
+    return label + "; Kelvara watches for window class " + target.wndClass;
+}
+
+CString RunningText(const LaunchTarget& target) {
+    for (int i = 0; i < kEditionCount; ++i) {
+        const char* wndClass = kEditions[i].wndClass;
+        if (target.found && target.wndClass != CString(wndClass))
+            continue;
+        if (CWnd::FindWindow(wndClass))
+            return CString("running (a ") + wndClass + " window exists)";
+    }
+    return "not running";
+}
+
+} // namespace
+
+int RunShow(const CommandLine& line) {
+    settings::Effective e = settings::ReadEffective(ReaderFor(line.app));
+    LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName);
+    PlacementFile placement = ReadPlacementFile(kPlacementFilePath);
+
+    CString text = CString("Settings of ") + line.app + " for this user (" +
+                   settings::SectionKeyPath(line.app) + "):\n";
+    text += CString("  Program Folder:     ") + e.folder + " " + OriginText(e.folderOrigin) + "\n";
+    text += CString("  Program Executable: ") + e.exeName + " " + OriginText(e.exeOrigin) + "\n";
+    text += CString("  Program Delay:      ") + DelayText(e.delay) + " " +
+            OriginText(e.delayOrigin) + "\n";
+    text += CString("  Maximize:           ") + MaximizeText(e.maximize) + " " +
+            OriginText(e.maximizeOrigin) + "\n";
+    text += CString("Program:    ") + ProgramText(target, e.folder + e.exeName) + "\n";
+    text += CString("Edition:    ") + EditionText(target) + "\n";
+    text += CString("Placement:  ") + kPlacementFilePath + ": " + PlacementFileText(placement);
+    if (!e.maximize && placement.state == PlacementFileState::kApplies)
+        text += " (Maximize is off: not used)";
+    text += "\n";
+    text += CString("Pro Tools:  ") + RunningText(target);
+    Say(text);
+    return kExitDone;
+}
+
+} // namespace config

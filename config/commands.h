@@ -1,0 +1,21 @@
+// One function per KelvaraConfig command; each returns the exit status.
+#pragma once
+
+#include "config/command_line.h"
+
+namespace config {
+
+int RunShow(const CommandLine& line);
+int RunSetDelay(const CommandLine& line);
+int RunSetMaximize(const CommandLine& line);
+int RunSetExe(const CommandLine& line);
+int RunCapture(const CommandLine& line);
+int RunPlacementShow(const CommandLine& line);
+int RunPlacementCheck(const CommandLine& line);
+int RunExport(const CommandLine& line);
+int RunImport(const CommandLine& line);
+
+// Parses the words after the program's name and runs the command.
+int RunCommand(int count, const char* const* words);
+
+} // namespace config

@@ -1,0 +1,55 @@
+#include "config/output.h"
+
+#include "platform/console.h"
+
+namespace config {
+namespace {
+
+constexpr const char kUsage[] =
+    "Usage: KelvaraConfig <command> [--app NAME]\n"
+    "\n"
+    "Sets up Kelvara, the Pro Tools launcher, for the current Windows user.\n"
+    "\n"
+    "Commands:\n"
+    "  show                    the settings as Kelvara reads them, the program it starts,\n"
+    "                          the placement file and whether Pro Tools is running\n"
+    "  set delay N             count down N seconds (0 to 50) instead of waiting for the\n"
+    "                          Pro Tools window; 0 waits for the window\n"
+    "  set maximize on|off     once Pro Tools is up, give its window the stored placement\n"
+    "  set exe PATH            start this ProTools.exe or ProToolsLE.exe\n"
+    "  capture [--to FILE]     store the placement of the running Pro Tools window in\n"
+    "                          C:\\ProToolsScrn.grb (or in FILE)\n"
+    "  placement show [FILE]   decode a placement file (default C:\\ProToolsScrn.grb)\n"
+    "  placement check [FILE]  exit status 0 when Kelvara would apply it, 1 otherwise\n"
+    "  export [FILE]           the settings as a .reg file (standard output without FILE)\n"
+    "  import FILE             apply a file made by export\n"
+    "  help                    this text (also --help)\n"
+    "\n"
+    "Options:\n"
+    "  --app NAME              the launcher's file name without .exe when Kelvara.exe was\n"
+    "                          renamed: its settings live under that name (default Kelvara)\n"
+    "\n"
+    "Exit status: 0 done; 1 the action failed (standard error says why);\n"
+    "2 the command line was wrong.\n";
+
+} // namespace
+
+void Say(const CString& text) {
+    platform::WriteStandardOutput(text + "\n");
+}
+
+void Complain(const char* command, const CString& message) {
+    CString line("KelvaraConfig: ");
+    if (command && *command)
+        line += CString(command) + ": ";
+    platform::WriteStandardError(line + message + "\n");
+}
+
+void ShowUsage(bool onError) {
+    if (onError)
+        platform::WriteStandardError(CString("\n") + kUsage);
+    else
+        platform::WriteStandardOutput(kUsage);
+}
+
+} // namespace config

@@ -1,0 +1,15 @@
+// What KelvaraConfig tells its user: results on standard output, complaints on standard error.
+#pragma once
+
+#include "platform/cstring.h"
+
+namespace config {
+
+// One line (or several, separated by "\n") on standard output.
+void Say(const CString& text);
+// "KelvaraConfig: <command>: <message>" on standard error, one line.
+void Complain(const char* command, const CString& message);
+// The usage text: to standard output when asked for, to standard error after a complaint.
+void ShowUsage(bool onError);
+
+} // namespace config

@@ -1,0 +1,41 @@
+#include "config/commands.h"
+#include "config/exit_status.h"
+#include "config/output.h"
+
+namespace config {
+
+int RunCommand(int count, const char* const* words) {
+    CommandLine line;
+    CString problem;
+    if (!ParseCommandLine(count, words, &line, &problem)) {
+        Complain("", problem);
+        ShowUsage(true);
+        return kExitUsage;
+    }
+    switch (line.verb) {
+    case Verb::kHelp:
+        ShowUsage(false);
+        return kExitDone;
+    case Verb::kShow:
+        return RunShow(line);
+    case Verb::kSetDelay:
+        return RunSetDelay(line);
+    case Verb::kSetMaximize:
+        return RunSetMaximize(line);
+    case Verb::kSetExe:
+        return RunSetExe(line);
+    case Verb::kCapture:
+        return RunCapture(line);
+    case Verb::kPlacementShow:
+        return RunPlacementShow(line);
+    case Verb::kPlacementCheck:
+        return RunPlacementCheck(line);
+    case Verb::kExport:
+        return RunExport(line);
+    case Verb::kImport:
+        return RunImport(line);
+    }
+    return kExitUsage;
+}
+
+} // namespace config

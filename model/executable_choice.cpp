@@ -1,0 +1,21 @@
+#include "model/executable_choice.h"
+
+#include "model/editions.h"
+#include "model/paths.h"
+#include "platform/file_info.h"
+
+ExecutableCheck CheckExecutable(const CString& fullPath) {
+    platform::PathKind kind = platform::KindOf(fullPath);
+    if (kind == platform::PathKind::kNone)
+        return ExecutableCheck::kMissing;
+    if (kind == platform::PathKind::kFolder)
+        return ExecutableCheck::kFolder;
+    return EditionFromFileName(GetFilePart(fullPath)) >= 0 ? ExecutableCheck::kAccepted
+                                                           : ExecutableCheck::kNotProTools;
+}
+
+CString StoredFolderOf(const CString& fullPath) {
+    // As the launcher does after Browse: at a drive's root the folder part keeps its backslash and
+    // a second one follows; the joined path still names the same file.
+    return GetFolderPart(fullPath) + "\\";
+}

@@ -1,0 +1,42 @@
+#include "model/number_text.h"
+
+CString UnsignedText(std::uint32_t value) {
+    char digits[12];
+    char* p = digits + sizeof digits;
+    do {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value);
+    return CString(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
+CString SignedText(std::int32_t value) {
+    if (value >= 0)
+        return UnsignedText(static_cast<std::uint32_t>(value));
+    return CString("-") + UnsignedText(0u - static_cast<std::uint32_t>(value));
+}
+
+CString HexText(std::uint32_t value) {
+    const char digits[] = "0123456789abcdef";
+    char text[8];
+    for (int i = 7; i >= 0; --i) {
+        text[i] = digits[value & 0xF];
+        value >>= 4;
+    }
+    return CString(text, sizeof text);
+}
+
+bool ParseUnsigned(const char* text, std::uint32_t* value) {
+    if (!*text)
+        return false;
+    std::uint64_t total = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        total = total * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (total > 0xFFFFFFFFu)
+            return false;
+    }
+    *value = static_cast<std::uint32_t>(total);
+    return true;
+}

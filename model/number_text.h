@@ -1,0 +1,13 @@
+// Numbers as text, for the values CString::Format does not cover.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/cstring.h"
+
+CString UnsignedText(std::uint32_t value);
+CString SignedText(std::int32_t value);
+// Eight lower-case hexadecimal digits, as .reg files write a REG_DWORD.
+CString HexText(std::uint32_t value);
+// A decimal number of digits only (no sign, no spaces) that fits 32 bits; false otherwise.
+bool ParseUnsigned(const char* text, std::uint32_t* value);

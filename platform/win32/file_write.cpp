@@ -1,0 +1,91 @@
+// Writing files on Win32.
+#include "platform/win32/win32_api.h"
+
+#include "platform/file_write.h"
+
+namespace platform {
+namespace {
+
+FileStatus StatusOf(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+        return FileStatus::kNotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return FileStatus::kDenied;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return FileStatus::kInUse;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return FileStatus::kExists;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FileStatus::kDiskFull;
+    default:
+        return FileStatus::kFailed;
+    }
+}
+
+FileStatus LastStatus() {
+    return StatusOf(::GetLastError());
+}
+
+} // namespace
+
+FileStatus NewFile::Create(const char* path) {
+    Close();
+    // No sharing: nobody reads the file while it is being written.
+    HANDLE file =
+        ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return LastStatus();
+    m_handle = file;
+    return FileStatus::kOk;
+}
+
+FileStatus NewFile::Write(const void* bytes, std::size_t size) {
+    const char* next = static_cast<const char*>(bytes);
+    while (size > 0) {
+        DWORD chunk = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
+        DWORD written = 0;
+        if (!::WriteFile(static_cast<HANDLE>(m_handle), next, chunk, &written, nullptr))
+            return LastStatus();
+        if (written == 0)
+            return FileStatus::kDiskFull;
+        next += written;
+        size -= written;
+    }
+    return FileStatus::kOk;
+}
+
+FileStatus NewFile::Flush() {
+    return ::FlushFileBuffers(static_cast<HANDLE>(m_handle)) ? FileStatus::kOk : LastStatus();
+}
+
+bool NewFile::Close() {
+    if (!m_handle)
+        return true;
+    BOOL closed = ::CloseHandle(static_cast<HANDLE>(m_handle));
+    m_handle = nullptr;
+    return closed != FALSE;
+}
+
+FileStatus MoveOver(const char* from, const char* to) {
+    if (::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return FileStatus::kOk;
+    FileStatus status = LastStatus();
+    DWORD attributes = ::GetFileAttributesA(to);
+    if (status == FileStatus::kDenied && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_READONLY))
+        return FileStatus::kReadOnly; // made read-only after the caller looked
+    return status;
+}
+
+bool RemoveFile(const char* path) {
+    return ::DeleteFileA(path) != FALSE;
+}
+
+} // namespace platform

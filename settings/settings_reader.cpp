@@ -1,0 +1,47 @@
+#include "settings/settings_reader.h"
+
+#include "settings/value_decode.h"
+
+SettingsReader::SettingsReader(const char* vendor, const char* application, const char* section)
+    : m_strVendor(vendor), m_strApplication(application), m_strSection(section) {}
+
+SettingsReader::Opened SettingsReader::OpenSection(registry::Key* key) const {
+    registry::Key software;
+    registry::Key vendor;
+    registry::Key application;
+    if (!software.OpenSoftware())
+        return Opened::kFailed;
+    // A key that cannot be opened for reading is taken as missing: Kelvara would create it, and
+    // until then every value has its default.
+    if (!vendor.OpenForReading(software, m_strVendor) ||
+        !application.OpenForReading(vendor, m_strApplication) ||
+        !key->OpenForReading(application, m_strSection))
+        return Opened::kMissing;
+    return Opened::kOpen;
+}
+
+SettingsStore::Lookup SettingsReader::ReadString(const char* name, CString* value) const {
+    registry::Key key;
+    switch (OpenSection(&key)) {
+    case Opened::kMissing:
+        return SettingsStore::Lookup::kAbsent;
+    case Opened::kFailed:
+        return SettingsStore::Lookup::kUnreadable;
+    case Opened::kOpen:
+        break;
+    }
+    return settings::ReadStringValue(key, name, value);
+}
+
+SettingsStore::Lookup SettingsReader::ReadInt(const char* name, unsigned* value) const {
+    registry::Key key;
+    switch (OpenSection(&key)) {
+    case Opened::kMissing:
+        return SettingsStore::Lookup::kAbsent;
+    case Opened::kFailed:
+        return SettingsStore::Lookup::kUnreadable;
+    case Opened::kOpen:
+        break;
+    }
+    return settings::ReadIntValue(key, name, value);
+}

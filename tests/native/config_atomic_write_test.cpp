@@ -1,0 +1,104 @@
+// Replacing a file through a temporary one: a failure at any step leaves the old file as it was
+// and no temporary file behind.
+#include "tests/native/config_fixture.h"
+
+#include "platform/atomic_write.h"
+
+namespace {
+
+using namespace config_testing;
+using platform::FileStatus;
+
+const char kTarget[] = "D:\\Data\\target.bin";
+
+class AtomicWrite : public ConfigRun {
+protected:
+    AtomicWrite() {
+        desktop.AddFolder("D:\\Data");
+        desktop.AddFile(kTarget, oldBytes);
+    }
+
+    FileStatus Write() {
+        return platform::WriteFileAtomically(kTarget, newText.data(), newText.size());
+    }
+
+    void ExpectOldFileAloneAndNothingBeside() {
+        EXPECT_EQ(FileContent(kTarget), oldBytes);
+        EXPECT_EQ(FilesBeside(kTarget), std::vector<std::string>{});
+        EXPECT_EQ(desktop.openFiles, 0);
+    }
+
+    const std::vector<std::uint8_t> oldBytes = sim::Bytes("the old file");
+    const std::string newText = "the whole new file";
+};
+
+TEST_F(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
+    EXPECT_EQ(Write(), FileStatus::kOk);
+    EXPECT_EQ(FileContent(kTarget), sim::Bytes(newText));
+    EXPECT_EQ(FilesBeside(kTarget), std::vector<std::string>{});
+    EXPECT_EQ(desktop.openFiles, 0);
+    // Every step ran once, in one temporary file.
+    EXPECT_EQ(desktop.calls[sim::Op::kFileCreate], 1);
+    EXPECT_EQ(desktop.calls[sim::Op::kFileWrite], 1);
+    EXPECT_EQ(desktop.calls[sim::Op::kFileFlush], 1);
+    EXPECT_EQ(desktop.calls[sim::Op::kFileMove], 1);
+}
+
+TEST_F(AtomicWrite, CreatesAFileThatDidNotExist) {
+    desktop.RemoveFile(kTarget);
+    EXPECT_EQ(Write(), FileStatus::kOk);
+    EXPECT_EQ(FileContent(kTarget), sim::Bytes(newText));
+}
+
+TEST_F(AtomicWrite, AFailureAtEachStepKeepsTheOldFileAndRemovesTheTemporaryOne) {
+    const std::pair<sim::Op, FileStatus> steps[] = {
+        {sim::Op::kFileCreate, FileStatus::kFailed},
+        {sim::Op::kFileWrite, FileStatus::kDiskFull}, // half the bytes reached the disk
+        {sim::Op::kFileFlush, FileStatus::kFailed},
+        {sim::Op::kFileMove, FileStatus::kFailed},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.first));
+        desktop.calls.clear();
+        desktop.failOnCall = {{step.first, 1}};
+        EXPECT_EQ(Write(), step.second);
+        ExpectOldFileAloneAndNothingBeside();
+        // The steps after the failing one never ran.
+        if (step.first != sim::Op::kFileMove) {
+            EXPECT_EQ(desktop.calls[sim::Op::kFileMove], 0);
+        }
+    }
+}
+
+TEST_F(AtomicWrite, ATemporaryNameInUseIsLeftAloneAndAnotherIsTaken) {
+    std::string taken = std::string(kTarget) + ".1.tmp";
+    desktop.AddFile(taken, sim::Bytes("another writer's"));
+    EXPECT_EQ(Write(), FileStatus::kOk);
+    EXPECT_EQ(FileContent(kTarget), sim::Bytes(newText));
+    EXPECT_EQ(FileContent(taken), sim::Bytes("another writer's"));
+}
+
+TEST_F(AtomicWrite, RefusalsBeforeAnythingIsWritten) {
+    desktop.File(kTarget)->readOnly = true;
+    EXPECT_EQ(Write(), FileStatus::kReadOnly);
+    ExpectOldFileAloneAndNothingBeside();
+    EXPECT_EQ(desktop.calls[sim::Op::kFileCreate], 0);
+
+    desktop.File(kTarget)->readOnly = false;
+    desktop.deniedFolders.insert("d:\\data");
+    EXPECT_EQ(Write(), FileStatus::kDenied);
+    ExpectOldFileAloneAndNothingBeside();
+
+    EXPECT_EQ(platform::WriteFileAtomically("D:\\Nowhere\\x.bin", "x", 1), FileStatus::kNotFound);
+    desktop.AddFolder("D:\\Data\\sub");
+    EXPECT_EQ(platform::WriteFileAtomically("D:\\Data\\sub", "x", 1), FileStatus::kIsFolder);
+}
+
+TEST_F(AtomicWrite, ATargetLockedAtTheMoveKeepsItsBytes) {
+    desktop.File(kTarget)->locked = true;
+    EXPECT_EQ(Write(), FileStatus::kInUse);
+    desktop.File(kTarget)->locked = false;
+    ExpectOldFileAloneAndNothingBeside();
+}
+
+} // namespace

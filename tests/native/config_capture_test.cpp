@@ -1,0 +1,185 @@
+// `capture`: the running Pro Tools window's placement, written where Kelvara reads it, and every
+// way that can fail without harming the file already there.
+#include "tests/native/config_fixture.h"
+
+namespace {
+
+using namespace config_testing;
+
+class ConfigCapture : public ConfigRun {
+protected:
+    // A Pro Tools main window of this class, placed as given (in display pixels).
+    sim::ForeignWindow* ProToolsWindow(const PlacementRecord& placement,
+                                       const char* wndClass = "DigiAppWndClass") {
+        HWND handle = desktop.AddWindow(wndClass);
+        sim::ForeignWindow* window = desktop.Window(handle);
+        window->current = placement;
+        return window;
+    }
+
+    PlacementRecord Written(const std::string& path = kPlacementFile) {
+        std::vector<std::uint8_t> bytes = FileContent(path);
+        PlacementRecord record{};
+        EXPECT_EQ(bytes.size(), 44u);
+        EXPECT_TRUE(DecodePlacement(bytes.data(), bytes.size(), &record));
+        return record;
+    }
+
+    void ExpectOldFileKept(const std::vector<std::uint8_t>& old) {
+        EXPECT_EQ(FileContent(kPlacementFile), old);
+        EXPECT_EQ(FilesBeside(kPlacementFile), std::vector<std::string>{});
+        EXPECT_EQ(desktop.openFiles, 0);
+    }
+
+    const std::vector<std::uint8_t> oldFile = FileBytes(Placement(1, 1, 2, 2));
+};
+
+TEST_F(ConfigCapture, WritesTheWindowsPlacementAsKelvaraAppliesIt) {
+    InstallProTools(kProTools);
+    PlacementRecord shown = Placement(200, 150, 700, 550, 3);
+    shown.length = 0; // the system's record says nothing of its length; the file says 44
+    shown.flags = 2;
+    shown.maxX = -4;
+    shown.maxY = -5;
+    ProToolsWindow(shown);
+    desktop.AddFile(kPlacementFile, oldFile);
+
+    ASSERT_EQ(Run({"capture"}), 0) << Err();
+    PlacementRecord written = Written();
+    EXPECT_EQ(written.length, 44u);
+    EXPECT_EQ(written.flags, 2u);
+    EXPECT_EQ(written.showCmd, 3u);
+    EXPECT_EQ(written.maxX, -4);
+    EXPECT_EQ(written.maxY, -5);
+    EXPECT_EQ(written.minX, -1);
+    EXPECT_EQ(written.left, 200);
+    EXPECT_EQ(written.top, 150);
+    EXPECT_EQ(written.right, 700);
+    EXPECT_EQ(written.bottom, 550);
+    EXPECT_EQ(Out(), "Captured the Pro Tools window (class DigiAppWndClass): normal rectangle "
+                     "(200,150)-(700,550), SW_SHOWMAXIMIZED (3)\n"
+                     "Wrote C:\\ProToolsScrn.grb (44 bytes).\n");
+    EXPECT_EQ(Err(), "");
+    EXPECT_EQ(FilesBeside(kPlacementFile), std::vector<std::string>{});
+    EXPECT_EQ(desktop.dpiUnawareScopes, 0) << "the DPI scope outlived the read";
+}
+
+TEST_F(ConfigCapture, LooksForTheClassKelvaraWatches) {
+    // Kelvara would start ProToolsLE.exe: its window is the one placed, not Pro Tools'.
+    InstallProTools(kProToolsLe);
+    ProToolsWindow(Placement(0, 0, 100, 100));
+    ProToolsWindow(Placement(10, 20, 300, 400), "ProToolsMainWndClass");
+    ASSERT_EQ(Run({"capture"}), 0) << Err();
+    EXPECT_EQ(Written().right, 300);
+    EXPECT_NE(Out().find("(class ProToolsMainWndClass)"), std::string::npos);
+}
+
+TEST_F(ConfigCapture, WithoutAnExecutableEitherEditionsWindowIsTaken) {
+    // Kelvara would ask for the edition at start: whichever Pro Tools runs is the one wanted.
+    ProToolsWindow(Placement(10, 20, 300, 400), "ProToolsMainWndClass");
+    ASSERT_EQ(Run({"capture"}), 0) << Err();
+    EXPECT_EQ(Written().bottom, 400);
+}
+
+TEST_F(ConfigCapture, NoProToolsWindowIsAFailure) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(0, 0, 5, 5), "ProToolsMainWndClass"); // not the watched class
+    desktop.AddFile(kPlacementFile, oldFile);
+    EXPECT_EQ(Run({"capture"}), 1);
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: Pro Tools is not running: no window of class "
+                         "DigiAppWndClass (start Pro Tools and arrange its window first)");
+    ExpectOldFileKept(oldFile);
+}
+
+TEST_F(ConfigCapture, AMinimisedOrHiddenWindowIsRefused) {
+    InstallProTools(kProTools);
+    desktop.AddFile(kPlacementFile, oldFile);
+    sim::ForeignWindow* window = ProToolsWindow(Placement(0, 0, 5, 5));
+    for (unsigned showCmd : {2u, 6u, 7u, 11u}) {
+        SCOPED_TRACE(showCmd);
+        window->current.showCmd = showCmd;
+        EXPECT_EQ(Run({"capture"}), 1);
+        EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: the Pro Tools window is minimised: restore "
+                             "it first, or Kelvara would minimise Pro Tools at every start");
+        ExpectOldFileKept(oldFile);
+    }
+    window->current.showCmd = 0;
+    EXPECT_EQ(Run({"capture"}), 1);
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: the Pro Tools window is hidden: restore it "
+                         "first, or Kelvara would hide Pro Tools at every start");
+    ExpectOldFileKept(oldFile);
+}
+
+TEST_F(ConfigCapture, AWindowThatClosesBeforeItsPlacementIsReadIsAFailure) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(0, 0, 5, 5));
+    desktop.failOnCall = {{sim::Op::kFindWindow, 2}}; // the lookup finds it, the read does not
+    EXPECT_EQ(Run({"capture"}), 1);
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: cannot read the placement of the Pro Tools "
+                         "window (did it close?)");
+    EXPECT_EQ(desktop.File(kPlacementFile), nullptr);
+}
+
+TEST_F(ConfigCapture, ADeniedRootNamesTheAdministratorAndTheWayAround) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(0, 0, 5, 5));
+    desktop.AddFile(kPlacementFile, oldFile);
+    desktop.deniedFolders.insert("c:");
+    EXPECT_EQ(Run({"capture"}), 1);
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: cannot write C:\\ProToolsScrn.grb: access is "
+                         "denied; standard users may not create files at the root of C:, so run "
+                         "KelvaraConfig as administrator (or write elsewhere with --to FILE); "
+                         "nothing was changed");
+    ExpectOldFileKept(oldFile);
+
+    desktop.AddFolder("D:\\Inspect");
+    ASSERT_EQ(Run({"capture", "--to", "D:\\Inspect\\look.grb"}), 0) << Err();
+    EXPECT_EQ(Written("D:\\Inspect\\look.grb").right, 5);
+    EXPECT_NE(Out().find("Wrote D:\\Inspect\\look.grb (44 bytes)."), std::string::npos);
+    ExpectOldFileKept(oldFile);
+}
+
+TEST_F(ConfigCapture, AReadOnlyFileIsNamedAndKept) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(0, 0, 5, 5));
+    desktop.AddFile(kPlacementFile, oldFile);
+    desktop.File(kPlacementFile)->readOnly = true;
+    EXPECT_EQ(Run({"capture"}), 1);
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: cannot write C:\\ProToolsScrn.grb: the file is "
+                         "read-only; clear its read-only attribute first; nothing was changed");
+    ExpectOldFileKept(oldFile);
+}
+
+TEST_F(ConfigCapture, AFailureAtEachStepOfTheWriteKeepsTheOldFile) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(0, 0, 5, 5));
+    desktop.AddFile(kPlacementFile, oldFile);
+    const std::pair<sim::Op, const char*> steps[] = {
+        {sim::Op::kFileCreate, "the system refused the write"},
+        {sim::Op::kFileWrite, "the disk is full"},
+        {sim::Op::kFileFlush, "the system refused the write"},
+        {sim::Op::kFileMove, "the system refused the write"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.first));
+        desktop.calls.clear();
+        desktop.failOnCall = {{step.first, 1}};
+        EXPECT_EQ(Run({"capture"}), 1);
+        EXPECT_EQ(ErrLine(), std::string("KelvaraConfig: capture: cannot write "
+                                         "C:\\ProToolsScrn.grb: ") +
+                                 step.second + "; nothing was changed");
+        ExpectOldFileKept(oldFile);
+        EXPECT_EQ(Out(), "");
+    }
+}
+
+TEST_F(ConfigCapture, CaptureThenKelvarasPlacementCheckAgree) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(-1200, 30, -100, 700)); // on a monitor left of the main one
+    ASSERT_EQ(Run({"capture"}), 0);
+    EXPECT_EQ(Run({"placement", "check"}), 0);
+    EXPECT_EQ(Out(), "C:\\ProToolsScrn.grb: Kelvara applies it: normal rectangle "
+                     "(-1200,30)-(-100,700), SW_SHOWNORMAL (1)\n");
+}
+
+} // namespace

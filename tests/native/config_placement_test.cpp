@@ -1,0 +1,96 @@
+// `placement show` and `placement check`: decoding a file and Kelvara's verdict on it.
+#include "tests/native/config_fixture.h"
+
+namespace {
+
+using namespace config_testing;
+
+class ConfigPlacement : public ConfigRun {};
+
+TEST_F(ConfigPlacement, ShowDecodesEveryField) {
+    PlacementRecord record = Placement(120, 100, 900, 640, 3);
+    record.length = 7;
+    record.flags = 2;
+    record.minX = -32000;
+    record.minY = -32000;
+    record.maxX = -8;
+    record.maxY = -9;
+    desktop.AddFile(kPlacementFile, FileBytes(record));
+    ASSERT_EQ(Run({"placement", "show"}), 0);
+    EXPECT_EQ(Out(), "File:       C:\\ProToolsScrn.grb, 44 bytes\n"
+                     "Show:       SW_SHOWMAXIMIZED (3)\n"
+                     "Normal:     (120,100)-(900,640), 780 x 540\n"
+                     "Minimized:  (-32000,-32000)\n"
+                     "Maximized:  (-8,-9)\n"
+                     "Flags:      2\n"
+                     "Length:     7 (Kelvara applies it as 44)\n"
+                     "Kelvara:    applies it\n");
+    EXPECT_EQ(Err(), "");
+    EXPECT_EQ(desktop.openFiles, 0);
+}
+
+TEST_F(ConfigPlacement, ShowTellsALongFileAShortFileAndAMinimisingOne) {
+    std::vector<std::uint8_t> longer = FileBytes(Placement(1, 2, 3, 4, 6));
+    longer.resize(5000, 0xEE);
+    desktop.AddFile("D:\\long.grb", longer);
+    ASSERT_EQ(Run({"placement", "show", "D:\\long.grb"}), 0);
+    EXPECT_NE(Out().find("File:       D:\\long.grb, 5000 bytes\n"), std::string::npos) << Out();
+    EXPECT_NE(Out().find("Show:       SW_MINIMIZE (6)\n"), std::string::npos);
+    EXPECT_NE(Out().find("Kelvara:    applies it (its first 44 bytes), and so minimises Pro "
+                         "Tools at every start\n"),
+              std::string::npos);
+
+    desktop.AddFile("D:\\short.grb", std::vector<std::uint8_t>(43, 0));
+    ASSERT_EQ(Run({"placement", "show", "D:\\short.grb"}), 0);
+    EXPECT_EQ(Out(), "File:       D:\\short.grb, 43 bytes\n"
+                     "Kelvara:    does not apply it: a placement takes 44 bytes\n");
+}
+
+TEST_F(ConfigPlacement, CheckSucceedsExactlyWhenKelvaraWouldApplyTheFile) {
+    const std::pair<std::size_t, int> sizes[] = {{0, 1},  {1, 1},  {3, 1},   {43, 1},
+                                                 {44, 0}, {45, 0}, {4096, 0}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.first);
+        std::vector<std::uint8_t> bytes = FileBytes(Placement(10, 20, 30, 40));
+        bytes.resize(size.first, 0);
+        desktop.AddFile(kPlacementFile, bytes);
+        EXPECT_EQ(Run({"placement", "check"}), size.second);
+        if (size.second == 0) {
+            EXPECT_EQ(Out(), "C:\\ProToolsScrn.grb: Kelvara applies it: normal rectangle "
+                             "(10,20)-(30,40), SW_SHOWNORMAL (1)\n");
+            EXPECT_EQ(Err(), "");
+        } else {
+            EXPECT_EQ(ErrLine(), "KelvaraConfig: placement check: C:\\ProToolsScrn.grb: too "
+                                 "short to apply (" +
+                                     std::to_string(size.first) +
+                                     " bytes of 44): Kelvara does not apply it");
+            EXPECT_EQ(Out(), "");
+        }
+    }
+}
+
+TEST_F(ConfigPlacement, FilesThatCannotBeReadFailBothCommands) {
+    desktop.AddFile("D:\\locked.grb", FileBytes(Placement(1, 2, 3, 4)));
+    desktop.File("D:\\locked.grb")->locked = true;
+    desktop.AddFile("D:\\broken.grb", FileBytes(Placement(1, 2, 3, 4)));
+    desktop.File("D:\\broken.grb")->readError = true;
+    desktop.AddFolder("D:\\folder.grb");
+    const std::pair<const char*, const char*> cases[] = {
+        {"D:\\missing.grb", "D:\\missing.grb: no such file"},
+        {"D:\\folder.grb", "D:\\folder.grb: no such file"},
+        {"D:\\locked.grb",
+         "D:\\locked.grb: cannot be opened (another program holds it, or access is denied)"},
+        {"D:\\broken.grb", "D:\\broken.grb: cannot be read"},
+    };
+    for (const auto& c : cases) {
+        for (const char* verb : {"show", "check"}) {
+            SCOPED_TRACE(std::string(verb) + " " + c.first);
+            EXPECT_EQ(Run({"placement", verb, c.first}), 1);
+            EXPECT_EQ(ErrLine(), std::string("KelvaraConfig: placement ") + verb + ": " + c.second);
+            EXPECT_EQ(Out(), "");
+        }
+    }
+    EXPECT_EQ(desktop.openFiles, 0);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// `show`: the settings as Kelvara reads them, what it starts, the placement file, Pro Tools.
+#include "tests/native/config_fixture.h"
+
+namespace {
+
+using namespace config_testing;
+
+class ConfigShow : public ConfigRun {
+protected:
+    // The line of standard output that starts with this label.
+    std::string Line(const std::string& label) {
+        std::size_t at = Out().find("\n" + label);
+        if (at == std::string::npos)
+            return "<no line " + label + ">";
+        std::size_t end = Out().find('\n', at + 1);
+        return Out().substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    }
+};
+
+TEST_F(ConfigShow, NothingStoredShowsTheDefaultsAndTheSetupPrompt) {
+    ASSERT_EQ(Run({"show"}), 0);
+    EXPECT_EQ(Out(),
+              "Settings of Kelvara for this user (HKEY_CURRENT_USER\\Software\\Quorvane "
+              "Software\\Kelvara\\Pro Tools Location):\n"
+              "  Program Folder:     C:\\Program Files\\Digidesign\\Pro Tools\\ (default)\n"
+              "  Program Executable: ProTools.exe (default)\n"
+              "  Program Delay:      0: waits for the Pro Tools window (default)\n"
+              "  Maximize:           off (0) (default)\n"
+              "Program:    C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe (missing, and "
+              "no ProToolsLE.exe beside it: Kelvara will ask which edition to start and where)\n"
+              "Edition:    chosen at Kelvara's prompt (Pro Tools: DigiAppWndClass, Pro Tools LE: "
+              "ProToolsMainWndClass)\n"
+              "Placement:  C:\\ProToolsScrn.grb: missing\n"
+              "Pro Tools:  not running\n");
+    EXPECT_EQ(Err(), "");
+}
+
+TEST_F(ConfigShow, CreatesNoKeyAndWritesNothing) {
+    Run({"show"});
+    EXPECT_FALSE(desktop.KeyExists(kVendorKey));
+    desktop.SetDword(kSection, "Program Delay", 3);
+    int writes = desktop.registryWrites;
+    Run({"show", "--app", "Other"});
+    EXPECT_FALSE(desktop.KeyExists("Software\\Quorvane Software\\Other"));
+    EXPECT_EQ(desktop.registryWrites, writes);
+    EXPECT_EQ(desktop.openKeys, 0);
+}
+
+TEST_F(ConfigShow, EachValueIsMarkedStoredDefaultOrUnusable) {
+    desktop.SetString(kSection, "Program Folder", "D:\\PT\\");
+    desktop.SetString(kSection, "Program Delay", "5"); // a string where a number belongs
+    desktop.SetValue(kSection, "Maximize", 11, {1, 0, 0, 0, 0, 0, 0, 0}); // 8-byte number
+    ASSERT_EQ(Run({"show"}), 0);
+    EXPECT_EQ(Line("  Program Folder:"), "  Program Folder:     D:\\PT\\ (stored)");
+    EXPECT_EQ(Line("  Program Executable:"), "  Program Executable: ProTools.exe (default)");
+    EXPECT_EQ(Line("  Program Delay:"),
+              "  Program Delay:      0: waits for the Pro Tools window (unusable: stored with the "
+              "wrong type, treated as missing; default used)");
+    EXPECT_EQ(Line("  Maximize:"),
+              "  Maximize:           off (0) (unusable: stored with the wrong type, treated as "
+              "missing; default used)");
+}
+
+TEST_F(ConfigShow, DelayIsShownAsStoredAndAsKelvaraCountsIt) {
+    const std::pair<std::uint32_t, const char*> cases[] = {
+        {5, "5: counts down 5 seconds (stored)"},
+        {50, "50: counts down 50 seconds (stored)"},
+        {80, "80, used as 50: counts down 50 seconds (stored)"},
+        {0xFFFFFFFF, "4294967295, used as 0: waits for the Pro Tools window (stored)"},
+    };
+    for (const auto& c : cases) {
+        desktop.SetDword(kSection, "Program Delay", c.first);
+        Run({"show"});
+        EXPECT_EQ(Line("  Program Delay:"), std::string("  Program Delay:      ") + c.second);
+    }
+    desktop.SetDword(kSection, "Maximize", 7);
+    Run({"show"});
+    EXPECT_EQ(Line("  Maximize:"), "  Maximize:           on (7) (stored)");
+}
+
+TEST_F(ConfigShow, ProgramAndEditionFollowKelvarasResolution) {
+    InstallProTools(kProToolsLe);
+    Run({"show"});
+    EXPECT_EQ(Line("Program:"),
+              "Program:    C:\\Program Files\\Digidesign\\Pro Tools\\ProToolsLE.exe (exists; "
+              "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe is missing, so Kelvara "
+              "starts Pro Tools LE from the same folder)");
+    EXPECT_EQ(Line("Edition:"),
+              "Edition:    Pro Tools LE; Kelvara watches for window class ProToolsMainWndClass");
+
+    InstallProTools(kProTools);
+    Run({"show"});
+    EXPECT_EQ(Line("Program:"),
+              "Program:    C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe (exists)");
+    EXPECT_EQ(Line("Edition:"),
+              "Edition:    Pro Tools; Kelvara watches for window class DigiAppWndClass");
+
+    desktop.AddFile("D:\\PT\\Custom.exe");
+    desktop.SetString(kSection, "Program Folder", "D:\\PT\\");
+    desktop.SetString(kSection, "Program Executable", "Custom.exe");
+    Run({"show"});
+    EXPECT_EQ(Line("Edition:"), "Edition:    unknown (Custom.exe); Kelvara watches for window "
+                                "class ProToolsMainWndClass");
+}
+
+TEST_F(ConfigShow, PlacementFileInEachState) {
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        bool locked;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {FileBytes(Placement(120, 100, 900, 640)), false,
+         "Placement:  C:\\ProToolsScrn.grb: applies: normal rectangle (120,100)-(900,640), "
+         "SW_SHOWNORMAL (1)"},
+        {FileBytes(Placement(0, 0, 10, 10, 2)), false,
+         "Placement:  C:\\ProToolsScrn.grb: applies: normal rectangle (0,0)-(10,10), "
+         "SW_SHOWMINIMIZED (2) (minimises Pro Tools at every start)"},
+        {std::vector<std::uint8_t>(43, 1), false,
+         "Placement:  C:\\ProToolsScrn.grb: too short to apply (43 bytes of 44)"},
+        {FileBytes(Placement(1, 2, 3, 4)), true,
+         "Placement:  C:\\ProToolsScrn.grb: cannot be opened (another program holds it): not "
+         "applied"},
+    };
+    desktop.SetDword(kSection, "Maximize", 1);
+    for (const Case& c : cases) {
+        desktop.AddFile(kPlacementFile, c.bytes);
+        desktop.File(kPlacementFile)->locked = c.locked;
+        Run({"show"});
+        EXPECT_EQ(Line("Placement:"), c.shown);
+    }
+    desktop.File(kPlacementFile)->locked = false;
+    desktop.SetDword(kSection, "Maximize", 0);
+    Run({"show"});
+    EXPECT_EQ(Line("Placement:"), "Placement:  C:\\ProToolsScrn.grb: applies: normal rectangle "
+                                  "(1,2)-(3,4), SW_SHOWNORMAL (1) (Maximize is off: not used)");
+    EXPECT_EQ(desktop.openFiles, 0);
+}
+
+TEST_F(ConfigShow, ProToolsRunsOnlyWhenTheWatchedClassHasAWindow) {
+    InstallProTools(kProTools);
+    desktop.AddWindow("ProToolsMainWndClass");  // the other edition's: Kelvara would not see it
+    desktop.AddWindow("DigiAppWndClass", 0, 0); // closed already
+    Run({"show"});
+    EXPECT_EQ(Line("Pro Tools:"), "Pro Tools:  not running");
+    desktop.AddWindow("DigiAppWndClass");
+    Run({"show"});
+    EXPECT_EQ(Line("Pro Tools:"), "Pro Tools:  running (a DigiAppWndClass window exists)");
+}
+
+} // namespace
