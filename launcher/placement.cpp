@@ -1,19 +1,14 @@
 // Giving the Pro Tools main window the placement stored in C:\ProToolsScrn.grb.
 #include "launcher/launcher_dlg.h"
+#include "model/placement_file.h"
 #include "model/placement_record.h"
 #include "platform/dpi_scope.h"
 #include "platform/file.h"
 
-namespace {
-
-constexpr const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
-
-} // namespace
-
 bool CLauncherDlg::RestoreWindowPlacement() {
     CFile file;
     CFileException error;
-    if (!file.Open(kPlacementFile, CFile::modeRead | CFile::shareDenyNone, &error))
+    if (!file.Open(kPlacementFilePath, CFile::modeRead | CFile::shareDenyNone, &error))
         return true; // no file, or held without sharing: no placement
 
     std::uint8_t bytes[kPlacementRecordSize] = {};

@@ -4,7 +4,7 @@
 #include "launcher/launcher_dlg.h"
 #include "launcher/timers.h"
 #include "model/editions.h"
-#include "platform/file.h"
+#include "model/launch_target.h"
 
 void CLauncherDlg::ResolveExecutable() {
     CLauncherApp* app = LauncherApp();
@@ -26,28 +26,23 @@ void CLauncherDlg::ResolveExecutable() {
         app->GetProfileString(m_strSection, settings::kProgramFolder, settings::kDefaultFolder);
     m_strExeName =
         app->GetProfileString(m_strSection, settings::kProgramExecutable, m_strProToolsExe);
-    m_strFullPath = m_strFolder + m_strExeName; // the folder carries its own backslash
-    m_strWndClass = GetMainWndClass(m_strExeName);
-
-    if (platform::PathExists(m_strFullPath)) {
+    LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName);
+    if (target.found) {
+        m_strExeName = target.exeName;
+        m_strFullPath = target.fullPath;
+        m_strWndClass = GetMainWndClass(m_strExeName);
         // The list shows the edition being started; an unknown name keeps row 0.
         int edition = EditionFromFileName(m_strExeName);
         if (edition >= 0)
             m_nVersion = edition;
         m_bReady = TRUE;
     } else {
-        m_strExeName = m_strProToolsLeExe;
+        // The prompt starts from Pro Tools; the path is the last one looked for.
+        m_nVersion = 0;
+        m_strFullPath = m_strFolder + m_strProToolsLeExe;
+        m_strExeName = m_strProToolsExe;
         m_strWndClass = GetMainWndClass(m_strExeName);
-        m_strFullPath = m_strFolder + m_strExeName;
-        if (platform::PathExists(m_strFullPath)) {
-            m_nVersion = 1;
-            m_bReady = TRUE;
-        } else {
-            m_nVersion = 0;
-            m_strExeName = m_strProToolsExe;
-            m_strWndClass = GetMainWndClass(m_strExeName);
-            m_bReady = FALSE;
-        }
+        m_bReady = FALSE;
     }
 
     if (!SetTimer(TIMER_START, kStartInterval))

@@ -7,7 +7,7 @@
 namespace {
 
 // A placement file is 44 bytes; past this its size is reported as "at least".
-constexpr std::size_t kCountedSize = 1024 * 1024;
+constexpr std::size_t kCountedSize = std::size_t{1024} * 1024;
 
 } // namespace
 

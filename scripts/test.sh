@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Every test: the native suite on the simulated desktop, then Kelvara.exe under Wine end to end,
-# then the 32-bit build (compiled only: it cannot run on 64-bit-only kernels).
+# Every test: the native suite on the simulated desktop and the source checks, the fuzz targets,
+# Kelvara.exe and KelvaraConfig.exe under Wine end to end, the 32-bit build (compiled only: it
+# cannot run on 64-bit-only kernels), then the release packages, installed under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,5 +37,9 @@ ctest --preset win64
 echo "== win32: 32-bit Kelvara.exe (build only)"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
+
+echo "== packages: zips and installers, installed, upgraded and removed under Wine"
+scripts/package.sh
+tests/package/test.sh
 
 echo "== all tests passed"

@@ -1,4 +1,4 @@
-// Process-wide services of the simulated desktop: code page, icons, shell, message boxes.
+// Process-wide services of the simulated desktop: code page, icons, message boxes.
 #include "platform/backend.h"
 #include "platform/sim/desktop.h"
 #include "platform/system.h"
@@ -14,8 +14,6 @@ HICON FakeIcon(UINT id) {
 } // namespace
 
 namespace platform {
-
-void InitCommonControls() {}
 
 bool IsLeadByte(unsigned char byte) {
     if (sim::Desktop::Current().codePage != 932)
@@ -37,35 +35,6 @@ int IconHeight() {
 
 HWND DesktopWindow() {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x10));
-}
-
-bool ShellOpen(HWND owner, const char* file, int* failure) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    desktop.shellCalls.push_back(sim::ShellCall{desktop.Now(), owner, file, false});
-    std::string key = sim::Lower(file);
-    std::intptr_t result = 2; // file not found
-    auto scripted = desktop.shellResults.find(key);
-    if (desktop.Fails(sim::Op::kShell))
-        result = desktop.shellFailure;
-    else if (scripted != desktop.shellResults.end())
-        result = scripted->second;
-    else if (desktop.File(file))
-        result = 42;
-    if (result > 32) {
-        desktop.shellCalls.back().started = true;
-        auto program = desktop.programs.find(key);
-        if (program != desktop.programs.end()) {
-            for (const sim::ProgramWindow& window : program->second) {
-                sim::Millis created = desktop.Now() + window.after;
-                sim::Millis destroyed =
-                    window.lifetime == sim::kNever ? sim::kNever : created + window.lifetime;
-                desktop.AddWindow(window.className, created, destroyed);
-            }
-        }
-        return true;
-    }
-    *failure = static_cast<int>(result);
-    return false;
 }
 
 } // namespace platform

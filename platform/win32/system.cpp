@@ -1,17 +1,10 @@
-// Process-wide services on Win32: code page, icons, the shell, message boxes.
+// Process-wide services on Win32: code page, icons, message boxes.
 #include "platform/win32/win32_api.h"
-
-#include <commctrl.h>
-#include <shellapi.h>
 
 #include "platform/backend.h"
 #include "platform/system.h"
 
 namespace platform {
-
-void InitCommonControls() {
-    ::InitCommonControls();
-}
 
 bool IsLeadByte(unsigned char byte) {
     return ::IsDBCSLeadByte(byte) != FALSE;
@@ -31,15 +24,6 @@ int IconHeight() {
 
 HWND DesktopWindow() {
     return ::GetDesktopWindow();
-}
-
-bool ShellOpen(HWND owner, const char* file, int* failure) {
-    HINSTANCE started = ::ShellExecuteA(owner, "open", file, nullptr, nullptr, SW_SHOWNORMAL);
-    auto result = reinterpret_cast<std::intptr_t>(started);
-    if (result > 32)
-        return true;
-    *failure = static_cast<int>(result);
-    return false;
 }
 
 } // namespace platform

@@ -1,0 +1,25 @@
+// Starting programs through the shell, and the common controls of version 6, on Win32. Kept
+// apart so that a program using neither imports neither shell32 nor comctl32.
+#include "platform/win32/win32_api.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "platform/system.h"
+
+namespace platform {
+
+void InitCommonControls() {
+    ::InitCommonControls();
+}
+
+bool ShellOpen(HWND owner, const char* file, int* failure) {
+    HINSTANCE started = ::ShellExecuteA(owner, "open", file, nullptr, nullptr, SW_SHOWNORMAL);
+    auto result = reinterpret_cast<std::intptr_t>(started);
+    if (result > 32)
+        return true;
+    *failure = static_cast<int>(result);
+    return false;
+}
+
+} // namespace platform
