@@ -1,10 +1,21 @@
-// The benchmark runner: starts Kelvara and the baseline program under the same conditions,
-// one after the other in pairs, and measures from outside what a user waits for and what the
-// programs cost. It runs under Wine (or Windows) as a console program and prints one line per
-// measurement and RESULT lines that bench/run.sh turns into a table.
+// The benchmark runner: starts Kelvara and three programs to compare it with under the same
+// conditions, in interleaved rounds, and measures from outside what a user waits for and what
+// the programs cost. It runs under Wine (or Windows) as a console program and prints one line
+// per measurement and RESULT lines that bench/run.sh turns into a table.
 //
-//   bench_runner.exe <Kelvara.exe> <baseline.exe> <stand-in.exe> <work folder>
-//                    [pairs (default 16)] [idle seconds (default 30)]
+//   bench_runner.exe <Kelvara.exe> <classic Kelvara.exe> <samework.exe> <baseline.exe>
+//                    <stand-in.exe> <work folder> [rounds (16)] [CPU windows (8)]
+//                    [seconds per CPU window (5)]
+//
+// The four programs:
+//   kelvara   the product;
+//   classic   Kelvara built with KELVARA_CLASSIC_CONTROLS: its manifest without the common
+//             controls 6 (the benchmark's ablation build, never shipped);
+//   samework  bench/samework.cpp: Kelvara's template and manifest, InitCommonControls, the
+//             stand-in started from the first 10 ms tick, and once a second the caption change
+//             and full redraw Kelvara's poll tick makes; none of Kelvara's own code;
+//   baseline  bench/baseline.cpp: a bare dialog that starts the stand-in from its first 10 ms
+//             tick and does nothing else.
 //
 // Every time comes from GetSystemTimePreciseAsFileTime, the clock with which the stand-in
 // Pro Tools stamps its own start (its start_log), so a time taken here and a stamp written
@@ -12,22 +23,25 @@
 //
 // What it does:
 //   - copies the stand-in to <work>\pt\ProTools.exe (main window class "DigiAppWndClass") and
-//     writes its ini beside it before every run;
-//   - before every run deletes Kelvara's settings and stores the stand-in's folder and name
-//     as the program to start, Program Delay 0 (poll mode) and Maximize 0;
-//   - start-up: from just before CreateProcess of Kelvara (or the baseline) to the stamp the
-//     stand-in writes when it starts; also when its dialog is first seen visible (looked for
-//     every 5 ms), which splits start-up into the program's own start and the launch;
-//   - hand-over: Kelvara's caption is read in a loop that waits at most 1 ms between reads;
+//     writes its ini beside it before every run; before every run it also deletes Kelvara's
+//     settings and stores the stand-in's folder and name, Program Delay 0 (poll mode) and
+//     Maximize 0;
+//   - a round runs each of the four programs once, one after the other, the order rotating
+//     from round to round; a round counts only whole;
+//   - start-up: from just before CreateProcess to the stamp the stand-in writes when it
+//     starts; also when the program's dialog is first seen visible (looked for every 5 ms);
+//   - memory: sampled when the program's caption first reads "Kelvara - <n>" (Kelvara's first
+//     poll tick, samework's first once-a-second tick), for the baseline once the stand-in's
+//     window is up; GetProcessMemoryInfo and the Linux process's /proc/<pid>/status, and
+//     the process's memory maps saved to <work>\smaps\<program>-<round>.txt;
+//   - hand-over (Kelvara): its caption is read in a loop that waits at most 1 ms between reads;
 //     the last change before its exit is the poll tick that found the stand-in's window
 //     (which appears 500 ms after the stand-in starts); from there to the exit of the
-//     process, and to the moment its dialog no longer exists (the rest is the process's
-//     own ending). The baseline's counterpart is the time from posting WM_CLOSE to its exit;
-//   - memory: PeakWorkingSetSize and PeakPagefileUsage of Kelvara at that poll tick, and of
-//     the baseline once the stand-in's window is up (both idle then);
-//   - idle cost: both programs run side by side, each having started its own stand-in whose
-//     window never appears; user + kernel CPU time of each over the same idle seconds (see
-//     CpuClock for where it comes from).
+//     process, and to the moment its dialog no longer exists. samework and the baseline are
+//     closed with WM_CLOSE once sampled (that time to exit is logged); classic is ended;
+//   - polling CPU: Kelvara, samework and the baseline run side by side, each having started
+//     its own stand-in whose window never appears; the processor time of each over the same
+//     consecutive windows of a few seconds (see CpuClock for where it comes from).
 // After every run the stand-ins are ended and nothing of ours is left running.
 #include <windows.h>
 #include <psapi.h>
@@ -76,14 +90,6 @@ Ticks ticksOf(const FILETIME& ft) {
     return (static_cast<Ticks>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
 }
 
-double median(std::vector<double> v) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // ---- configuration ----------------------------------------------------------------------
 
 const char kStandInClass[] = "DigiAppWndClass";
@@ -94,6 +100,8 @@ constexpr int kRunTimeoutMs = 20000;
 
 struct Paths {
     std::string kelvara;
+    std::string classic; // Kelvara built with KELVARA_CLASSIC_CONTROLS (no common controls 6)
+    std::string samework;
     std::string baseline;
     std::string standInSource;
     std::string work;     // with a trailing backslash
@@ -101,6 +109,7 @@ struct Paths {
     std::string standIn;  // ptFolder + ProTools.exe
     std::string ini;
     std::string startLog;
+    std::string smaps; // work\smaps\: the memory maps saved at every sample
 };
 Paths g_paths;
 
@@ -167,13 +176,17 @@ bool readCaption(HWND hwnd, std::string* text) {
 
 struct Memory {
     bool ok = false;
-    double peakWorkingSetKiB = 0;
+    double peakWorkingSetKiB = 0; // GetProcessMemoryInfo
     double peakPagefileKiB = 0;
+    double vmHwmKiB = 0; // /proc/<pid>/status of the Linux process, 0 when unread
+    double rssAnonKiB = 0;
+    double rssFileKiB = 0;
 };
 
 // Under Wine these are the Linux kernel's figures for the process: PeakWorkingSetSize is its
 // VmHWM (peak resident memory, the mapped Wine and Linux libraries included) and
-// PeakPagefileUsage its current RssAnon (resident private memory).
+// PeakPagefileUsage its current RssAnon (resident private memory, not a peak). The Linux
+// figures are read beside them (see linuxStatus) so that the log shows the two agree.
 Memory sampleMemory(HANDLE process) {
     PROCESS_MEMORY_COUNTERS c = {};
     c.cb = sizeof c;
@@ -315,14 +328,68 @@ struct CpuClock {
     const char* source() const { return linuxPid ? "linux-schedstat" : "GetThreadTimes"; }
 };
 
+// One "Name:   123 kB" field of /proc/<pid>/status, in KiB; 0 when absent.
+double statusField(const std::string& status, const char* name) {
+    size_t at = status.find(std::string("\n") + name + ":");
+    if (at == std::string::npos)
+        return 0;
+    return std::strtod(status.c_str() + at + std::strlen(name) + 2, nullptr);
+}
+
+// Adds Linux's own memory figures to a sample, and saves the process's memory maps as
+// <work>\smaps\<name>.txt for bench/memory_breakdown.sh.
+void addLinuxMemory(unsigned long linuxPid, const std::string& saveAs, Memory* m) {
+    if (!linuxPid)
+        return;
+    std::string dir = "Z:\\proc\\" + std::to_string(linuxPid);
+    std::string status = "\n" + readFileText(dir + "\\status");
+    m->vmHwmKiB = statusField(status, "VmHWM");
+    m->rssAnonKiB = statusField(status, "RssAnon");
+    m->rssFileKiB = statusField(status, "RssFile");
+    if (!saveAs.empty()) {
+        std::string maps = readFileText(dir + "\\smaps");
+        testsupport::writeFileBytes(g_paths.smaps + saveAs + ".txt", maps.data(), maps.size());
+    }
+}
+
 // ---- one run ----------------------------------------------------------------------------
+
+enum Who { kKelvara, kClassic, kSameWork, kBaseline, kWhoCount };
+const char* const kWhoName[kWhoCount] = {"kelvara", "classic", "samework", "baseline"};
+
+const std::string& exeOf(Who who) {
+    switch (who) {
+    case kKelvara:
+        return g_paths.kelvara;
+    case kClassic:
+        return g_paths.classic;
+    case kSameWork:
+        return g_paths.samework;
+    default:
+        return g_paths.baseline;
+    }
+}
+
+// Kelvara (either build) reads what to start from its settings; the other two take it as
+// their argument.
+bool isKelvara(Who who) {
+    return who == kKelvara || who == kClassic;
+}
+
+Process startWho(Who who) {
+    return startProgram(exeOf(who), isKelvara(who) ? std::string() : g_paths.standIn);
+}
+
+HWND dialogOf(Who who, DWORD pid) {
+    return isKelvara(who) ? findLauncherDialog(pid) : findAnyDialog(pid);
+}
 
 struct Run {
     bool ok = false;
     std::string why;
     double startMs = 0;  // process creation to the stand-in's own start stamp
     double shownMs = 0;  // process creation to its dialog first seen visible
-    double finishMs = 0; // Kelvara: finding poll tick to exit; baseline: WM_CLOSE to exit
+    double finishMs = 0; // Kelvara: finding poll tick to exit; others: WM_CLOSE to exit
     double goneMs = 0;   // the same start to the moment its dialog no longer exists
     std::string lastCaption;
     int captionChanges = 0;
@@ -340,11 +407,10 @@ void prepare(unsigned windowDelayMs) {
 
 // Waits for the stand-in's start stamp, looking every 5 ms; notes when the program's dialog
 // is first seen visible. False when the program exits first or the time runs out.
-bool waitForStamp(const Process& child, int dialogChildId, Ticks started, Run* run) {
+bool waitForStamp(Who who, const Process& child, Ticks started, Run* run) {
     for (int waited = 0; waited < kRunTimeoutMs; waited += 5) {
         if (!run->shownMs) {
-            HWND dialog =
-                (dialogChildId ? findLauncherDialog(child.pid) : findAnyDialog(child.pid));
+            HWND dialog = dialogOf(who, child.pid);
             if (dialog && IsWindowVisible(dialog))
                 run->shownMs = msBetween(started, now());
         }
@@ -368,22 +434,20 @@ bool isPollCaption(const std::string& caption) {
            caption[10] <= '9';
 }
 
-Run runKelvara() {
+Run runOne(Who who, int round) {
     Run run;
     prepare(kWindowDelayMs);
     Ticks started = now();
-    Process child = startProgram(g_paths.kelvara, "");
+    Process child = startWho(who);
     if (!child.started()) {
         run.why = "CreateProcess failed";
         return run;
     }
-    if (waitForStamp(child, 1001, started, &run)) {
-        // From here on Kelvara polls once a second; read its caption between waits of at
-        // most 1 ms on its process handle, so its exit is seen the moment it happens.
+    if (waitForStamp(who, child, started, &run)) {
+        // Read the caption between waits of at most 1 ms on the process handle, so that a
+        // caption change and the exit are seen the moment they happen.
         HWND dialog = nullptr;
-        Ticks lastChange = 0;
-        Ticks exitTime = 0;
-        Ticks goneTime = 0;
+        Ticks lastChange = 0, exitTime = 0, goneTime = 0, closePosted = 0;
         Ticks deadline = now() + Ticks{kRunTimeoutMs} * 10000;
         while (now() < deadline) {
             if (child.waitExit(1)) {
@@ -391,26 +455,43 @@ Run runKelvara() {
                 break;
             }
             if (!dialog)
-                dialog = findLauncherDialog(child.pid);
-            std::string caption;
+                dialog = dialogOf(who, child.pid);
             if (dialog && !goneTime && !IsWindow(dialog))
                 goneTime = now();
-            if (dialog && !goneTime && readCaption(dialog, &caption) && !caption.empty() &&
-                caption != run.lastCaption) {
+            std::string caption;
+            if (!closePosted && dialog && !goneTime && readCaption(dialog, &caption) &&
+                !caption.empty() && caption != run.lastCaption) {
                 lastChange = now();
                 run.lastCaption = caption;
                 ++run.captionChanges;
-                if (isPollCaption(caption) && !run.memory.ok)
-                    run.memory = sampleMemory(child.handle);
+            }
+            bool sampleNow = !run.memory.ok && dialog &&
+                             (who == kBaseline ? FindWindowA(kStandInClass, nullptr) != nullptr
+                                               : isPollCaption(run.lastCaption));
+            if (!sampleNow)
+                continue;
+            run.memory = sampleMemory(child.handle);
+            addLinuxMemory(linuxPidOf(exeOf(who)),
+                           std::string(kWhoName[who]) + "-" + std::to_string(round), &run.memory);
+            if (who == kClassic)
+                break; // its start and memory are all that is measured
+            if (who != kKelvara) {
+                closePosted = now();
+                PostMessageA(dialog, WM_CLOSE, 0, 0);
             }
         }
-        if (!exitTime)
+        if (!run.memory.ok)
+            run.why = "no memory sample (last caption \"" + run.lastCaption + "\")";
+        else if (who == kClassic)
+            run.ok = true;
+        else if (!exitTime)
             run.why = "did not exit (last caption \"" + run.lastCaption + "\")";
-        else if (!isPollCaption(run.lastCaption))
+        else if (who == kKelvara && !isPollCaption(run.lastCaption))
             run.why = "last caption \"" + run.lastCaption + "\" is not a poll caption";
         else {
-            run.finishMs = msBetween(lastChange, exitTime);
-            run.goneMs = msBetween(lastChange, goneTime ? goneTime : exitTime);
+            Ticks from = who == kKelvara ? lastChange : closePosted;
+            run.finishMs = msBetween(from, exitTime);
+            run.goneMs = msBetween(from, goneTime ? goneTime : exitTime);
             run.ok = true;
         }
     }
@@ -420,175 +501,211 @@ Run runKelvara() {
     return run;
 }
 
-Run runBaseline() {
-    Run run;
-    prepare(kWindowDelayMs);
-    Ticks started = now();
-    Process child = startProgram(g_paths.baseline, g_paths.standIn);
-    if (!child.started()) {
-        run.why = "CreateProcess failed";
-        return run;
-    }
-    if (waitForStamp(child, 0, started, &run)) {
-        // Idle until the stand-in's window is up, as Kelvara is when it is measured.
-        HWND dialog = nullptr;
-        for (int i = 0; i < kRunTimeoutMs && !(dialog && FindWindowA(kStandInClass, nullptr));
-             ++i) {
-            if (!dialog)
-                dialog = findAnyDialog(child.pid);
-            Sleep(1);
-        }
-        run.memory = sampleMemory(child.handle);
-        if (!dialog) {
-            run.why = "its dialog was not found";
-        } else {
-            Ticks posted = now();
-            PostMessageA(dialog, WM_CLOSE, 0, 0);
-            Ticks goneTime = 0;
-            Ticks deadline = posted + Ticks{kRunTimeoutMs} * 10000;
-            while (!child.waitExit(1) && now() < deadline)
-                if (!goneTime && !IsWindow(dialog))
-                    goneTime = now();
-            if (child.waitExit(0)) {
-                Ticks exitTime = now();
-                run.finishMs = msBetween(posted, exitTime);
-                run.goneMs = msBetween(posted, goneTime ? goneTime : exitTime);
-                run.ok = true;
-            } else {
-                run.why = "did not close on WM_CLOSE";
-            }
-        }
-    }
-    child.end();
-    child.close();
-    endStandIns();
-    return run;
-}
+// ---- polling CPU ------------------------------------------------------------------------
 
-// ---- idle cost --------------------------------------------------------------------------
+// The programs measured side by side while waiting for a window that never comes.
+const Who kCpuWho[] = {kKelvara, kSameWork, kBaseline};
+constexpr int kCpuCount = 3;
 
-struct Idle {
+struct CpuWindow {
+    double seconds = 0;
+    double ms[kCpuCount] = {}; // processor time in the window, per program of kCpuWho
+};
+
+struct Cpu {
     bool ok = false;
     std::string why;
     const char* source = "";
-    double kelvaraCpuMs = 0;
-    double baselineCpuMs = 0;
-    double kelvaraWindowsMs = 0; // the same from GetThreadTimes, for comparison
-    double baselineWindowsMs = 0;
-    double seconds = 0;
-    std::string kelvaraCaption;
-    Memory kelvaraMemory;
-    Memory baselineMemory;
+    std::vector<CpuWindow> windows;
 };
 
-Idle runIdle(int idleSeconds) {
-    Idle idle;
+Cpu runCpu(int windows, int windowSeconds) {
+    Cpu cpu;
     prepare(kNeverMs);
-    Process kelvara = startProgram(g_paths.kelvara, "");
-    Process baseline = startProgram(g_paths.baseline, g_paths.standIn);
-    if (!kelvara.started() || !baseline.started()) {
-        idle.why = "CreateProcess failed";
+    Process child[kCpuCount];
+    for (int i = 0; i < kCpuCount; ++i)
+        child[i] = startWho(kCpuWho[i]);
+    bool started = true;
+    for (const Process& c : child)
+        started = started && c.started();
+    if (!started) {
+        cpu.why = "CreateProcess failed";
     } else {
-        // Both stand-ins started and Kelvara's first poll tick shown: start-up is over.
-        HWND dialog = nullptr;
-        std::string caption;
+        // All three stand-ins started, and both captions count: start-up is over.
+        HWND dialog[kCpuCount] = {};
         bool ready = false;
         for (int waited = 0; waited < kRunTimeoutMs && !ready; waited += 10) {
             Sleep(10);
-            if (!dialog)
-                dialog = findLauncherDialog(kelvara.pid);
-            ready = readStamps().size() >= 2 && dialog && readCaption(dialog, &caption) &&
-                    isPollCaption(caption) && findAnyDialog(baseline.pid);
-        }
-        CpuClock k{kelvara.pid, linuxPidOf(g_paths.kelvara)};
-        CpuClock b{baseline.pid, linuxPidOf(g_paths.baseline)};
-        if (!k.linuxPid || !b.linuxPid)
-            k.linuxPid = b.linuxPid = 0; // both from the same source, or neither
-        idle.source = k.source();
-        double k0 = 0, b0 = 0, k1 = 0, b1 = 0;
-        Ticks kw0 = 0, bw0 = 0, kw1 = 0, bw1 = 0;
-        if (!ready) {
-            idle.why = "Kelvara did not start polling (caption \"" + caption + "\")";
-        } else if (!k.read(&k0) || !b.read(&b0)) {
-            idle.why = "no CPU time could be read";
-        } else {
-            threadTimes(kelvara.pid, &kw0);
-            threadTimes(baseline.pid, &bw0);
-            Ticks from = now();
-            Sleep(static_cast<DWORD>(idleSeconds) * 1000);
-            bool read = k.read(&k1) && b.read(&b1);
-            idle.seconds = msBetween(from, now()) / 1000.0;
-            threadTimes(kelvara.pid, &kw1);
-            threadTimes(baseline.pid, &bw1);
-            readCaption(dialog, &idle.kelvaraCaption);
-            idle.kelvaraMemory = sampleMemory(kelvara.handle);
-            idle.baselineMemory = sampleMemory(baseline.handle);
-            if (!read || kelvara.waitExit(0) || baseline.waitExit(0)) {
-                idle.why = "a program ended while idle";
-            } else {
-                idle.kelvaraCpuMs = k1 - k0;
-                idle.baselineCpuMs = b1 - b0;
-                idle.kelvaraWindowsMs = static_cast<double>(kw1 - kw0) / 10000.0;
-                idle.baselineWindowsMs = static_cast<double>(bw1 - bw0) / 10000.0;
-                idle.ok = true;
+            ready = readStamps().size() >= kCpuCount;
+            for (int i = 0; i < kCpuCount; ++i) {
+                if (!dialog[i])
+                    dialog[i] = dialogOf(kCpuWho[i], child[i].pid);
+                std::string caption;
+                ready = ready && dialog[i] &&
+                        (kCpuWho[i] == kBaseline ||
+                         (readCaption(dialog[i], &caption) && isPollCaption(caption)));
             }
         }
-        for (Process* c : {&kelvara, &baseline}) {
-            HWND d = findAnyDialog(c->pid);
+        CpuClock clock[kCpuCount];
+        bool fromLinux = true;
+        for (int i = 0; i < kCpuCount; ++i) {
+            clock[i] = CpuClock{child[i].pid, linuxPidOf(exeOf(kCpuWho[i]))};
+            fromLinux = fromLinux && clock[i].linuxPid;
+        }
+        for (CpuClock& c : clock)
+            if (!fromLinux)
+                c.linuxPid = 0; // all from the same source
+        cpu.source = clock[0].source();
+        double before[kCpuCount] = {}, after[kCpuCount] = {};
+        bool read = ready;
+        for (int i = 0; i < kCpuCount; ++i)
+            read = read && clock[i].read(&before[i]);
+        if (!ready) {
+            cpu.why = "the programs did not reach polling";
+        } else if (!read) {
+            cpu.why = "no CPU time could be read";
+        } else {
+            Ticks from = now();
+            for (int w = 0; w < windows && read; ++w) {
+                // Whole seconds from the first reading, so that late wake-ups do not add up.
+                Ticks until = from + Ticks(w + 1) * Ticks(windowSeconds) * 10000000ull;
+                Ticks at = now();
+                if (until > at)
+                    Sleep(static_cast<DWORD>((until - at) / 10000));
+                Ticks windowStart = w == 0 ? from : until - Ticks(windowSeconds) * 10000000ull;
+                CpuWindow cw;
+                for (int i = 0; i < kCpuCount; ++i)
+                    read = read && clock[i].read(&after[i]);
+                cw.seconds = msBetween(windowStart, now()) / 1000.0;
+                for (int i = 0; i < kCpuCount; ++i) {
+                    cw.ms[i] = after[i] - before[i];
+                    before[i] = after[i];
+                }
+                if (read) {
+                    cpu.windows.push_back(cw);
+                    std::printf("CPU window=%d seconds=%.3f", w + 1, cw.seconds);
+                    for (int i = 0; i < kCpuCount; ++i)
+                        std::printf(" %s_ms=%.3f", kWhoName[kCpuWho[i]], cw.ms[i]);
+                    std::printf("\n");
+                }
+            }
+            bool alive = read;
+            for (const Process& c : child)
+                alive = alive && !c.waitExit(0);
+            if (!alive)
+                cpu.why = "a program ended while polling";
+            else
+                cpu.ok = true;
+        }
+        for (int i = 0; i < kCpuCount; ++i) {
+            HWND d = findAnyDialog(child[i].pid);
             if (d)
                 PostMessageA(d, WM_CLOSE, 0, 0);
-            c->waitExit(5000);
         }
+        for (const Process& c : child)
+            c.waitExit(5000);
     }
-    kelvara.end();
-    kelvara.close();
-    baseline.end();
-    baseline.close();
+    for (Process& c : child) {
+        c.end();
+        c.close();
+    }
     endStandIns();
-    return idle;
+    return cpu;
 }
 
-// The ratio of two CPU times adds this much to both: one tick of the kernel's process
-// time accounting (USER_HZ 100), the step of /proc/<pid>/stat and of GetThreadTimes under
-// Wine. A program that idles well spends less than this over the whole idle period.
-constexpr double kCpuEpsilonMs = 10.0;
+// ---- statistics -------------------------------------------------------------------------
 
-void printRun(const char* who, int pair, const Run& r) {
+// The value below which a fraction q of the sorted values lies (linear between neighbours).
+double quantile(const std::vector<double>& sorted, double q) {
+    if (sorted.empty())
+        return 0;
+    double at = q * static_cast<double>(sorted.size() - 1);
+    size_t lo = static_cast<size_t>(at);
+    size_t hi = std::min(lo + 1, sorted.size() - 1);
+    return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
+}
+
+// RESULT <series> <n> <median> <first quartile> <third quartile> <min> <max>
+void printSeries(const std::string& name, std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    std::printf("RESULT %s %zu %.4f %.4f %.4f %.4f %.4f\n", name.c_str(), v.size(), quantile(v, 0.5),
+                quantile(v, 0.25), quantile(v, 0.75), v.empty() ? 0.0 : v.front(),
+                v.empty() ? 0.0 : v.back());
+}
+
+void printRun(Who who, int round, const Run& r) {
     if (!r.ok) {
-        std::printf("RUN %s pair=%d FAILED: %s\n", who, pair, r.why.c_str());
+        std::printf("RUN %s round=%d FAILED: %s\n", kWhoName[who], round, r.why.c_str());
         return;
     }
-    std::printf("RUN %s pair=%d start_ms=%.2f shown_ms=%.2f finish_ms=%.2f gone_ms=%.2f "
-                "peak_ws_kib=%.0f peak_pagefile_kib=%.0f captions=%d last=\"%s\"\n",
-                who, pair, r.startMs, r.shownMs, r.finishMs, r.goneMs, r.memory.peakWorkingSetKiB,
-                r.memory.peakPagefileKiB, r.captionChanges, r.lastCaption.c_str());
+    std::printf("RUN %s round=%d start_ms=%.2f shown_ms=%.2f finish_ms=%.2f gone_ms=%.2f "
+                "peak_ws_kib=%.0f peak_pagefile_kib=%.0f linux_vmhwm_kib=%.0f "
+                "linux_rssanon_kib=%.0f linux_rssfile_kib=%.0f captions=%d last=\"%s\"\n",
+                kWhoName[who], round, r.startMs, r.shownMs, r.finishMs, r.goneMs,
+                r.memory.peakWorkingSetKiB, r.memory.peakPagefileKiB, r.memory.vmHwmKiB,
+                r.memory.rssAnonKiB, r.memory.rssFileKiB, r.captionChanges, r.lastCaption.c_str());
+}
+
+// Per-round series of one quantity for every program, and the per-round ratios and
+// differences of the pairs the table compares.
+struct Quantity {
+    const char* name;
+    double (*of)(const Run&);
+    std::vector<double> values[kWhoCount];
+};
+
+const Who kPairs[][2] = {
+    {kKelvara, kSameWork}, {kKelvara, kBaseline}, {kSameWork, kBaseline}, {kKelvara, kClassic}};
+
+void printQuantity(const Quantity& q) {
+    for (int w = 0; w < kWhoCount; ++w)
+        printSeries(std::string(q.name) + "." + kWhoName[w], q.values[w]);
+    for (const auto& pair : kPairs) {
+        const std::vector<double>& a = q.values[pair[0]];
+        const std::vector<double>& b = q.values[pair[1]];
+        std::vector<double> ratio, diff;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            if (b[i] > 0)
+                ratio.push_back(a[i] / b[i]);
+            diff.push_back(a[i] - b[i]);
+        }
+        std::string suffix = std::string(kWhoName[pair[0]]) + "/" + kWhoName[pair[1]];
+        printSeries(std::string("ratio.") + q.name + "." + suffix, ratio);
+        printSeries(std::string("diff.") + q.name + "." + suffix, diff);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: bench_runner <Kelvara.exe> <baseline.exe> <stand-in.exe> "
-                             "<work folder> [pairs] [idle seconds]\n");
+    if (argc < 7) {
+        std::fprintf(stderr, "usage: bench_runner <Kelvara.exe> <classic Kelvara.exe> "
+                             "<samework.exe> <baseline.exe> <stand-in.exe> <work folder> "
+                             "[rounds] [CPU windows] [seconds per CPU window]\n");
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     g_paths.kelvara = withBackslashes(argv[1]);
-    g_paths.baseline = withBackslashes(argv[2]);
-    g_paths.standInSource = withBackslashes(argv[3]);
-    g_paths.work = withTrailingBackslash(withBackslashes(argv[4]));
-    int pairs = argc > 5 ? std::atoi(argv[5]) : 16;
-    int idleSeconds = argc > 6 ? std::atoi(argv[6]) : 30;
-    if (pairs < 1 || idleSeconds < 1) {
-        std::fprintf(stderr, "bench_runner: pairs and idle seconds must be positive\n");
+    g_paths.classic = withBackslashes(argv[2]);
+    g_paths.samework = withBackslashes(argv[3]);
+    g_paths.baseline = withBackslashes(argv[4]);
+    g_paths.standInSource = withBackslashes(argv[5]);
+    g_paths.work = withTrailingBackslash(withBackslashes(argv[6]));
+    int rounds = argc > 7 ? std::atoi(argv[7]) : 16;
+    int cpuWindows = argc > 8 ? std::atoi(argv[8]) : 8;
+    int windowSeconds = argc > 9 ? std::atoi(argv[9]) : 5;
+    if (rounds < 1 || cpuWindows < 1 || windowSeconds < 1) {
+        std::fprintf(stderr, "bench_runner: rounds, windows and seconds must be positive\n");
         return 2;
     }
     g_paths.ptFolder = g_paths.work + "pt\\";
     g_paths.standIn = g_paths.ptFolder + kStandInName;
     g_paths.ini = g_paths.standIn + ".ini";
     g_paths.startLog = g_paths.work + "start.log";
+    g_paths.smaps = g_paths.work + "smaps\\";
     CreateDirectoryA(g_paths.work.c_str(), nullptr);
     CreateDirectoryA(g_paths.ptFolder.c_str(), nullptr);
+    CreateDirectoryA(g_paths.smaps.c_str(), nullptr);
     endStandIns(); // a stand-in left running by an interrupted run holds its file open
     if (!CopyFileA(g_paths.standInSource.c_str(), g_paths.standIn.c_str(), FALSE)) {
         std::fprintf(stderr, "bench_runner: cannot copy %s to %s\n", g_paths.standInSource.c_str(),
@@ -598,71 +715,65 @@ int main(int argc, char** argv) {
 
     // One run of each first, not counted: the first start of a program reads its files.
     std::printf("warm-up\n");
-    printRun("kelvara", 0, runKelvara());
-    printRun("baseline", 0, runBaseline());
+    for (int w = 0; w < kWhoCount; ++w)
+        printRun(static_cast<Who>(w), 0, runOne(static_cast<Who>(w), 0));
 
-    std::vector<double> kStart, bStart, kShown, bShown, kHandover, bClose, kGone, bGone;
-    std::vector<double> kWs, bWs, kPf, bPf;
+    Quantity start{"start", [](const Run& r) { return r.startMs; }, {}};
+    Quantity shown{"shown", [](const Run& r) { return r.shownMs; }, {}};
+    Quantity ws{"ws", [](const Run& r) { return r.memory.peakWorkingSetKiB; }, {}};
+    Quantity priv{"private", [](const Run& r) { return r.memory.peakPagefileKiB; }, {}};
+    Quantity* quantities[] = {&start, &shown, &ws, &priv};
+    std::vector<double> handover, gone, closeSame, closeBase;
     int failed = 0;
-    for (int pair = 1; pair <= pairs; ++pair) {
-        // Alternate which program goes first, so that neither always follows the other.
-        Run k, b;
-        if (pair % 2) {
-            k = runKelvara();
-            b = runBaseline();
-        } else {
-            b = runBaseline();
-            k = runKelvara();
+    for (int round = 1; round <= rounds; ++round) {
+        // The order rotates, so that no program always follows the same one.
+        Run runs[kWhoCount];
+        for (int k = 0; k < kWhoCount; ++k) {
+            Who who = static_cast<Who>((round + k) % kWhoCount);
+            runs[who] = runOne(who, round);
+            printRun(who, round, runs[who]);
         }
-        printRun("kelvara", pair, k);
-        printRun("baseline", pair, b);
-        if (!k.ok || !b.ok) {
+        bool whole = true;
+        for (const Run& r : runs)
+            whole = whole && r.ok;
+        if (!whole) {
             ++failed;
-            continue; // a pair counts only whole
+            continue;
         }
-        kStart.push_back(k.startMs);
-        bStart.push_back(b.startMs);
-        kShown.push_back(k.shownMs);
-        bShown.push_back(b.shownMs);
-        kHandover.push_back(k.finishMs);
-        bClose.push_back(b.finishMs);
-        kGone.push_back(k.goneMs);
-        bGone.push_back(b.goneMs);
-        if (k.memory.ok && b.memory.ok) {
-            kWs.push_back(k.memory.peakWorkingSetKiB);
-            bWs.push_back(b.memory.peakWorkingSetKiB);
-            kPf.push_back(k.memory.peakPagefileKiB);
-            bPf.push_back(b.memory.peakPagefileKiB);
-        }
+        for (Quantity* q : quantities)
+            for (int w = 0; w < kWhoCount; ++w)
+                q->values[w].push_back(q->of(runs[w]));
+        handover.push_back(runs[kKelvara].finishMs);
+        gone.push_back(runs[kKelvara].goneMs);
+        closeSame.push_back(runs[kSameWork].finishMs);
+        closeBase.push_back(runs[kBaseline].finishMs);
     }
 
-    std::printf("idle: %d s side by side\n", idleSeconds);
-    Idle idle = runIdle(idleSeconds);
-    if (idle.ok)
-        std::printf("IDLE seconds=%.2f source=%s kelvara_cpu_ms=%.3f baseline_cpu_ms=%.3f "
-                    "getthreadtimes_kelvara_ms=%.3f getthreadtimes_baseline_ms=%.3f "
-                    "kelvara_caption=\"%s\" kelvara_peak_ws_kib=%.0f baseline_peak_ws_kib=%.0f "
-                    "kelvara_peak_pagefile_kib=%.0f baseline_peak_pagefile_kib=%.0f\n",
-                    idle.seconds, idle.source, idle.kelvaraCpuMs, idle.baselineCpuMs,
-                    idle.kelvaraWindowsMs, idle.baselineWindowsMs, idle.kelvaraCaption.c_str(),
-                    idle.kelvaraMemory.peakWorkingSetKiB, idle.baselineMemory.peakWorkingSetKiB,
-                    idle.kelvaraMemory.peakPagefileKiB, idle.baselineMemory.peakPagefileKiB);
-    else
-        std::printf("IDLE FAILED: %s\n", idle.why.c_str());
+    std::printf("polling CPU: %d windows of %d s, side by side\n", cpuWindows, windowSeconds);
+    Cpu cpu = runCpu(cpuWindows, windowSeconds);
+    if (!cpu.ok)
+        std::printf("CPU FAILED: %s\n", cpu.why.c_str());
 
-    // RESULT <row> <n> <Kelvara> <reference>: bench/run.sh computes ratios and verdicts.
-    size_t n = kStart.size();
-    std::printf("RESULT B1 %zu %.2f %.2f\n", n, median(kStart), median(bStart));
-    std::printf("RESULT SHOWN %zu %.2f %.2f\n", n, median(kShown), median(bShown));
-    std::printf("RESULT B2 %zu %.2f %.2f\n", n, median(kHandover), median(bClose));
-    std::printf("RESULT GONE %zu %.2f %.2f\n", n, median(kGone), median(bGone));
-    std::printf("RESULT WS %zu %.0f %.0f\n", kWs.size(), median(kWs), median(bWs));
-    std::printf("RESULT PF %zu %.0f %.0f\n", kPf.size(), median(kPf), median(bPf));
-    if (idle.ok)
-        std::printf("RESULT B4 1 %.3f %.3f %.3f %.2f %s\n", idle.kelvaraCpuMs, idle.baselineCpuMs,
-                    kCpuEpsilonMs, idle.seconds, idle.source);
-    else
-        std::printf("RESULT B4 0 0 0 %.3f 0 none\n", kCpuEpsilonMs);
-    std::printf("RESULT FAILED_PAIRS %d\n", failed);
-    return n >= 10 && idle.ok ? 0 : 1;
+    // RESULT lines: bench/run.sh computes nothing but the verdicts from them.
+    for (const Quantity* q : quantities)
+        printQuantity(*q);
+    printSeries("handover.kelvara", handover);
+    printSeries("gone.kelvara", gone);
+    printSeries("close.samework", closeSame);
+    printSeries("close.baseline", closeBase);
+    std::vector<double> perSecond[kCpuCount], ratio, diff;
+    for (const CpuWindow& w : cpu.windows) {
+        for (int i = 0; i < kCpuCount; ++i)
+            perSecond[i].push_back(w.ms[i] / w.seconds);
+        if (w.ms[1] > 0)
+            ratio.push_back(w.ms[0] / w.ms[1]);
+        diff.push_back((w.ms[0] - w.ms[1]) / w.seconds);
+    }
+    for (int i = 0; i < kCpuCount; ++i)
+        printSeries(std::string("cpu.") + kWhoName[kCpuWho[i]], perSecond[i]);
+    printSeries("ratio.cpu.kelvara/samework", ratio);
+    printSeries("diff.cpu.kelvara/samework", diff);
+    std::printf("RESULT_INFO cpu_source %s\n", cpu.source);
+    std::printf("RESULT_INFO failed_rounds %d\n", failed);
+    return start.values[kKelvara].size() >= 10 && cpu.ok ? 0 : 1;
 }

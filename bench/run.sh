@@ -1,66 +1,83 @@
 #!/usr/bin/env bash
 # Kelvara's benchmark, in one command: builds what it needs, brings up a private desktop
 # (Xvfb, Wine prefix and server under build/bench/), runs bench_runner.exe under Wine and
-# prints one table. Every figure compares Kelvara with something measured in the same run.
+# prints one table; every figure in it comes from this one run.
 #
-#   bench/run.sh [--pairs N] [--idle SECONDS]    (defaults: 16 pairs, 30 s)
+#   bench/run.sh [--rounds N] [--windows N] [--window-seconds S] [--update-readme]
+#                (defaults: 16 rounds, 8 windows of 5 s; --pairs is another name for --rounds)
 #
-#   B1 start-up   creating Kelvara's process -> the stand-in Pro Tools' own start stamp,
-#                 against the same for baseline.exe (a bare dialog that starts the stand-in
-#                 from its first 10 ms timer tick); medians over interleaved pairs
-#   B2 hand-over  the poll tick that finds the stand-in's window (Kelvara's last caption
-#                 change) -> Kelvara's exit, against the 3000 ms its hand-over timer sets
-#   B3 footprint  stripped sizes and imported DLLs of both Kelvara.exe builds; peak memory
-#                 of Kelvara while polling against the baseline idling
-#   B4 idle cost  CPU time over the same idle seconds, Kelvara polling for a window that
-#                 never comes and the baseline idling, side by side
+# Four programs, each started once per round in an order that rotates from round to round:
+#   Kelvara    build/win64/Kelvara.exe
+#   samework   bench/samework.cpp: Kelvara's template and manifest, InitCommonControls, the
+#              stand-in started from the first 10 ms tick, and once a second the same caption
+#              change and RedrawWindow call as Kelvara's poll tick; nothing else. Kelvara
+#              against it is what Kelvara's own code costs.
+#   baseline   bench/baseline.cpp: a bare dialog (no manifest, controls or font) that starts
+#              the stand-in from its first 10 ms tick. samework against it is what the look and
+#              the required per-tick work cost on this platform.
+#   classic    Kelvara built with -DKELVARA_CLASSIC_CONTROLS=ON (build/win64-classic): its
+#              manifest without the common controls 6. Kelvara against it is what the current
+#              look costs Kelvara. Built for the benchmark only, never shipped.
 #
-# The raw measurements stay in build/bench/runner.log, the table in build/bench/table.md.
+#   B1 start-up   creating the process -> the stand-in Pro Tools' own start stamp
+#   B2 hand-over  the poll tick that finds the stand-in's window -> Kelvara's exit, against the
+#                 3000 ms its hand-over timer sets
+#   B3 footprint  stripped sizes and imported DLLs; peak resident set and resident private
+#                 memory at the first poll tick (samework: its first tick; baseline: once the
+#                 stand-in's window is up)
+#   B4 polling    processor time per second while waiting for a window that never comes,
+#                 Kelvara, samework and the baseline side by side, over consecutive windows
+# Each row is a median with its interquartile range; a ratio is the median of the per-round
+# (per-window) ratios. bench/memory_breakdown.sh splits the memory rows by mapping.
+#
+# Saved: build/bench/table.md (the table with the run's date, machine and Wine version),
+# build/bench/memory.md (the memory breakdown), build/bench/runner.log (every measurement).
+# --update-readme puts both Markdown files into README.md between their marker comments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 run_started=$(date +%s)
 
-pairs=16
-idle=30
+rounds=16
+windows=8
+window_seconds=5
+update_readme=0
 while [ $# -gt 0 ]; do
     case "$1" in
-    --pairs) pairs=$2; shift 2 ;;
-    --idle) idle=$2; shift 2 ;;
-    *) echo "usage: $0 [--pairs N] [--idle SECONDS]" >&2; exit 2 ;;
+    --rounds | --pairs) rounds=$2; shift 2 ;;
+    --windows) windows=$2; shift 2 ;;
+    --window-seconds) window_seconds=$2; shift 2 ;;
+    --update-readme) update_readme=1; shift ;;
+    *) echo "usage: $0 [--rounds N] [--windows N] [--window-seconds S] [--update-readme]" >&2; exit 2 ;;
     esac
 done
-if [ "$pairs" -lt 10 ]; then
-    echo "bench: medians need at least 10 pairs" >&2
+if [ "$rounds" -lt 10 ] || [ "$windows" -lt 5 ] || [ "$window_seconds" -lt 2 ]; then
+    echo "bench: medians need at least 10 rounds and 5 windows of at least 2 s" >&2
     exit 2
 fi
 
 state="$root/build/bench"
 win64="$root/build/win64"
 win32="$root/build/win32"
+classic="$root/build/win64-classic"
 keeper="$win64/tools/keeper.exe"
+programs="$win64/bench"
 mkdir -p "$state"
+load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # --- build ------------------------------------------------------------------------------
 scripts/deps.sh
-echo "bench: building (presets win64 and win32)"
+echo "bench: building (presets win64 and win32, and the classic-controls build)"
 cmake --preset win64 >/dev/null
-targets=(Kelvara KelvaraConfig ProToolsStandIn KelvaraKeeper)
-if grep -Eq '^[[:space:]]*add_subdirectory\(bench\)' CMakeLists.txt; then
-    # The benchmark's programs are part of the win64 build.
-    cmake --build --preset win64 --target "${targets[@]}" KelvaraBaseline KelvaraBenchRunner \
-        >"$state/build.log" 2>&1 || { cat "$state/build.log"; exit 1; }
-    programs="$win64/bench"
-else
-    # Not (yet) included by the top-level project: built on their own, same toolchain.
-    cmake --build --preset win64 --target "${targets[@]}" >"$state/build.log" 2>&1 ||
-        { cat "$state/build.log"; exit 1; }
-    programs="$state/programs"
-    cmake -S bench -B "$programs" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=MinSizeRel >>"$state/build.log" 2>&1 &&
-        cmake --build "$programs" >>"$state/build.log" 2>&1 ||
-        { cat "$state/build.log"; exit 1; }
-fi
+targets=(Kelvara KelvaraConfig ProToolsStandIn KelvaraKeeper KelvaraBaseline KelvaraSameWork
+         KelvaraBenchRunner)
+cmake --build --preset win64 --target "${targets[@]}" >"$state/build.log" 2>&1 ||
+    { cat "$state/build.log"; exit 1; }
+cmake -S . -B "$classic" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVARA_E2E=OFF -DKELVARA_CLASSIC_CONTROLS=ON \
+    >>"$state/build.log" 2>&1 &&
+    cmake --build "$classic" --target Kelvara -j2 >>"$state/build.log" 2>&1 ||
+    { cat "$state/build.log"; exit 1; }
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target Kelvara KelvaraConfig >>"$state/build.log" 2>&1 ||
     { cat "$state/build.log"; exit 1; }
@@ -99,9 +116,12 @@ foreign32=$(non_system "$dlls32")
 # KelvaraConfig, the console program that sets Kelvara up: reported, with no limit of its own.
 csize64=$(stripped_size x86_64-w64-mingw32 "$win64/KelvaraConfig.exe")
 csize32=$(stripped_size i686-w64-mingw32 "$win32/KelvaraConfig.exe")
-cdlls="$(dlls x86_64-w64-mingw32 "$win64/KelvaraConfig.exe") / $(dlls i686-w64-mingw32 "$win32/KelvaraConfig.exe")"
-cforeign=$(non_system "$(dlls x86_64-w64-mingw32 "$win64/KelvaraConfig.exe") $(dlls i686-w64-mingw32 "$win32/KelvaraConfig.exe")")
+cdlls64=$(dlls x86_64-w64-mingw32 "$win64/KelvaraConfig.exe")
+cdlls32=$(dlls i686-w64-mingw32 "$win32/KelvaraConfig.exe")
+cforeign64=$(non_system "$cdlls64")
+cforeign32=$(non_system "$cdlls32")
 baseline_size=$(stat -c %s "$programs/baseline.exe")
+samework_size=$(stat -c %s "$programs/samework.exe")
 
 # --- desktop and runner ------------------------------------------------------------------
 cleanup() { bash tests/e2e/cleanup.sh "$state" "$keeper" >/dev/null 2>&1 || true; }
@@ -117,77 +137,133 @@ winpath() { echo "Z:$1" | tr / '\\'; }
 log="$state/runner.log"
 work="$state/work"
 rm -rf "$work"
-echo "bench: $pairs pairs of start-up and hand-over, then ${idle} s idle (about $((pairs * 6 + idle + 15)) s)"
+echo "bench: $rounds rounds of four programs, then $windows windows of ${window_seconds} s of polling" \
+    "(about $((rounds * 12 + windows * window_seconds + 20)) s)"
 # The runner writes to a file, never to a pipe: the programs it starts would keep a pipe open.
 : >"$log"
 /usr/lib/wine/wine64 "$programs/bench_runner.exe" "$(winpath "$win64/Kelvara.exe")" \
+    "$(winpath "$classic/Kelvara.exe")" "$(winpath "$programs/samework.exe")" \
     "$(winpath "$programs/baseline.exe")" "$(winpath "$win64/tools/ProToolsStandIn.exe")" \
-    "$(winpath "$work")" "$pairs" "$idle" </dev/null >"$log" 2>&1 &
+    "$(winpath "$work")" "$rounds" "$windows" "$window_seconds" </dev/null >"$log" 2>&1 &
 runner=$!
-tail -s 0.2 -n +1 -f --pid=$runner "$log" | tr -d '\r' | sed -n 's/^\(RUN\|IDLE\|warm\|idle\|warning\)/  &/p' || true
+tail -s 0.2 -n +1 -f --pid=$runner "$log" | tr -d '\r' |
+    sed -n 's/^\(RUN\|CPU\|warm\|polling\|warning\)/  &/p' || true
 runner_status=0
 wait $runner || runner_status=$?
 cleanup
 trap - EXIT
+load_end=$(cut -d' ' -f1-3 /proc/loadavg)
 
-result() { tr -d '\r' <"$log" | awk -v row="$1" '$1 == "RESULT" && $2 == row { $1 = ""; $2 = ""; print; exit }'; }
-read -r n1 k1 b1 <<<"$(result B1)"
-read -r ns ks bs <<<"$(result SHOWN)"
-read -r n2 k2 b2 <<<"$(result B2)"
-read -r ng kg bg <<<"$(result GONE)"
-read -r nw kws bws <<<"$(result WS)"
-read -r np kpf bpf <<<"$(result PF)"
-read -r n4 k4 b4 eps4 secs4 src4 <<<"$(result B4)"
-: "${n1:=0}" "${n2:=0}" "${nw:=0}" "${np:=0}" "${n4:=0}"
-
-# verdict <value> <limit>: PASS when value <= limit (both numbers).
+# --- table -------------------------------------------------------------------------------
+# series <name>: "n median q1 q3 min max" of one RESULT line of the runner.
+series() {
+    tr -d '\r' <"$log" | awk -v s="$1" '$1 == "RESULT" && $2 == s { print $3, $4, $5, $6, $7, $8; f = 1; exit }
+        END { if (!f) print 0, 0, 0, 0, 0, 0 }'
+}
+info() { tr -d '\r' <"$log" | awk -v k="$1" '$1 == "RESULT_INFO" && $2 == k { print $3; exit }'; }
+# cell <name> <unit> <decimals>: "median unit (IQR q1-q3)".
+cell() {
+    read -r n m q1 q3 _ _ <<<"$(series "$1")"
+    awk -v m="$m" -v a="$q1" -v b="$q3" -v u="$2" -v d="$3" \
+        'BEGIN { f = "%." d "f"; printf f " %s (IQR " f "-" f ")", m, u, a, b }'
+}
+count() { read -r n _ <<<"$(series "$1")"; echo "$n"; }
+med() { read -r _ m _ <<<"$(series "$1")"; echo "$m"; }
+# verdict <value> <limit>: PASS when value <= limit.
 verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v + 0 <= l + 0) ? "PASS" : "MISS" }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 == 0) print "n/a"; else printf "%.3f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 kib() { awk -v b="$1" 'BEGIN { printf "%.1f KiB", b / 1024 }'; }
+signed() { awk -v v="$(med "$1")" -v u="$2" 'BEGIN { printf "%+.1f %s", v, u }'; }
 
+n=$(count start.kelvara)
+nw=$(count cpu.kelvara)
+machine="$(nproc) CPUs, $(lscpu | sed -n 's/^Model name:[[:space:]]*//p' | head -1), Linux $(uname -r)"
+wine_version=$(/usr/lib/wine/wine64 --version)
 table="$state/table.md"
 {
-    echo "| Row | What is measured | Kelvara | Compared with | Ratio | Goal | Result |"
+    echo "Run of \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'); $machine; $wine_version."
+    echo "Load average (1, 5, 15 min) at the start $load_start, at the end $load_end." \
+        "$n whole rounds of four programs ($(info failed_rounds) incomplete), $nw polling windows of ${window_seconds} s."
+    echo "Every cell is a median with its interquartile range (IQR); a ratio is the median of the per-round (B4: per-window) ratios, a difference the median of the per-round differences."
+    echo
+    echo "| Row | What is measured | Kelvara (or the first program) | Compared with | Ratio (IQR) | Goal | Result |"
     echo "|---|---|---|---|---|---|---|"
-    if [ "$n1" -gt 0 ]; then
-        r1=$(ratio "$k1" "$b1")
-        echo "| B1 start-up | process creation -> stand-in's start stamp, median of $n1 pairs (dialog shown after: Kelvara $ks ms, baseline $bs ms) | $k1 ms | baseline $b1 ms | $r1 | <= 1.05 | $(verdict "$r1" 1.05) |"
-        r2=$(ratio "$k2" 3000)
-        excess=$(awk -v k="$k2" 'BEGIN { printf "%+.1f", k - 3000 }')
-        echo "| B2 hand-over | finding poll tick -> exit, median of $n2 runs (dialog gone after $kg ms; baseline WM_CLOSE -> dialog gone $bg ms, -> exit $b2 ms) | $k2 ms | 3000 ms timer | $r2 ($excess ms) | excess <= 20 ms | $(verdict "$excess" 20) |"
+    if [ "$n" -gt 0 ]; then
+        r=$(med ratio.start.kelvara/samework)
+        echo "| B1 start-up | process creation -> stand-in's start stamp, $n rounds | $(cell start.kelvara ms 1) | samework $(cell start.samework ms 1) | $(cell ratio.start.kelvara/samework '' 3) | <= 1.02 | $(verdict "$r" 1.02) |"
+        echo "| B1 dialog shown | process creation -> dialog first seen visible (looked for every 5 ms) | $(cell shown.kelvara ms 1) | samework $(cell shown.samework ms 1) | $(cell ratio.shown.kelvara/samework '' 3) | - | - |"
+        echo "| B1 start-up, bare | as B1 | $(cell start.kelvara ms 1) | baseline $(cell start.baseline ms 1) | $(cell ratio.start.kelvara/baseline '' 3) | - | - |"
+        echo "| B1 platform: look and per-tick work | as B1, samework against the bare baseline | samework $(cell start.samework ms 1) | baseline $(cell start.baseline ms 1) | $(cell ratio.start.samework/baseline '' 3) | - | - |"
+        echo "| B1 ablation: common controls 6 | as B1, Kelvara against its build without them (classic); difference $(signed diff.start.kelvara/classic ms) | $(cell start.kelvara ms 1) | classic $(cell start.classic ms 1) | $(cell ratio.start.kelvara/classic '' 3) | - | - |"
+        h=$(med handover.kelvara)
+        excess=$(awk -v k="$h" 'BEGIN { printf "%+.1f", k - 3000 }')
+        echo "| B2 hand-over | finding poll tick -> Kelvara's exit, $n runs (dialog gone: $(cell gone.kelvara ms 1)) | $(cell handover.kelvara ms 1) | 3000 ms timer | $(ratio "$h" 3000) ($excess ms) | excess <= 20 ms | $(verdict "$excess" 20) |"
     else
-        echo "| B1 start-up | no complete pair: see $log | | | | <= 1.05 | MISS |"
-        echo "| B2 hand-over | no complete pair: see $log | | | | excess <= 20 ms | MISS |"
+        echo "| B1 start-up | no complete round: see build/bench/runner.log | | | | <= 1.02 | MISS |"
+        echo "| B2 hand-over | no complete round: see build/bench/runner.log | | | | excess <= 20 ms | MISS |"
     fi
     echo "| B3 size x86_64 | build/win64/Kelvara.exe, stripped | $size64 B ($(kib "$size64")) | limit 98304 B (96 KiB) | $(ratio "$size64" 98304) | <= 96 KiB | $(verdict "$size64" 98304) |"
     echo "| B3 size i686 | build/win32/Kelvara.exe, stripped | $size32 B ($(kib "$size32")) | limit 65536 B (64 KiB) | $(ratio "$size32" 65536) | <= 64 KiB | $(verdict "$size32" 65536) |"
-    echo "| B3 DLLs x86_64 | imported DLLs | $dlls64 | system DLLs | - | system only | $([ -z "$foreign64" ] && echo PASS || echo "MISS ($foreign64)") |"
-    echo "| B3 DLLs i686 | imported DLLs | $dlls32 | system DLLs | - | system only | $([ -z "$foreign32" ] && echo PASS || echo "MISS ($foreign32)") |"
-    echo "| B3 KelvaraConfig size | x86_64 / i686, stripped | $csize64 B ($(kib "$csize64")) / $csize32 B ($(kib "$csize32")) | - | - | reported | - |"
-    echo "| B3 KelvaraConfig DLLs | x86_64 / i686 | $cdlls | system DLLs | - | system only | $([ -z "$cforeign" ] && echo PASS || echo "MISS ($cforeign)") |"
-    if [ "$nw" -gt 0 ]; then
-        rw=$(ratio "$kws" "$bws")
-        rp=$(ratio "$kpf" "$bpf")
-        echo "| B3 memory | PeakWorkingSetSize, Kelvara polling vs baseline idle, median of $nw pairs | $kws KiB | baseline $bws KiB | $rw | <= 1.10 | $(verdict "$rw" 1.10) |"
-        echo "| B3 memory | PeakPagefileUsage, same samples | $kpf KiB | baseline $bpf KiB | $rp | <= 1.10 | $(verdict "$rp" 1.10) |"
+    echo "| B3 DLLs x86_64 | imported by Kelvara.exe | $dlls64 | system DLLs | - | system only | $([ -z "$foreign64" ] && echo PASS || echo "MISS ($foreign64)") |"
+    echo "| B3 DLLs i686 | imported by Kelvara.exe | $dlls32 | system DLLs | - | system only | $([ -z "$foreign32" ] && echo PASS || echo "MISS ($foreign32)") |"
+    echo "| B3 KelvaraConfig size x86_64 | build/win64/KelvaraConfig.exe, stripped | $csize64 B ($(kib "$csize64")) | - | - | reported (no limit of its own) | - |"
+    echo "| B3 KelvaraConfig size i686 | build/win32/KelvaraConfig.exe, stripped | $csize32 B ($(kib "$csize32")) | - | - | reported (no limit of its own) | - |"
+    echo "| B3 KelvaraConfig DLLs x86_64 | imported by KelvaraConfig.exe | $cdlls64 | system DLLs | - | system only | $([ -z "$cforeign64" ] && echo PASS || echo "MISS ($cforeign64)") |"
+    echo "| B3 KelvaraConfig DLLs i686 | imported by KelvaraConfig.exe | $cdlls32 | system DLLs | - | system only | $([ -z "$cforeign32" ] && echo PASS || echo "MISS ($cforeign32)") |"
+    if [ "$n" -gt 0 ]; then
+        for q in ws private; do
+            if [ "$q" = ws ]; then
+                what="peak resident set (PeakWorkingSetSize, under Wine the Linux VmHWM)"
+            else
+                what="resident private memory (PeakPagefileUsage, under Wine the Linux RssAnon at the sample: not a peak)"
+            fi
+            r=$(med "ratio.$q.kelvara/samework")
+            echo "| B3 memory | $what, $n rounds | $(cell "$q.kelvara" KiB 0) | samework $(cell "$q.samework" KiB 0) | $(cell "ratio.$q.kelvara/samework" '' 3) | <= 1.05 | $(verdict "$r" 1.05) |"
+            echo "| B3 memory, bare | as above | $(cell "$q.kelvara" KiB 0) | baseline $(cell "$q.baseline" KiB 0) | $(cell "ratio.$q.kelvara/baseline" '' 3) | - | - |"
+            echo "| B3 memory, platform | as above, samework against the bare baseline | samework $(cell "$q.samework" KiB 0) | baseline $(cell "$q.baseline" KiB 0) | $(cell "ratio.$q.samework/baseline" '' 3) | - | - |"
+            echo "| B3 memory, ablation | as above, Kelvara against classic; difference $(signed "diff.$q.kelvara/classic" KiB) | $(cell "$q.kelvara" KiB 0) | classic $(cell "$q.classic" KiB 0) | $(cell "ratio.$q.kelvara/classic" '' 3) | - | - |"
+        done
     else
-        echo "| B3 memory | no sample: see $log | | | | <= 1.10 | MISS |"
+        echo "| B3 memory | no sample: see build/bench/runner.log | | | | <= 1.05 | MISS |"
     fi
-    if [ "$n4" -gt 0 ]; then
-        r4=$(awk -v k="$k4" -v b="$b4" -v e="$eps4" 'BEGIN { printf "%.3f", (k + e) / (b + e) }')
-        echo "| B4 idle cost | user+kernel CPU over $secs4 s, side by side ($src4), ratio (K+e)/(B+e) | $k4 ms | baseline $b4 ms | $r4 | <= 1.05 | $(verdict "$r4" 1.05) |"
+    if [ "$nw" -gt 0 ]; then
+        r=$(med ratio.cpu.kelvara/samework)
+        echo "| B4 polling CPU | processor time per second of waiting ($(info cpu_source)), $nw windows side by side | $(cell cpu.kelvara ms/s 2) | samework $(cell cpu.samework ms/s 2) | $(cell ratio.cpu.kelvara/samework '' 3) | <= 1.05 | $(verdict "$r" 1.05) |"
+        echo "| B4 polling CPU, bare | same windows; a bare dialog waits without ticking | $(cell cpu.kelvara ms/s 2) | baseline $(cell cpu.baseline ms/s 2) | - | - | - |"
     else
-        echo "| B4 idle cost | no measurement: see $log | | | | <= 1.05 | MISS |"
+        echo "| B4 polling CPU | no measurement: see build/bench/runner.log | | | | <= 1.05 | MISS |"
     fi
 } >"$table"
+
+memory="$state/memory.md"
+if [ "$n" -gt 0 ] && bench/memory_breakdown.sh "$work/smaps" >"$memory.new"; then
+    { echo "Memory maps saved at the memory samples of the same run ($(date -u '+%Y-%m-%d'))."; echo; cat "$memory.new"; } >"$memory"
+    rm -f "$memory.new"
+else
+    rm -f "$memory.new"
+    echo "Memory breakdown: no memory maps (see build/bench/runner.log)." >"$memory"
+fi
+
+# put_between <file> <begin marker> <end marker> <content file>: replaces the lines between
+# the two marker lines.
+put_between() {
+    awk -v b="$2" -v e="$3" -v src="$4" '
+        $0 == b { print; while ((getline line < src) > 0) print line; skip = 1; next }
+        $0 == e { skip = 0 }
+        !skip' "$1" >"$1.new" && mv "$1.new" "$1"
+}
+if [ "$update_readme" -eq 1 ]; then
+    put_between README.md '<!-- bench-table:begin -->' '<!-- bench-table:end -->' "$table"
+    put_between README.md '<!-- bench-memory:begin -->' '<!-- bench-memory:end -->' "$memory"
+    echo "bench: README.md updated from $table and $memory"
+fi
 
 elapsed=$(($(date +%s) - run_started))
 echo
 cat "$table"
 echo
-echo "B4 ratio = (Kelvara + e) / (baseline + e), e = ${eps4:-?} ms: the step in which this system counts CPU time."
-echo "Baseline program: $baseline_size B stripped. Raw figures: $log"
-echo "Machine: $(nproc) CPUs, $(lscpu | sed -n 's/^Model name:[[:space:]]*//p' | head -1), Linux $(uname -r), $(/usr/lib/wine/wine64 --version)"
+echo "Programs stripped: baseline $baseline_size B, samework $samework_size B. Raw figures: $log"
+echo "Memory by mapping: $memory"
 echo "Run time: $((elapsed / 60)) min $((elapsed % 60)) s"
 [ "$runner_status" -eq 0 ] || echo "bench: the runner reported incomplete measurements (status $runner_status)" >&2
 exit "$runner_status"
