@@ -18,7 +18,7 @@ constexpr UINT kStartInterval = 10;
 char g_program[MAX_PATH * 2];
 
 // The command line's arguments with one pair of surrounding double quotes removed.
-void takeProgram(const char* args) {
+void TakeProgram(const char* args) {
     while (*args == ' ' || *args == '\t')
         ++args;
     bool quoted = *args == '"';
@@ -31,7 +31,7 @@ void takeProgram(const char* args) {
     g_program[n] = 0;
 }
 
-INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         SetTimer(dialog, kStartTimer, kStartInterval, nullptr);
@@ -65,7 +65,7 @@ struct alignas(4) EmptyDialog {
     WORD words[11 + 9]; // 11 header words, then "Baseline" and its zero
 };
 
-EmptyDialog makeTemplate() {
+EmptyDialog MakeTemplate() {
     const DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
     const wchar_t caption[] = L"Baseline";
     EmptyDialog t = {};
@@ -89,9 +89,9 @@ EmptyDialog makeTemplate() {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
-    takeProgram(args);
-    EmptyDialog tmpl = makeTemplate();
+    TakeProgram(args);
+    EmptyDialog tmpl = MakeTemplate();
     INT_PTR result = DialogBoxIndirectParamA(
-        instance, reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.words), nullptr, dialogProc, 0);
+        instance, reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.words), nullptr, DialogProc, 0);
     return result == -1 ? 1 : 0;
 }

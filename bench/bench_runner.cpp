@@ -64,29 +64,29 @@
 
 namespace {
 
-using testsupport::findAnyDialog;
-using testsupport::findLauncherDialog;
+using testsupport::FindAnyDialog;
+using testsupport::FindLauncherDialog;
 using testsupport::kAppName;
 using testsupport::Process;
-using testsupport::readFileText;
-using testsupport::startProcess;
+using testsupport::ReadFileText;
+using testsupport::StartProcess;
 using Stamp = testsupport::StartStamp;
 
 // ---- time -------------------------------------------------------------------------------
 
 using Ticks = unsigned long long; // 100 ns units since 1601
 
-Ticks now() {
+Ticks Now() {
     FILETIME ft;
     GetSystemTimePreciseAsFileTime(&ft);
     return (static_cast<Ticks>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
 }
 
-double msBetween(Ticks from, Ticks to) {
+double MsBetween(Ticks from, Ticks to) {
     return (static_cast<double>(to) - static_cast<double>(from)) / 10000.0;
 }
 
-Ticks ticksOf(const FILETIME& ft) {
+Ticks TicksOf(const FILETIME& ft) {
     return (static_cast<Ticks>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
 }
 
@@ -113,61 +113,61 @@ struct Paths {
 };
 Paths g_paths;
 
-std::string withBackslashes(std::string path) {
+std::string WithBackslashes(std::string path) {
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
 }
 
-std::string withTrailingBackslash(std::string path) {
+std::string WithTrailingBackslash(std::string path) {
     if (path.empty() || path.back() != '\\')
         path += '\\';
     return path;
 }
 
 // The complete lines of the stand-ins' start log.
-std::vector<Stamp> readStamps() {
-    return testsupport::readStartLog(g_paths.startLog);
+std::vector<Stamp> ReadStamps() {
+    return testsupport::ReadStartLog(g_paths.startLog);
 }
 
 // The stand-in's ini: its window after windowDelayMs, its start stamped in the start log.
-bool writeStandInIni(unsigned windowDelayMs) {
+bool WriteStandInIni(unsigned windowDelayMs) {
     std::string text = "main_delay_ms = " + std::to_string(windowDelayMs) + "\r\n" +
                        "start_log = " + g_paths.startLog + "\r\n";
-    return testsupport::writeFileBytes(g_paths.ini, text.data(), text.size());
+    return testsupport::WriteFileBytes(g_paths.ini, text.data(), text.size());
 }
 
 // Kelvara's settings as a first run would find them after the user chose the stand-in:
 // poll mode, no maximize.
-bool resetSettings() {
+bool ResetSettings() {
     using namespace testsupport;
-    return testsupport::resetSettings(kAppName) &&
-           writeSettingText(kAppName, "Program Folder", g_paths.ptFolder) &&
-           writeSettingText(kAppName, "Program Executable", kStandInName) &&
-           writeSettingNumber(kAppName, "Program Delay", 0) &&
-           writeSettingNumber(kAppName, "Maximize", 0);
+    return testsupport::ResetSettings(kAppName) &&
+           WriteSettingText(kAppName, "Program Folder", g_paths.ptFolder) &&
+           WriteSettingText(kAppName, "Program Executable", kStandInName) &&
+           WriteSettingNumber(kAppName, "Program Delay", 0) &&
+           WriteSettingNumber(kAppName, "Maximize", 0);
 }
 
 // ---- processes and windows --------------------------------------------------------------
 
 // A program started with one argument (quoted), or none.
-Process startProgram(const std::string& exe, const std::string& argument) {
-    return startProcess(exe, argument.empty() ? argument : "\"" + argument + "\"");
+Process StartProgram(const std::string& exe, const std::string& argument) {
+    return StartProcess(exe, argument.empty() ? argument : "\"" + argument + "\"");
 }
 
 // Ends every stand-in: those the start log names, then any process of that file name left
 // in this Wine prefix; then waits for their windows to be gone, since Kelvara refuses to
 // start while a "DigiAppWndClass" window exists.
-void endStandIns() {
-    for (const Stamp& s : readStamps())
-        testsupport::endProcess(s.pid);
-    testsupport::endProcessesNamed({kStandInName});
+void EndStandIns() {
+    for (const Stamp& s : ReadStamps())
+        testsupport::EndProcess(s.pid);
+    testsupport::EndProcessesNamed({kStandInName});
     for (int i = 0; i < 200 && FindWindowA(kStandInClass, nullptr); ++i)
         Sleep(10);
 }
 
 // The caption as the window system keeps it; false when the window is gone.
-bool readCaption(HWND hwnd, std::string* text) {
-    std::string now = testsupport::caption(hwnd);
+bool ReadCaption(HWND hwnd, std::string* text) {
+    std::string now = testsupport::Caption(hwnd);
     if (!IsWindow(hwnd))
         return false;
     *text = now;
@@ -187,7 +187,7 @@ struct Memory {
 // VmHWM (peak resident memory, the mapped Wine and Linux libraries included) and
 // PeakPagefileUsage its current RssAnon (resident private memory, not a peak). The Linux
 // figures are read beside them (see linuxStatus) so that the log shows the two agree.
-Memory sampleMemory(HANDLE process) {
+Memory SampleMemory(HANDLE process) {
     PROCESS_MEMORY_COUNTERS c = {};
     c.cb = sizeof c;
     Memory m;
@@ -202,7 +202,7 @@ Memory sampleMemory(HANDLE process) {
 // User + kernel time of a process as the sum over its threads (GetThreadTimes), in 100 ns
 // units. Under Wine 8 GetProcessTimes for another process reports the caller's own times,
 // while GetThreadTimes reports the thread's (in steps of 10 ms).
-bool threadTimes(DWORD pid, Ticks* total) {
+bool ThreadTimes(DWORD pid, Ticks* total) {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
         return false;
@@ -218,7 +218,7 @@ bool threadTimes(DWORD pid, Ticks* total) {
             continue;
         FILETIME created, ended, kernel, user;
         if (GetThreadTimes(thread, &created, &ended, &kernel, &user)) {
-            sum += ticksOf(kernel) + ticksOf(user);
+            sum += TicksOf(kernel) + TicksOf(user);
             ++threads;
         }
         CloseHandle(thread);
@@ -233,7 +233,7 @@ bool threadTimes(DWORD pid, Ticks* total) {
 // Linux kernel counts the time each of its threads spent on a processor in nanoseconds
 // (/proc/<pid>/task/<tid>/schedstat, first field). Drive Z: maps the Linux root, so this
 // program reads those files itself, and uses GetThreadTimes only where they cannot be read.
-std::vector<std::string> folderNames(const std::string& folder) {
+std::vector<std::string> FolderNames(const std::string& folder) {
     std::vector<std::string> names;
     WIN32_FIND_DATAA found;
     HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &found);
@@ -248,9 +248,9 @@ std::vector<std::string> folderNames(const std::string& folder) {
 }
 
 // This process's WINEPREFIX=... entry, to tell our programs from those of other prefixes.
-std::vector<std::string> environmentOf(const std::string& procFolder) {
+std::vector<std::string> EnvironmentOf(const std::string& procFolder) {
     std::vector<std::string> entries;
-    std::string env = readFileText(procFolder + "\\environ");
+    std::string env = ReadFileText(procFolder + "\\environ");
     for (size_t pos = 0; pos < env.size();) {
         size_t end = env.find('\0', pos);
         if (end == std::string::npos)
@@ -261,8 +261,8 @@ std::vector<std::string> environmentOf(const std::string& procFolder) {
     return entries;
 }
 
-std::string ownPrefixEntry() {
-    for (const std::string& entry : environmentOf("Z:\\proc\\self"))
+std::string OwnPrefixEntry() {
+    for (const std::string& entry : EnvironmentOf("Z:\\proc\\self"))
         if (entry.compare(0, 11, "WINEPREFIX=") == 0)
             return entry;
     return std::string();
@@ -270,19 +270,19 @@ std::string ownPrefixEntry() {
 
 // The Linux process id of the one process of our Wine prefix running exe; 0 if none, or if
 // more than one does.
-unsigned long linuxPidOf(const std::string& exe) {
-    static const std::string prefix = ownPrefixEntry();
-    if (prefix.empty())
+unsigned long LinuxPidOf(const std::string& exe) {
+    static const std::string kPrefix = OwnPrefixEntry();
+    if (kPrefix.empty())
         return 0;
     unsigned long match = 0;
-    for (const std::string& name : folderNames("Z:\\proc")) {
+    for (const std::string& name : FolderNames("Z:\\proc")) {
         std::string dir = "Z:\\proc\\" + name;
-        std::string cmdline = readFileText(dir + "\\cmdline");
+        std::string cmdline = ReadFileText(dir + "\\cmdline");
         std::string arg0 = cmdline.substr(0, cmdline.find('\0'));
         if (lstrcmpiA(arg0.c_str(), exe.c_str()) != 0)
             continue;
-        std::vector<std::string> env = environmentOf(dir);
-        if (std::find(env.begin(), env.end(), prefix) == env.end())
+        std::vector<std::string> env = EnvironmentOf(dir);
+        if (std::find(env.begin(), env.end(), kPrefix) == env.end())
             continue;
         if (match)
             return 0;
@@ -292,14 +292,14 @@ unsigned long linuxPidOf(const std::string& exe) {
 }
 
 // Processor time of all threads of a Linux process, in nanoseconds; false when unreadable.
-bool linuxCpuNs(unsigned long pid, unsigned long long* total) {
+bool LinuxCpuNs(unsigned long pid, unsigned long long* total) {
     std::string tasks = "Z:\\proc\\" + std::to_string(pid) + "\\task";
-    std::vector<std::string> threads = folderNames(tasks);
+    std::vector<std::string> threads = FolderNames(tasks);
     if (threads.empty())
         return false;
     unsigned long long sum = 0;
     for (const std::string& tid : threads) {
-        std::string stat = readFileText(tasks + "\\" + tid + "\\schedstat");
+        std::string stat = ReadFileText(tasks + "\\" + tid + "\\schedstat");
         unsigned long long ns = 0;
         if (std::sscanf(stat.c_str(), "%llu", &ns) != 1)
             return false;
@@ -313,23 +313,23 @@ bool linuxCpuNs(unsigned long pid, unsigned long long* total) {
 struct CpuClock {
     DWORD pid = 0;
     unsigned long linuxPid = 0;
-    bool read(double* ms) const {
+    bool Read(double* ms) const {
         unsigned long long ns = 0;
-        if (linuxPid && linuxCpuNs(linuxPid, &ns)) {
+        if (linuxPid && LinuxCpuNs(linuxPid, &ns)) {
             *ms = static_cast<double>(ns) / 1e6;
             return true;
         }
         Ticks t = 0;
-        if (!threadTimes(pid, &t))
+        if (!ThreadTimes(pid, &t))
             return false;
         *ms = static_cast<double>(t) / 10000.0;
         return true;
     }
-    const char* source() const { return linuxPid ? "linux-schedstat" : "GetThreadTimes"; }
+    const char* Source() const { return linuxPid ? "linux-schedstat" : "GetThreadTimes"; }
 };
 
 // One "Name:   123 kB" field of /proc/<pid>/status, in KiB; 0 when absent.
-double statusField(const std::string& status, const char* name) {
+double StatusField(const std::string& status, const char* name) {
     size_t at = status.find(std::string("\n") + name + ":");
     if (at == std::string::npos)
         return 0;
@@ -338,17 +338,17 @@ double statusField(const std::string& status, const char* name) {
 
 // Adds Linux's own memory figures to a sample, and saves the process's memory maps as
 // <work>\smaps\<name>.txt for bench/memory_breakdown.sh.
-void addLinuxMemory(unsigned long linuxPid, const std::string& saveAs, Memory* m) {
+void AddLinuxMemory(unsigned long linuxPid, const std::string& saveAs, Memory* m) {
     if (!linuxPid)
         return;
     std::string dir = "Z:\\proc\\" + std::to_string(linuxPid);
-    std::string status = "\n" + readFileText(dir + "\\status");
-    m->vmHwmKiB = statusField(status, "VmHWM");
-    m->rssAnonKiB = statusField(status, "RssAnon");
-    m->rssFileKiB = statusField(status, "RssFile");
+    std::string status = "\n" + ReadFileText(dir + "\\status");
+    m->vmHwmKiB = StatusField(status, "VmHWM");
+    m->rssAnonKiB = StatusField(status, "RssAnon");
+    m->rssFileKiB = StatusField(status, "RssFile");
     if (!saveAs.empty()) {
-        std::string maps = readFileText(dir + "\\smaps");
-        testsupport::writeFileBytes(g_paths.smaps + saveAs + ".txt", maps.data(), maps.size());
+        std::string maps = ReadFileText(dir + "\\smaps");
+        testsupport::WriteFileBytes(g_paths.smaps + saveAs + ".txt", maps.data(), maps.size());
     }
 }
 
@@ -357,7 +357,7 @@ void addLinuxMemory(unsigned long linuxPid, const std::string& saveAs, Memory* m
 enum Who { kKelvara, kClassic, kSameWork, kBaseline, kWhoCount };
 const char* const kWhoName[kWhoCount] = {"kelvara", "classic", "samework", "baseline"};
 
-const std::string& exeOf(Who who) {
+const std::string& ExeOf(Who who) {
     switch (who) {
     case kKelvara:
         return g_paths.kelvara;
@@ -372,16 +372,16 @@ const std::string& exeOf(Who who) {
 
 // Kelvara (either build) reads what to start from its settings; the other two take it as
 // their argument.
-bool isKelvara(Who who) {
+bool IsKelvara(Who who) {
     return who == kKelvara || who == kClassic;
 }
 
-Process startWho(Who who) {
-    return startProgram(exeOf(who), isKelvara(who) ? std::string() : g_paths.standIn);
+Process StartWho(Who who) {
+    return StartProgram(ExeOf(who), IsKelvara(who) ? std::string() : g_paths.standIn);
 }
 
-HWND dialogOf(Who who, DWORD pid) {
-    return isKelvara(who) ? findLauncherDialog(pid) : findAnyDialog(pid);
+HWND DialogOf(Who who, DWORD pid) {
+    return IsKelvara(who) ? FindLauncherDialog(pid) : FindAnyDialog(pid);
 }
 
 struct Run {
@@ -396,31 +396,31 @@ struct Run {
     Memory memory;
 };
 
-void prepare(unsigned windowDelayMs) {
-    endStandIns();
+void Prepare(unsigned windowDelayMs) {
+    EndStandIns();
     DeleteFileA(g_paths.startLog.c_str());
-    if (!resetSettings())
+    if (!ResetSettings())
         std::printf("warning: Kelvara's settings could not be reset\n");
-    if (!writeStandInIni(windowDelayMs))
+    if (!WriteStandInIni(windowDelayMs))
         std::printf("warning: the stand-in's ini could not be written\n");
 }
 
 // Waits for the stand-in's start stamp, looking every 5 ms; notes when the program's dialog
 // is first seen visible. False when the program exits first or the time runs out.
-bool waitForStamp(Who who, const Process& child, Ticks started, Run* run) {
+bool WaitForStamp(Who who, const Process& child, Ticks started, Run* run) {
     for (int waited = 0; waited < kRunTimeoutMs; waited += 5) {
         if (!run->shownMs) {
-            HWND dialog = dialogOf(who, child.pid);
+            HWND dialog = DialogOf(who, child.pid);
             if (dialog && IsWindowVisible(dialog))
-                run->shownMs = msBetween(started, now());
+                run->shownMs = MsBetween(started, Now());
         }
-        std::vector<Stamp> stamps = readStamps();
+        std::vector<Stamp> stamps = ReadStamps();
         if (!stamps.empty()) {
-            run->startMs = msBetween(started, stamps.front().time);
+            run->startMs = MsBetween(started, stamps.front().time);
             return true;
         }
-        if (child.waitExit(5)) {
-            DWORD code = child.exitCode();
+        if (child.WaitExit(5)) {
+            DWORD code = child.ExitCode();
             run->why = "exited with " + std::to_string(code) + " before the stand-in started";
             return false;
         }
@@ -429,54 +429,54 @@ bool waitForStamp(Who who, const Process& child, Ticks started, Run* run) {
     return false;
 }
 
-bool isPollCaption(const std::string& caption) {
+bool IsPollCaption(const std::string& caption) {
     return caption.compare(0, 10, "Kelvara - ") == 0 && caption.size() > 10 && caption[10] >= '0' &&
            caption[10] <= '9';
 }
 
-Run runOne(Who who, int round) {
+Run RunOne(Who who, int round) {
     Run run;
-    prepare(kWindowDelayMs);
-    Ticks started = now();
-    Process child = startWho(who);
-    if (!child.started()) {
+    Prepare(kWindowDelayMs);
+    Ticks started = Now();
+    Process child = StartWho(who);
+    if (!child.Started()) {
         run.why = "CreateProcess failed";
         return run;
     }
-    if (waitForStamp(who, child, started, &run)) {
+    if (WaitForStamp(who, child, started, &run)) {
         // Read the caption between waits of at most 1 ms on the process handle, so that a
         // caption change and the exit are seen the moment they happen.
         HWND dialog = nullptr;
         Ticks lastChange = 0, exitTime = 0, goneTime = 0, closePosted = 0;
-        Ticks deadline = now() + Ticks{kRunTimeoutMs} * 10000;
-        while (now() < deadline) {
-            if (child.waitExit(1)) {
-                exitTime = now();
+        Ticks deadline = Now() + Ticks{kRunTimeoutMs} * 10000;
+        while (Now() < deadline) {
+            if (child.WaitExit(1)) {
+                exitTime = Now();
                 break;
             }
             if (!dialog)
-                dialog = dialogOf(who, child.pid);
+                dialog = DialogOf(who, child.pid);
             if (dialog && !goneTime && !IsWindow(dialog))
-                goneTime = now();
+                goneTime = Now();
             std::string caption;
-            if (!closePosted && dialog && !goneTime && readCaption(dialog, &caption) &&
+            if (!closePosted && dialog && !goneTime && ReadCaption(dialog, &caption) &&
                 !caption.empty() && caption != run.lastCaption) {
-                lastChange = now();
+                lastChange = Now();
                 run.lastCaption = caption;
                 ++run.captionChanges;
             }
             bool sampleNow = !run.memory.ok && dialog &&
                              (who == kBaseline ? FindWindowA(kStandInClass, nullptr) != nullptr
-                                               : isPollCaption(run.lastCaption));
+                                               : IsPollCaption(run.lastCaption));
             if (!sampleNow)
                 continue;
-            run.memory = sampleMemory(child.handle);
-            addLinuxMemory(linuxPidOf(exeOf(who)),
+            run.memory = SampleMemory(child.handle);
+            AddLinuxMemory(LinuxPidOf(ExeOf(who)),
                            std::string(kWhoName[who]) + "-" + std::to_string(round), &run.memory);
             if (who == kClassic)
                 break; // its start and memory are all that is measured
             if (who != kKelvara) {
-                closePosted = now();
+                closePosted = Now();
                 PostMessageA(dialog, WM_CLOSE, 0, 0);
             }
         }
@@ -486,18 +486,18 @@ Run runOne(Who who, int round) {
             run.ok = true;
         else if (!exitTime)
             run.why = "did not exit (last caption \"" + run.lastCaption + "\")";
-        else if (who == kKelvara && !isPollCaption(run.lastCaption))
+        else if (who == kKelvara && !IsPollCaption(run.lastCaption))
             run.why = "last caption \"" + run.lastCaption + "\" is not a poll caption";
         else {
             Ticks from = who == kKelvara ? lastChange : closePosted;
-            run.finishMs = msBetween(from, exitTime);
-            run.goneMs = msBetween(from, goneTime ? goneTime : exitTime);
+            run.finishMs = MsBetween(from, exitTime);
+            run.goneMs = MsBetween(from, goneTime ? goneTime : exitTime);
             run.ok = true;
         }
     }
-    child.end();
-    child.close();
-    endStandIns();
+    child.End();
+    child.Close();
+    EndStandIns();
     return run;
 }
 
@@ -519,15 +519,15 @@ struct Cpu {
     std::vector<CpuWindow> windows;
 };
 
-Cpu runCpu(int windows, int windowSeconds) {
+Cpu RunCpu(int windows, int windowSeconds) {
     Cpu cpu;
-    prepare(kNeverMs);
+    Prepare(kNeverMs);
     Process child[kCpuCount];
     for (int i = 0; i < kCpuCount; ++i)
-        child[i] = startWho(kCpuWho[i]);
+        child[i] = StartWho(kCpuWho[i]);
     bool started = true;
     for (const Process& c : child)
-        started = started && c.started();
+        started = started && c.Started();
     if (!started) {
         cpu.why = "CreateProcess failed";
     } else {
@@ -536,47 +536,47 @@ Cpu runCpu(int windows, int windowSeconds) {
         bool ready = false;
         for (int waited = 0; waited < kRunTimeoutMs && !ready; waited += 10) {
             Sleep(10);
-            ready = readStamps().size() >= kCpuCount;
+            ready = ReadStamps().size() >= kCpuCount;
             for (int i = 0; i < kCpuCount; ++i) {
                 if (!dialog[i])
-                    dialog[i] = dialogOf(kCpuWho[i], child[i].pid);
+                    dialog[i] = DialogOf(kCpuWho[i], child[i].pid);
                 std::string caption;
                 ready = ready && dialog[i] &&
                         (kCpuWho[i] == kBaseline ||
-                         (readCaption(dialog[i], &caption) && isPollCaption(caption)));
+                         (ReadCaption(dialog[i], &caption) && IsPollCaption(caption)));
             }
         }
         CpuClock clock[kCpuCount];
         bool fromLinux = true;
         for (int i = 0; i < kCpuCount; ++i) {
-            clock[i] = CpuClock{child[i].pid, linuxPidOf(exeOf(kCpuWho[i]))};
+            clock[i] = CpuClock{child[i].pid, LinuxPidOf(ExeOf(kCpuWho[i]))};
             fromLinux = fromLinux && clock[i].linuxPid;
         }
         for (CpuClock& c : clock)
             if (!fromLinux)
                 c.linuxPid = 0; // all from the same source
-        cpu.source = clock[0].source();
+        cpu.source = clock[0].Source();
         double before[kCpuCount] = {}, after[kCpuCount] = {};
         bool read = ready;
         for (int i = 0; i < kCpuCount; ++i)
-            read = read && clock[i].read(&before[i]);
+            read = read && clock[i].Read(&before[i]);
         if (!ready) {
             cpu.why = "the programs did not reach polling";
         } else if (!read) {
             cpu.why = "no CPU time could be read";
         } else {
-            Ticks from = now();
+            Ticks from = Now();
             for (int w = 0; w < windows && read; ++w) {
                 // Whole seconds from the first reading, so that late wake-ups do not add up.
                 Ticks until = from + Ticks(w + 1) * Ticks(windowSeconds) * 10000000ull;
-                Ticks at = now();
+                Ticks at = Now();
                 if (until > at)
                     Sleep(static_cast<DWORD>((until - at) / 10000));
                 Ticks windowStart = w == 0 ? from : until - Ticks(windowSeconds) * 10000000ull;
                 CpuWindow cw;
                 for (int i = 0; i < kCpuCount; ++i)
-                    read = read && clock[i].read(&after[i]);
-                cw.seconds = msBetween(windowStart, now()) / 1000.0;
+                    read = read && clock[i].Read(&after[i]);
+                cw.seconds = MsBetween(windowStart, Now()) / 1000.0;
                 for (int i = 0; i < kCpuCount; ++i) {
                     cw.ms[i] = after[i] - before[i];
                     before[i] = after[i];
@@ -591,32 +591,32 @@ Cpu runCpu(int windows, int windowSeconds) {
             }
             bool alive = read;
             for (const Process& c : child)
-                alive = alive && !c.waitExit(0);
+                alive = alive && !c.WaitExit(0);
             if (!alive)
                 cpu.why = "a program ended while polling";
             else
                 cpu.ok = true;
         }
         for (int i = 0; i < kCpuCount; ++i) {
-            HWND d = findAnyDialog(child[i].pid);
+            HWND d = FindAnyDialog(child[i].pid);
             if (d)
                 PostMessageA(d, WM_CLOSE, 0, 0);
         }
         for (const Process& c : child)
-            c.waitExit(5000);
+            c.WaitExit(5000);
     }
     for (Process& c : child) {
-        c.end();
-        c.close();
+        c.End();
+        c.Close();
     }
-    endStandIns();
+    EndStandIns();
     return cpu;
 }
 
 // ---- statistics -------------------------------------------------------------------------
 
 // The value below which a fraction q of the sorted values lies (linear between neighbours).
-double quantile(const std::vector<double>& sorted, double q) {
+double Quantile(const std::vector<double>& sorted, double q) {
     if (sorted.empty())
         return 0;
     double at = q * static_cast<double>(sorted.size() - 1);
@@ -626,14 +626,14 @@ double quantile(const std::vector<double>& sorted, double q) {
 }
 
 // RESULT <series> <n> <median> <first quartile> <third quartile> <min> <max>
-void printSeries(const std::string& name, std::vector<double> v) {
+void PrintSeries(const std::string& name, std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    std::printf("RESULT %s %zu %.4f %.4f %.4f %.4f %.4f\n", name.c_str(), v.size(), quantile(v, 0.5),
-                quantile(v, 0.25), quantile(v, 0.75), v.empty() ? 0.0 : v.front(),
+    std::printf("RESULT %s %zu %.4f %.4f %.4f %.4f %.4f\n", name.c_str(), v.size(), Quantile(v, 0.5),
+                Quantile(v, 0.25), Quantile(v, 0.75), v.empty() ? 0.0 : v.front(),
                 v.empty() ? 0.0 : v.back());
 }
 
-void printRun(Who who, int round, const Run& r) {
+void PrintRun(Who who, int round, const Run& r) {
     if (!r.ok) {
         std::printf("RUN %s round=%d FAILED: %s\n", kWhoName[who], round, r.why.c_str());
         return;
@@ -657,9 +657,9 @@ struct Quantity {
 const Who kPairs[][2] = {
     {kKelvara, kSameWork}, {kKelvara, kBaseline}, {kSameWork, kBaseline}, {kKelvara, kClassic}};
 
-void printQuantity(const Quantity& q) {
+void PrintQuantity(const Quantity& q) {
     for (int w = 0; w < kWhoCount; ++w)
-        printSeries(std::string(q.name) + "." + kWhoName[w], q.values[w]);
+        PrintSeries(std::string(q.name) + "." + kWhoName[w], q.values[w]);
     for (const auto& pair : kPairs) {
         const std::vector<double>& a = q.values[pair[0]];
         const std::vector<double>& b = q.values[pair[1]];
@@ -670,8 +670,8 @@ void printQuantity(const Quantity& q) {
             diff.push_back(a[i] - b[i]);
         }
         std::string suffix = std::string(kWhoName[pair[0]]) + "/" + kWhoName[pair[1]];
-        printSeries(std::string("ratio.") + q.name + "." + suffix, ratio);
-        printSeries(std::string("diff.") + q.name + "." + suffix, diff);
+        PrintSeries(std::string("ratio.") + q.name + "." + suffix, ratio);
+        PrintSeries(std::string("diff.") + q.name + "." + suffix, diff);
     }
 }
 
@@ -685,12 +685,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    g_paths.kelvara = withBackslashes(argv[1]);
-    g_paths.classic = withBackslashes(argv[2]);
-    g_paths.samework = withBackslashes(argv[3]);
-    g_paths.baseline = withBackslashes(argv[4]);
-    g_paths.standInSource = withBackslashes(argv[5]);
-    g_paths.work = withTrailingBackslash(withBackslashes(argv[6]));
+    g_paths.kelvara = WithBackslashes(argv[1]);
+    g_paths.classic = WithBackslashes(argv[2]);
+    g_paths.samework = WithBackslashes(argv[3]);
+    g_paths.baseline = WithBackslashes(argv[4]);
+    g_paths.standInSource = WithBackslashes(argv[5]);
+    g_paths.work = WithTrailingBackslash(WithBackslashes(argv[6]));
     int rounds = argc > 7 ? std::atoi(argv[7]) : 16;
     int cpuWindows = argc > 8 ? std::atoi(argv[8]) : 8;
     int windowSeconds = argc > 9 ? std::atoi(argv[9]) : 5;
@@ -706,7 +706,7 @@ int main(int argc, char** argv) {
     CreateDirectoryA(g_paths.work.c_str(), nullptr);
     CreateDirectoryA(g_paths.ptFolder.c_str(), nullptr);
     CreateDirectoryA(g_paths.smaps.c_str(), nullptr);
-    endStandIns(); // a stand-in left running by an interrupted run holds its file open
+    EndStandIns(); // a stand-in left running by an interrupted run holds its file open
     if (!CopyFileA(g_paths.standInSource.c_str(), g_paths.standIn.c_str(), FALSE)) {
         std::fprintf(stderr, "bench_runner: cannot copy %s to %s\n", g_paths.standInSource.c_str(),
                      g_paths.standIn.c_str());
@@ -716,7 +716,7 @@ int main(int argc, char** argv) {
     // One run of each first, not counted: the first start of a program reads its files.
     std::printf("warm-up\n");
     for (int w = 0; w < kWhoCount; ++w)
-        printRun(static_cast<Who>(w), 0, runOne(static_cast<Who>(w), 0));
+        PrintRun(static_cast<Who>(w), 0, RunOne(static_cast<Who>(w), 0));
 
     Quantity start{"start", [](const Run& r) { return r.startMs; }, {}};
     Quantity shown{"shown", [](const Run& r) { return r.shownMs; }, {}};
@@ -730,8 +730,8 @@ int main(int argc, char** argv) {
         Run runs[kWhoCount];
         for (int k = 0; k < kWhoCount; ++k) {
             Who who = static_cast<Who>((round + k) % kWhoCount);
-            runs[who] = runOne(who, round);
-            printRun(who, round, runs[who]);
+            runs[who] = RunOne(who, round);
+            PrintRun(who, round, runs[who]);
         }
         bool whole = true;
         for (const Run& r : runs)
@@ -750,17 +750,17 @@ int main(int argc, char** argv) {
     }
 
     std::printf("polling CPU: %d windows of %d s, side by side\n", cpuWindows, windowSeconds);
-    Cpu cpu = runCpu(cpuWindows, windowSeconds);
+    Cpu cpu = RunCpu(cpuWindows, windowSeconds);
     if (!cpu.ok)
         std::printf("CPU FAILED: %s\n", cpu.why.c_str());
 
     // RESULT lines: bench/run.sh computes nothing but the verdicts from them.
     for (const Quantity* q : quantities)
-        printQuantity(*q);
-    printSeries("handover.kelvara", handover);
-    printSeries("gone.kelvara", gone);
-    printSeries("close.samework", closeSame);
-    printSeries("close.baseline", closeBase);
+        PrintQuantity(*q);
+    PrintSeries("handover.kelvara", handover);
+    PrintSeries("gone.kelvara", gone);
+    PrintSeries("close.samework", closeSame);
+    PrintSeries("close.baseline", closeBase);
     std::vector<double> perSecond[kCpuCount], ratio, diff;
     for (const CpuWindow& w : cpu.windows) {
         for (int i = 0; i < kCpuCount; ++i)
@@ -770,9 +770,9 @@ int main(int argc, char** argv) {
         diff.push_back((w.ms[0] - w.ms[1]) / w.seconds);
     }
     for (int i = 0; i < kCpuCount; ++i)
-        printSeries(std::string("cpu.") + kWhoName[kCpuWho[i]], perSecond[i]);
-    printSeries("ratio.cpu.kelvara/samework", ratio);
-    printSeries("diff.cpu.kelvara/samework", diff);
+        PrintSeries(std::string("cpu.") + kWhoName[kCpuWho[i]], perSecond[i]);
+    PrintSeries("ratio.cpu.kelvara/samework", ratio);
+    PrintSeries("diff.cpu.kelvara/samework", diff);
     std::printf("RESULT_INFO cpu_source %s\n", cpu.source);
     std::printf("RESULT_INFO failed_rounds %d\n", failed);
     return start.values[kKelvara].size() >= 10 && cpu.ok ? 0 : 1;

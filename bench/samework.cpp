@@ -24,7 +24,7 @@ char g_title[64];
 int g_count = 1;
 
 // The command line's arguments with one pair of surrounding double quotes removed.
-void takeProgram(const char* args) {
+void TakeProgram(const char* args) {
     while (*args == ' ' || *args == '\t')
         ++args;
     bool quoted = *args == '"';
@@ -37,14 +37,14 @@ void takeProgram(const char* args) {
     g_program[n] = 0;
 }
 
-void tick(HWND dialog) {
+void Tick(HWND dialog) {
     char caption[96];
     wsprintfA(caption, "%s - %d", g_title, g_count++);
     SetWindowTextA(dialog, caption);
     RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         GetWindowTextA(dialog, g_title, sizeof g_title);
@@ -58,7 +58,7 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
                               SW_SHOWNORMAL);
             SetTimer(dialog, kTickTimer, 1000, nullptr);
         } else if (wParam == kTickTimer) {
-            tick(dialog);
+            Tick(dialog);
         }
         return TRUE;
     case WM_COMMAND:
@@ -75,9 +75,9 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
-    takeProgram(args);
+    TakeProgram(args);
     InitCommonControls();
     INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_LAUNCHER_DIALOG), nullptr,
-                                     dialogProc, 0);
+                                     DialogProc, 0);
     return result == -1 ? 1 : 0;
 }

@@ -3,16 +3,16 @@
 
 namespace e2e {
 
-const CaseList& allCases() {
-    static const CaseList cases = [] {
+const CaseList& AllCases() {
+    static const CaseList kCases = [] {
         CaseList all;
         for (void (*add)(CaseList&) :
-             {addSingleInstanceCases, addStartupCases, addKeyCases, addSettingsCases,
-              addLaunchCases, addPlacementCases, addBadInputCases, addBrowseCases, addAboutCases})
+             {AddSingleInstanceCases, AddStartupCases, AddKeyCases, AddSettingsCases,
+              AddLaunchCases, AddPlacementCases, AddBadInputCases, AddBrowseCases, AddAboutCases})
             add(all);
         return all;
     }();
-    return cases;
+    return kCases;
 }
 
 } // namespace e2e

@@ -18,23 +18,23 @@ using CaseList = std::vector<Case>;
 
 // One case per row of a table; the row's `name` names the case.
 template <class Row, size_t N>
-void addRows(CaseList& cases, const Row (&rows)[N], void (*run)(const Options&, const Row&)) {
+void AddRows(CaseList& cases, const Row (&rows)[N], void (*run)(const Options&, const Row&)) {
     for (const Row& row : rows)
         cases.push_back({row.name, [&row, run](const Options& o) { run(o, row); }});
 }
 
 // Every case, in the order --list prints them.
-const CaseList& allCases();
+const CaseList& AllCases();
 
 // The features, one file each.
-void addSingleInstanceCases(CaseList& cases); // cases_single_instance.cpp
-void addStartupCases(CaseList& cases);        // cases_startup.cpp
-void addKeyCases(CaseList& cases);            // cases_keys.cpp
-void addSettingsCases(CaseList& cases);       // cases_settings.cpp
-void addLaunchCases(CaseList& cases);         // cases_launch.cpp
-void addPlacementCases(CaseList& cases);      // cases_placement.cpp
-void addBadInputCases(CaseList& cases);       // cases_bad_input.cpp
-void addBrowseCases(CaseList& cases);         // cases_browse.cpp
-void addAboutCases(CaseList& cases);          // cases_about.cpp
+void AddSingleInstanceCases(CaseList& cases); // cases_single_instance.cpp
+void AddStartupCases(CaseList& cases);        // cases_startup.cpp
+void AddKeyCases(CaseList& cases);            // cases_keys.cpp
+void AddSettingsCases(CaseList& cases);       // cases_settings.cpp
+void AddLaunchCases(CaseList& cases);         // cases_launch.cpp
+void AddPlacementCases(CaseList& cases);      // cases_placement.cpp
+void AddBadInputCases(CaseList& cases);       // cases_bad_input.cpp
+void AddBrowseCases(CaseList& cases);         // cases_browse.cpp
+void AddAboutCases(CaseList& cases);          // cases_about.cpp
 
 } // namespace e2e

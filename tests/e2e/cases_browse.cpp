@@ -34,44 +34,44 @@ const BrowseRow kBrowses[] = {
     {"browse_then_enter", false, "PROTOOLS.EXE", true, false, 0, VK_RETURN},
 };
 
-void runBrowse(const Options& options, const BrowseRow& row) {
+void RunBrowse(const Options& options, const BrowseRow& row) {
     Scene scene(options, row.name);
     std::string chosen;
     if (row.fileName)
-        chosen = scene.installStandIn(scene.folder(), row.fileName,
+        chosen = scene.InstallStandIn(scene.Folder(), row.fileName,
                                       row.key ? "main_delay_ms = 60000" : "");
-    Kelvara k = startKelvara(scene, options.kelvara);
-    if (!waitDialog(k) || !waitPrompt(k))
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k) || !WaitPrompt(k))
         return;
     HWND dlg = k.dialog;
     HWND list = GetDlgItem(dlg, IDC_VERSION);
     if (row.chooseLe) {
         // The list has the focus at the prompt; Down in the closed list selects the next row
         // and tells the dialog.
-        pressKey(dlg, VK_DOWN);
-        if (!expectTrue("the Down key selected row 1",
-                        waitUntil([&] { return comboSelection(list) == 1; }, 3000)))
+        PressKey(dlg, VK_DOWN);
+        if (!ExpectTrue("the Down key selected row 1",
+                        WaitUntil([&] { return ComboSelection(list) == 1; }, 3000)))
             return;
     }
-    postCommand(dlg, IDC_BROWSE, BN_CLICKED);
+    PostCommand(dlg, IDC_BROWSE, BN_CLICKED);
     HWND open = nullptr;
     HWND field = nullptr;
     // The dialog is found as soon as it exists; it is ready once shown with its controls.
-    if (!waitUntil(
+    if (!WaitUntil(
             [&] {
-                open = findOwnedDialog(dlg, "Open");
+                open = FindOwnedDialog(dlg, "Open");
                 field = open ? GetDlgItem(open, kFileNameField) : nullptr;
                 return field && IsWindowVisible(open);
             },
             15000)) {
-        fail("no \"Open\" file dialog with a file name field (0x47c), owned by the launcher; "
+        Fail("no \"Open\" file dialog with a file name field (0x47c), owned by the launcher; "
              "windows of Kelvara: %s",
-             describeWindows(k.process.pid).c_str());
+             DescribeWindows(k.process.pid).c_str());
         return;
     }
     const char* proposed = row.chooseLe ? "ProToolsLE.exe" : "ProTools.exe";
-    waitUntil([&] { return controlText(field) == proposed; }, 2000);
-    expectText("file name proposed by the file dialog", proposed, controlText(field));
+    WaitUntil([&] { return ControlText(field) == proposed; }, 2000);
+    ExpectText("file name proposed by the file dialog", proposed, ControlText(field));
     if (row.fileName) {
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(chosen.c_str()),
@@ -80,61 +80,61 @@ void runBrowse(const Options& options, const BrowseRow& row) {
     } else {
         PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
     }
-    if (!expectTrue("the file dialog closed", waitUntil([&] { return !IsWindow(open); }, 5000)))
+    if (!ExpectTrue("the file dialog closed", WaitUntil([&] { return !IsWindow(open); }, 5000)))
         return;
 
     if (!row.accepted) {
-        sleepMs(1000);
-        checkPrompt(dlg, row.expectRow);
-        expectNumber("dialogs of Kelvara (no message box); its windows: " +
-                         describeWindows(k.process.pid),
-                     1, dialogCount(k.process.pid));
+        SleepMs(1000);
+        CheckPrompt(dlg, row.expectRow);
+        ExpectNumber("dialogs of Kelvara (no message box); its windows: " +
+                         DescribeWindows(k.process.pid),
+                     1, DialogCount(k.process.pid));
         if (row.fileName)
-            expectNumber("starts of the rejected file", 0,
-                         static_cast<long long>(scene.standInStarts(row.fileName).size()));
-        expectSettingAbsent(kAppName, "Program Folder");
-        expectSettingAbsent(kAppName, "Program Executable");
-        escapeAndExpectExit(k);
+            ExpectNumber("starts of the rejected file", 0,
+                         static_cast<long long>(scene.StandInStarts(row.fileName).size()));
+        ExpectSettingAbsent(kAppName, "Program Folder");
+        ExpectSettingAbsent(kAppName, "Program Executable");
+        EscapeAndExpectExit(k);
         return;
     }
 
     const char* watched = row.expectRow == 0 ? kDigiApp : kLeMain;
-    const char* shown = standInClass(row.fileName);
+    const char* shown = StandInClass(row.fileName);
     // Without a key, five counts show that Kelvara keeps looking for a window it cannot find.
     const size_t countsBeforeEnd = row.key ? 2 : 5;
-    Timeline t = watch(k, shown, 20000, [&](const Timeline& now) {
-        return !row.found && countsOf(now).size() >= countsBeforeEnd;
+    Timeline t = Watch(k, shown, 20000, [&](const Timeline& now) {
+        return !row.found && CountsOf(now).size() >= countsBeforeEnd;
     });
-    checkLaunchingLook(t, chosen, row.expectRow);
-    std::vector<Count> counts = countsOf(t);
-    note("captions counted %s", listCounts(counts).c_str());
+    CheckLaunchingLook(t, chosen, row.expectRow);
+    std::vector<Count> counts = CountsOf(t);
+    Note("captions counted %s", ListCounts(counts).c_str());
     if (!row.key)
-        expectTrue("the stand-in's window appeared", t.mainSeen >= 0);
+        ExpectTrue("the stand-in's window appeared", t.mainSeen >= 0);
     if (row.found) {
-        if (expectTrue("Kelvara ended by itself after finding a " + std::string(watched) +
+        if (ExpectTrue("Kelvara ended by itself after finding a " + std::string(watched) +
                            " window",
                        t.exited >= 0) &&
             !counts.empty())
-            checkHandoverDelay("from the last count to the end of Kelvara", counts.back().at,
+            CheckHandoverDelay("from the last count to the end of Kelvara", counts.back().at,
                                t.exited);
     } else {
-        expectTrue("Kelvara still counts, not finding a " + std::string(watched) + " window",
+        ExpectTrue("Kelvara still counts, not finding a " + std::string(watched) + " window",
                    t.exited < 0 && counts.size() >= countsBeforeEnd);
         WORD key = row.key ? row.key : static_cast<WORD>(VK_ESCAPE);
-        pressKey(k.dialog, key);
-        expectExit(k, 3000, key == VK_RETURN ? "Enter" : "Escape");
+        PressKey(k.dialog, key);
+        ExpectExit(k, 3000, key == VK_RETURN ? "Enter" : "Escape");
     }
-    sleepMs(300);
-    checkStandInStarts(scene, row.fileName, 1);
+    SleepMs(300);
+    CheckStandInStarts(scene, row.fileName, 1);
     // The file dialog hands back the folder as the file system spells it.
-    expectSettingTextNoCase(kAppName, "Program Folder", scene.folder());
-    expectSettingText(kAppName, "Program Executable", row.fileName);
+    ExpectSettingTextNoCase(kAppName, "Program Folder", scene.Folder());
+    ExpectSettingText(kAppName, "Program Executable", row.fileName);
 }
 
 } // namespace
 
-void addBrowseCases(CaseList& cases) {
-    addRows(cases, kBrowses, runBrowse);
+void AddBrowseCases(CaseList& cases) {
+    AddRows(cases, kBrowses, RunBrowse);
 }
 
 } // namespace e2e

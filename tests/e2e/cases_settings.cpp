@@ -6,7 +6,7 @@ namespace e2e {
 
 namespace {
 
-enum class Stored { Missing, Dword, Qword };
+enum class Stored { kMissing, kDword, kQword };
 
 struct WritebackRow {
     const char* name;
@@ -20,41 +20,41 @@ struct WritebackRow {
 };
 
 const WritebackRow kWritebacks[] = {
-    {"settings_kept", Stored::Dword, 100, Stored::Dword, 2, true, 100, 2},
-    {"settings_all_bits", Stored::Dword, 0xFFFFFFFF, Stored::Dword, 5, false, 0xFFFFFFFF, 5},
-    {"settings_wide_values", Stored::Qword, 7, Stored::Qword, 1, false, 0, 0},
+    {"settings_kept", Stored::kDword, 100, Stored::kDword, 2, true, 100, 2},
+    {"settings_all_bits", Stored::kDword, 0xFFFFFFFF, Stored::kDword, 5, false, 0xFFFFFFFF, 5},
+    {"settings_wide_values", Stored::kQword, 7, Stored::kQword, 1, false, 0, 0},
 };
 
-void storeNumber(const char* name, Stored kind, DWORD value) {
-    if (kind == Stored::Dword) {
-        writeSettingNumber(kAppName, name, value);
-    } else if (kind == Stored::Qword) {
+void StoreNumber(const char* name, Stored kind, DWORD value) {
+    if (kind == Stored::kDword) {
+        WriteSettingNumber(kAppName, name, value);
+    } else if (kind == Stored::kQword) {
         unsigned long long wide = value;
-        writeSettingRaw(kAppName, name, REG_QWORD, &wide, sizeof wide);
+        WriteSettingRaw(kAppName, name, REG_QWORD, &wide, sizeof wide);
     }
 }
 
-void runWriteback(const Options& options, const WritebackRow& row) {
+void RunWriteback(const Options& options, const WritebackRow& row) {
     Scene scene(options, row.name);
-    storeNumber("Program Delay", row.delayKind, row.delay);
-    storeNumber("Maximize", row.maximizeKind, row.maximize);
+    StoreNumber("Program Delay", row.delayKind, row.delay);
+    StoreNumber("Maximize", row.maximizeKind, row.maximize);
     if (row.storeFolderAndExe) {
-        writeSettingText(kAppName, "Program Folder", scene.folder());
-        writeSettingText(kAppName, "Program Executable", "Custom.exe");
+        WriteSettingText(kAppName, "Program Folder", scene.Folder());
+        WriteSettingText(kAppName, "Program Executable", "Custom.exe");
     }
-    Kelvara k = startKelvara(scene, options.kelvara);
-    if (!waitDialog(k) || !waitPrompt(k))
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k) || !WaitPrompt(k))
         return;
-    checkPrompt(k.dialog, 0);
-    expectSettingNumber(kAppName, "Program Delay", row.expectDelay);
-    expectSettingNumber(kAppName, "Maximize", row.expectMaximize);
-    escapeAndExpectExit(k);
+    CheckPrompt(k.dialog, 0);
+    ExpectSettingNumber(kAppName, "Program Delay", row.expectDelay);
+    ExpectSettingNumber(kAppName, "Maximize", row.expectMaximize);
+    EscapeAndExpectExit(k);
     if (row.storeFolderAndExe) {
-        expectSettingText(kAppName, "Program Folder", scene.folder());
-        expectSettingText(kAppName, "Program Executable", "Custom.exe");
+        ExpectSettingText(kAppName, "Program Folder", scene.Folder());
+        ExpectSettingText(kAppName, "Program Executable", "Custom.exe");
     } else {
-        expectSettingAbsent(kAppName, "Program Folder");
-        expectSettingAbsent(kAppName, "Program Executable");
+        ExpectSettingAbsent(kAppName, "Program Folder");
+        ExpectSettingAbsent(kAppName, "Program Executable");
     }
 }
 
@@ -75,80 +75,80 @@ const NotFoundRow kNotFound[] = {
     {"prompt_no_separator_added", nullptr, true, "ProTools.exe", "PT\\"},
 };
 
-void runNotFound(const Options& options, const NotFoundRow& row) {
+void RunNotFound(const Options& options, const NotFoundRow& row) {
     Scene scene(options, row.name);
-    std::string folder = scene.folder() + (row.folderWithoutSlash ? "PT" : "");
-    writeSettingText(kAppName, "Program Folder", folder);
+    std::string folder = scene.Folder() + (row.folderWithoutSlash ? "PT" : "");
+    WriteSettingText(kAppName, "Program Folder", folder);
     if (row.storedExe)
-        writeSettingText(kAppName, "Program Executable", row.storedExe);
-    scene.installStandIn(scene.folder() + row.installedUnder, row.installedName);
-    Kelvara k = startKelvara(scene, options.kelvara);
-    if (!waitDialog(k) || !waitPrompt(k))
+        WriteSettingText(kAppName, "Program Executable", row.storedExe);
+    scene.InstallStandIn(scene.Folder() + row.installedUnder, row.installedName);
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k) || !WaitPrompt(k))
         return;
-    checkPrompt(k.dialog, 0);
-    sleepMs(1000);
-    expectNumber("starts of the stand-in", 0,
-                 static_cast<long long>(scene.standInStarts(row.installedName).size()));
-    expectText("path line a second later", kUndefined, caption(GetDlgItem(k.dialog, IDC_PATH)));
-    escapeAndExpectExit(k);
-    expectSettingText(kAppName, "Program Folder", folder);
+    CheckPrompt(k.dialog, 0);
+    SleepMs(1000);
+    ExpectNumber("starts of the stand-in", 0,
+                 static_cast<long long>(scene.StandInStarts(row.installedName).size()));
+    ExpectText("path line a second later", kUndefined, Caption(GetDlgItem(k.dialog, IDC_PATH)));
+    EscapeAndExpectExit(k);
+    ExpectSettingText(kAppName, "Program Folder", folder);
 }
 
 // ---- case: another file name ------------------------------------------------------------
 
-void renamedCopy(const Options& options) {
+void RenamedCopy(const Options& options) {
     Scene scene(options, "renamed_copy");
-    scene.useSettings("Launcher");
-    std::string launcher = scene.copyKelvaraAs("Launcher.exe");
+    scene.UseSettings("Launcher");
+    std::string launcher = scene.CopyKelvaraAs("Launcher.exe");
     // Settings of the name Kelvara point at an installed stand-in; a Launcher must not see them.
-    std::string kelvaraFolder = scene.folder() + "kel\\";
-    scene.installStandIn(kelvaraFolder, "ProTools.exe");
-    writeSettingText(kAppName, "Program Folder", kelvaraFolder);
+    std::string kelvaraFolder = scene.Folder() + "kel\\";
+    scene.InstallStandIn(kelvaraFolder, "ProTools.exe");
+    WriteSettingText(kAppName, "Program Folder", kelvaraFolder);
 
-    Kelvara k = startKelvara(scene, launcher);
-    if (!waitDialog(k) || !waitPrompt(k))
+    Kelvara k = StartKelvara(scene, launcher);
+    if (!WaitDialog(k) || !WaitPrompt(k))
         return;
-    expectText("dialog caption (from the dialog's template)", kTitle, caption(k.dialog));
-    expectSettingNumber("Launcher", "Program Delay", 0);
-    expectSettingNumber("Launcher", "Maximize", 0);
-    expectSettingAbsent(kAppName, "Program Delay");
-    expectSettingAbsent(kAppName, "Maximize");
-    escapeAndExpectExit(k);
-    expectNumber("starts of the stand-in named in the settings of Kelvara", 0,
-                 static_cast<long long>(scene.standInStarts("ProTools.exe").size()));
+    ExpectText("dialog caption (from the dialog's template)", kTitle, Caption(k.dialog));
+    ExpectSettingNumber("Launcher", "Program Delay", 0);
+    ExpectSettingNumber("Launcher", "Maximize", 0);
+    ExpectSettingAbsent(kAppName, "Program Delay");
+    ExpectSettingAbsent(kAppName, "Maximize");
+    EscapeAndExpectExit(k);
+    ExpectNumber("starts of the stand-in named in the settings of Kelvara", 0,
+                 static_cast<long long>(scene.StandInStarts("ProTools.exe").size()));
 
     // With Pro Tools running the refusal names the program by its file name.
-    Process proTools = scene.start(kelvaraFolder + "ProTools.exe");
-    if (!waitUntil([&] { return findVisibleWindow(kDigiApp) != nullptr; }, 8000)) {
-        fail("the stand-in showed no %s window", kDigiApp);
+    Process proTools = scene.Start(kelvaraFolder + "ProTools.exe");
+    if (!WaitUntil([&] { return FindVisibleWindow(kDigiApp) != nullptr; }, 8000)) {
+        Fail("the stand-in showed no %s window", kDigiApp);
         return;
     }
-    Kelvara second = startKelvara(scene, launcher);
+    Kelvara second = StartKelvara(scene, launcher);
     HWND box = nullptr;
-    waitUntil(
+    WaitUntil(
         [&] {
-            return (box = findMessageBox(second.process.pid)) != nullptr ||
-                   !second.process.running();
+            return (box = FindMessageBox(second.process.pid)) != nullptr ||
+                   !second.process.Running();
         },
         10000);
     if (!box) {
-        fail("no \"already running\" box from Launcher.exe; its windows: %s",
-             describeWindows(second.process.pid).c_str());
+        Fail("no \"already running\" box from Launcher.exe; its windows: %s",
+             DescribeWindows(second.process.pid).c_str());
         return;
     }
-    expectText("message box caption", "Launcher", caption(box));
-    expectText("message box text", kAlreadyRunning, itemText(box, kMessageBoxText));
+    ExpectText("message box caption", "Launcher", Caption(box));
+    ExpectText("message box text", kAlreadyRunning, ItemText(box, kMessageBoxText));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    expectExit(second, 3000, "the message box was dismissed");
-    expectTrue("the running stand-in still runs", proTools.running());
+    ExpectExit(second, 3000, "the message box was dismissed");
+    ExpectTrue("the running stand-in still runs", proTools.Running());
 }
 
 } // namespace
 
-void addSettingsCases(CaseList& cases) {
-    addRows(cases, kWritebacks, runWriteback);
-    addRows(cases, kNotFound, runNotFound);
-    cases.push_back({"renamed_copy", renamedCopy});
+void AddSettingsCases(CaseList& cases) {
+    AddRows(cases, kWritebacks, RunWriteback);
+    AddRows(cases, kNotFound, RunNotFound);
+    cases.push_back({"renamed_copy", RenamedCopy});
 }
 
 } // namespace e2e

@@ -23,70 +23,70 @@ const RefusalRow kRefusals[] = {
     {"not_refused_other_class", nullptr, "ProToolsLE.exe", false},
 };
 
-void runRefusal(const Options& options, const RefusalRow& row) {
+void RunRefusal(const Options& options, const RefusalRow& row) {
     Scene scene(options, row.name);
     if (row.storedExe)
-        writeSettingText(kAppName, "Program Executable", row.storedExe);
-    Process proTools = scene.start(scene.installStandIn(scene.folder(), row.running));
-    const char* cls = standInClass(row.running);
-    if (!waitUntil(
+        WriteSettingText(kAppName, "Program Executable", row.storedExe);
+    Process proTools = scene.Start(scene.InstallStandIn(scene.Folder(), row.running));
+    const char* cls = StandInClass(row.running);
+    if (!WaitUntil(
             [&] {
-                HWND h = findVisibleWindow(cls);
-                return h && processOf(h) == proTools.pid;
+                HWND h = FindVisibleWindow(cls);
+                return h && ProcessOf(h) == proTools.pid;
             },
             8000)) {
-        fail("the stand-in %s showed no %s window", row.running, cls);
+        Fail("the stand-in %s showed no %s window", row.running, cls);
         return;
     }
 
-    Kelvara k = startKelvara(scene, options.kelvara);
+    Kelvara k = StartKelvara(scene, options.kelvara);
     if (!row.refused) {
-        if (!waitDialog(k) || !waitPrompt(k))
+        if (!WaitDialog(k) || !WaitPrompt(k))
             return;
-        expectTrue("no message box besides the dialog", !findMessageBox(k.process.pid));
-        escapeAndExpectExit(k);
+        ExpectTrue("no message box besides the dialog", !FindMessageBox(k.process.pid));
+        EscapeAndExpectExit(k);
         return;
     }
 
     HWND box = nullptr;
     HWND dialog = nullptr;
-    waitUntil(
+    WaitUntil(
         [&] {
-            box = findMessageBox(k.process.pid);
-            dialog = findLauncherDialog(k.process.pid);
-            return box || dialog || !k.process.running();
+            box = FindMessageBox(k.process.pid);
+            dialog = FindLauncherDialog(k.process.pid);
+            return box || dialog || !k.process.Running();
         },
         10000);
     if (dialog)
-        fail("Kelvara opened its dialog although a %s window exists", cls);
+        Fail("Kelvara opened its dialog although a %s window exists", cls);
     if (!box) {
-        fail("no \"already running\" message box; Kelvara %s; its windows: %s",
-             k.process.running() ? "still runs" : "ended", describeWindows(k.process.pid).c_str());
+        Fail("no \"already running\" message box; Kelvara %s; its windows: %s",
+             k.process.Running() ? "still runs" : "ended", DescribeWindows(k.process.pid).c_str());
         return;
     }
-    expectText("message box text", kAlreadyRunning, itemText(box, kMessageBoxText));
-    expectText("message box caption", kAppName, caption(box));
-    expectTrue("the message box has no owner", GetWindow(box, GW_OWNER) == nullptr);
+    ExpectText("message box text", kAlreadyRunning, ItemText(box, kMessageBoxText));
+    ExpectText("message box caption", kAppName, Caption(box));
+    ExpectTrue("the message box has no owner", GetWindow(box, GW_OWNER) == nullptr);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     bool dialogLater = false;
-    waitUntil(
+    WaitUntil(
         [&] {
-            dialogLater = dialogLater || findLauncherDialog(k.process.pid);
-            return !k.process.running();
+            dialogLater = dialogLater || FindLauncherDialog(k.process.pid);
+            return !k.process.Running();
         },
         3000);
-    expectTrue("no dialog after the message box", !dialogLater);
-    expectExit(k, 0, "the message box was dismissed");
+    ExpectTrue("no dialog after the message box", !dialogLater);
+    ExpectExit(k, 0, "the message box was dismissed");
 
     if (row.storedExe) {
-        expectNumber("values in the settings", 1, settingsValueCount(kAppName));
-        expectSettingText(kAppName, "Program Executable", row.storedExe);
+        ExpectNumber("values in the settings", 1, SettingsValueCount(kAppName));
+        ExpectSettingText(kAppName, "Program Executable", row.storedExe);
     } else {
-        expectTrue("the settings key " + settingsPath(kAppName) + " exists",
-                   settingsExist(kAppName));
-        expectNumber("values in the settings", 0, settingsValueCount(kAppName));
+        ExpectTrue("the settings key " + SettingsPath(kAppName) + " exists",
+                   SettingsExist(kAppName));
+        ExpectNumber("values in the settings", 0, SettingsValueCount(kAppName));
     }
-    expectTrue("the running stand-in still runs", proTools.running());
+    ExpectTrue("the running stand-in still runs", proTools.Running());
 }
 
 // ---- cases: a second launcher while the first one waits for Pro Tools ------------------
@@ -103,94 +103,94 @@ const SecondStartRow kSecondStarts[] = {
 
 // A visible window of another program holds the foreground when the second launcher starts,
 // so that bringing the first launcher's dialog to the front is seen.
-HWND showForegroundHolder(Scene& scene) {
+HWND ShowForegroundHolder(Scene& scene) {
     const char kHolderClass[] = "KelvaraE2EForegroundHolder";
     // Ended with the case, like every process the scene starts.
-    scene.start(scene.installStandIn(scene.folder(), "Other.exe",
+    scene.Start(scene.InstallStandIn(scene.Folder(), "Other.exe",
                                      std::string("window_class = ") + kHolderClass));
     HWND window = nullptr;
-    waitUntil([&] { return (window = findVisibleWindow(kHolderClass)) != nullptr; }, 8000);
-    if (!expectTrue("the foreground holder's window appeared", window != nullptr))
+    WaitUntil([&] { return (window = FindVisibleWindow(kHolderClass)) != nullptr; }, 8000);
+    if (!ExpectTrue("the foreground holder's window appeared", window != nullptr))
         return nullptr;
     SetForegroundWindow(window);
-    if (!expectTrue("the foreground holder has the foreground",
-                    waitUntil([&] { return GetForegroundWindow() == window; }, 2000)))
+    if (!ExpectTrue("the foreground holder has the foreground",
+                    WaitUntil([&] { return GetForegroundWindow() == window; }, 2000)))
         return nullptr;
     return window;
 }
 
-void runSecondStart(const Options& options, const SecondStartRow& row) {
+void RunSecondStart(const Options& options, const SecondStartRow& row) {
     Scene scene(options, row.name);
     std::string secondExe = options.kelvara;
     std::string secondApp = kAppName;
     if (row.copyAs) {
-        secondExe = scene.copyKelvaraAs(row.copyAs);
-        secondApp = fileNameOf(secondExe).substr(0, std::string(row.copyAs).find('.'));
-        scene.useSettings(secondApp);
+        secondExe = scene.CopyKelvaraAs(row.copyAs);
+        secondApp = FileNameOf(secondExe).substr(0, std::string(row.copyAs).find('.'));
+        scene.UseSettings(secondApp);
     }
     // Pro Tools comes up late: the first launcher polls for a while.
-    scene.installStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 6000");
-    Kelvara first = startKelvara(scene, options.kelvara);
-    if (!waitDialog(first))
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 6000");
+    Kelvara first = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(first))
         return;
     const std::string counting = std::string(kTitle) + " - 1";
-    if (!expectTrue("the first launcher counts (" + quoted(counting) + ")",
-                    waitUntil([&] { return caption(first.dialog) == counting; }, 5000)))
+    if (!ExpectTrue("the first launcher counts (" + Quoted(counting) + ")",
+                    WaitUntil([&] { return Caption(first.dialog) == counting; }, 5000)))
         return;
-    if (!showForegroundHolder(scene))
+    if (!ShowForegroundHolder(scene))
         return;
 
-    Kelvara second = startKelvara(scene, secondExe);
+    Kelvara second = StartKelvara(scene, secondExe);
     HWND secondDialog = nullptr;
     HWND secondBox = nullptr;
-    bool ended = waitUntil(
+    bool ended = WaitUntil(
         [&] {
             if (!secondDialog)
-                secondDialog = findLauncherDialog(second.process.pid);
+                secondDialog = FindLauncherDialog(second.process.pid);
             if (!secondBox)
-                secondBox = findMessageBox(second.process.pid);
-            return !second.process.running();
+                secondBox = FindMessageBox(second.process.pid);
+            return !second.process.Running();
         },
         5000, 5);
-    if (!expectTrue("the second launcher ended by itself within 5 s", ended))
+    if (!ExpectTrue("the second launcher ended by itself within 5 s", ended))
         return;
-    expectNumber("exit code of the second launcher", 0, second.process.exitCode());
-    expectTrue("the second launcher showed no dialog of its own", !secondDialog);
-    expectTrue("the second launcher showed no message box", !secondBox);
-    expectTrue("the first launcher's dialog came to the front; the foreground is " +
-                   className(GetForegroundWindow()) + " " + quoted(caption(GetForegroundWindow())),
+    ExpectNumber("exit code of the second launcher", 0, second.process.ExitCode());
+    ExpectTrue("the second launcher showed no dialog of its own", !secondDialog);
+    ExpectTrue("the second launcher showed no message box", !secondBox);
+    ExpectTrue("the first launcher's dialog came to the front; the foreground is " +
+                   ClassName(GetForegroundWindow()) + " " + Quoted(Caption(GetForegroundWindow())),
                GetForegroundWindow() == first.dialog);
-    expectNumber("starts of the stand-in after the second launcher", 1,
-                 static_cast<long long>(scene.standInStarts("ProTools.exe").size()));
+    ExpectNumber("starts of the stand-in after the second launcher", 1,
+                 static_cast<long long>(scene.StandInStarts("ProTools.exe").size()));
     if (row.copyAs)
-        expectTrue("no settings of " + secondApp + " were made (" + settingsPath(secondApp) + ")",
-                   !settingsExist(secondApp));
+        ExpectTrue("no settings of " + secondApp + " were made (" + SettingsPath(secondApp) + ")",
+                   !SettingsExist(secondApp));
 
     // The first launcher carries on: it keeps counting, finds Pro Tools and hands over.
-    Timeline t = watch(first, kDigiApp, 20000);
-    std::vector<Count> counts = countsOf(t);
-    note("the first launcher counted on %s", listCounts(counts).c_str());
-    if (!expectTrue("the first launcher ended by itself", t.exited >= 0))
+    Timeline t = Watch(first, kDigiApp, 20000);
+    std::vector<Count> counts = CountsOf(t);
+    Note("the first launcher counted on %s", ListCounts(counts).c_str());
+    if (!ExpectTrue("the first launcher ended by itself", t.exited >= 0))
         return;
-    expectCleanExit(first);
-    if (expectTrue("the first launcher counted on after the second start", !counts.empty())) {
+    ExpectCleanExit(first);
+    if (ExpectTrue("the first launcher counted on after the second start", !counts.empty())) {
         // It showed 1 when the second launcher started: the count goes on from there, one a
         // tick, none skipped or repeated.
         bool stepsOfOne = true;
         for (size_t i = 1; i < counts.size(); ++i)
             stepsOfOne = stepsOfOne && counts[i].value == counts[i - 1].value + 1;
-        expectTrue("its counts went on past 1 in steps of one, got " + listCounts(counts),
+        ExpectTrue("its counts went on past 1 in steps of one, got " + ListCounts(counts),
                    counts.back().value >= 2 && stepsOfOne);
-        checkHandoverDelay("from its last count to its end", counts.back().at, t.exited);
+        CheckHandoverDelay("from its last count to its end", counts.back().at, t.exited);
     }
-    checkStandInStarts(scene, "ProTools.exe", 1);
+    CheckStandInStarts(scene, "ProTools.exe", 1);
 }
 
 } // namespace
 
-void addSingleInstanceCases(CaseList& cases) {
-    addRows(cases, kRefusals, runRefusal);
-    addRows(cases, kSecondStarts, runSecondStart);
+void AddSingleInstanceCases(CaseList& cases) {
+    AddRows(cases, kRefusals, RunRefusal);
+    AddRows(cases, kSecondStarts, RunSecondStart);
 }
 
 } // namespace e2e

@@ -8,13 +8,13 @@ namespace e2e {
 
 namespace {
 
-void dialogOpens(const Options& options) {
+void DialogOpens(const Options& options) {
     Scene scene(options, "dialog_opens");
-    Kelvara k = startKelvara(scene, options.kelvara);
-    if (!waitDialog(k))
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
         return;
     HWND dlg = k.dialog;
-    expectText("dialog caption", kTitle, caption(dlg));
+    ExpectText("dialog caption", kTitle, Caption(dlg));
     struct Control {
         int id;
         const char* cls;
@@ -24,59 +24,59 @@ void dialogOpens(const Options& options) {
                           {IDC_PATH, "Static"}};
     for (const Control& c : controls) {
         HWND h = GetDlgItem(dlg, c.id);
-        if (expectTrue("control " + std::to_string(c.id) + " exists", h != nullptr))
-            expectText("class of control " + std::to_string(c.id), c.cls, className(h));
+        if (ExpectTrue("control " + std::to_string(c.id) + " exists", h != nullptr))
+            ExpectText("class of control " + std::to_string(c.id), c.cls, ClassName(h));
     }
-    expectText("Browse button text", "Browse...", caption(GetDlgItem(dlg, IDC_BROWSE)));
+    ExpectText("Browse button text", "Browse...", Caption(GetDlgItem(dlg, IDC_BROWSE)));
     HWND list = GetDlgItem(dlg, IDC_VERSION);
-    if (expectNumber("rows in the edition list", 2, comboCount(list)))
+    if (ExpectNumber("rows in the edition list", 2, ComboCount(list)))
         for (int i = 0; i < 2; ++i)
-            expectText("edition list row " + std::to_string(i), kRows[i], comboRow(list, i));
+            ExpectText("edition list row " + std::to_string(i), kRows[i], ComboRow(list, i));
     LONG style = GetWindowLongA(dlg, GWL_STYLE);
-    expectTrue("the dialog has no system menu (no close button)", !(style & WS_SYSMENU));
-    expectTrue("the dialog is visible", IsWindowVisible(dlg));
+    ExpectTrue("the dialog has no system menu (no close button)", !(style & WS_SYSMENU));
+    ExpectTrue("the dialog is visible", IsWindowVisible(dlg));
     RECT r;
     GetWindowRect(dlg, &r);
     int dx = (r.left + r.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2;
     int dy = (r.top + r.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2;
-    expectTrue("the dialog is centred on the screen (off by " + std::to_string(dx) + "," +
+    ExpectTrue("the dialog is centred on the screen (off by " + std::to_string(dx) + "," +
                    std::to_string(dy) + ")",
                dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3);
 
-    if (!waitPrompt(k))
+    if (!WaitPrompt(k))
         return;
-    expectBetween("time from the dialog to the prompt", 0, 1000, nowMs() - k.dialogSeen);
-    checkPrompt(dlg, 0);
-    expectSettingNumber(kAppName, "Program Delay", 0);
-    expectSettingNumber(kAppName, "Maximize", 0);
-    expectSettingAbsent(kAppName, "Program Folder");
-    expectSettingAbsent(kAppName, "Program Executable");
-    escapeAndExpectExit(k);
-    expectSettingAbsent(kAppName, "Program Folder");
+    ExpectBetween("time from the dialog to the prompt", 0, 1000, NowMs() - k.dialogSeen);
+    CheckPrompt(dlg, 0);
+    ExpectSettingNumber(kAppName, "Program Delay", 0);
+    ExpectSettingNumber(kAppName, "Maximize", 0);
+    ExpectSettingAbsent(kAppName, "Program Folder");
+    ExpectSettingAbsent(kAppName, "Program Executable");
+    EscapeAndExpectExit(k);
+    ExpectSettingAbsent(kAppName, "Program Folder");
 }
 
-void versionBlock(const Options& options) {
+void VersionBlock(const Options& options) {
     DWORD ignored = 0;
     DWORD size = GetFileVersionInfoSizeA(options.kelvara.c_str(), &ignored);
     if (!size) {
-        fail("%s has no version block (error %lu)", options.kelvara.c_str(), GetLastError());
+        Fail("%s has no version block (error %lu)", options.kelvara.c_str(), GetLastError());
         return;
     }
     std::vector<char> block(size);
     if (!GetFileVersionInfoA(options.kelvara.c_str(), 0, size, block.data())) {
-        fail("cannot read the version block of %s", options.kelvara.c_str());
+        Fail("cannot read the version block of %s", options.kelvara.c_str());
         return;
     }
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT len = 0;
-    if (expectTrue("the version block has its fixed part",
+    if (ExpectTrue("the version block has its fixed part",
                    VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &len) &&
                        fixed)) {
-        expectNumber("file version, high part (1.0)", 0x00010000, fixed->dwFileVersionMS);
-        expectNumber("file version, low part (0.1)", 0x00000001, fixed->dwFileVersionLS);
-        expectNumber("product version, high part (1.0)", 0x00010000, fixed->dwProductVersionMS);
-        expectNumber("product version, low part (0.1)", 0x00000001, fixed->dwProductVersionLS);
-        expectNumber("file type (application)", VFT_APP, fixed->dwFileType);
+        ExpectNumber("file version, high part (1.0)", 0x00010000, fixed->dwFileVersionMS);
+        ExpectNumber("file version, low part (0.1)", 0x00000001, fixed->dwFileVersionLS);
+        ExpectNumber("product version, high part (1.0)", 0x00010000, fixed->dwProductVersionMS);
+        ExpectNumber("product version, low part (0.1)", 0x00000001, fixed->dwProductVersionLS);
+        ExpectNumber("file type (application)", VFT_APP, fixed->dwFileType);
     }
     struct Entry {
         const char* key;
@@ -95,35 +95,35 @@ void versionBlock(const Options& options) {
         UINT chars = 0;
         if (!VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &chars) ||
             !value) {
-            fail("no %s entry in the version block", path.c_str());
+            Fail("no %s entry in the version block", path.c_str());
             continue;
         }
-        expectText(e.key, e.value, value);
+        ExpectText(e.key, e.value, value);
     }
 }
 
 // ---- case: a pause at the prompt, for screenshots ---------------------------------------
 
-void holdPrompt(const Options& options) {
+void HoldPrompt(const Options& options) {
     Scene scene(options, "hold_prompt");
-    Kelvara k = startKelvara(scene, options.kelvara);
-    if (!waitDialog(k) || !waitPrompt(k))
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k) || !WaitPrompt(k))
         return;
     RECT r;
     GetWindowRect(k.dialog, &r);
     std::printf("DIALOG %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
     std::printf("HOLDING %d ms\n", options.holdMs);
     std::fflush(stdout);
-    sleepMs(options.holdMs);
-    escapeAndExpectExit(k);
+    SleepMs(options.holdMs);
+    EscapeAndExpectExit(k);
 }
 
 } // namespace
 
-void addStartupCases(CaseList& cases) {
-    cases.push_back({"dialog_opens", dialogOpens});
-    cases.push_back({"version_block", versionBlock});
-    cases.push_back({"hold_prompt", holdPrompt});
+void AddStartupCases(CaseList& cases) {
+    cases.push_back({"dialog_opens", DialogOpens});
+    cases.push_back({"version_block", VersionBlock});
+    cases.push_back({"hold_prompt", HoldPrompt});
 }
 
 } // namespace e2e

@@ -27,47 +27,47 @@ const std::vector<std::string> kProgramNames = {
 
 const char kCasesRoot[] = "C:\\kelvara-e2e\\";
 
-void vprint(const char* prefix, const char* fmt, va_list args) {
+void Vprint(const char* prefix, const char* fmt, va_list args) {
     std::fputs(prefix, stdout);
     std::vfprintf(stdout, fmt, args);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
-bool sameNoCase(const std::string& a, const std::string& b) {
+bool SameNoCase(const std::string& a, const std::string& b) {
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
-std::string describe(const RegValue& v) {
+std::string Describe(const RegValue& v) {
     if (v.present && v.type == REG_SZ)
-        return "REG_SZ " + quoted(v.text);
-    return testsupport::describeSetting(v);
+        return "REG_SZ " + Quoted(v.text);
+    return testsupport::DescribeSetting(v);
 }
 
 } // namespace
 
 // ---- reporting --------------------------------------------------------------------------
 
-int failures() {
+int Failures() {
     return g_failures;
 }
 
-void note(const char* fmt, ...) {
+void Note(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    vprint("  ", fmt, args);
+    Vprint("  ", fmt, args);
     va_end(args);
 }
 
-void fail(const char* fmt, ...) {
+void Fail(const char* fmt, ...) {
     ++g_failures;
     va_list args;
     va_start(args, fmt);
-    vprint("FAIL: ", fmt, args);
+    Vprint("FAIL: ", fmt, args);
     va_end(args);
 }
 
-std::string quoted(const std::string& text) {
+std::string Quoted(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
@@ -99,45 +99,45 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
-bool expectText(const std::string& what, const std::string& expected, const std::string& actual) {
+bool ExpectText(const std::string& what, const std::string& expected, const std::string& actual) {
     if (expected == actual)
         return true;
-    fail("%s: expected %s, got %s", what.c_str(), quoted(expected).c_str(), quoted(actual).c_str());
+    Fail("%s: expected %s, got %s", what.c_str(), Quoted(expected).c_str(), Quoted(actual).c_str());
     return false;
 }
 
-bool expectTextNoCase(const std::string& what, const std::string& expected,
+bool ExpectTextNoCase(const std::string& what, const std::string& expected,
                       const std::string& actual) {
-    if (sameNoCase(expected, actual))
+    if (SameNoCase(expected, actual))
         return true;
-    fail("%s: expected %s (letter case aside), got %s", what.c_str(), quoted(expected).c_str(),
-         quoted(actual).c_str());
+    Fail("%s: expected %s (letter case aside), got %s", what.c_str(), Quoted(expected).c_str(),
+         Quoted(actual).c_str());
     return false;
 }
 
-bool expectNumber(const std::string& what, long long expected, long long actual) {
+bool ExpectNumber(const std::string& what, long long expected, long long actual) {
     if (expected == actual)
         return true;
-    fail("%s: expected %lld, got %lld", what.c_str(), expected, actual);
+    Fail("%s: expected %lld, got %lld", what.c_str(), expected, actual);
     return false;
 }
 
-bool expectTrue(const std::string& what, bool condition) {
+bool ExpectTrue(const std::string& what, bool condition) {
     if (!condition)
-        fail("%s", what.c_str());
+        Fail("%s", what.c_str());
     return condition;
 }
 
-bool expectBetween(const std::string& what, double low, double high, double actual) {
+bool ExpectBetween(const std::string& what, double low, double high, double actual) {
     if (actual >= low && actual <= high)
         return true;
-    fail("%s: expected %.0f to %.0f ms, got %.0f ms", what.c_str(), low, high, actual);
+    Fail("%s: expected %.0f to %.0f ms, got %.0f ms", what.c_str(), low, high, actual);
     return false;
 }
 
 // ---- time -------------------------------------------------------------------------------
 
-double nowMs() {
+double NowMs() {
     static LARGE_INTEGER frequency = [] {
         LARGE_INTEGER f;
         QueryPerformanceFrequency(&f);
@@ -148,186 +148,186 @@ double nowMs() {
     return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-void sleepMs(int ms) {
+void SleepMs(int ms) {
     Sleep(static_cast<DWORD>(ms));
 }
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs) {
-    double end = nowMs() + timeoutMs;
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs) {
+    double end = NowMs() + timeoutMs;
     for (;;) {
         if (done())
             return true;
-        if (nowMs() >= end)
+        if (NowMs() >= end)
             return false;
-        sleepMs(pollMs);
+        SleepMs(pollMs);
     }
 }
 
 // ---- keys -------------------------------------------------------------------------------
 
-void pressKey(HWND window, WORD virtualKey) {
-    if (!testsupport::typeKey(window, virtualKey))
-        fail("could not type key 0x%02x into %s %s: it did not come to the foreground "
+void PressKey(HWND window, WORD virtualKey) {
+    if (!testsupport::TypeKey(window, virtualKey))
+        Fail("could not type key 0x%02x into %s %s: it did not come to the foreground "
              "(the foreground window is %s %s)",
-             virtualKey, className(window).c_str(), quoted(caption(window)).c_str(),
-             className(GetForegroundWindow()).c_str(),
-             quoted(caption(GetForegroundWindow())).c_str());
+             virtualKey, ClassName(window).c_str(), Quoted(Caption(window)).c_str(),
+             ClassName(GetForegroundWindow()).c_str(),
+             Quoted(Caption(GetForegroundWindow())).c_str());
 }
 
 // ---- settings ---------------------------------------------------------------------------
 
-void writeSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
+void WriteSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
                      DWORD size) {
-    if (!testsupport::writeSettingRaw(app, name, type, data, size))
-        fail("cannot store the setting %s in %s", name, settingsPath(app).c_str());
+    if (!testsupport::WriteSettingRaw(app, name, type, data, size))
+        Fail("cannot store the setting %s in %s", name, SettingsPath(app).c_str());
 }
 
-void writeSettingText(const std::string& app, const char* name, const std::string& value) {
-    writeSettingRaw(app, name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+void WriteSettingText(const std::string& app, const char* name, const std::string& value) {
+    WriteSettingRaw(app, name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
 }
 
-void writeSettingNumber(const std::string& app, const char* name, DWORD value) {
-    writeSettingRaw(app, name, REG_DWORD, &value, sizeof value);
+void WriteSettingNumber(const std::string& app, const char* name, DWORD value) {
+    WriteSettingRaw(app, name, REG_DWORD, &value, sizeof value);
 }
 
-bool expectSettingText(const std::string& app, const char* name, const std::string& expected) {
-    RegValue v = readSetting(app, name);
+bool ExpectSettingText(const std::string& app, const char* name, const std::string& expected) {
+    RegValue v = ReadSetting(app, name);
     std::string what = std::string("setting \"") + name + "\" of " + app;
     if (v.present && v.type == REG_SZ && v.text == expected)
         return true;
-    fail("%s: expected REG_SZ %s, got %s", what.c_str(), quoted(expected).c_str(),
-         describe(v).c_str());
+    Fail("%s: expected REG_SZ %s, got %s", what.c_str(), Quoted(expected).c_str(),
+         Describe(v).c_str());
     return false;
 }
 
-bool expectSettingTextNoCase(const std::string& app, const char* name,
+bool ExpectSettingTextNoCase(const std::string& app, const char* name,
                              const std::string& expected) {
-    RegValue v = readSetting(app, name);
+    RegValue v = ReadSetting(app, name);
     std::string what = std::string("setting \"") + name + "\" of " + app;
-    if (v.present && v.type == REG_SZ && sameNoCase(v.text, expected))
+    if (v.present && v.type == REG_SZ && SameNoCase(v.text, expected))
         return true;
-    fail("%s: expected REG_SZ %s (letter case aside), got %s", what.c_str(),
-         quoted(expected).c_str(), describe(v).c_str());
+    Fail("%s: expected REG_SZ %s (letter case aside), got %s", what.c_str(),
+         Quoted(expected).c_str(), Describe(v).c_str());
     return false;
 }
 
-bool expectSettingNumber(const std::string& app, const char* name, DWORD expected) {
-    RegValue v = readSetting(app, name);
+bool ExpectSettingNumber(const std::string& app, const char* name, DWORD expected) {
+    RegValue v = ReadSetting(app, name);
     std::string what = std::string("setting \"") + name + "\" of " + app;
     if (v.present && v.type == REG_DWORD && v.size == 4 && v.number == expected)
         return true;
-    fail("%s: expected REG_DWORD %lu, got %s", what.c_str(), static_cast<unsigned long>(expected),
-         describe(v).c_str());
+    Fail("%s: expected REG_DWORD %lu, got %s", what.c_str(), static_cast<unsigned long>(expected),
+         Describe(v).c_str());
     return false;
 }
 
-bool expectSettingAbsent(const std::string& app, const char* name) {
-    RegValue v = readSetting(app, name);
+bool ExpectSettingAbsent(const std::string& app, const char* name) {
+    RegValue v = ReadSetting(app, name);
     if (!v.present)
         return true;
-    fail("setting \"%s\" of %s: expected none, got %s", name, app.c_str(), describe(v).c_str());
+    Fail("setting \"%s\" of %s: expected none, got %s", name, app.c_str(), Describe(v).c_str());
     return false;
 }
 
 // ---- files ------------------------------------------------------------------------------
 
-bool writeFileBytes(const std::string& path, const void* data, size_t size) {
-    if (testsupport::writeFileBytes(path, data, size))
+bool WriteFileBytes(const std::string& path, const void* data, size_t size) {
+    if (testsupport::WriteFileBytes(path, data, size))
         return true;
-    fail("cannot write %s (error %lu)", path.c_str(), GetLastError());
+    Fail("cannot write %s (error %lu)", path.c_str(), GetLastError());
     return false;
 }
 
 // ---- Scene ------------------------------------------------------------------------------
 
 Scene::Scene(const Options& opts, const std::string& caseName)
-    : options(opts), folder_(std::string(kCasesRoot) + caseName + "\\") {
-    sweep();
-    removePath(folder_);
-    makeFolders(folder_);
-    makeFolders(kDefaultFolder);
-    useSettings(kAppName);
+    : options(opts), m_folder(std::string(kCasesRoot) + caseName + "\\") {
+    Sweep();
+    RemovePath(m_folder);
+    MakeFolders(m_folder);
+    MakeFolders(kDefaultFolder);
+    UseSettings(kAppName);
 }
 
 Scene::~Scene() {
-    for (Process& p : processes_) {
-        p.end();
-        p.close();
+    for (Process& p : m_processes) {
+        p.End();
+        p.Close();
     }
-    for (const std::string& name : standInNames_)
-        for (DWORD pid : standInStarts(name))
-            testsupport::endProcess(pid);
-    sweep();
-    for (const std::string& path : installed_)
-        removePath(path);
-    for (const std::string& app : apps_)
-        testsupport::resetSettings(app);
-    removePath(folder_);
+    for (const std::string& name : m_standInNames)
+        for (DWORD pid : StandInStarts(name))
+            testsupport::EndProcess(pid);
+    Sweep();
+    for (const std::string& path : m_installed)
+        RemovePath(path);
+    for (const std::string& app : m_apps)
+        testsupport::ResetSettings(app);
+    RemovePath(m_folder);
 }
 
-void Scene::sweep() {
-    testsupport::endProcessesNamed(kProgramNames);
+void Scene::Sweep() {
+    testsupport::EndProcessesNamed(kProgramNames);
     for (const char* name : {"ProTools.exe", "ProToolsLE.exe"}) {
-        removePath(std::string(kDefaultFolder) + name);
-        removePath(std::string(kDefaultFolder) + name + ".ini");
+        RemovePath(std::string(kDefaultFolder) + name);
+        RemovePath(std::string(kDefaultFolder) + name + ".ini");
     }
-    removePath(kPlacementFile);
+    RemovePath(kPlacementFile);
 }
 
-void Scene::useSettings(const std::string& app) {
-    for (const std::string& known : apps_)
+void Scene::UseSettings(const std::string& app) {
+    for (const std::string& known : m_apps)
         if (known == app)
             return;
-    apps_.push_back(app);
-    if (!testsupport::resetSettings(app))
-        fail("cannot delete the settings of %s", app.c_str());
+    m_apps.push_back(app);
+    if (!testsupport::ResetSettings(app))
+        Fail("cannot delete the settings of %s", app.c_str());
 }
 
-std::string Scene::startLogOf(const std::string& name) const {
-    return folder_ + name + ".starts";
+std::string Scene::StartLogOf(const std::string& name) const {
+    return m_folder + name + ".starts";
 }
 
-std::string Scene::installStandIn(const std::string& where, const std::string& name,
+std::string Scene::InstallStandIn(const std::string& where, const std::string& name,
                                   const std::string& iniLines) {
-    makeFolders(where);
+    MakeFolders(where);
     std::string exe = where + name;
     if (!CopyFileA(options.standIn.c_str(), exe.c_str(), FALSE))
-        fail("cannot copy the stand-in %s to %s (error %lu)", options.standIn.c_str(), exe.c_str(),
+        Fail("cannot copy the stand-in %s to %s (error %lu)", options.standIn.c_str(), exe.c_str(),
              GetLastError());
-    std::string ini = iniLines + "\r\nstart_log = " + startLogOf(name) + "\r\n";
-    writeFileBytes(exe + ".ini", ini.data(), ini.size());
-    installed_.push_back(exe);
-    installed_.push_back(exe + ".ini");
-    standInNames_.push_back(name);
+    std::string ini = iniLines + "\r\nstart_log = " + StartLogOf(name) + "\r\n";
+    WriteFileBytes(exe + ".ini", ini.data(), ini.size());
+    m_installed.push_back(exe);
+    m_installed.push_back(exe + ".ini");
+    m_standInNames.push_back(name);
     return exe;
 }
 
-std::vector<DWORD> Scene::standInStarts(const std::string& name) const {
+std::vector<DWORD> Scene::StandInStarts(const std::string& name) const {
     std::vector<DWORD> pids;
-    for (const testsupport::StartStamp& stamp : testsupport::readStartLog(startLogOf(name)))
+    for (const testsupport::StartStamp& stamp : testsupport::ReadStartLog(StartLogOf(name)))
         pids.push_back(stamp.pid);
     return pids;
 }
 
-Process Scene::start(const std::string& exePath, const std::string& arguments) {
-    Process p = testsupport::startProcess(exePath, arguments);
-    if (!p.started())
-        fail("cannot start %s (error %lu)", exePath.c_str(), static_cast<unsigned long>(p.error));
+Process Scene::Start(const std::string& exePath, const std::string& arguments) {
+    Process p = testsupport::StartProcess(exePath, arguments);
+    if (!p.Started())
+        Fail("cannot start %s (error %lu)", exePath.c_str(), static_cast<unsigned long>(p.error));
     else
-        processes_.push_back(p);
+        m_processes.push_back(p);
     return p;
 }
 
-std::string Scene::copyKelvaraAs(const std::string& fileName) {
-    std::string path = folder_ + fileName;
+std::string Scene::CopyKelvaraAs(const std::string& fileName) {
+    std::string path = m_folder + fileName;
     if (!CopyFileA(options.kelvara.c_str(), path.c_str(), FALSE))
-        fail("cannot copy %s to %s (error %lu)", options.kelvara.c_str(), path.c_str(),
+        Fail("cannot copy %s to %s (error %lu)", options.kelvara.c_str(), path.c_str(),
              GetLastError());
     return path;
 }
 
-void Scene::writePlacementFile(const void* data, size_t size) {
-    writeFileBytes(kPlacementFile, data, size);
+void Scene::WritePlacementFile(const void* data, size_t size) {
+    WriteFileBytes(kPlacementFile, data, size);
 }
 
 } // namespace e2e

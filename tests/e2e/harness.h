@@ -24,92 +24,92 @@
 
 namespace e2e {
 
-using testsupport::caption;
-using testsupport::className;
-using testsupport::comboCount;
-using testsupport::comboRow;
-using testsupport::comboSelection;
-using testsupport::controlText;
-using testsupport::fileExists;
-using testsupport::fileNameOf;
-using testsupport::findLauncherDialog;
-using testsupport::findMessageBox;
-using testsupport::findOwnedDialog;
-using testsupport::findVisibleWindow;
-using testsupport::folderOf;
-using testsupport::itemText;
+using testsupport::Caption;
+using testsupport::ClassName;
+using testsupport::ComboCount;
+using testsupport::ComboRow;
+using testsupport::ComboSelection;
+using testsupport::ControlText;
+using testsupport::FileExists;
+using testsupport::FileNameOf;
+using testsupport::FindLauncherDialog;
+using testsupport::FindMessageBox;
+using testsupport::FindOwnedDialog;
+using testsupport::FindVisibleWindow;
+using testsupport::FolderOf;
+using testsupport::ItemText;
 using testsupport::kAppName;
 using testsupport::kPlacementFile;
-using testsupport::makeFolders;
-using testsupport::postCommand;
+using testsupport::MakeFolders;
+using testsupport::PostCommand;
 using testsupport::Process;
-using testsupport::processAlive;
-using testsupport::processOf;
-using testsupport::readFileText;
-using testsupport::readPlacement;
-using testsupport::readSetting;
-using testsupport::readSettingBytes;
+using testsupport::ProcessAlive;
+using testsupport::ProcessOf;
+using testsupport::ReadFileText;
+using testsupport::ReadPlacement;
+using testsupport::ReadSetting;
+using testsupport::ReadSettingBytes;
 using testsupport::RegValue;
-using testsupport::removePath;
-using testsupport::sameRect;
-using testsupport::settingsExist;
-using testsupport::settingsPath;
-using testsupport::settingsValueCount;
-using testsupport::showRect;
-using testsupport::topLevelWindows;
-using testsupport::visibleWindowsOfClass;
-using testsupport::windowRect;
-using testsupport::windowsPath;
+using testsupport::RemovePath;
+using testsupport::SameRect;
+using testsupport::SettingsExist;
+using testsupport::SettingsPath;
+using testsupport::SettingsValueCount;
+using testsupport::ShowRect;
+using testsupport::TopLevelWindows;
+using testsupport::VisibleWindowsOfClass;
+using testsupport::WindowRect;
+using testsupport::WindowsPath;
 
 // ---- reporting --------------------------------------------------------------------------
 
 // Number of failed checks so far in this run.
-int failures();
+int Failures();
 // An informational line on standard output.
-void note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void Note(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A failed check: counted and printed as "FAIL: ...".
-void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void Fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Text in double quotes with line feeds, carriage returns, tabs and other control bytes
 // written as escapes, so that a difference of one space or one line break shows.
-std::string quoted(const std::string& text);
+std::string Quoted(const std::string& text);
 
-bool expectText(const std::string& what, const std::string& expected, const std::string& actual);
-bool expectTextNoCase(const std::string& what, const std::string& expected,
+bool ExpectText(const std::string& what, const std::string& expected, const std::string& actual);
+bool ExpectTextNoCase(const std::string& what, const std::string& expected,
                       const std::string& actual);
-bool expectNumber(const std::string& what, long long expected, long long actual);
-bool expectTrue(const std::string& what, bool condition);
-bool expectBetween(const std::string& what, double low, double high, double actual);
+bool ExpectNumber(const std::string& what, long long expected, long long actual);
+bool ExpectTrue(const std::string& what, bool condition);
+bool ExpectBetween(const std::string& what, double low, double high, double actual);
 
 // ---- time -------------------------------------------------------------------------------
 
 // Milliseconds from a fixed start, with sub-millisecond resolution.
-double nowMs();
-void sleepMs(int ms);
+double NowMs();
+void SleepMs(int ms);
 // Calls done() every pollMs until it returns true (result true) or timeoutMs has passed.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs = 20);
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs = 20);
 
 // ---- keys -------------------------------------------------------------------------------
 
 // Types a key into `window` as a user does (foreground, then the input queue); a failure to
 // bring the window to the foreground is a failed check.
-void pressKey(HWND window, WORD virtualKey);
+void PressKey(HWND window, WORD virtualKey);
 
 // ---- settings (reported when they cannot be written) ------------------------------------
 
-void writeSettingText(const std::string& app, const char* name, const std::string& value);
-void writeSettingNumber(const std::string& app, const char* name, DWORD value);
-void writeSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
+void WriteSettingText(const std::string& app, const char* name, const std::string& value);
+void WriteSettingNumber(const std::string& app, const char* name, DWORD value);
+void WriteSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
                      DWORD size);
 // Checks that a value is a REG_SZ with this text / a REG_DWORD with this number / absent.
-bool expectSettingText(const std::string& app, const char* name, const std::string& expected);
-bool expectSettingTextNoCase(const std::string& app, const char* name, const std::string& expected);
-bool expectSettingNumber(const std::string& app, const char* name, DWORD expected);
-bool expectSettingAbsent(const std::string& app, const char* name);
+bool ExpectSettingText(const std::string& app, const char* name, const std::string& expected);
+bool ExpectSettingTextNoCase(const std::string& app, const char* name, const std::string& expected);
+bool ExpectSettingNumber(const std::string& app, const char* name, DWORD expected);
+bool ExpectSettingAbsent(const std::string& app, const char* name);
 
 // ---- files ------------------------------------------------------------------------------
 
 // Writes a file; a failure is a failed check.
-bool writeFileBytes(const std::string& path, const void* data, size_t size);
+bool WriteFileBytes(const std::string& path, const void* data, size_t size);
 
 // ---- one case ---------------------------------------------------------------------------
 
@@ -133,33 +133,33 @@ public:
 
     const Options& options;
     // A folder of this case only, with a trailing backslash.
-    const std::string& folder() const { return folder_; }
+    const std::string& Folder() const { return m_folder; }
 
     // Marks an application name whose settings this case uses; they are deleted now and
     // at the end.
-    void useSettings(const std::string& app);
+    void UseSettings(const std::string& app);
     // Copies the stand-in to folder+name with its ini beside it (the given lines plus a
     // start_log of this case); returns the full path.
-    std::string installStandIn(const std::string& folder, const std::string& name,
+    std::string InstallStandIn(const std::string& folder, const std::string& name,
                                const std::string& iniLines = "");
     // Process ids that the stand-in installed under this name logged at their start.
-    std::vector<DWORD> standInStarts(const std::string& name) const;
+    std::vector<DWORD> StandInStarts(const std::string& name) const;
     // Starts a program (standard handles on NUL); ended at the end of the case.
-    Process start(const std::string& exePath, const std::string& arguments = "");
+    Process Start(const std::string& exePath, const std::string& arguments = "");
     // Copies Kelvara.exe to this case's folder under another file name; returns the path.
-    std::string copyKelvaraAs(const std::string& fileName);
+    std::string CopyKelvaraAs(const std::string& fileName);
     // Writes C:\ProToolsScrn.grb (removed again at the end).
-    void writePlacementFile(const void* data, size_t size);
+    void WritePlacementFile(const void* data, size_t size);
 
 private:
-    std::string startLogOf(const std::string& name) const;
-    void sweep();
+    std::string StartLogOf(const std::string& name) const;
+    void Sweep();
 
-    std::string folder_;
-    std::vector<std::string> apps_;
-    std::vector<std::string> installed_;
-    std::vector<std::string> standInNames_;
-    std::vector<Process> processes_;
+    std::string m_folder;
+    std::vector<std::string> m_apps;
+    std::vector<std::string> m_installed;
+    std::vector<std::string> m_standInNames;
+    std::vector<Process> m_processes;
 };
 
 } // namespace e2e

@@ -16,7 +16,7 @@ using namespace e2e;
 
 namespace {
 
-int usage() {
+int Usage() {
     std::fprintf(stderr, "usage: kelvara_e2e <case> <Kelvara.exe> <stand-in.exe> [hold ms]\n"
                          "       kelvara_e2e --list\n");
     return 2;
@@ -25,20 +25,20 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const CaseList& cases = allCases();
+    const CaseList& cases = AllCases();
     if (argc == 2 && !std::strcmp(argv[1], "--list")) {
         for (const Case& c : cases)
             std::printf("%s\n", c.name.c_str());
         return 0;
     }
     if (argc < 4)
-        return usage();
+        return Usage();
     Options options;
-    options.kelvara = windowsPath(argv[2]);
-    options.standIn = windowsPath(argv[3]);
+    options.kelvara = WindowsPath(argv[2]);
+    options.standIn = WindowsPath(argv[3]);
     options.holdMs = argc > 4 ? std::atoi(argv[4]) : 3000;
     for (const std::string& path : {options.kelvara, options.standIn})
-        if (!fileExists(path)) {
+        if (!FileExists(path)) {
             std::printf("FAIL: %s does not exist\n", path.c_str());
             return 1;
         }
@@ -47,11 +47,11 @@ int main(int argc, char** argv) {
             continue;
         std::printf("case %s\n", c.name.c_str());
         std::fflush(stdout);
-        double t0 = nowMs();
+        double t0 = NowMs();
         c.run(options);
-        std::printf("%s: %s in %.1f s (%d failed checks)\n", failures() ? "FAILED" : "PASSED",
-                    c.name.c_str(), (nowMs() - t0) / 1000, failures());
-        return failures() ? 1 : 0;
+        std::printf("%s: %s in %.1f s (%d failed checks)\n", Failures() ? "FAILED" : "PASSED",
+                    c.name.c_str(), (NowMs() - t0) / 1000, Failures());
+        return Failures() ? 1 : 0;
     }
     std::fprintf(stderr, "unknown case %s (see --list)\n", argv[1]);
     return 2;

@@ -9,48 +9,48 @@ namespace e2e {
 
 namespace {
 
-std::string describeWindow(HWND hwnd) {
-    std::string out = className(hwnd) + " " + quoted(caption(hwnd));
+std::string DescribeWindow(HWND hwnd) {
+    std::string out = ClassName(hwnd) + " " + Quoted(Caption(hwnd));
     HWND text = GetDlgItem(hwnd, kMessageBoxText);
     if (text)
-        out += " saying " + quoted(caption(text));
-    return out + " of process " + std::to_string(processOf(hwnd));
+        out += " saying " + Quoted(Caption(text));
+    return out + " of process " + std::to_string(ProcessOf(hwnd));
 }
 
-bool isLauncherDialog(HWND hwnd, DWORD pid) {
-    return className(hwnd) == "#32770" && processOf(hwnd) == pid && !GetWindow(hwnd, GW_OWNER) &&
+bool IsLauncherDialog(HWND hwnd, DWORD pid) {
+    return ClassName(hwnd) == "#32770" && ProcessOf(hwnd) == pid && !GetWindow(hwnd, GW_OWNER) &&
            GetDlgItem(hwnd, IDC_VERSION);
 }
 
 } // namespace
 
 // The class of the stand-in's main window under a file name (the stand-in's own rule).
-const char* standInClass(const std::string& fileName) {
+const char* StandInClass(const std::string& fileName) {
     return lstrcmpiA(fileName.c_str(), "ProTools.exe") == 0 ? kDigiApp : kLeMain;
 }
 
 // ---- a running Kelvara ------------------------------------------------------------------
 
-Kelvara startKelvara(Scene& scene, const std::string& exe) {
+Kelvara StartKelvara(Scene& scene, const std::string& exe) {
     Kelvara k;
-    std::string name = fileNameOf(exe);
+    std::string name = FileNameOf(exe);
     k.app = name.substr(0, name.find_last_of('.'));
-    k.windowsBefore = topLevelWindows(0);
-    k.started = nowMs();
-    k.process = scene.start(exe);
+    k.windowsBefore = TopLevelWindows(0);
+    k.started = NowMs();
+    k.process = scene.Start(exe);
     return k;
 }
 
-std::string describeWindows(DWORD pid) {
+std::string DescribeWindows(DWORD pid) {
     std::string out;
-    for (HWND hwnd : topLevelWindows(pid)) {
-        if (!IsWindowVisible(hwnd) && className(hwnd) != "#32770")
+    for (HWND hwnd : TopLevelWindows(pid)) {
+        if (!IsWindowVisible(hwnd) && ClassName(hwnd) != "#32770")
             continue;
         out += out.empty() ? "" : ", ";
-        out += className(hwnd) + " " + quoted(caption(hwnd));
+        out += ClassName(hwnd) + " " + Quoted(Caption(hwnd));
         HWND text = GetDlgItem(hwnd, kMessageBoxText);
         if (text && !GetDlgItem(hwnd, IDC_VERSION))
-            out += " saying " + quoted(caption(text));
+            out += " saying " + Quoted(Caption(text));
     }
     return out.empty() ? "none" : out;
 }
@@ -58,7 +58,7 @@ std::string describeWindows(DWORD pid) {
 // Visible top-level windows that came up since Kelvara started, other than its launcher dialog:
 // "#32770" windows of any process (a message box, a system error dialog, a crash report) and,
 // with anyVisible, every other window too. Each is recorded once, as it looked when first seen.
-void lookForStrays(const Kelvara& k, bool anyVisible, std::vector<HWND>& seen,
+void LookForStrays(const Kelvara& k, bool anyVisible, std::vector<HWND>& seen,
                    std::vector<std::string>& strays) {
     auto among = [](const std::vector<HWND>& list, HWND hwnd) {
         for (HWND h : list)
@@ -66,138 +66,138 @@ void lookForStrays(const Kelvara& k, bool anyVisible, std::vector<HWND>& seen,
                 return true;
         return false;
     };
-    for (HWND hwnd : topLevelWindows(0)) {
+    for (HWND hwnd : TopLevelWindows(0)) {
         if (!IsWindowVisible(hwnd) || among(k.windowsBefore, hwnd) || among(seen, hwnd) ||
-            isLauncherDialog(hwnd, k.process.pid))
+            IsLauncherDialog(hwnd, k.process.pid))
             continue;
-        if (!anyVisible && className(hwnd) != "#32770")
+        if (!anyVisible && ClassName(hwnd) != "#32770")
             continue;
         seen.push_back(hwnd);
-        strays.push_back(describeWindow(hwnd));
+        strays.push_back(DescribeWindow(hwnd));
     }
 }
 
-void checkNoStrays(const std::vector<std::string>& strays) {
+void CheckNoStrays(const std::vector<std::string>& strays) {
     for (const std::string& stray : strays)
-        fail("a window came up besides Kelvara's dialog: %s", stray.c_str());
+        Fail("a window came up besides Kelvara's dialog: %s", stray.c_str());
 }
 
 // Kelvara ends with 0 however its dialog closes; a crash ends it with an exception code.
-void expectCleanExit(const Kelvara& k) {
+void ExpectCleanExit(const Kelvara& k) {
     DWORD code = STILL_ACTIVE;
     if (!GetExitCodeProcess(k.process.handle, &code) || code != 0)
-        fail("%s ended with exit code 0x%lx, expected 0", k.app.c_str(),
+        Fail("%s ended with exit code 0x%lx, expected 0", k.app.c_str(),
              static_cast<unsigned long>(code));
 }
 
 // Top-level dialogs ("#32770": the launcher, message boxes, file dialogs, the About box) of a
 // process. Its other top-level windows (the list's drop-down part, input method windows) are
 // not counted.
-long long dialogCount(DWORD pid) {
+long long DialogCount(DWORD pid) {
     long long n = 0;
-    for (HWND hwnd : topLevelWindows(pid))
-        n += className(hwnd) == "#32770";
+    for (HWND hwnd : TopLevelWindows(pid))
+        n += ClassName(hwnd) == "#32770";
     return n;
 }
 
 // Waits for the launcher dialog; fails when the process ends or shows a message box instead.
-bool waitDialog(Kelvara& k, int timeoutMs) {
+bool WaitDialog(Kelvara& k, int timeoutMs) {
     if (!k.process.pid)
         return false;
     HWND box = nullptr;
-    bool found = waitUntil(
+    bool found = WaitUntil(
         [&] {
-            k.dialog = findLauncherDialog(k.process.pid);
-            box = findMessageBox(k.process.pid);
-            return k.dialog || box || !k.process.running();
+            k.dialog = FindLauncherDialog(k.process.pid);
+            box = FindMessageBox(k.process.pid);
+            return k.dialog || box || !k.process.Running();
         },
         timeoutMs);
     if (k.dialog) {
-        k.dialogSeen = nowMs();
+        k.dialogSeen = NowMs();
         return true;
     }
     DWORD code = 0;
     GetExitCodeProcess(k.process.handle, &code);
     if (box)
-        fail("%s showed a message box instead of its dialog: caption %s, text %s", k.app.c_str(),
-             quoted(caption(box)).c_str(),
-             quoted(caption(GetDlgItem(box, kMessageBoxText))).c_str());
+        Fail("%s showed a message box instead of its dialog: caption %s, text %s", k.app.c_str(),
+             Quoted(Caption(box)).c_str(),
+             Quoted(Caption(GetDlgItem(box, kMessageBoxText))).c_str());
     else if (found)
-        fail("%s ended (exit code 0x%lx) without showing its dialog", k.app.c_str(),
+        Fail("%s ended (exit code 0x%lx) without showing its dialog", k.app.c_str(),
              static_cast<unsigned long>(code));
     else
-        fail("%s showed no dialog within %d ms; its windows: %s", k.app.c_str(), timeoutMs,
-             describeWindows(k.process.pid).c_str());
+        Fail("%s showed no dialog within %d ms; its windows: %s", k.app.c_str(), timeoutMs,
+             DescribeWindows(k.process.pid).c_str());
     return false;
 }
 
 // Waits for the setup prompt (the path line " [Undefined]").
-bool waitPrompt(Kelvara& k, int timeoutMs) {
+bool WaitPrompt(Kelvara& k, int timeoutMs) {
     HWND path = GetDlgItem(k.dialog, IDC_PATH);
-    if (waitUntil([&] { return caption(path) == kUndefined; }, timeoutMs))
+    if (WaitUntil([&] { return Caption(path) == kUndefined; }, timeoutMs))
         return true;
-    fail("no setup prompt within %d ms: path line %s (asked: %s), message %s", timeoutMs,
-         quoted(caption(path)).c_str(), quoted(controlText(path)).c_str(),
-         quoted(caption(GetDlgItem(k.dialog, IDC_MESSAGE))).c_str());
+    Fail("no setup prompt within %d ms: path line %s (asked: %s), message %s", timeoutMs,
+         Quoted(Caption(path)).c_str(), Quoted(ControlText(path)).c_str(),
+         Quoted(Caption(GetDlgItem(k.dialog, IDC_MESSAGE))).c_str());
     return false;
 }
 
 // Checks the whole prompt: texts, the row shown, the list usable and "Browse..." shown.
-void checkPrompt(HWND dialog, int row) {
-    expectText("prompt message", kPrompt, caption(GetDlgItem(dialog, IDC_MESSAGE)));
-    expectText("prompt path line", kUndefined, caption(GetDlgItem(dialog, IDC_PATH)));
+void CheckPrompt(HWND dialog, int row) {
+    ExpectText("prompt message", kPrompt, Caption(GetDlgItem(dialog, IDC_MESSAGE)));
+    ExpectText("prompt path line", kUndefined, Caption(GetDlgItem(dialog, IDC_PATH)));
     HWND list = GetDlgItem(dialog, IDC_VERSION);
-    expectNumber("row selected in the edition list at the prompt", row, comboSelection(list));
-    expectTrue("the edition list is enabled at the prompt", IsWindowEnabled(list));
-    expectTrue("\"Browse...\" is shown at the prompt",
+    ExpectNumber("row selected in the edition list at the prompt", row, ComboSelection(list));
+    ExpectTrue("the edition list is enabled at the prompt", IsWindowEnabled(list));
+    ExpectTrue("\"Browse...\" is shown at the prompt",
                IsWindowVisible(GetDlgItem(dialog, IDC_BROWSE)));
 }
 
 // Expects the process to end within timeoutMs, e.g. after Escape.
-bool expectExit(const Kelvara& k, int timeoutMs, const char* after) {
-    double t0 = nowMs();
-    if (k.process.waitExit(timeoutMs)) {
-        note("%s ended %.0f ms after %s", k.app.c_str(), nowMs() - t0, after);
+bool ExpectExit(const Kelvara& k, int timeoutMs, const char* after) {
+    double t0 = NowMs();
+    if (k.process.WaitExit(timeoutMs)) {
+        Note("%s ended %.0f ms after %s", k.app.c_str(), NowMs() - t0, after);
         return true;
     }
-    fail("%s still runs %d ms after %s; its windows: %s", k.app.c_str(), timeoutMs, after,
-         describeWindows(k.process.pid).c_str());
+    Fail("%s still runs %d ms after %s; its windows: %s", k.app.c_str(), timeoutMs, after,
+         DescribeWindows(k.process.pid).c_str());
     return false;
 }
 
-void escapeAndExpectExit(const Kelvara& k) {
-    pressKey(k.dialog, VK_ESCAPE);
-    expectExit(k, 3000, "Escape");
+void EscapeAndExpectExit(const Kelvara& k) {
+    PressKey(k.dialog, VK_ESCAPE);
+    ExpectExit(k, 3000, "Escape");
 }
 
 // ---- watching a launch ------------------------------------------------------------------
 
 // Follows Kelvara's dialog every 20 ms until the process ends, stop() says so, or timeoutMs
 // has passed since the call.
-Timeline watch(const Kelvara& k, const char* mainClass, int timeoutMs,
+Timeline Watch(const Kelvara& k, const char* mainClass, int timeoutMs,
                const std::function<bool(const Timeline&)>& stop) {
     Timeline t;
-    double end = nowMs() + timeoutMs;
+    double end = NowMs() + timeoutMs;
     HWND message = GetDlgItem(k.dialog, IDC_MESSAGE);
     for (;;) {
-        double now = nowMs();
+        double now = NowMs();
         if (IsWindow(k.dialog)) {
-            std::string text = caption(k.dialog);
+            std::string text = Caption(k.dialog);
             if (t.captions.empty() || t.captions.back().text != text)
                 t.captions.push_back({now, text});
-            if (t.launchingSeen < 0 && caption(message) == kLaunching)
+            if (t.launchingSeen < 0 && Caption(message) == kLaunching)
                 t.launchingSeen = now;
             if (t.launchingSeen >= 0 && !t.snapshot && now - t.launchingSeen >= 200) {
                 t.snapshot = true;
-                t.launchPath = caption(GetDlgItem(k.dialog, IDC_PATH));
+                t.launchPath = Caption(GetDlgItem(k.dialog, IDC_PATH));
                 HWND list = GetDlgItem(k.dialog, IDC_VERSION);
-                t.launchRow = comboSelection(list);
+                t.launchRow = ComboSelection(list);
                 t.listEnabled = IsWindowEnabled(list);
                 t.browseVisible = IsWindowVisible(GetDlgItem(k.dialog, IDC_BROWSE));
             }
         }
         if (mainClass && !t.main) {
-            HWND main = findVisibleWindow(mainClass);
+            HWND main = FindVisibleWindow(mainClass);
             if (main) {
                 t.main = main;
                 t.mainSeen = now;
@@ -206,7 +206,7 @@ Timeline watch(const Kelvara& k, const char* mainClass, int timeoutMs,
         }
         if (t.main && t.mainGone < 0 && !IsWindow(t.main))
             t.mainGone = now;
-        lookForStrays(k, false, t.strayHandles, t.strays);
+        LookForStrays(k, false, t.strayHandles, t.strays);
         HWND digiDialog = FindWindowA(kDigiDialog, nullptr);
         if (digiDialog && t.digiDialogSeen < 0)
             t.digiDialogSeen = now;
@@ -216,8 +216,8 @@ Timeline watch(const Kelvara& k, const char* mainClass, int timeoutMs,
             break;
         if (now >= end)
             break;
-        if (k.process.waitExit(20)) {
-            t.exited = nowMs();
+        if (k.process.WaitExit(20)) {
+            t.exited = NowMs();
             break;
         }
     }
@@ -226,10 +226,10 @@ Timeline watch(const Kelvara& k, const char* mainClass, int timeoutMs,
 
 // The captions of the form "Kelvara - <number>", in order; any caption that is neither that,
 // the plain title nor the waiting caption is a failure.
-std::vector<Count> countsOf(const Timeline& t) {
+std::vector<Count> CountsOf(const Timeline& t) {
     std::vector<Count> counts;
     const std::string prefix = std::string(kTitle) + " - ";
-    for (const Caption& c : t.captions) {
+    for (const CaptionChange& c : t.captions) {
         if (c.text == kTitle || c.text == kWaiting)
             continue;
         // A window being destroyed may answer with no text for a moment before it goes.
@@ -241,76 +241,76 @@ std::vector<Count> countsOf(const Timeline& t) {
                          ? std::strtol(digits, &endOfNumber, 10)
                          : 0;
         if (!endOfNumber || endOfNumber == digits || *endOfNumber)
-            fail("unexpected caption %s", quoted(c.text).c_str());
+            Fail("unexpected caption %s", Quoted(c.text).c_str());
         else
             counts.push_back({c.at, value});
     }
     return counts;
 }
 
-std::string listCounts(const std::vector<Count>& counts) {
+std::string ListCounts(const std::vector<Count>& counts) {
     std::string out;
     for (const Count& c : counts)
         out += (out.empty() ? "" : ", ") + std::to_string(c.value);
     return "[" + out + "]";
 }
 
-bool seenCaption(const Timeline& t, const std::string& text) {
-    for (const Caption& c : t.captions)
+bool SeenCaption(const Timeline& t, const std::string& text) {
+    for (const CaptionChange& c : t.captions)
         if (c.text == text)
             return true;
     return false;
 }
 
-double firstSeen(const Timeline& t, const std::string& text) {
-    for (const Caption& c : t.captions)
+double FirstSeen(const Timeline& t, const std::string& text) {
+    for (const CaptionChange& c : t.captions)
         if (c.text == text)
             return c.at;
     return -1;
 }
 
-void checkCountTicks(const std::vector<Count>& counts, double launchAt, int step) {
+void CheckCountTicks(const std::vector<Count>& counts, double launchAt, int step) {
     for (size_t i = 0; i < counts.size(); ++i) {
         if (i == 0) {
-            expectBetween("first counting caption after the launch", kTickMs - kFreshEarly,
+            ExpectBetween("first counting caption after the launch", kTickMs - kFreshEarly,
                           kTickMs + kLate, counts[0].at - launchAt);
             continue;
         }
-        expectNumber("caption count after " + std::to_string(counts[i - 1].value),
+        ExpectNumber("caption count after " + std::to_string(counts[i - 1].value),
                      counts[i - 1].value + step, counts[i].value);
-        expectBetween("time between the captions " + std::to_string(counts[i - 1].value) + " and " +
+        ExpectBetween("time between the captions " + std::to_string(counts[i - 1].value) + " and " +
                           std::to_string(counts[i].value),
                       kTickMs - kTickEarly, kTickMs + kLate, counts[i].at - counts[i - 1].at);
     }
 }
 
-void checkHandoverDelay(const char* what, double from, double to) {
-    expectBetween(what, kHandoverMs - kFreshEarly, kHandoverMs + kLate, to - from);
+void CheckHandoverDelay(const char* what, double from, double to) {
+    ExpectBetween(what, kHandoverMs - kFreshEarly, kHandoverMs + kLate, to - from);
 }
 
-void checkLaunchingLook(const Timeline& t, const std::string& fullPath, int row) {
-    if (!expectTrue("the launching message " + quoted(kLaunching) + " appeared", t.snapshot))
+void CheckLaunchingLook(const Timeline& t, const std::string& fullPath, int row) {
+    if (!ExpectTrue("the launching message " + Quoted(kLaunching) + " appeared", t.snapshot))
         return;
-    expectText("path line while launching", fullPath, t.launchPath);
-    expectNumber("row shown while launching", row, t.launchRow);
-    expectTrue("the edition list is disabled while launching", !t.listEnabled);
-    expectTrue("\"Browse...\" is hidden while launching", !t.browseVisible);
+    ExpectText("path line while launching", fullPath, t.launchPath);
+    ExpectNumber("row shown while launching", row, t.launchRow);
+    ExpectTrue("the edition list is disabled while launching", !t.listEnabled);
+    ExpectTrue("\"Browse...\" is hidden while launching", !t.browseVisible);
 }
 
 // The stand-in processes started under a name: exactly `expected` of them, still running.
-void checkStandInStarts(const Scene& scene, const std::string& name, size_t expected) {
-    std::vector<DWORD> pids = scene.standInStarts(name);
-    if (!expectNumber("starts of " + name, static_cast<long long>(expected),
+void CheckStandInStarts(const Scene& scene, const std::string& name, size_t expected) {
+    std::vector<DWORD> pids = scene.StandInStarts(name);
+    if (!ExpectNumber("starts of " + name, static_cast<long long>(expected),
                       static_cast<long long>(pids.size())))
         return;
     for (DWORD pid : pids)
-        expectTrue(name + " (pid " + std::to_string(pid) + ") still runs after Kelvara ended",
-                   processAlive(pid));
+        ExpectTrue(name + " (pid " + std::to_string(pid) + ") still runs after Kelvara ended",
+                   ProcessAlive(pid));
 }
 
 // ---- the placement file -----------------------------------------------------------------
 
-void writePlacement(Scene& scene, size_t bytes, UINT lengthField, UINT showCmd) {
+void WritePlacement(Scene& scene, size_t bytes, UINT lengthField, UINT showCmd) {
     WINDOWPLACEMENT wp = {};
     static_assert(sizeof wp == 44, "a window placement record is 44 bytes");
     wp.length = lengthField;
@@ -321,27 +321,27 @@ void writePlacement(Scene& scene, size_t bytes, UINT lengthField, UINT showCmd) 
     wp.rcNormalPosition = kStoredRect;
     std::vector<unsigned char> data(bytes, 0xEE);
     std::memcpy(data.data(), &wp, bytes < sizeof wp ? bytes : sizeof wp);
-    scene.writePlacementFile(data.data(), data.size());
+    scene.WritePlacementFile(data.data(), data.size());
 }
 
-void checkPlaced(HWND window, const RECT& firstRect) {
+void CheckPlaced(HWND window, const RECT& firstRect) {
     WINDOWPLACEMENT wp;
-    if (!expectTrue("the placement of the main window can be read", readPlacement(window, &wp)))
+    if (!ExpectTrue("the placement of the main window can be read", ReadPlacement(window, &wp)))
         return;
-    expectTrue("the main window's normal rectangle is the stored " + showRect(kStoredRect) +
-                   ", got " + showRect(wp.rcNormalPosition) + " (it started at " +
-                   showRect(firstRect) + ")",
-               sameRect(wp.rcNormalPosition, kStoredRect));
-    expectTrue("the main window is not maximised", !IsZoomed(window));
-    expectTrue("the main window is visible", IsWindowVisible(window));
+    ExpectTrue("the main window's normal rectangle is the stored " + ShowRect(kStoredRect) +
+                   ", got " + ShowRect(wp.rcNormalPosition) + " (it started at " +
+                   ShowRect(firstRect) + ")",
+               SameRect(wp.rcNormalPosition, kStoredRect));
+    ExpectTrue("the main window is not maximised", !IsZoomed(window));
+    ExpectTrue("the main window is visible", IsWindowVisible(window));
 }
 
-void checkNotMoved(HWND window, const RECT& firstRect, const char* why) {
-    RECT now = windowRect(window);
-    expectTrue(std::string("the main window was left where it was (") + why +
-                   "): " + showRect(firstRect) + ", now " + showRect(now),
-               sameRect(now, firstRect));
-    expectTrue("the main window is not maximised", !IsZoomed(window));
+void CheckNotMoved(HWND window, const RECT& firstRect, const char* why) {
+    RECT now = WindowRect(window);
+    ExpectTrue(std::string("the main window was left where it was (") + why +
+                   "): " + ShowRect(firstRect) + ", now " + ShowRect(now),
+               SameRect(now, firstRect));
+    ExpectTrue("the main window is not maximised", !IsZoomed(window));
 }
 
 } // namespace e2e

@@ -44,7 +44,7 @@ constexpr double kTickMs = 1000;     // poll and countdown
 constexpr double kHandoverMs = 3000; // from the finding poll or the last count
 
 // The class of the stand-in's main window under a file name (the stand-in's own rule).
-const char* standInClass(const std::string& fileName);
+const char* StandInClass(const std::string& fileName);
 
 // ---- a running Kelvara ------------------------------------------------------------------
 
@@ -57,40 +57,40 @@ struct Kelvara {
     std::vector<HWND> windowsBefore; // top-level windows of every process before its start
 };
 
-Kelvara startKelvara(Scene& scene, const std::string& exe);
+Kelvara StartKelvara(Scene& scene, const std::string& exe);
 // "class "caption" saying "text", ..." for the visible windows and dialogs of a process.
-std::string describeWindows(DWORD pid);
+std::string DescribeWindows(DWORD pid);
 // Visible top-level windows that came up since Kelvara started, other than its launcher
 // dialog: "#32770" windows of any process (a message box, a system error dialog, a crash
 // report) and, with anyVisible, every other window too. Each is recorded once, as it looked
 // when first seen.
-void lookForStrays(const Kelvara& k, bool anyVisible, std::vector<HWND>& seen,
+void LookForStrays(const Kelvara& k, bool anyVisible, std::vector<HWND>& seen,
                    std::vector<std::string>& strays);
-void checkNoStrays(const std::vector<std::string>& strays);
+void CheckNoStrays(const std::vector<std::string>& strays);
 // Kelvara ends with 0 however its dialog closes; a crash ends it with an exception code.
-void expectCleanExit(const Kelvara& k);
+void ExpectCleanExit(const Kelvara& k);
 // Top-level dialogs ("#32770") of a process.
-long long dialogCount(DWORD pid);
+long long DialogCount(DWORD pid);
 // Waits for the launcher dialog; fails when the process ends or shows a message box instead.
-bool waitDialog(Kelvara& k, int timeoutMs = 10000);
+bool WaitDialog(Kelvara& k, int timeoutMs = 10000);
 // Waits for the setup prompt (the path line " [Undefined]").
-bool waitPrompt(Kelvara& k, int timeoutMs = 5000);
+bool WaitPrompt(Kelvara& k, int timeoutMs = 5000);
 // Checks the whole prompt: texts, the row shown, the list usable and "Browse..." shown.
-void checkPrompt(HWND dialog, int row);
+void CheckPrompt(HWND dialog, int row);
 // Expects the process to end within timeoutMs, e.g. after Escape.
-bool expectExit(const Kelvara& k, int timeoutMs, const char* after);
+bool ExpectExit(const Kelvara& k, int timeoutMs, const char* after);
 // Types Escape into the dialog and expects Kelvara to end within 3 s.
-void escapeAndExpectExit(const Kelvara& k);
+void EscapeAndExpectExit(const Kelvara& k);
 
 // ---- watching a launch ------------------------------------------------------------------
 
-struct Caption {
+struct CaptionChange {
     double at;
     std::string text;
 };
 
 struct Timeline {
-    std::vector<Caption> captions; // every change of the dialog's caption, in order
+    std::vector<CaptionChange> captions; // every change of the dialog's caption, in order
     HWND main = nullptr;           // the stand-in's main window, once seen
     double mainSeen = -1;
     double mainGone = -1; // when that window was destroyed
@@ -117,24 +117,24 @@ struct Count {
 
 // Follows Kelvara's dialog every 20 ms until the process ends, stop() says so, or timeoutMs
 // has passed since the call.
-Timeline watch(const Kelvara& k, const char* mainClass, int timeoutMs,
+Timeline Watch(const Kelvara& k, const char* mainClass, int timeoutMs,
                const std::function<bool(const Timeline&)>& stop = nullptr);
 // The captions of the form "Kelvara - <number>", in order; any caption that is neither that,
 // the plain title nor the waiting caption is a failure.
-std::vector<Count> countsOf(const Timeline& t);
-std::string listCounts(const std::vector<Count>& counts);
-bool seenCaption(const Timeline& t, const std::string& text);
+std::vector<Count> CountsOf(const Timeline& t);
+std::string ListCounts(const std::vector<Count>& counts);
+bool SeenCaption(const Timeline& t, const std::string& text);
 // When a caption was first seen; -1 if never.
-double firstSeen(const Timeline& t, const std::string& text);
+double FirstSeen(const Timeline& t, const std::string& text);
 // Counts must step by `step` and come about one second apart, the first a second after the
 // poll or countdown timer was started (no earlier than launchAt + 1000 - kFreshEarly).
-void checkCountTicks(const std::vector<Count>& counts, double launchAt, int step);
+void CheckCountTicks(const std::vector<Count>& counts, double launchAt, int step);
 // The hand-over ends Kelvara no earlier than its interval after the caption of the tick that
 // started it, and not much later.
-void checkHandoverDelay(const char* what, double from, double to);
-void checkLaunchingLook(const Timeline& t, const std::string& fullPath, int row);
+void CheckHandoverDelay(const char* what, double from, double to);
+void CheckLaunchingLook(const Timeline& t, const std::string& fullPath, int row);
 // The stand-in processes started under a name: exactly `expected` of them, still running.
-void checkStandInStarts(const Scene& scene, const std::string& name, size_t expected);
+void CheckStandInStarts(const Scene& scene, const std::string& name, size_t expected);
 
 // ---- the placement file -----------------------------------------------------------------
 
@@ -142,10 +142,10 @@ void checkStandInStarts(const Scene& scene, const std::string& name, size_t expe
 constexpr RECT kStoredRect = {100, 120, 740, 600};
 // Writes C:\ProToolsScrn.grb: a placement record with kStoredRect, cut to `bytes` or padded
 // with 0xEE (bytes past the 44 of the record would show if they were applied).
-void writePlacement(Scene& scene, size_t bytes, UINT lengthField, UINT showCmd);
+void WritePlacement(Scene& scene, size_t bytes, UINT lengthField, UINT showCmd);
 // The window's normal rectangle is kStoredRect, it is visible and not maximised.
-void checkPlaced(HWND window, const RECT& firstRect);
+void CheckPlaced(HWND window, const RECT& firstRect);
 // The window is where it first was.
-void checkNotMoved(HWND window, const RECT& firstRect, const char* why);
+void CheckNotMoved(HWND window, const RECT& firstRect, const char* why);
 
 } // namespace e2e

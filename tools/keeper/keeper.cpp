@@ -17,7 +17,7 @@ namespace {
 
 const char kClass[] = "KelvaraE2EKeeper";
 
-LRESULT CALLBACK keeperProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK KeeperProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_CLOSE) {
         DestroyWindow(hwnd);
         return 0;
@@ -29,11 +29,11 @@ LRESULT CALLBACK keeperProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
-bool hasOption(const char* cmdLine, const char* option) {
+bool HasOption(const char* cmdLine, const char* option) {
     return std::strstr(cmdLine, option) != nullptr;
 }
 
-int waitForKeeper() {
+int WaitForKeeper() {
     for (int i = 0; i < 400; ++i) {
         if (FindWindowA(kClass, nullptr))
             return 0;
@@ -42,7 +42,7 @@ int waitForKeeper() {
     return 1;
 }
 
-int stopKeeper() {
+int StopKeeper() {
     HWND hwnd = FindWindowA(kClass, nullptr);
     if (!hwnd)
         return 0;
@@ -63,15 +63,15 @@ int stopKeeper() {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int) {
-    if (hasOption(cmdLine, "--wait"))
-        return waitForKeeper();
-    if (hasOption(cmdLine, "--stop"))
-        return stopKeeper();
+    if (HasOption(cmdLine, "--wait"))
+        return WaitForKeeper();
+    if (HasOption(cmdLine, "--stop"))
+        return StopKeeper();
     if (FindWindowA(kClass, nullptr))
         return 1;
 
     WNDCLASSA wc = {};
-    wc.lpfnWndProc = keeperProc;
+    wc.lpfnWndProc = KeeperProc;
     wc.hInstance = instance;
     wc.lpszClassName = kClass;
     if (!RegisterClassA(&wc))

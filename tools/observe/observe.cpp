@@ -26,19 +26,19 @@ constexpr char kDigiApp[] = "DigiAppWndClass";
 constexpr char kLeMain[] = "ProToolsMainWndClass";
 constexpr char kDigiDialog[] = "DigiDialogClass";
 
-std::string escaped(const std::string& text) {
+std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text)
         out += c == '\n' ? std::string("\\n") : std::string(1, c);
     return out;
 }
 
-void say(DWORD startTick, const std::string& line) {
+void Say(DWORD startTick, const std::string& line) {
     std::printf("%6.2f s  %s\n", (GetTickCount() - startTick) / 1000.0, line.c_str());
     std::fflush(stdout);
 }
 
-HWND proToolsMainWindow() {
+HWND ProToolsMainWindow() {
     HWND main = FindWindowA(kDigiApp, nullptr);
     return main ? main : FindWindowA(kLeMain, nullptr);
 }
@@ -52,92 +52,92 @@ int main(int argc, char** argv) {
     }
     bool dismiss = argc > 2 && std::strcmp(argv[2], "--dismiss-boxes") == 0;
 
-    Process kelvara = startProcess(argv[1]);
-    if (!kelvara.started()) {
+    Process kelvara = StartProcess(argv[1]);
+    if (!kelvara.Started()) {
         std::fprintf(stderr, "cannot start %s (error %lu)\n", argv[1],
                      static_cast<unsigned long>(kelvara.error));
         return 1;
     }
     DWORD start = GetTickCount();
-    say(start, "Kelvara started");
+    Say(start, "Kelvara started");
 
     HWND launcher = nullptr;
     std::string shownCaption, message, path;
     std::vector<HWND> boxesSeen;
     DWORD boxShownAt = 0;
     bool mainSeen = false, dialogSeen = false, countShot = false, waitShot = false;
-    while (!kelvara.waitExit(25)) {
-        HWND box = findMessageBox(kelvara.pid);
+    while (!kelvara.WaitExit(25)) {
+        HWND box = FindMessageBox(kelvara.pid);
         if (box && IsWindowVisible(box)) {
             if (std::find(boxesSeen.begin(), boxesSeen.end(), box) == boxesSeen.end()) {
                 boxesSeen.push_back(box);
                 boxShownAt = GetTickCount();
-                say(start, "message box \"" + caption(box) + "\": \"" +
-                               escaped(itemText(box, 0xFFFF)) + "\"");
-                say(start, "SHOT message-box");
+                Say(start, "message box \"" + Caption(box) + "\": \"" +
+                               Escaped(ItemText(box, 0xFFFF)) + "\"");
+                Say(start, "SHOT message-box");
             }
             if (dismiss && GetTickCount() - boxShownAt > 1000)
                 PostMessageA(box, WM_COMMAND, IDOK, 0);
         }
         if (!launcher) {
-            HWND dialog = findLauncherDialog(kelvara.pid);
+            HWND dialog = FindLauncherDialog(kelvara.pid);
             if (dialog && IsWindowVisible(dialog)) {
                 launcher = dialog;
-                say(start, "dialog opened: \"" + caption(launcher) + "\"");
+                Say(start, "dialog opened: \"" + Caption(launcher) + "\"");
             }
         }
         if (launcher && IsWindow(launcher)) {
-            std::string nowCaption = caption(launcher);
-            std::string nowMessage = itemText(launcher, IDC_MESSAGE);
-            std::string nowPath = itemText(launcher, IDC_PATH);
+            std::string nowCaption = Caption(launcher);
+            std::string nowMessage = ItemText(launcher, IDC_MESSAGE);
+            std::string nowPath = ItemText(launcher, IDC_PATH);
             if (!IsWindow(launcher))
                 continue; // closed while it was being read: the texts are not its own
             if (nowMessage != message) {
                 message = nowMessage;
-                say(start, "message: \"" + escaped(message) + "\"");
-                say(start,
+                Say(start, "message: \"" + Escaped(message) + "\"");
+                Say(start,
                     message.find("ESCAPE") != std::string::npos ? "SHOT prompt" : "SHOT launching");
             }
             if (nowPath != path) {
                 path = nowPath;
-                say(start, "path: \"" + path + "\"");
+                Say(start, "path: \"" + path + "\"");
             }
             if (nowCaption != shownCaption) {
                 shownCaption = nowCaption;
-                say(start, "caption: \"" + shownCaption + "\"");
+                Say(start, "caption: \"" + shownCaption + "\"");
                 if (!countShot && shownCaption.find(" - ") != std::string::npos) {
                     countShot = true;
-                    say(start, "SHOT counting");
+                    Say(start, "SHOT counting");
                 }
                 if (shownCaption.find("Waiting to maximize") != std::string::npos && !waitShot) {
                     waitShot = true;
-                    say(start, "SHOT waiting-to-maximize");
+                    Say(start, "SHOT waiting-to-maximize");
                 }
             }
         }
-        bool mainNow = proToolsMainWindow() != nullptr;
+        bool mainNow = ProToolsMainWindow() != nullptr;
         if (mainNow != mainSeen) {
             mainSeen = mainNow;
-            say(start, mainNow ? "Pro Tools main window is up" : "Pro Tools main window is gone");
+            Say(start, mainNow ? "Pro Tools main window is up" : "Pro Tools main window is gone");
         }
         bool dialogNow = FindWindowA(kDigiDialog, nullptr) != nullptr;
         if (dialogNow != dialogSeen) {
             dialogSeen = dialogNow;
-            say(start, dialogNow ? "Pro Tools shows a dialog" : "Pro Tools dialog closed");
+            Say(start, dialogNow ? "Pro Tools shows a dialog" : "Pro Tools dialog closed");
         }
     }
-    say(start, "Kelvara closed (exit code " + std::to_string(kelvara.exitCode()) + ")");
-    kelvara.close();
-    HWND main = proToolsMainWindow();
+    Say(start, "Kelvara closed (exit code " + std::to_string(kelvara.ExitCode()) + ")");
+    kelvara.Close();
+    HWND main = ProToolsMainWindow();
     WINDOWPLACEMENT wp;
-    if (main && readPlacement(main, &wp)) {
+    if (main && ReadPlacement(main, &wp)) {
         char line[160];
         std::snprintf(line, sizeof line,
                       "Pro Tools still runs; its window: normal rect %ld,%ld-%ld,%ld, show %u",
                       wp.rcNormalPosition.left, wp.rcNormalPosition.top, wp.rcNormalPosition.right,
                       wp.rcNormalPosition.bottom, wp.showCmd);
-        say(start, line);
+        Say(start, line);
     }
-    say(start, "SHOT after-exit");
+    Say(start, "SHOT after-exit");
     return 0;
 }

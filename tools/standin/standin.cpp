@@ -59,7 +59,7 @@ HWND g_main = nullptr;
 HWND g_dialog = nullptr;
 
 // Appends "<precise system time> <pid>\r\n" to a file, in one write.
-void appendStamp(const wchar_t* path) {
+void AppendStamp(const wchar_t* path) {
     if (!path[0])
         return;
     FILETIME ft;
@@ -78,7 +78,7 @@ void appendStamp(const wchar_t* path) {
     CloseHandle(f);
 }
 
-char* trim(char* s) {
+char* Trim(char* s) {
     while (*s == ' ' || *s == '\t')
         ++s;
     char* end = s + std::strlen(s);
@@ -88,12 +88,12 @@ char* trim(char* s) {
     return s;
 }
 
-void setPath(wchar_t* dest, const char* value) {
+void SetPath(wchar_t* dest, const char* value) {
     if (!MultiByteToWideChar(CP_ACP, 0, value, -1, dest, MAX_PATH))
         dest[0] = 0;
 }
 
-void applySetting(const char* key, const char* value) {
+void ApplySetting(const char* key, const char* value) {
     long number = std::strtol(value, nullptr, 10);
     unsigned ms = number < 0 ? 0u : static_cast<unsigned>(number);
     if (!std::strcmp(key, "main_delay_ms"))
@@ -105,9 +105,9 @@ void applySetting(const char* key, const char* value) {
     else if (!std::strcmp(key, "main_windows"))
         g_config.mainWindows = number < 1 ? 1 : static_cast<int>(number);
     else if (!std::strcmp(key, "start_log"))
-        setPath(g_config.startLog, value);
+        SetPath(g_config.startLog, value);
     else if (!std::strcmp(key, "window_log"))
-        setPath(g_config.windowLog, value);
+        SetPath(g_config.windowLog, value);
     else if (!std::strcmp(key, "window_class")) {
         if (!MultiByteToWideChar(CP_ACP, 0, value, -1, g_config.windowClass, 256))
             g_config.windowClass[0] = 0;
@@ -121,7 +121,7 @@ void applySetting(const char* key, const char* value) {
         g_config.height = static_cast<int>(number);
 }
 
-void readConfig(const wchar_t* exePath) {
+void ReadConfig(const wchar_t* exePath) {
     wchar_t iniPath[MAX_PATH + 8];
     if (wcslen(exePath) + 5 > sizeof iniPath / sizeof iniPath[0])
         return;
@@ -140,18 +140,18 @@ void readConfig(const wchar_t* exePath) {
         char* next = std::strchr(line, '\n');
         if (next)
             *next++ = 0;
-        char* s = trim(line);
+        char* s = Trim(line);
         char* eq = std::strchr(s, '=');
         if (*s && *s != '#' && *s != ';' && eq) {
             *eq = 0;
-            applySetting(trim(s), trim(eq + 1));
+            ApplySetting(Trim(s), Trim(eq + 1));
         }
         line = next;
     }
 }
 
 // The file-name part of a path, compared without regard to letter case.
-bool fileNameIs(const wchar_t* path, const wchar_t* name) {
+bool FileNameIs(const wchar_t* path, const wchar_t* name) {
     const wchar_t* base = path;
     for (const wchar_t* p = path; *p; ++p)
         if (*p == L'\\' || *p == L'/')
@@ -159,11 +159,11 @@ bool fileNameIs(const wchar_t* path, const wchar_t* name) {
     return lstrcmpiW(base, name) == 0;
 }
 
-void CALLBACK onLifeOver(HWND, UINT, UINT_PTR, DWORD) {
+void CALLBACK OnLifeOver(HWND, UINT, UINT_PTR, DWORD) {
     PostQuitMessage(0);
 }
 
-void CALLBACK onDialogOver(HWND, UINT, UINT_PTR id, DWORD) {
+void CALLBACK OnDialogOver(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     if (g_dialog) {
         DestroyWindow(g_dialog);
@@ -171,7 +171,7 @@ void CALLBACK onDialogOver(HWND, UINT, UINT_PTR id, DWORD) {
     }
 }
 
-LRESULT CALLBACK mainProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -190,7 +190,7 @@ LRESULT CALLBACK mainProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-void showMainWindow() {
+void ShowMainWindow() {
     // The later windows first, so that the first one ends up on top; closing the first ends
     // the process.
     for (int i = g_config.mainWindows - 1; i >= 0; --i) {
@@ -212,20 +212,20 @@ void showMainWindow() {
                                    g_config.y + 80, 300, 120, g_main, nullptr, g_instance, nullptr);
         if (g_dialog) {
             ShowWindow(g_dialog, SW_SHOWNORMAL);
-            SetTimer(nullptr, 0, g_config.dialogMs, onDialogOver);
+            SetTimer(nullptr, 0, g_config.dialogMs, OnDialogOver);
         }
     }
-    appendStamp(g_config.windowLog);
+    AppendStamp(g_config.windowLog);
 }
 
-void CALLBACK onMainDelayOver(HWND, UINT, UINT_PTR id, DWORD) {
+void CALLBACK OnMainDelayOver(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
-    showMainWindow();
+    ShowMainWindow();
 }
 
-bool registerClass(const wchar_t* name) {
+bool RegisterWindowClass(const wchar_t* name) {
     WNDCLASSW wc = {};
-    wc.lpfnWndProc = mainProc;
+    wc.lpfnWndProc = MainProc;
     wc.hInstance = g_instance;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
@@ -242,21 +242,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     DWORD len = GetModuleFileNameW(nullptr, exePath, MAX_PATH);
     if (!len || len >= MAX_PATH)
         return 2;
-    readConfig(exePath);
-    appendStamp(g_config.startLog);
+    ReadConfig(exePath);
+    AppendStamp(g_config.startLog);
 
-    g_mainClass = fileNameIs(exePath, L"ProTools.exe") ? kDigiAppClass : kMainClass;
+    g_mainClass = FileNameIs(exePath, L"ProTools.exe") ? kDigiAppClass : kMainClass;
     if (g_config.windowClass[0])
         g_mainClass = g_config.windowClass;
-    if (!registerClass(g_mainClass) || !registerClass(kDialogClass))
+    if (!RegisterWindowClass(g_mainClass) || !RegisterWindowClass(kDialogClass))
         return 3;
 
     if (g_config.lifeMs)
-        SetTimer(nullptr, 0, g_config.lifeMs, onLifeOver);
+        SetTimer(nullptr, 0, g_config.lifeMs, OnLifeOver);
     if (g_config.mainDelayMs)
-        SetTimer(nullptr, 0, g_config.mainDelayMs, onMainDelayOver);
+        SetTimer(nullptr, 0, g_config.mainDelayMs, OnMainDelayOver);
     else
-        showMainWindow();
+        ShowMainWindow();
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -6,7 +6,7 @@
 
 namespace testsupport {
 
-std::string readFileText(const std::string& path) {
+std::string ReadFileText(const std::string& path) {
     HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE)
@@ -20,7 +20,7 @@ std::string readFileText(const std::string& path) {
     return text;
 }
 
-bool writeFileBytes(const std::string& path, const void* data, size_t size) {
+bool WriteFileBytes(const std::string& path, const void* data, size_t size) {
     HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE)
@@ -31,17 +31,17 @@ bool writeFileBytes(const std::string& path, const void* data, size_t size) {
     return ok && written == size;
 }
 
-bool fileExists(const std::string& path) {
+bool FileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-void makeFolders(const std::string& path) {
+void MakeFolders(const std::string& path) {
     for (size_t i = 3; i <= path.size(); ++i)
         if (i == path.size() || path[i] == '\\')
             CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
 }
 
-void removePath(const std::string& path) {
+void RemovePath(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return;
@@ -58,24 +58,24 @@ void removePath(const std::string& path) {
     if (search != INVALID_HANDLE_VALUE) {
         do {
             if (std::strcmp(entry.cFileName, ".") && std::strcmp(entry.cFileName, ".."))
-                removePath(base + entry.cFileName);
+                RemovePath(base + entry.cFileName);
         } while (FindNextFileA(search, &entry));
         FindClose(search);
     }
     RemoveDirectoryA(base.c_str());
 }
 
-std::string folderOf(const std::string& path) {
+std::string FolderOf(const std::string& path) {
     size_t cut = path.find_last_of('\\');
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
-std::string fileNameOf(const std::string& path) {
+std::string FileNameOf(const std::string& path) {
     size_t cut = path.find_last_of('\\');
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-std::string windowsPath(std::string path) {
+std::string WindowsPath(std::string path) {
     for (char& c : path)
         if (c == '/')
             c = '\\';

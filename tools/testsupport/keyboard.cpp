@@ -8,7 +8,7 @@ namespace {
 constexpr int kForegroundWaitMs = 1000;
 constexpr int kLookEveryMs = 10;
 
-bool bringToFront(HWND window) {
+bool BringToFront(HWND window) {
     SetForegroundWindow(window);
     for (int waited = 0; waited < kForegroundWaitMs; waited += kLookEveryMs) {
         if (GetForegroundWindow() == window)
@@ -20,8 +20,8 @@ bool bringToFront(HWND window) {
 
 } // namespace
 
-bool typeKey(HWND window, WORD virtualKey) {
-    if (!bringToFront(window))
+bool TypeKey(HWND window, WORD virtualKey) {
+    if (!BringToFront(window))
         return false;
     INPUT keys[2] = {};
     for (INPUT& key : keys) {
@@ -33,7 +33,7 @@ bool typeKey(HWND window, WORD virtualKey) {
     return SendInput(2, keys, sizeof keys[0]) == 2;
 }
 
-void postCommand(HWND dialog, int id, int code) {
+void PostCommand(HWND dialog, int id, int code) {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, code),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }

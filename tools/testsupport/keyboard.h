@@ -10,9 +10,9 @@ namespace testsupport {
 // window of the foreground thread, or nowhere useful when nothing has the focus. That is the
 // point: a posted WM_KEYDOWN would reach the dialog whatever its focus. False when the
 // window did not come to the foreground or the input was refused.
-bool typeKey(HWND window, WORD virtualKey);
+bool TypeKey(HWND window, WORD virtualKey);
 // WM_COMMAND with a control id and notification code, posted (a handler that opens a modal
 // window must not block the caller).
-void postCommand(HWND dialog, int id, int code);
+void PostCommand(HWND dialog, int id, int code);
 
 } // namespace testsupport

@@ -11,10 +11,10 @@ namespace testsupport {
 constexpr char kPlacementFile[] = "C:\\ProToolsScrn.grb";
 
 // The window's placement (normal rectangle, show state); false when it cannot be read.
-bool readPlacement(HWND window, WINDOWPLACEMENT* placement);
-RECT windowRect(HWND window);
-bool sameRect(const RECT& a, const RECT& b);
+bool ReadPlacement(HWND window, WINDOWPLACEMENT* placement);
+RECT WindowRect(HWND window);
+bool SameRect(const RECT& a, const RECT& b);
 // "(left,top)-(right,bottom)"
-std::string showRect(const RECT& r);
+std::string ShowRect(const RECT& r);
 
 } // namespace testsupport

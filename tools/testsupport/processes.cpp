@@ -6,35 +6,35 @@
 
 namespace testsupport {
 
-bool Process::running() const {
+bool Process::Running() const {
     return handle && WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
 }
 
-bool Process::waitExit(int ms) const {
+bool Process::WaitExit(int ms) const {
     return handle && WaitForSingleObject(handle, static_cast<DWORD>(ms)) == WAIT_OBJECT_0;
 }
 
-DWORD Process::exitCode() const {
+DWORD Process::ExitCode() const {
     DWORD code = STILL_ACTIVE;
     if (!handle || !GetExitCodeProcess(handle, &code))
         return STILL_ACTIVE;
     return code;
 }
 
-void Process::end() const {
-    if (!running())
+void Process::End() const {
+    if (!Running())
         return;
     TerminateProcess(handle, 9);
     WaitForSingleObject(handle, 5000);
 }
 
-void Process::close() {
+void Process::Close() {
     if (handle)
         CloseHandle(handle);
     handle = nullptr;
 }
 
-Process startProcess(const std::string& exe, const std::string& arguments) {
+Process StartProcess(const std::string& exe, const std::string& arguments) {
     Process p;
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     HANDLE nul =
@@ -48,7 +48,7 @@ Process startProcess(const std::string& exe, const std::string& arguments) {
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty())
         commandLine += " " + arguments;
-    std::string workFolder = folderOf(exe);
+    std::string workFolder = FolderOf(exe);
     if (CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, TRUE, DETACHED_PROCESS,
                        nullptr, workFolder.empty() ? nullptr : workFolder.c_str(), &si, &pi)) {
         CloseHandle(pi.hThread);
@@ -62,7 +62,7 @@ Process startProcess(const std::string& exe, const std::string& arguments) {
     return p;
 }
 
-bool processAlive(DWORD pid) {
+bool ProcessAlive(DWORD pid) {
     HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, pid);
     if (!h)
         return false;
@@ -71,7 +71,7 @@ bool processAlive(DWORD pid) {
     return alive;
 }
 
-void endProcess(DWORD pid) {
+void EndProcess(DWORD pid) {
     HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
     if (!h)
         return;
@@ -82,7 +82,7 @@ void endProcess(DWORD pid) {
     CloseHandle(h);
 }
 
-void endProcessesNamed(const std::vector<std::string>& names) {
+void EndProcessesNamed(const std::vector<std::string>& names) {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
         return;
@@ -93,14 +93,14 @@ void endProcessesNamed(const std::vector<std::string>& names) {
          more = Process32Next(snapshot, &entry)) {
         if (entry.th32ProcessID == GetCurrentProcessId())
             continue;
-        std::string exe = fileNameOf(entry.szExeFile);
+        std::string exe = FileNameOf(entry.szExeFile);
         for (const std::string& name : names)
             if (lstrcmpiA(exe.c_str(), name.c_str()) == 0)
                 victims.push_back(entry.th32ProcessID);
     }
     CloseHandle(snapshot);
     for (DWORD pid : victims)
-        endProcess(pid);
+        EndProcess(pid);
 }
 
 } // namespace testsupport

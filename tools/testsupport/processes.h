@@ -14,25 +14,25 @@ struct Process {
     DWORD pid = 0;
     DWORD error = 0; // GetLastError of a start that failed
 
-    bool started() const { return handle != nullptr; }
-    bool running() const;
+    bool Started() const { return handle != nullptr; }
+    bool Running() const;
     // Waits up to ms for the process to end; true once it has.
-    bool waitExit(int ms) const;
+    bool WaitExit(int ms) const;
     // The exit code, STILL_ACTIVE while it runs.
-    DWORD exitCode() const;
+    DWORD ExitCode() const;
     // Ends it (exit code 9) unless it has ended, and waits for it to be gone.
-    void end() const;
-    void close();
+    void End() const;
+    void Close();
 };
 
 // Starts exe with these arguments (appended after its quoted path). Its standard handles are
 // NUL: a program started here must never hold a test runner's pipes open. The working folder
 // is the executable's own.
-Process startProcess(const std::string& exe, const std::string& arguments = "");
-bool processAlive(DWORD pid);
+Process StartProcess(const std::string& exe, const std::string& arguments = "");
+bool ProcessAlive(DWORD pid);
 // Ends a process by id and waits for it to be gone.
-void endProcess(DWORD pid);
+void EndProcess(DWORD pid);
 // Ends every process whose executable file name (letter case ignored) is in the list.
-void endProcessesNamed(const std::vector<std::string>& names);
+void EndProcessesNamed(const std::vector<std::string>& names);
 
 } // namespace testsupport

@@ -8,7 +8,7 @@ namespace {
 
 const char kVendorPath[] = "Software\\Quorvane Software\\";
 
-std::string typeName(DWORD type) {
+std::string TypeName(DWORD type) {
     switch (type) {
     case REG_SZ:
         return "REG_SZ";
@@ -30,17 +30,17 @@ std::string typeName(DWORD type) {
 
 } // namespace
 
-std::string settingsPath(const std::string& app) {
+std::string SettingsPath(const std::string& app) {
     return kVendorPath + app + "\\" + kSettingsSection;
 }
 
-bool settingsExist(const std::string& app) {
-    return settingsValueCount(app) >= 0;
+bool SettingsExist(const std::string& app) {
+    return SettingsValueCount(app) >= 0;
 }
 
-int settingsValueCount(const std::string& app) {
+int SettingsValueCount(const std::string& app) {
     HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsPath(app).c_str(), 0, KEY_READ, &key))
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, SettingsPath(app).c_str(), 0, KEY_READ, &key))
         return -1;
     DWORD values = 0;
     RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
@@ -49,11 +49,11 @@ int settingsValueCount(const std::string& app) {
     return static_cast<int>(values);
 }
 
-RegValue readSetting(const std::string& app, const char* name) {
+RegValue ReadSetting(const std::string& app, const char* name) {
     RegValue v;
     DWORD type = REG_NONE;
     std::vector<unsigned char> data;
-    if (!readSettingBytes(app, name, &type, &data))
+    if (!ReadSettingBytes(app, name, &type, &data))
         return v;
     v.present = true;
     v.type = type;
@@ -67,10 +67,10 @@ RegValue readSetting(const std::string& app, const char* name) {
     return v;
 }
 
-bool readSettingBytes(const std::string& app, const char* name, DWORD* type,
+bool ReadSettingBytes(const std::string& app, const char* name, DWORD* type,
                       std::vector<unsigned char>* data) {
     HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsPath(app).c_str(), 0, KEY_READ, &key))
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, SettingsPath(app).c_str(), 0, KEY_READ, &key))
         return false;
     DWORD size = 0;
     LONG r = RegQueryValueExA(key, name, nullptr, type, nullptr, &size);
@@ -83,10 +83,10 @@ bool readSettingBytes(const std::string& app, const char* name, DWORD* type,
     return r == ERROR_SUCCESS;
 }
 
-bool writeSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
+bool WriteSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
                      DWORD size) {
     HKEY key;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsPath(app).c_str(), 0, nullptr, 0,
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, SettingsPath(app).c_str(), 0, nullptr, 0,
                         KEY_READ | KEY_WRITE, nullptr, &key, nullptr))
         return false;
     LONG r = RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
@@ -94,15 +94,15 @@ bool writeSettingRaw(const std::string& app, const char* name, DWORD type, const
     return r == ERROR_SUCCESS;
 }
 
-bool writeSettingText(const std::string& app, const char* name, const std::string& value) {
-    return writeSettingRaw(app, name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+bool WriteSettingText(const std::string& app, const char* name, const std::string& value) {
+    return WriteSettingRaw(app, name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
 }
 
-bool writeSettingNumber(const std::string& app, const char* name, DWORD value) {
-    return writeSettingRaw(app, name, REG_DWORD, &value, sizeof value);
+bool WriteSettingNumber(const std::string& app, const char* name, DWORD value) {
+    return WriteSettingRaw(app, name, REG_DWORD, &value, sizeof value);
 }
 
-bool resetSettings(const std::string& app) {
+bool ResetSettings(const std::string& app) {
     std::string path = kVendorPath + app;
     RegDeleteTreeA(HKEY_CURRENT_USER, path.c_str());
     RegDeleteKeyA(HKEY_CURRENT_USER, path.c_str());
@@ -113,14 +113,14 @@ bool resetSettings(const std::string& app) {
     return false;
 }
 
-std::string describeSetting(const RegValue& v) {
+std::string DescribeSetting(const RegValue& v) {
     if (!v.present)
         return "absent";
     if (v.type == REG_DWORD && v.size == 4)
         return "REG_DWORD " + std::to_string(v.number);
     if (v.type == REG_SZ)
         return "REG_SZ \"" + v.text + "\"";
-    return typeName(v.type) + " of " + std::to_string(v.size) + " bytes";
+    return TypeName(v.type) + " of " + std::to_string(v.size) + " bytes";
 }
 
 } // namespace testsupport

@@ -22,23 +22,23 @@ struct RegValue {
 };
 
 // "Software\Quorvane Software\<app>\Pro Tools Location"
-std::string settingsPath(const std::string& app);
-bool settingsExist(const std::string& app);
+std::string SettingsPath(const std::string& app);
+bool SettingsExist(const std::string& app);
 // Number of values in the section; -1 when the section key does not exist.
-int settingsValueCount(const std::string& app);
-RegValue readSetting(const std::string& app, const char* name);
+int SettingsValueCount(const std::string& app);
+RegValue ReadSetting(const std::string& app, const char* name);
 // The type and every stored byte of a value of any size; false when it cannot be read.
-bool readSettingBytes(const std::string& app, const char* name, DWORD* type,
+bool ReadSettingBytes(const std::string& app, const char* name, DWORD* type,
                       std::vector<unsigned char>* data);
 // Each creates the section when missing; false when the value could not be stored.
-bool writeSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
+bool WriteSettingRaw(const std::string& app, const char* name, DWORD type, const void* data,
                      DWORD size);
-bool writeSettingText(const std::string& app, const char* name, const std::string& value);
-bool writeSettingNumber(const std::string& app, const char* name, DWORD value);
+bool WriteSettingText(const std::string& app, const char* name, const std::string& value);
+bool WriteSettingNumber(const std::string& app, const char* name, DWORD value);
 // Deletes Software\Quorvane Software\<app> with everything below it, as before a first run;
 // false when something was left.
-bool resetSettings(const std::string& app);
+bool ResetSettings(const std::string& app);
 // "REG_DWORD 5", "REG_SZ \"text\"", "absent", ...
-std::string describeSetting(const RegValue& value);
+std::string DescribeSetting(const RegValue& value);
 
 } // namespace testsupport

@@ -6,9 +6,9 @@
 
 namespace testsupport {
 
-std::vector<StartStamp> readStartLog(const std::string& path) {
+std::vector<StartStamp> ReadStartLog(const std::string& path) {
     std::vector<StartStamp> stamps;
-    std::string text = readFileText(path);
+    std::string text = ReadFileText(path);
     // A line without its line feed is still being written: it is left for the next read.
     size_t at = 0;
     for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {

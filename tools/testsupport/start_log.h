@@ -15,6 +15,6 @@ struct StartStamp {
 };
 
 // The complete lines of the log, in order; empty when there is no log.
-std::vector<StartStamp> readStartLog(const std::string& path);
+std::vector<StartStamp> ReadStartLog(const std::string& path);
 
 } // namespace testsupport

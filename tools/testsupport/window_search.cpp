@@ -10,25 +10,25 @@ namespace {
 // The id of a message box's text, in Wine as on Windows.
 constexpr int kMessageBoxText = 0xFFFF;
 
-bool isDialog(HWND hwnd) {
-    return className(hwnd) == "#32770";
+bool IsDialog(HWND hwnd) {
+    return ClassName(hwnd) == "#32770";
 }
 
 } // namespace
 
-std::string className(HWND hwnd) {
+std::string ClassName(HWND hwnd) {
     char name[256] = "";
     GetClassNameA(hwnd, name, sizeof name);
     return name;
 }
 
-DWORD processOf(HWND hwnd) {
+DWORD ProcessOf(HWND hwnd) {
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
     return pid;
 }
 
-std::vector<HWND> topLevelWindows(DWORD pid) {
+std::vector<HWND> TopLevelWindows(DWORD pid) {
     struct Search {
         DWORD pid;
         std::vector<HWND> found;
@@ -36,7 +36,7 @@ std::vector<HWND> topLevelWindows(DWORD pid) {
     EnumWindows(
         [](HWND hwnd, LPARAM lp) -> BOOL {
             auto* s = reinterpret_cast<Search*>(lp);
-            if (!s->pid || processOf(hwnd) == s->pid)
+            if (!s->pid || ProcessOf(hwnd) == s->pid)
                 s->found.push_back(hwnd);
             return TRUE;
         },
@@ -44,46 +44,47 @@ std::vector<HWND> topLevelWindows(DWORD pid) {
     return search.found;
 }
 
-HWND findAnyDialog(DWORD pid) {
-    for (HWND hwnd : topLevelWindows(pid))
-        if (isDialog(hwnd))
+HWND FindAnyDialog(DWORD pid) {
+    for (HWND hwnd : TopLevelWindows(pid))
+        if (IsDialog(hwnd))
             return hwnd;
     return nullptr;
 }
 
-HWND findLauncherDialog(DWORD pid) {
+HWND FindLauncherDialog(DWORD pid) {
     // The path line is the last of the controls named in the template: a dialog still
     // creating its controls is not taken yet.
-    for (HWND hwnd : topLevelWindows(pid))
-        if (isDialog(hwnd) && !GetWindow(hwnd, GW_OWNER) && GetDlgItem(hwnd, IDC_VERSION) &&
+    for (HWND hwnd : TopLevelWindows(pid))
+        if (IsDialog(hwnd) && !GetWindow(hwnd, GW_OWNER) && GetDlgItem(hwnd, IDC_VERSION) &&
             GetDlgItem(hwnd, IDC_PATH))
             return hwnd;
     return nullptr;
 }
 
-HWND findMessageBox(DWORD pid) {
-    for (HWND hwnd : topLevelWindows(pid))
-        if (isDialog(hwnd) && GetDlgItem(hwnd, kMessageBoxText) && !GetDlgItem(hwnd, IDC_VERSION))
+HWND FindMessageBox(DWORD pid) {
+    for (HWND hwnd : TopLevelWindows(pid))
+        if (IsDialog(hwnd) && GetDlgItem(hwnd, kMessageBoxText) && !GetDlgItem(hwnd, IDC_VERSION))
             return hwnd;
     return nullptr;
 }
 
-HWND findOwnedDialog(HWND owner, const std::string& title) {
-    for (HWND hwnd : topLevelWindows(processOf(owner)))
-        if (isDialog(hwnd) && GetWindow(hwnd, GW_OWNER) == owner && caption(hwnd) == title)
+HWND FindOwnedDialog(HWND owner, const std::string& title) {
+    for (HWND hwnd : TopLevelWindows(ProcessOf(owner)))
+        if (IsDialog(hwnd) && GetWindow(hwnd, GW_OWNER) == owner && Caption(hwnd) == title &&
+            IsWindowVisible(hwnd))
             return hwnd;
     return nullptr;
 }
 
-HWND findVisibleWindow(const char* windowClass) {
+HWND FindVisibleWindow(const char* windowClass) {
     HWND hwnd = FindWindowA(windowClass, nullptr);
     return hwnd && IsWindowVisible(hwnd) ? hwnd : nullptr;
 }
 
-std::vector<HWND> visibleWindowsOfClass(const char* windowClass) {
+std::vector<HWND> VisibleWindowsOfClass(const char* windowClass) {
     std::vector<HWND> found;
-    for (HWND hwnd : topLevelWindows(0))
-        if (IsWindowVisible(hwnd) && className(hwnd) == windowClass)
+    for (HWND hwnd : TopLevelWindows(0))
+        if (IsWindowVisible(hwnd) && ClassName(hwnd) == windowClass)
             found.push_back(hwnd);
     return found;
 }

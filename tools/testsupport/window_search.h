@@ -9,24 +9,25 @@
 
 namespace testsupport {
 
-std::string className(HWND hwnd);
-DWORD processOf(HWND hwnd);
+std::string ClassName(HWND hwnd);
+DWORD ProcessOf(HWND hwnd);
 // Top-level windows of a process (pid 0: of every process), in z order.
-std::vector<HWND> topLevelWindows(DWORD pid);
+std::vector<HWND> TopLevelWindows(DWORD pid);
 // The first top-level dialog ("#32770") of a process, whatever it shows.
-HWND findAnyDialog(DWORD pid);
+HWND FindAnyDialog(DWORD pid);
 // The launcher's dialog: an unowned top-level "#32770" of the process with its edition list and
 // its path line, so that a message box or the About box is never taken for it, nor a dialog
 // whose controls are not all there yet.
-HWND findLauncherDialog(DWORD pid);
+HWND FindLauncherDialog(DWORD pid);
 // A message box of the process: a top-level "#32770" with a static child 0xFFFF and no
 // edition list.
-HWND findMessageBox(DWORD pid);
-// A top-level "#32770" owned by `owner` whose caption is `title`.
-HWND findOwnedDialog(HWND owner, const std::string& title);
+HWND FindMessageBox(DWORD pid);
+// A shown top-level "#32770" owned by `owner` whose caption is `title`. A dialog is shown only
+// once its controls exist and it has been initialised, so its contents can be read at once.
+HWND FindOwnedDialog(HWND owner, const std::string& title);
 // A top-level window of this class, of any process, that is visible.
-HWND findVisibleWindow(const char* windowClass);
+HWND FindVisibleWindow(const char* windowClass);
 // Every visible top-level window of this class, of any process.
-std::vector<HWND> visibleWindowsOfClass(const char* windowClass);
+std::vector<HWND> VisibleWindowsOfClass(const char* windowClass);
 
 } // namespace testsupport
