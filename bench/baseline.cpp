@@ -10,26 +10,14 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "bench/program_argument.h"
+
 namespace {
 
 constexpr UINT_PTR kStartTimer = 1;
 constexpr UINT kStartInterval = 10;
 
 char g_program[MAX_PATH * 2];
-
-// The command line's arguments with one pair of surrounding double quotes removed.
-void TakeProgram(const char* args) {
-    while (*args == ' ' || *args == '\t')
-        ++args;
-    bool quoted = *args == '"';
-    if (quoted)
-        ++args;
-    size_t n = 0;
-    while (args[n] && n + 1 < sizeof g_program && !(quoted && args[n] == '"'))
-        ++n;
-    CopyMemory(g_program, args, n);
-    g_program[n] = 0;
-}
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
@@ -89,7 +77,7 @@ EmptyDialog MakeTemplate() {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
-    TakeProgram(args);
+    TakeProgram(args, g_program, sizeof g_program);
     EmptyDialog tmpl = MakeTemplate();
     INT_PTR result = DialogBoxIndirectParamA(
         instance, reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.words), nullptr, DialogProc, 0);

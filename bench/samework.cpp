@@ -12,6 +12,8 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "bench/program_argument.h"
+
 #include "res/resource.h"
 
 namespace {
@@ -22,20 +24,6 @@ constexpr UINT_PTR kTickTimer = 2;
 char g_program[MAX_PATH * 2];
 char g_title[64];
 int g_count = 1;
-
-// The command line's arguments with one pair of surrounding double quotes removed.
-void TakeProgram(const char* args) {
-    while (*args == ' ' || *args == '\t')
-        ++args;
-    bool quoted = *args == '"';
-    if (quoted)
-        ++args;
-    size_t n = 0;
-    while (args[n] && n + 1 < sizeof g_program && !(quoted && args[n] == '"'))
-        ++n;
-    CopyMemory(g_program, args, n);
-    g_program[n] = 0;
-}
 
 void Tick(HWND dialog) {
     char caption[96];
@@ -75,7 +63,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
-    TakeProgram(args);
+    TakeProgram(args, g_program, sizeof g_program);
     InitCommonControls();
     INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_LAUNCHER_DIALOG), nullptr,
                                      DialogProc, 0);

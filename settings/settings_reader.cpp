@@ -20,9 +20,8 @@ SettingsReader::Opened SettingsReader::OpenSection(registry::Key* key) const {
     return Opened::kOpen;
 }
 
-SettingsStore::Lookup SettingsReader::ReadString(const char* name, CString* value) const {
-    registry::Key key;
-    switch (OpenSection(&key)) {
+SettingsStore::Lookup SettingsReader::OpenForRead(registry::Key* key) const {
+    switch (OpenSection(key)) {
     case Opened::kMissing:
         return SettingsStore::Lookup::kAbsent;
     case Opened::kFailed:
@@ -30,18 +29,19 @@ SettingsStore::Lookup SettingsReader::ReadString(const char* name, CString* valu
     case Opened::kOpen:
         break;
     }
-    return settings::ReadStringValue(key, name, value);
+    return SettingsStore::Lookup::kStored;
+}
+
+SettingsStore::Lookup SettingsReader::ReadString(const char* name, CString* value) const {
+    registry::Key key;
+    SettingsStore::Lookup opened = OpenForRead(&key);
+    return opened == SettingsStore::Lookup::kStored ? settings::ReadStringValue(key, name, value)
+                                                    : opened;
 }
 
 SettingsStore::Lookup SettingsReader::ReadInt(const char* name, unsigned* value) const {
     registry::Key key;
-    switch (OpenSection(&key)) {
-    case Opened::kMissing:
-        return SettingsStore::Lookup::kAbsent;
-    case Opened::kFailed:
-        return SettingsStore::Lookup::kUnreadable;
-    case Opened::kOpen:
-        break;
-    }
-    return settings::ReadIntValue(key, name, value);
+    SettingsStore::Lookup opened = OpenForRead(&key);
+    return opened == SettingsStore::Lookup::kStored ? settings::ReadIntValue(key, name, value)
+                                                    : opened;
 }
