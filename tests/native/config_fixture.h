@@ -11,15 +11,13 @@
 #include "config/config_app.h"
 #include "model/placement_record.h"
 #include "platform/sim/desktop.h"
+#include "tests/native/known_paths.h"
 
 namespace config_testing {
 
-constexpr const char kSection[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
+using namespace known_paths;
+
 constexpr const char kVendorKey[] = "Software\\Quorvane Software";
-constexpr const char kDefaultFolder[] = "C:\\Program Files\\Digidesign\\Pro Tools\\";
-constexpr const char kProTools[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe";
-constexpr const char kProToolsLe[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProToolsLE.exe";
-constexpr const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
 
 inline PlacementRecord Placement(int left, int top, int right, int bottom, unsigned showCmd = 1) {
     PlacementRecord record{};

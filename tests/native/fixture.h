@@ -9,16 +9,13 @@
 #include "settings/settings_names.h"
 #include "launcher/launcher_dlg.h"
 #include "platform/sim/desktop.h"
+#include "tests/native/known_paths.h"
 #include "res/resource.h"
 #include "tests/native/launcher_desktop.h"
 
 namespace testing_support {
 
-constexpr const char kSection[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
-constexpr const char kDefaultFolder[] = "C:\\Program Files\\Digidesign\\Pro Tools\\";
-constexpr const char kProTools[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe";
-constexpr const char kProToolsLe[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProToolsLE.exe";
-constexpr const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
+using namespace known_paths;
 
 class LauncherRun : public ::testing::Test {
 protected:
