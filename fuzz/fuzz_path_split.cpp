@@ -8,18 +8,15 @@
 
 #include "model/paths.h"
 #include "platform/sim/desktop.h"
-#include "platform/system.h"
+#include "platform/code_page.h"
 
 namespace {
 
 // Where each character starts: a lead byte and the byte after it form one character.
 int LastSeparator(const CString& path) {
     int last = -1;
-    for (int i = 0; i < path.GetLength(); ++i) {
-        auto byte = static_cast<unsigned char>(path[i]);
-        if (platform::IsLeadByte(byte) && i + 1 < path.GetLength())
-            ++i;
-        else if (byte == '\\')
+    for (int i = 0; i < path.GetLength(); i += platform::CharSize(path, i)) {
+        if (path[i] == '\\' && platform::CharSize(path, i) == 1)
             last = i;
     }
     return last;

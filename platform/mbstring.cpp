@@ -1,6 +1,6 @@
 #include "platform/mbstring.h"
 
-#include "platform/system.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -12,11 +12,8 @@ unsigned char FoldAscii(unsigned char byte) {
 
 int FindLastBackslash(const CString& path) {
     int last = -1;
-    for (int i = 0; i < path.GetLength(); ++i) {
-        unsigned char byte = static_cast<unsigned char>(path[i]);
-        if (platform::IsLeadByte(byte) && i + 1 < path.GetLength())
-            ++i; // the trail byte is never a separator, whatever its value
-        else if (byte == '\\')
+    for (int i = 0; i < path.GetLength(); i += platform::CharSize(path, i)) {
+        if (path[i] == '\\' && platform::CharSize(path, i) == 1)
             last = i;
     }
     return last;
@@ -25,20 +22,18 @@ int FindLastBackslash(const CString& path) {
 bool EqualsIgnoreCase(const CString& a, const CString& b) {
     if (a.GetLength() != b.GetLength())
         return false;
-    for (int i = 0; i < a.GetLength(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        bool leadX = platform::IsLeadByte(x) && i + 1 < a.GetLength();
-        bool leadY = platform::IsLeadByte(y) && i + 1 < b.GetLength();
-        if (leadX != leadY)
+    for (int i = 0; i < a.GetLength();) {
+        int size = platform::CharSize(a, i);
+        if (size != platform::CharSize(b, i))
             return false;
-        if (leadX) {
-            if (x != y || a[i + 1] != b[i + 1])
+        if (size == 2) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1])
                 return false;
-            ++i;
-        } else if (FoldAscii(x) != FoldAscii(y)) {
+        } else if (FoldAscii(static_cast<unsigned char>(a[i])) !=
+                   FoldAscii(static_cast<unsigned char>(b[i]))) {
             return false;
         }
+        i += size;
     }
     return true;
 }

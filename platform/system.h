@@ -8,8 +8,6 @@
 namespace platform {
 
 void InitCommonControls();
-// True when the byte starts a double-byte character in the ANSI code page.
-bool IsLeadByte(unsigned char byte);
 HICON LoadAppIcon(UINT id);
 int IconWidth();
 int IconHeight();

@@ -1,7 +1,7 @@
 #include "platform/winapp.h"
 
 #include "platform/backend.h"
-#include "platform/system.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -12,14 +12,13 @@ CWinApp* g_app = nullptr;
 CString NameWithoutExtension(const CString& path) {
     int nameStart = 0;
     int dot = -1;
-    for (int i = 0; i < path.GetLength(); ++i) {
-        unsigned char byte = static_cast<unsigned char>(path[i]);
-        if (platform::IsLeadByte(byte) && i + 1 < path.GetLength()) {
-            ++i;
-        } else if (byte == '\\') {
+    for (int i = 0; i < path.GetLength(); i += platform::CharSize(path, i)) {
+        if (platform::CharSize(path, i) == 2)
+            continue;
+        if (path[i] == '\\') {
             nameStart = i + 1;
             dot = -1;
-        } else if (byte == '.') {
+        } else if (path[i] == '.') {
             dot = i;
         }
     }

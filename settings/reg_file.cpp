@@ -4,7 +4,7 @@
 #include "model/editions.h"
 #include "model/number_text.h"
 #include "platform/mbstring.h"
-#include "platform/system.h"
+#include "platform/code_page.h"
 #include "settings/settings_names.h"
 
 namespace settings {
@@ -18,11 +18,8 @@ constexpr const char kDwordPrefix[] = "dword:";
 CString Quoted(const CString& text) {
     CString out("\"");
     int run = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (platform::IsLeadByte(byte) && i + 1 < text.GetLength()) {
-            ++i;
-        } else if (byte == '\\' || byte == '"') {
+    for (int i = 0; i < text.GetLength(); i += platform::CharSize(text, i)) {
+        if (platform::CharSize(text, i) == 1 && (text[i] == '\\' || text[i] == '"')) {
             out += CString(text.GetString() + run, static_cast<std::size_t>(i - run));
             out += "\\";
             run = i;
@@ -107,11 +104,11 @@ bool ReadQuoted(const CString& text, int* at, CString* value) {
         return false;
     CString out;
     int run = ++*at;
-    for (int i = *at; i < text.GetLength(); ++i) {
+    for (int i = *at; i < text.GetLength(); i += platform::CharSize(text, i)) {
         unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (platform::IsLeadByte(byte) && i + 1 < text.GetLength()) {
-            ++i;
-        } else if (byte == '\\') {
+        if (platform::CharSize(text, i) == 2)
+            continue;
+        if (byte == '\\') {
             if (i + 1 >= text.GetLength() || (text[i + 1] != '\\' && text[i + 1] != '"'))
                 return false; // the registry editor escapes only these two
             out += CString(text.GetString() + run, static_cast<std::size_t>(i - run));
@@ -148,12 +145,10 @@ bool ParseHexDword(const CString& digits, unsigned* value) {
 }
 
 bool HasControlOrReserved(const CString& text, const char* reserved) {
-    for (int i = 0; i < text.GetLength(); ++i) {
+    for (int i = 0; i < text.GetLength(); i += platform::CharSize(text, i)) {
         unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (platform::IsLeadByte(byte) && i + 1 < text.GetLength()) {
-            ++i;
+        if (platform::CharSize(text, i) == 2)
             continue;
-        }
         if (byte < 0x20 || byte == 0x7F)
             return true;
         for (const char* r = reserved; *r; ++r) {

@@ -1,4 +1,4 @@
-// Process-wide services of the simulated desktop: code page, icons, message boxes.
+// Process-wide services of the simulated desktop: icons, message boxes.
 #include "platform/backend.h"
 #include "platform/sim/desktop.h"
 #include "platform/system.h"
@@ -14,12 +14,6 @@ HICON FakeIcon(UINT id) {
 } // namespace
 
 namespace platform {
-
-bool IsLeadByte(unsigned char byte) {
-    if (sim::Desktop::Current().codePage != 932)
-        return false;
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
 
 HICON LoadAppIcon(UINT id) {
     return FakeIcon(id);

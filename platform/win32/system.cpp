@@ -1,14 +1,10 @@
-// Process-wide services on Win32: code page, icons, message boxes.
+// Process-wide services on Win32: icons, message boxes.
 #include "platform/win32/win32_api.h"
 
 #include "platform/backend.h"
 #include "platform/system.h"
 
 namespace platform {
-
-bool IsLeadByte(unsigned char byte) {
-    return ::IsDBCSLeadByte(byte) != FALSE;
-}
 
 HICON LoadAppIcon(UINT id) {
     return ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
