@@ -4,11 +4,14 @@
 #include "config/file_messages.h"
 #include "config/output.h"
 #include "config/settings_access.h"
+#include "model/folder_rule.h"
 #include "model/number_text.h"
 #include "platform/atomic_write.h"
 #include "platform/console.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
+#include "platform/system_error.h"
+#include "settings/apply_import.h"
 #include "settings/effective_settings.h"
 #include "settings/reg_file.h"
 #include "settings/settings_names.h"
@@ -18,7 +21,8 @@
 namespace config {
 namespace {
 
-// A file made by export is well under 1 KiB; anything this large is not one.
+// A file made by export, or by the registry editor for this section, is well under 1 KiB;
+// anything this large is not one.
 constexpr UINT kMaxImportSize = 64 * 1024;
 
 // The whole file, or false with a complaint.
@@ -26,12 +30,19 @@ bool ReadWholeFile(const CommandLine& line, CString* text) {
     const CString& path = line.operand;
     CFile file;
     CFileException error;
-    if (platform::KindOf(path) != platform::PathKind::kFile ||
-        !file.Open(path, CFile::modeRead | CFile::shareDenyNone, &error)) {
-        Complain(line.name,
-                 path + ": " +
-                     (platform::KindOf(path) == platform::PathKind::kNone ? "no such file"
-                                                                          : "cannot be opened"));
+    if (platform::KindOf(path) == platform::PathKind::kNone) {
+        Complain(line.name, path + ": no such file");
+        return false;
+    }
+    if (platform::KindOf(path) != platform::PathKind::kFile) {
+        Complain(line.name, path + ": is a folder; give the .reg file inside it");
+        return false;
+    }
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone, &error)) {
+        Complain(line.name, path + ": cannot be opened: " +
+                                platform::SystemErrorText(static_cast<unsigned>(error.m_cause)) +
+                                " Close the program that holds it, or copy it elsewhere and "
+                                "import the copy; nothing was applied");
         return false;
     }
     char* buffer = static_cast<char*>(std::malloc(kMaxImportSize + 1));
@@ -48,18 +59,62 @@ bool ReadWholeFile(const CommandLine& line, CString* text) {
         *text = CString(buffer, total);
     std::free(buffer);
     if (!ok)
-        Complain(line.name, path + ": cannot be read");
+        Complain(line.name, path + ": cannot be read: " +
+                                platform::SystemErrorText(platform::LastErrorCode()) +
+                                " Copy it to a local disk and import the copy; nothing was "
+                                "applied");
     else if (total > kMaxImportSize)
         Complain(line.name, path + ": larger than 64 KiB, so not a file made by export; nothing "
                                    "was applied");
     return ok && total <= kMaxImportSize;
 }
 
+CString MaximizeText(std::uint32_t maximize) {
+    if (maximize <= 1)
+        return maximize ? "on" : "off";
+    return CString("on (") + UnsignedText(maximize) + ")";
+}
+
+int RefusedWrite(const CommandLine& line, const settings::ApplyOutcome& outcome) {
+    CString key = settings::SectionKeyPath(line.app);
+    CString why = platform::SystemErrorText(outcome.error);
+    switch (outcome.applied) {
+    case settings::Applied::kNotRead:
+        Complain(line.name, CString("cannot read \"") + outcome.refused + "\" under " + key +
+                                " to keep it: " + why +
+                                " Nothing was applied; check that this "
+                                "account may change the key (regedit, Permissions) and import "
+                                "again");
+        break;
+    case settings::Applied::kPutBackFailed:
+        Complain(line.name, CString("the registry refused to store \"") + outcome.refused +
+                                "\" under " + key + ": " + why +
+                                " Putting back the values stored before it failed too; check "
+                                "them with KelvaraConfig show and import again");
+        break;
+    default:
+        Complain(line.name, CString("the registry refused to store \"") + outcome.refused +
+                                "\" under " + key + ": " + why +
+                                " Nothing was changed (the values stored before it were put "
+                                "back); check that this account may change the key (regedit, "
+                                "Permissions) and import again");
+        break;
+    }
+    return kExitFailed;
+}
+
 } // namespace
 
 int RunExport(const CommandLine& line) {
     settings::Effective e = settings::ReadEffective(ReaderFor(line.app));
-    CString text = settings::ExportText(line.app, e);
+    CString text;
+    bool converted = line.operand.IsEmpty() ? settings::ExportText(line.app, e, &text)
+                                            : settings::ExportFileBytes(line.app, e, &text);
+    if (!converted) {
+        Complain(line.name, "a stored folder or executable name holds bytes that are no text in "
+                            "this machine's code page; set it again with KelvaraConfig set exe");
+        return kExitFailed;
+    }
     if (line.operand.IsEmpty()) {
         platform::WriteStandardOutput(text);
         return kExitDone;
@@ -89,26 +144,19 @@ int RunImport(const CommandLine& line) {
                                 "; nothing was applied");
         return kExitFailed;
     }
-    SettingsStore store = StoreFor(line.app);
-    const char* failed = nullptr;
-    if (!store.WriteString(settings::kSection, settings::kProgramFolder, imported.folder))
-        failed = settings::kProgramFolder;
-    else if (!store.WriteString(settings::kSection, settings::kProgramExecutable, imported.exeName))
-        failed = settings::kProgramExecutable;
-    else if (!store.WriteInt(settings::kSection, settings::kProgramDelay, imported.delay))
-        failed = settings::kProgramDelay;
-    else if (!store.WriteInt(settings::kSection, settings::kMaximize, imported.maximize))
-        failed = settings::kMaximize;
-    if (failed) {
-        Complain(line.name, CString("the registry refused to store \"") + failed + "\" under " +
-                                settings::SectionKeyPath(line.app) +
-                                "; the values before it in the file were stored");
-        return kExitFailed;
-    }
-    Say(CString("Imported ") + line.operand + " into " + settings::SectionKeyPath(line.app) +
-        ":\n  Program Folder:     " + imported.folder + "\n  Program Executable: " +
-        imported.exeName + "\n  Program Delay:      " + UnsignedText(imported.delay) +
-        "\n  Maximize:           " + (imported.maximize ? "on" : "off"));
+    settings::ApplyOutcome outcome = settings::ApplyImport(StoreFor(line.app), imported);
+    if (outcome.applied != settings::Applied::kAll)
+        return RefusedWrite(line, outcome);
+    CString report = CString("Imported ") + line.operand + " into " +
+                     settings::SectionKeyPath(line.app) +
+                     ":\n  Program Folder:     " + imported.folder +
+                     "\n  Program Executable: " + imported.exeName +
+                     "\n  Program Delay:      " + UnsignedText(imported.delay) +
+                     "\n  Maximize:           " + MaximizeText(imported.maximize);
+    // Stored as it is, as Kelvara would read it; but a studio should know before the next start.
+    if (const char* fault = FolderFault(imported.folder))
+        report += CString("\nNote: the folder may not work on this machine: ") + fault;
+    Say(report);
     return kExitDone;
 }
 

@@ -9,22 +9,34 @@
 #include "model/number_text.h"
 #include "model/paths.h"
 #include "platform/file_info.h"
+#include "platform/system_error.h"
 #include "settings/reg_file.h"
 #include "settings/settings_names.h"
 
 namespace config {
 namespace {
 
-int RefusedWrite(const CommandLine& line, const char* name) {
+constexpr const char kDelayUsage[] =
+    "set delay N [--app NAME]\n"
+    "  count down N seconds (0 to 50) instead of waiting for the Pro Tools window;\n"
+    "  0 waits for the window\n";
+constexpr const char kMaximizeUsage[] =
+    "set maximize on|off [--app NAME]\n"
+    "  once Pro Tools is up, give its window the stored placement\n";
+
+int RefusedWrite(const CommandLine& line, const char* name, unsigned error) {
+    CString why = platform::SystemErrorText(error);
     Complain(line.name, CString("cannot store \"") + name + "\" under " +
-                            settings::SectionKeyPath(line.app) +
-                            ": the registry refused the write");
+                            settings::SectionKeyPath(line.app) + ": " + why +
+                            " Check that this account may change the key (regedit, "
+                            "Permissions) and try again");
     return kExitFailed;
 }
 
-int BadValue(const CommandLine& line, const CString& why) {
+// The one line, then the usage of this command alone.
+int BadValue(const CommandLine& line, const CString& why, const char* usage) {
     Complain(line.name, why);
-    ShowUsage(true);
+    ShowCommandUsage(usage);
     return kExitUsage;
 }
 
@@ -33,11 +45,13 @@ int BadValue(const CommandLine& line, const CString& why) {
 int RunSetDelay(const CommandLine& line) {
     std::uint32_t seconds = 0;
     if (!ParseUnsigned(line.operand, &seconds) || seconds > static_cast<unsigned>(kMaxDelay))
-        return BadValue(line, CString("\"") + line.operand +
-                                  "\" is not a delay: give a whole number of seconds from 0 to " +
-                                  SignedText(kMaxDelay));
+        return BadValue(line,
+                        CString("\"") + line.operand +
+                            "\" is not a delay: give a whole number of seconds from 0 to " +
+                            SignedText(kMaxDelay),
+                        kDelayUsage);
     if (!StoreFor(line.app).WriteInt(settings::kSection, settings::kProgramDelay, seconds))
-        return RefusedWrite(line, settings::kProgramDelay);
+        return RefusedWrite(line, settings::kProgramDelay, platform::LastErrorCode());
     Say(seconds == 0 ? CString("Program Delay is 0: Kelvara waits for the Pro Tools window.")
                      : CString("Program Delay is ") + UnsignedText(seconds) +
                            ": Kelvara counts down that many seconds instead of waiting for the "
@@ -48,9 +62,10 @@ int RunSetDelay(const CommandLine& line) {
 int RunSetMaximize(const CommandLine& line) {
     bool on = line.operand == CString("on");
     if (!on && line.operand != CString("off"))
-        return BadValue(line, CString("\"") + line.operand + "\" is neither on nor off");
+        return BadValue(line, CString("\"") + line.operand + "\" is neither on nor off",
+                        kMaximizeUsage);
     if (!StoreFor(line.app).WriteInt(settings::kSection, settings::kMaximize, on ? 1u : 0u))
-        return RefusedWrite(line, settings::kMaximize);
+        return RefusedWrite(line, settings::kMaximize, platform::LastErrorCode());
     Say(on ? "Maximize is on: once Pro Tools is up, Kelvara gives its window the placement in "
              "C:\\ProToolsScrn.grb."
            : "Maximize is off: Kelvara leaves the Pro Tools window where Pro Tools puts it.");
@@ -82,16 +97,17 @@ int RunSetExe(const CommandLine& line) {
     CString folder = StoredFolderOf(fullPath);
     CString exeName = GetFilePart(fullPath);
     SettingsStore store = StoreFor(line.app);
-    CString oldFolder;
-    bool hadFolder = store.ReadString(settings::kSection, settings::kProgramFolder, &oldFolder) ==
-                     SettingsStore::Lookup::kStored;
+    SettingsStore::RawValue oldFolder;
+    if (store.ReadRaw(settings::kSection, settings::kProgramFolder, &oldFolder) !=
+        SettingsStore::Lookup::kStored)
+        return RefusedWrite(line, settings::kProgramFolder, platform::LastErrorCode());
     if (!store.WriteString(settings::kSection, settings::kProgramFolder, folder))
-        return RefusedWrite(line, settings::kProgramFolder);
+        return RefusedWrite(line, settings::kProgramFolder, platform::LastErrorCode());
     if (!store.WriteString(settings::kSection, settings::kProgramExecutable, exeName)) {
+        unsigned error = platform::LastErrorCode();
         // A new folder with the old name would point Kelvara at a file nobody chose.
-        if (hadFolder)
-            store.WriteString(settings::kSection, settings::kProgramFolder, oldFolder);
-        return RefusedWrite(line, settings::kProgramExecutable);
+        store.WriteRaw(settings::kSection, settings::kProgramFolder, oldFolder);
+        return RefusedWrite(line, settings::kProgramExecutable, error);
     }
     Say(CString("Kelvara starts ") + fullPath + "\n  Program Folder:     " + folder +
         "\n  Program Executable: " + exeName);

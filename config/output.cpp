@@ -52,4 +52,8 @@ void ShowUsage(bool onError) {
         platform::WriteStandardOutput(kUsage);
 }
 
+void ShowCommandUsage(const char* usage) {
+    platform::WriteStandardError(CString("\nUsage: KelvaraConfig ") + usage);
+}
+
 } // namespace config

@@ -11,5 +11,7 @@ void Say(const CString& text);
 void Complain(const char* command, const CString& message);
 // The usage text: to standard output when asked for, to standard error after a complaint.
 void ShowUsage(bool onError);
+// One command's usage on standard error, after a complaint about its operand.
+void ShowCommandUsage(const char* usage);
 
 } // namespace config

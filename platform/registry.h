@@ -30,6 +30,8 @@ public:
     Result QueryValue(const char* name, std::uint32_t* type, void* data,
                       std::uint32_t* size) const;
     bool SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size);
+    // True when the value is gone afterwards (also when there was none).
+    bool DeleteValue(const char* name);
 
 private:
     void* m_handle = nullptr;

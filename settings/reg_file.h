@@ -1,9 +1,10 @@
-// Kelvara's settings as a registry file ("Windows Registry Editor Version 5.00"), written for
-// other users and machines and read back from there. Only Kelvara's own section and its four
-// values are ever read; a file with anything else in it is refused as a whole.
+// Kelvara's settings as a registry file, written for other users and machines and read back from
+// there. Only Kelvara's own section and its four values are ever read; a file with anything else
+// in it is refused as a whole.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/cstring.h"
 #include "settings/effective_settings.h"
@@ -13,15 +14,20 @@ namespace settings {
 // "HKEY_CURRENT_USER\Software\Quorvane Software\<application>\Pro Tools Location"
 CString SectionKeyPath(const char* application);
 
-// The file, with Windows line ends: the four values as Kelvara uses them (the delay held to
-// 0..50, Maximize as 0 or 1), typed as Kelvara writes them.
-CString ExportText(const char* application, const Effective& settings);
+// The file as text in the ANSI code page, with Windows line ends ("Windows Registry Editor
+// Version 5.00"): the four values exactly as Kelvara reads them, typed as Kelvara writes them. A
+// string holding a line break is written as hex(1):, the form that keeps it on one line. False
+// when a string holds bytes that are no text in the code page.
+bool ExportText(const char* application, const Effective& settings, CString* text);
+// The same file as the registry editor writes it: UTF-16LE with a byte-order mark, which carries
+// the text to machines of any code page.
+bool ExportFileBytes(const char* application, const Effective& settings, CString* bytes);
 
 struct ImportedSettings {
     CString folder;
     CString exeName;
-    unsigned delay = 0;
-    unsigned maximize = 0;
+    std::uint32_t delay = 0;
+    std::uint32_t maximize = 0;
 };
 
 struct ImportRefusal {
@@ -30,9 +36,10 @@ struct ImportRefusal {
     CString reason; // why it is refused
 };
 
-// Accepts only a whole file as ExportText writes it for this application: the header line, the
-// one section, each of the four values once with its own type and a usable value, every line
-// ended (a file cut inside a line shows so). Anything else is refused with the first offending
+// Accepts a file as the registry editor, `reg export` or ExportText write it for this
+// application (see ReadRegLines for the encodings): the "Windows Registry Editor Version 5.00" or
+// "REGEDIT4" header, Kelvara's section (after, at most, empty keys above it), each of the four
+// values once with its own type, comments. Anything else is refused with the first offending
 // line.
 bool ParseImport(const char* bytes, std::size_t size, const char* application,
                  ImportedSettings* settings, ImportRefusal* refusal);

@@ -2,6 +2,7 @@
 
 #include "settings/value_decode.h"
 
+#include <cstdlib>
 #include <cstring>
 
 void SettingsStore::SetRoot(const char* vendor, const char* application) {
@@ -64,4 +65,49 @@ bool SettingsStore::WriteInt(const char* section, const char* name, unsigned val
         static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
         static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
     return key.SetValue(name, registry::kDword, bytes, sizeof bytes);
+}
+
+SettingsStore::Lookup SettingsStore::ReadRaw(const char* section, const char* name,
+                                             RawValue* value) const {
+    registry::Key key;
+    if (!OpenSection(section, &key))
+        return Lookup::kUnreadable;
+    // Sized first, then read; a value that grows in between is read again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::uint32_t type = 0;
+        std::uint32_t size = 0;
+        registry::Result sized = key.QueryValue(name, &type, nullptr, &size);
+        if (sized == registry::Result::kNotFound) {
+            *value = RawValue{};
+            return Lookup::kStored;
+        }
+        if (sized != registry::Result::kOk)
+            return Lookup::kUnreadable;
+        char* buffer = static_cast<char*>(std::malloc(std::size_t{size} + 1));
+        if (!buffer)
+            std::abort();
+        std::uint32_t read = size;
+        registry::Result result = key.QueryValue(name, &type, buffer, &read);
+        if (result == registry::Result::kOk) {
+            value->present = true;
+            value->type = type;
+            value->data = CString(buffer, read);
+        }
+        std::free(buffer);
+        if (result == registry::Result::kOk)
+            return Lookup::kStored;
+        if (result != registry::Result::kMoreData)
+            return Lookup::kUnreadable;
+    }
+    return Lookup::kUnreadable;
+}
+
+bool SettingsStore::WriteRaw(const char* section, const char* name, const RawValue& value) const {
+    registry::Key key;
+    if (!OpenSection(section, &key))
+        return false;
+    if (!value.present)
+        return key.DeleteValue(name);
+    return key.SetValue(name, value.type, value.data.GetString(),
+                        static_cast<std::uint32_t>(value.data.GetLength()));
 }

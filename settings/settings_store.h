@@ -2,6 +2,8 @@
 // Every access opens the keys it needs and closes them again, so nothing is cached.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/cstring.h"
 #include "platform/registry.h"
 
@@ -30,6 +32,17 @@ public:
 
     bool WriteString(const char* section, const char* name, const char* value) const;
     bool WriteInt(const char* section, const char* name, unsigned value) const;
+
+    // A value as the registry holds it, of any type, or its absence: what putting it back needs.
+    struct RawValue {
+        bool present = false;
+        std::uint32_t type = 0;
+        CString data; // the bytes as stored
+    };
+    // kStored (value filled in, present or not) or kUnreadable.
+    Lookup ReadRaw(const char* section, const char* name, RawValue* value) const;
+    // Stores the value exactly, or deletes it when it was absent.
+    bool WriteRaw(const char* section, const char* name, const RawValue& value) const;
 
 private:
     // Opens Software, then opens or creates the vendor, application and section keys.

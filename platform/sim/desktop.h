@@ -219,6 +219,7 @@ public:
     std::set<std::string> refuseCreate; // key names (lower case) that cannot be created
     std::set<std::string> refuseWrite;  // value names (lower case) whose writes fail
     int registryWrites = 0;
+    unsigned lastError = 0; // the code of the last refused registry write or file read
     std::set<std::string> heldLocks;      // session-wide named locks held now, by any process
     std::vector<std::string> lockRequests; // every lock the program asked for, in order
     std::vector<HWND> broughtToFront;      // windows of other processes brought to the front

@@ -26,8 +26,10 @@ BOOL CFile::Open(const char* path, UINT, CFileException* error) {
 bool CFile::Read(void* buffer, UINT count, UINT* bytesRead) {
     auto* file = static_cast<sim::SimFile*>(m_hFile);
     *bytesRead = 0;
-    if (sim::Desktop::Current().Fails(sim::Op::kFileRead) || !file || file->readError)
+    if (sim::Desktop::Current().Fails(sim::Op::kFileRead) || !file || file->readError) {
+        sim::Desktop::Current().lastError = 30;
         return false;
+    }
     std::size_t available = file->bytes.size() > m_position ? file->bytes.size() - m_position : 0;
     std::size_t n = count < available ? count : available;
     if (n)

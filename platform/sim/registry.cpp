@@ -18,8 +18,11 @@ bool Key::OpenSoftware() {
     Close();
     sim::Desktop& desktop = sim::Desktop::Current();
     // Every open asks for write access too, so a read-only store cannot be opened at all.
-    if (desktop.Fails(sim::Op::kRegOpen) || desktop.softwareUnreachable || desktop.registryReadOnly)
+    if (desktop.Fails(sim::Op::kRegOpen) || desktop.softwareUnreachable ||
+        desktop.registryReadOnly) {
+        desktop.lastError = 5;
         return false;
+    }
     auto found = desktop.Root().subkeys.find("software");
     if (found == desktop.Root().subkeys.end())
         return false;
@@ -31,8 +34,10 @@ bool Key::OpenSoftware() {
 bool Key::Create(const Key& parent, const char* name) {
     Close();
     sim::Desktop& desktop = sim::Desktop::Current();
-    if (!parent.m_handle || desktop.Fails(sim::Op::kRegCreate))
+    if (!parent.m_handle || desktop.Fails(sim::Op::kRegCreate)) {
+        desktop.lastError = 5;
         return false;
+    }
     std::string lower = sim::Lower(name);
     auto& subkeys = Node(parent.m_handle)->subkeys;
     auto found = subkeys.find(lower);
@@ -94,11 +99,25 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
     sim::Desktop& desktop = sim::Desktop::Current();
     std::string lower = sim::Lower(name);
-    if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower))
+    if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower)) {
+        desktop.lastError = 5;
         return false;
+    }
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     Node(m_handle)->values[lower] = sim::RegistryValue{type, {bytes, bytes + size}};
     ++desktop.registryWrites;
+    return true;
+}
+
+bool Key::DeleteValue(const char* name) {
+    sim::Desktop& desktop = sim::Desktop::Current();
+    std::string lower = sim::Lower(name);
+    if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower)) {
+        desktop.lastError = 5;
+        return false;
+    }
+    if (Node(m_handle)->values.erase(lower))
+        ++desktop.registryWrites;
     return true;
 }
 

@@ -8,8 +8,9 @@ namespace registry {
 bool Key::OpenSoftware() {
     Close();
     HKEY opened = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "software", 0, KEY_READ | KEY_WRITE, &opened) !=
-        ERROR_SUCCESS)
+    LONG status = ::RegOpenKeyExA(HKEY_CURRENT_USER, "software", 0, KEY_READ | KEY_WRITE, &opened);
+    ::SetLastError(static_cast<DWORD>(status));
+    if (status != ERROR_SUCCESS)
         return false;
     m_handle = opened;
     return true;
@@ -19,10 +20,13 @@ bool Key::Create(const Key& parent, const char* name) {
     Close();
     HKEY opened = nullptr;
     DWORD disposition = 0;
-    if (!parent.m_handle ||
-        ::RegCreateKeyExA(static_cast<HKEY>(parent.m_handle), name, 0, nullptr,
-                          REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr, &opened,
-                          &disposition) != ERROR_SUCCESS)
+    if (!parent.m_handle)
+        return false;
+    LONG status = ::RegCreateKeyExA(static_cast<HKEY>(parent.m_handle), name, 0, nullptr,
+                                    REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr, &opened,
+                                    &disposition);
+    ::SetLastError(static_cast<DWORD>(status));
+    if (status != ERROR_SUCCESS)
         return false;
     m_handle = opened;
     return true;
@@ -60,8 +64,17 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
 }
 
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
-    return ::RegSetValueExA(static_cast<HKEY>(m_handle), name, 0, type,
-                            static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
+    LONG status = ::RegSetValueExA(static_cast<HKEY>(m_handle), name, 0, type,
+                                   static_cast<const BYTE*>(data), size);
+    // The registry returns its reason instead of setting it: kept for the error message.
+    ::SetLastError(static_cast<DWORD>(status));
+    return status == ERROR_SUCCESS;
+}
+
+bool Key::DeleteValue(const char* name) {
+    LONG status = ::RegDeleteValueA(static_cast<HKEY>(m_handle), name);
+    ::SetLastError(static_cast<DWORD>(status));
+    return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 
 } // namespace registry

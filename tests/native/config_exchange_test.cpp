@@ -4,6 +4,15 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+
+namespace sim {
+
+bool operator==(const RegistryValue& a, const RegistryValue& b) {
+    return a.type == b.type && a.data == b.data;
+}
+
+} // namespace sim
 
 namespace {
 
@@ -19,6 +28,30 @@ const char kExported[] =
     "\"Maximize\"=dword:00000001\r\n"
     "\r\n";
 
+// UTF-8 text as the registry editor saves it: UTF-16LE after a byte-order mark.
+std::string Utf16(const std::string& utf8, bool mark = true) {
+    std::string out = mark ? "\xFF\xFE" : "";
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto lead = static_cast<unsigned char>(utf8[i]);
+        int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        std::uint32_t point = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        for (int k = 1; k <= extra; ++k)
+            point = point << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        i += static_cast<std::size_t>(extra) + 1;
+        auto unit = [&out](std::uint32_t u) {
+            out += static_cast<char>(u & 0xFF);
+            out += static_cast<char>(u >> 8);
+        };
+        if (point >= 0x10000) {
+            unit(0xD800 + ((point - 0x10000) >> 10));
+            unit(0xDC00 + ((point - 0x10000) & 0x3FF));
+        } else {
+            unit(point);
+        }
+    }
+    return out;
+}
+
 class ConfigExchange : public ConfigRun {
 protected:
     void StoreStudioSettings() {
@@ -26,6 +59,15 @@ protected:
         m_desktop.SetString(kSection, "Program Executable", "ProToolsLE.exe");
         m_desktop.SetDword(kSection, "Program Delay", 12);
         m_desktop.SetDword(kSection, "Maximize", 1);
+    }
+
+    // The four values as the registry holds them (type and bytes), absent ones as nullopt.
+    std::vector<std::optional<sim::RegistryValue>> Stored() {
+        std::vector<std::optional<sim::RegistryValue>> values;
+        for (const char* name :
+             {"Program Folder", "Program Executable", "Program Delay", "Maximize"})
+            values.push_back(m_desktop.Value(kSection, name));
+        return values;
     }
 
     void ExpectNothingStored() {
@@ -58,15 +100,16 @@ TEST_F(ConfigExchange, ExportWritesWhatKelvaraWouldUseAndCreatesNoKey) {
                      "\"Maximize\"=dword:00000000\r\n\r\n");
     EXPECT_FALSE(m_desktop.KeyExists(kVendorKey));
 
-    // Out of range, unusable, any non-zero: as Kelvara counts them.
+    // Stored numbers go out as they are (Kelvara holds the delay to 50 only when it counts); a
+    // value of the wrong type is what Kelvara takes for missing: the default.
     m_desktop.SetDword(kSection, "Program Delay", 80);
     m_desktop.SetString(kSection, "Maximize", "1");
     Run({"export"});
-    EXPECT_NE(Out().find("\"Program Delay\"=dword:00000032\r\n"), std::string::npos);
+    EXPECT_NE(Out().find("\"Program Delay\"=dword:00000050\r\n"), std::string::npos);
     EXPECT_NE(Out().find("\"Maximize\"=dword:00000000\r\n"), std::string::npos);
     m_desktop.SetDword(kSection, "Maximize", 9);
     Run({"export"});
-    EXPECT_NE(Out().find("\"Maximize\"=dword:00000001\r\n"), std::string::npos);
+    EXPECT_NE(Out().find("\"Maximize\"=dword:00000009\r\n"), std::string::npos);
 }
 
 TEST_F(ConfigExchange, ExportEscapesQuotesAndBackslashesButNotDoubleByteTrailBytes) {
@@ -89,7 +132,8 @@ TEST_F(ConfigExchange, ExportToAFileThenImportElsewhereGivesTheSameSettings) {
     m_desktop.AddFolder("D:\\Share");
     ASSERT_EQ(Run({"export", "D:\\Share\\studio.reg"}), 0);
     EXPECT_EQ(Out(), "Wrote the settings of Kelvara to D:\\Share\\studio.reg.\n");
-    EXPECT_EQ(FileContent("D:\\Share\\studio.reg"), sim::Bytes(kExported));
+    // As the registry editor writes it: UTF-16LE after a byte-order mark.
+    EXPECT_EQ(FileContent("D:\\Share\\studio.reg"), sim::Bytes(Utf16(kExported)));
 
     m_desktop.Root().subkeys["software"].subkeys.clear(); // another machine
     ASSERT_EQ(Run({"import", "D:\\Share\\studio.reg"}), 0) << Err();
@@ -120,6 +164,136 @@ TEST_F(ConfigExchange, ImportAcceptsCommentsBlankLinesAndLetterCase) {
     text.replace(text.find("dword:0000000c"), 14, "DWORD:0000000C");
     ASSERT_EQ(Import(text), 0) << Err();
     EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 12u);
+}
+
+// The section as the registry editor exports it: the empty keys above it, strings of its own
+// choice as hex(1): over several lines, a folder outside ASCII. Written here in UTF-8.
+const char kRegeditStyle[] =
+    "Windows Registry Editor Version 5.00\r\n"
+    "\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Quorvane Software]\r\n"
+    "\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara]\r\n"
+    "\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools Location]\r\n"
+    "\"Program Folder\"=\"D:\\\\M\xC3\xBCller\\\\\"\r\n"
+    "\"Program Executable\"=hex(1):50,00,72,00,6f,00,54,00,6f,00,6f,00,6c,00,73,00,2e,00,\\\r\n"
+    "  65,00,78,00,65,00,00,00\r\n"
+    "\"Program Delay\"=dword:00000033\r\n"
+    "\"Maximize\"=dword:00000007\r\n"
+    "\r\n";
+
+// Every form Windows' tools and editors save the section in imports to the same values.
+TEST_F(ConfigExchange, ImportReadsEveryFormWindowsWrites) {
+    std::string regedit = kRegeditStyle;
+    std::string ansi = regedit;
+    ansi.replace(ansi.find("\xC3\xBC"), 2, "\xFC"); // ü in code page 1252
+    auto withLineFeeds = [](std::string text) {
+        for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+            text.erase(at, 1);
+        return text;
+    };
+    std::string regedit4 = ansi;
+    regedit4.replace(0, 36, "REGEDIT4");
+    // In a REGEDIT4 file hex(1): holds the string's ANSI bytes.
+    regedit4.replace(regedit4.find("hex(1):"),
+                     regedit4.find("\"Program Delay") - regedit4.find("hex(1):"),
+                     "hex(1):50,72,6f,54,6f,6f,6c,73,2e,65,78,65,00\r\n");
+    const std::pair<const char*, std::string> forms[] = {
+        {"UTF-16LE, as regedit and reg export write it", Utf16(regedit)},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + regedit},
+        {"UTF-8 without one", regedit},
+        {"ANSI", ansi},
+        {"line feeds only", withLineFeeds(ansi)},
+        {"UTF-16LE with line feeds only", Utf16(withLineFeeds(regedit))},
+        {"REGEDIT4", regedit4},
+        {"comments and indentation",
+         std::string(regedit).insert(regedit.find("\"Maximize"), "; set on studio 3\r\n  ")},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.first);
+        m_desktop.Root().subkeys["software"].subkeys.clear();
+        ASSERT_EQ(Import(form.second), 0) << Err();
+        EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "D:\\M\xFCller\\");
+        EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
+        EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 51u);
+        EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 7u);
+    }
+}
+
+TEST_F(ConfigExchange, ACharacterTheCodePageCannotHoldIsRefusedWithItsLine) {
+    std::string text = kRegeditStyle;
+    text.replace(text.find("M\xC3\xBCller"), 7, "\xE6\x9D\xB1\xE4\xBA\xAC"); // 東京
+    for (const std::string& file : {Utf16(text), "\xEF\xBB\xBF" + text, text}) {
+        EXPECT_EQ(Import(file), 1);
+        EXPECT_EQ(ErrLine(), "KelvaraConfig: import: refused D:\\in.reg, line 8 \"\"Program "
+                             "Folder\"=\"D:\\\\??\\\\\"\": the line holds a character that this "
+                             "machine's ANSI code page cannot hold, so Kelvara could not use it; "
+                             "nothing was applied");
+        ExpectNothingStored();
+    }
+    // In code page 932 the same file imports, as Shift-JIS.
+    m_desktop.codePage = 932;
+    ASSERT_EQ(Import(Utf16(text)), 0) << Err();
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "D:\\\x93\x8C\x8B\x9E\\");
+}
+
+// What export writes, import restores exactly on a clean account: the same type and bytes, for
+// every value Kelvara reads as it is.
+TEST_F(ConfigExchange, ExportThenImportRestoresEveryValueExactly) {
+    struct Row {
+        const char* what;
+        int codePage;
+        std::string folder;
+        std::string exe;
+        std::uint32_t delay;
+        std::uint32_t maximize;
+    };
+    const Row rows[] = {
+        {"a drive root", 1252, "D:\\", "ProTools.exe", 0, 0},
+        {"no final backslash", 1252, "D:\\Avid", "ProToolsLE.exe", 50, 1},
+        {"empty strings", 1252, "", "", 51, 7},
+        {"relative, any program", 1252, "Avid\\..\\PT", "cmd.exe", 0xFFFFFFFFu, 0xFFFFFFFFu},
+        {"outside ASCII", 1252, "D:\\M\xFCller \"Studio\"\\",
+         "\xC9"
+         "dition.exe",
+         12, 2},
+        {"double-byte", 932, "D:\\\x95\x5C\\\x83\x5C\\", "\x95\x5C.exe", 3, 1},
+        {"a line break", 1252, "D:\\a\r\nb\\", "x\ny", 1, 1},
+    };
+    m_desktop.AddFolder("D:\\Share");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_desktop.codePage = row.codePage;
+        m_desktop.Root().subkeys["software"].subkeys.clear();
+        m_desktop.SetString(kSection, "Program Folder", row.folder);
+        m_desktop.SetString(kSection, "Program Executable", row.exe);
+        m_desktop.SetDword(kSection, "Program Delay", row.delay);
+        m_desktop.SetDword(kSection, "Maximize", row.maximize);
+        auto exported = Stored();
+        ASSERT_EQ(Run({"export", "D:\\Share\\k.reg"}), 0) << Err();
+        m_desktop.Root().subkeys["software"].subkeys.clear(); // a clean account
+        ASSERT_EQ(Run({"import", "D:\\Share\\k.reg"}), 0) << Err();
+        EXPECT_EQ(Stored(), exported);
+        // Standard output carries the same values, in ANSI.
+        ASSERT_EQ(Run({"export"}), 0);
+        m_desktop.Root().subkeys["software"].subkeys.clear();
+        ASSERT_EQ(Import(Out()), 0) << Err();
+        EXPECT_EQ(Stored(), exported);
+    }
+}
+
+TEST_F(ConfigExchange, ImportNotesAFolderThatMayNotWorkHere) {
+    std::string text = kExported;
+    const std::string folder = "D:\\\\Avid\\\\Pro Tools\\\\";
+    text.replace(text.find(folder), folder.size(), "Avid");
+    ASSERT_EQ(Import(text), 0) << Err();
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "Avid");
+    EXPECT_NE(Out().find("\nNote: the folder may not work on this machine: it is not a full path"),
+              std::string::npos)
+        << Out();
+    ASSERT_EQ(Import(kExported), 0);
+    EXPECT_EQ(Out().find("Note:"), std::string::npos) << Out();
 }
 
 struct Refusal {
@@ -155,30 +329,45 @@ TEST_F(ConfigExchange, AnyForeignOrMistypedContentRefusesTheWholeFile) {
         {"a value twice", "\"Maximize\"=dword:00000001", "\"Program Delay\"=dword:00000001", 7,
          "the value is set a second time"},
         {"delay as a string", "dword:0000000c", "\"12\"", 6,
-         "wrong type: \"Program Delay\" is a number (REG_DWORD) written as dword:hhhhhhhh"},
+         "wrong type: \"Program Delay\" is a number (REG_DWORD), written as dword:hhhhhhhh"},
         {"folder as a number", "\"D:\\\\Avid\\\\Pro Tools\\\\\"", "dword:00000001", 4,
-         "wrong type: \"Program Folder\" is a string (REG_SZ) written in quotes"},
+         "wrong type: \"Program Folder\" is a string (REG_SZ), written in quotes or as hex(1):"},
         {"maximize as binary", "dword:00000001", "hex:01,00,00,00", 7,
-         "wrong type: \"Maximize\" is a number (REG_DWORD) written as dword:hhhhhhhh"},
-        {"expandable string", "\"ProToolsLE.exe\"", "hex(2):41,00", 5,
-         "wrong type: \"Program Executable\" is a string (REG_SZ) written in quotes"},
-        {"delay out of range", "dword:0000000c", "dword:00000033", 6,
-         "the delay must be 0 to 50 seconds"},
-        {"maximize not 0 or 1", "dword:00000001", "dword:00000002", 7,
-         "Maximize must be 0 (off) or 1 (on)"},
-        {"another program", "\"ProToolsLE.exe\"", "\"cmd.exe\"", 5,
-         "the executable must be ProTools.exe or ProToolsLE.exe"},
-        {"a relative folder", "\"D:\\\\Avid\\\\Pro Tools\\\\\"", "\"Avid\\\\\"", 4,
-         "the folder must be a full path (a drive such as C:\\ or a \\\\server\\share)"},
-        {"a folder stepping up", "\"D:\\\\Avid\\\\Pro Tools\\\\\"", "\"D:\\\\Avid\\\\..\\\\\"", 4,
-         "the folder must not step through \".\" or \"..\""},
-        {"a folder without its backslash", "\"D:\\\\Avid\\\\Pro Tools\\\\\"", "\"D:\\\\Avid\"", 4,
-         "the folder must end with a backslash, as Kelvara stores it"},
+         "wrong type: \"Maximize\" is a number (REG_DWORD), written as dword:hhhhhhhh"},
         {"a value before the key", "\r\n\r\n[", "\r\n\"Maximize\"=dword:00000001\r\n[", 2,
          "the value comes before the key [HKEY_CURRENT_USER\\Software\\Quorvane "
          "Software\\Kelvara\\Pro Tools Location]"},
-        {"another header", "Windows Registry Editor Version 5.00", "REGEDIT4", 1,
-         "the first line must be \"Windows Registry Editor Version 5.00\""},
+        {"another header", "Windows Registry Editor Version 5.00", "REGEDIT5", 1,
+         "the first line must be \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\""},
+        {"a key below the section", "Location]\r\n", "Location\\Sub]\r\n", 3,
+         "the file names a key other than Kelvara's own, [HKEY_CURRENT_USER\\Software\\Quorvane "
+         "Software\\Kelvara\\Pro Tools Location]"},
+        {"a value under a key above the section", "\r\n\r\n[",
+         "\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quorvane Software]\r\n\"Maximize\"=dword:0\r\n[", 4,
+         "the value is not under Kelvara's key [HKEY_CURRENT_USER\\Software\\Quorvane "
+         "Software\\Kelvara\\Pro Tools Location]"},
+        {"a look-alike of a key above", "\r\n\r\n[", "\r\n\r\n[HKEY_CURRENT_USER\\Soft]\r\n[", 3,
+         "the file names a key other than Kelvara's own, [HKEY_CURRENT_USER\\Software\\Quorvane "
+         "Software\\Kelvara\\Pro Tools Location]"},
+        {"expandable string as hex", "\"ProToolsLE.exe\"", "hex(2):41,00,00,00", 5,
+         "wrong type: \"Program Executable\" is a string (REG_SZ), written in quotes or as "
+         "hex(1):"},
+        {"multi-string", "\"ProToolsLE.exe\"", "hex(7):41,00,00,00,00,00", 5,
+         "wrong type: \"Program Executable\" is a string (REG_SZ), written in quotes or as "
+         "hex(1):"},
+        {"delay as an 8-byte number", "dword:0000000c", "hex(b):0c,00,00,00,00,00,00,00", 6,
+         "wrong type: \"Program Delay\" is a number (REG_DWORD), written as dword:hhhhhhhh"},
+        {"delay as hex(4) of 3 bytes", "dword:0000000c", "hex(4):0c,00,00", 6,
+         "a hex(4): number needs exactly four bytes"},
+        {"hex(1) of odd length", "\"ProToolsLE.exe\"", "hex(1):41,00,42", 5,
+         "the string is no UTF-16 text this machine's ANSI code page can hold, so Kelvara could "
+         "not use it"},
+        {"hex(1) with a bad pair", "\"ProToolsLE.exe\"", "hex(1):41,0g", 5,
+         "the hexadecimal data is not pairs of digits between commas"},
+        {"a continuation that never ends", "dword:00000001\r\n", "hex(4):01,00,\\\r\n", 7,
+         "a hex(4): number needs exactly four bytes"},
+        {"a continuation at the very end", "dword:00000001\r\n\r\n", "hex(4):01,00,\\\r\n", 7,
+         "the value goes on past the end of the file (cut short?)"},
         {"stray text", "\"Maximize\"", "Maximize", 7, "not a line the registry editor writes"},
     };
     for (const Refusal& c : cases) {
@@ -229,9 +418,12 @@ TEST_F(ConfigExchange, ThePackagedSettingsTemplateImports) {
 
 TEST_F(ConfigExchange, FilesThatAreNoExportedTextAreRefused) {
     const std::pair<std::string, const char*> cases[] = {
-        {std::string("\xFF\xFEW\0i\0", 6), "the file starts with a byte-order mark"},
-        {"\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n", "byte-order mark"},
-        {std::string(kExported).insert(60, 1, '\0'), "the file holds a zero byte"},
+        {std::string("\xFE\xFF\0W\0i", 6), "the file is UTF-16 big-endian"},
+        {Utf16(kExported).substr(0, 101), "the file is UTF-16 with an odd number of bytes"},
+        {Utf16(kExported).insert(60, 2, '\0'),
+         "line 1 \"Windows Registry Editor Versi\": the file holds a zero character"},
+        {std::string("Windows Registry Editor Version 5.00\r\n\xEF\xBB\xBF\xFF\r\n"), "line 2"},
+        {std::string(kExported).insert(60, 1, '\0'), "the file holds a zero character"},
         {std::string(kExported).substr(0, 110), "the last line has no line end"},
         {"Windows Registry Editor Version 5.00\r\n\r\n", "the file has no \"Program Folder\""},
         {std::string(kExported).replace(std::string(kExported).find("\"Maximize\""), 27, ""),
@@ -252,13 +444,69 @@ TEST_F(ConfigExchange, FilesThatAreNoExportedTextAreRefused) {
     ExpectNothingStored();
 }
 
-TEST_F(ConfigExchange, ARegistryThatRefusesAValueIsReported) {
-    m_desktop.refuseWrite.insert("program delay");
+// The four writes of an import, each refused in turn, on an account where two values were set
+// (one of the wrong type) and two were not: every value ends as it was, type and bytes.
+TEST_F(ConfigExchange, ARefusedWriteLeavesEveryValueAsItWas) {
+    const char* names[] = {"Program Folder", "Program Executable", "Program Delay", "Maximize"};
+    for (int refused = 1; refused <= 4; ++refused) {
+        SCOPED_TRACE(names[refused - 1]);
+        m_desktop.Root().subkeys["software"].subkeys.clear();
+        m_desktop.SetString(kSection, "Program Folder", "X:\\Old\\");
+        m_desktop.SetString(kSection, "Program Delay", "7");
+        auto before = Stored();
+        int fired = m_desktop.faultsFired;
+        m_desktop.calls.clear();
+        m_desktop.failOnCall = {{sim::Op::kRegSet, refused}};
+        EXPECT_EQ(Import(kExported), 1);
+        EXPECT_EQ(m_desktop.faultsFired, fired + 1);
+        EXPECT_EQ(Stored(), before);
+        EXPECT_EQ(ErrLine(),
+                  std::string("KelvaraConfig: import: the registry refused to store \"") +
+                      names[refused - 1] +
+                      "\" under HKEY_CURRENT_USER\\Software\\Quorvane "
+                      "Software\\Kelvara\\Pro Tools Location: Access is denied. "
+                      "Nothing was changed (the values stored before it were put back); "
+                      "check that this account may change the key (regedit, "
+                      "Permissions) and import again");
+        EXPECT_EQ(Out(), "");
+        m_desktop.failOnCall.clear();
+    }
+}
+
+TEST_F(ConfigExchange, WhatCannotBeKeptOrPutBackIsSaid) {
+    // The values as they were cannot be read: nothing is written.
+    m_desktop.SetString(kSection, "Program Folder", "X:\\Old\\");
+    m_desktop.failOnCall = {{sim::Op::kRegQuery, 1}};
     EXPECT_EQ(Import(kExported), 1);
-    EXPECT_EQ(ErrLine(), "KelvaraConfig: import: the registry refused to store \"Program "
-                         "Delay\" under HKEY_CURRENT_USER\\Software\\Quorvane "
-                         "Software\\Kelvara\\Pro Tools Location; the values before it in the "
-                         "file were stored");
+    EXPECT_EQ(m_desktop.calls[sim::Op::kRegSet], 0);
+    EXPECT_NE(ErrLine().find("cannot read \"Program Folder\""), std::string::npos) << Err();
+    EXPECT_NE(ErrLine().find("Nothing was applied"), std::string::npos) << Err();
+
+    // The executable is refused and putting the folder back fails too.
+    m_desktop.calls.clear();
+    m_desktop.refuseWrite.insert("program executable");
+    m_desktop.failOnCall = {{sim::Op::kRegSet, 3}};
+    EXPECT_EQ(Import(kExported), 1);
+    EXPECT_NE(ErrLine().find("Putting back the values stored before it failed too; check them "
+                             "with KelvaraConfig show"),
+              std::string::npos)
+        << Err();
+}
+
+TEST_F(ConfigExchange, AFileThatCannotBeReadNamesTheSystemsReason) {
+    m_desktop.AddFile("D:\\in.reg", sim::Bytes(kExported));
+    m_desktop.File("D:\\in.reg")->readError = true;
+    EXPECT_EQ(Run({"import", "D:\\in.reg"}), 1);
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: import: D:\\in.reg: cannot be read: The system cannot "
+                         "read from the specified device. Copy it to a local disk and import the "
+                         "copy; nothing was applied");
+    m_desktop.File("D:\\in.reg")->readError = false;
+    m_desktop.File("D:\\in.reg")->locked = true;
+    EXPECT_EQ(Run({"import", "D:\\in.reg"}), 1);
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: import: D:\\in.reg: cannot be opened: Access is denied. "
+                         "Close the program that holds it, or copy it elsewhere and import the "
+                         "copy; nothing was applied");
+    ExpectNothingStored();
 }
 
 } // namespace

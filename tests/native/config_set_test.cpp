@@ -21,10 +21,31 @@ TEST_F(ConfigSet, DelayIsStoredAsADwordAcrossItsWholeRange) {
     EXPECT_EQ(Out(), "Program Delay is 0: Kelvara waits for the Pro Tools window.\n");
 }
 
-TEST_F(ConfigSet, ARefusedDelayLeavesTheStoredOneAlone) {
+TEST_F(ConfigSet, ABadValueLeavesTheStoredOneAloneAndShowsThatCommandsUsageOnly) {
     m_desktop.SetDword(kSection, "Program Delay", 12);
-    EXPECT_EQ(Run({"set", "delay", "51"}), 2);
+    m_desktop.SetDword(kSection, "Maximize", 1);
+    const struct {
+        std::initializer_list<const char*> words;
+        const char* expected;
+    } cases[] = {
+        {{"set", "delay", "51"},
+         "KelvaraConfig: set delay: \"51\" is not a delay: give a whole number of seconds from 0 "
+         "to 50\n\nUsage: KelvaraConfig set delay N [--app NAME]\n"
+         "  count down N seconds (0 to 50) instead of waiting for the Pro Tools window;\n"
+         "  0 waits for the window\n"},
+        {{"set", "maximize", "yes"},
+         "KelvaraConfig: set maximize: \"yes\" is neither on nor off\n\n"
+         "Usage: KelvaraConfig set maximize on|off [--app NAME]\n"
+         "  once Pro Tools is up, give its window the stored placement\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(Run(c.words), 2);
+        EXPECT_EQ(Err(), c.expected);
+        EXPECT_EQ(Out(), "");
+    }
     EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 12u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 1u);
 }
 
 TEST_F(ConfigSet, MaximizeOnAndOffAreOneAndZero) {
@@ -43,7 +64,8 @@ TEST_F(ConfigSet, ARegistryThatRefusesTheWriteIsAFailureOfTheAction) {
     EXPECT_EQ(Run({"set", "delay", "5"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: set delay: cannot store \"Program Delay\" under "
                          "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
-                         "Location: the registry refused the write");
+                         "Location: Access is denied. Check that this account may change the key "
+                         "(regedit, Permissions) and try again");
     EXPECT_EQ(Out(), "");
 }
 
@@ -103,6 +125,11 @@ TEST_F(ConfigSet, ExeWhoseNameCannotBeStoredPutsTheOldFolderBack) {
     EXPECT_EQ(Run({"set", "exe", "D:\\PT\\ProToolsLE.exe"}), 1);
     EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "X:\\Before\\");
     EXPECT_NE(ErrLine().find("cannot store \"Program Executable\""), std::string::npos);
+
+    // With no folder before, the new one is removed again.
+    m_desktop.Root().subkeys["software"].subkeys.clear();
+    EXPECT_EQ(Run({"set", "exe", "D:\\PT\\ProToolsLE.exe"}), 1);
+    EXPECT_FALSE(m_desktop.Value(kSection, "Program Folder").has_value());
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+// Writing the four values as a registry file.
+#include "settings/reg_file.h"
+
+#include "model/number_text.h"
+#include "settings/reg_text.h"
+#include "settings/settings_names.h"
+
+namespace settings {
+namespace {
+
+constexpr const char kHeader[] = "Windows Registry Editor Version 5.00";
+
+bool HasLineBreak(const CString& text) {
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n')
+            return true;
+    }
+    return false;
+}
+
+// "name"="text", or "name"=hex(1):... for a text a quoted string cannot carry on one line.
+bool StringLine(const char* name, const CString& text, CString* line) {
+    CString wide;
+    if (!AnsiToWideBytes(text, &wide))
+        return false;
+    *line = CString("\"") + name +
+            "\"=" + (HasLineBreak(text) ? CString("hex(1):") + HexBytes(wide) : Quoted(text)) +
+            "\r\n";
+    return true;
+}
+
+CString DwordLine(const char* name, std::uint32_t value) {
+    return CString("\"") + name + "\"=dword:" + HexText(value) + "\r\n";
+}
+
+} // namespace
+
+CString SectionKeyPath(const char* application) {
+    return CString("HKEY_CURRENT_USER\\Software\\") + kVendor + "\\" + application + "\\" +
+           kSection;
+}
+
+bool ExportText(const char* application, const Effective& settings, CString* text) {
+    CString folder;
+    CString exeName;
+    if (!StringLine(kProgramFolder, settings.folder, &folder) ||
+        !StringLine(kProgramExecutable, settings.exeName, &exeName))
+        return false;
+    *text = CString(kHeader) + "\r\n\r\n" + "[" + SectionKeyPath(application) + "]\r\n" + folder +
+            exeName + DwordLine(kProgramDelay, settings.delay) +
+            DwordLine(kMaximize, settings.maximize) + "\r\n";
+    return true;
+}
+
+bool ExportFileBytes(const char* application, const Effective& settings, CString* bytes) {
+    CString text;
+    CString wide;
+    if (!ExportText(application, settings, &text) || !AnsiToWideBytes(text, &wide))
+        return false;
+    // The byte-order mark first; the terminating zero AnsiToWideBytes adds is not file content.
+    *bytes = CString("\xFF\xFE", 2) + wide.Left(wide.GetLength() - 2);
+    return true;
+}
+
+} // namespace settings

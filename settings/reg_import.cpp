@@ -1,0 +1,303 @@
+// Reading Kelvara's four values back from a registry file, refusing anything else.
+#include "settings/reg_file.h"
+
+#include "platform/code_page.h"
+#include "platform/mbstring.h"
+#include "settings/reg_text.h"
+#include "settings/settings_names.h"
+
+namespace settings {
+namespace {
+
+constexpr const char kHeader5[] = "Windows Registry Editor Version 5.00";
+constexpr const char kHeader4[] = "REGEDIT4";
+
+enum class ValueKind { kString, kDword };
+
+// A value Kelvara reads, and where an imported one goes. Every value Kelvara reads without
+// treating it as missing is taken: the string up to its first zero, any 32-bit number.
+struct KnownValue {
+    const char* name;
+    ValueKind kind;
+    CString ImportedSettings::*text;
+    std::uint32_t ImportedSettings::*number;
+};
+
+const KnownValue kKnownValues[] = {
+    {kProgramFolder, ValueKind::kString, &ImportedSettings::folder, nullptr},
+    {kProgramExecutable, ValueKind::kString, &ImportedSettings::exeName, nullptr},
+    {kProgramDelay, ValueKind::kDword, nullptr, &ImportedSettings::delay},
+    {kMaximize, ValueKind::kDword, nullptr, &ImportedSettings::maximize},
+};
+constexpr int kKnownCount = sizeof kKnownValues / sizeof kKnownValues[0];
+
+// The registry editor's types written as hex(n):, by the number it gives them.
+constexpr int kTypeString = 1;
+constexpr int kTypeBinary = 3;
+constexpr int kTypeDword = 4;
+
+CString TrimEnd(const CString& text) {
+    int end = text.GetLength();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+        --end;
+    return text.Left(end);
+}
+
+CString TrimStart(const CString& text) {
+    int start = 0;
+    while (start < text.GetLength() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    return text.Mid(start);
+}
+
+bool StartsWithIgnoreCase(const CString& text, const char* prefix) {
+    CString start = text.Left(CString(prefix).GetLength());
+    return EqualsIgnoreCase(start, prefix);
+}
+
+// A hexadecimal value's data ends its line with a backslash when it goes on in the next one.
+bool Continues(const CString& text) {
+    return text.GetLength() > 0 && text[text.GetLength() - 1] == '\\' &&
+           FindLastBackslash(text) == text.GetLength() - 1;
+}
+
+class Parser : public RegLineSink {
+public:
+    Parser(const char* application, ImportedSettings* settings, ImportRefusal* refusal)
+        : m_section(SectionKeyPath(application)), m_settings(settings), m_refusal(refusal) {}
+
+    bool Take(const RegLine& line) override;
+    bool Finish();
+
+private:
+    enum class Where { kNowhere, kParent, kSection };
+
+    bool Refuse(const RegLine& line, const CString& reason) {
+        m_refusal->line = line.number;
+        m_refusal->text = line.text;
+        m_refusal->reason = reason;
+        return false;
+    }
+    bool TakeHeader(const RegLine& line);
+    bool TakeKey(const RegLine& line, const CString& text);
+    bool TakeValue(const RegLine& line, const CString& text);
+    // The value's data, whole (continued lines joined).
+    bool TakeData(const RegLine& line, const KnownValue& known, const CString& data);
+    bool TakeString(const RegLine& line, const KnownValue& known, const CString& data);
+    bool TakeNumber(const RegLine& line, const KnownValue& known, const CString& data);
+    CString WrongType(const KnownValue& known) const;
+
+    CString m_section;
+    ImportedSettings* m_settings;
+    ImportRefusal* m_refusal;
+    bool m_headerSeen = false;
+    bool m_unicode = true; // 5.00 files hold hex(1) strings as UTF-16LE; REGEDIT4 files as ANSI
+    Where m_where = Where::kNowhere;
+    bool m_seen[kKnownCount] = {};
+    // A value whose hexadecimal data goes on in the next lines.
+    const KnownValue* m_continued = nullptr;
+    RegLine m_firstLine;
+    CString m_data;
+};
+
+bool Parser::Take(const RegLine& line) {
+    if (!m_headerSeen)
+        return TakeHeader(line);
+    CString text = TrimEnd(TrimStart(line.text));
+    if (m_continued) {
+        bool more = Continues(text);
+        m_data += more ? text.Left(text.GetLength() - 1) : text;
+        if (more)
+            return true;
+        const KnownValue* known = m_continued;
+        m_continued = nullptr;
+        return TakeData(m_firstLine, *known, m_data);
+    }
+    if (text.IsEmpty() || text[0] == ';')
+        return true;
+    if (text[0] == '[')
+        return TakeKey(line, text);
+    if (text[0] == '"' || text[0] == '@')
+        return TakeValue(line, text);
+    return Refuse(line, "not a line the registry editor writes");
+}
+
+bool Parser::TakeHeader(const RegLine& line) {
+    CString text = TrimEnd(line.text);
+    if (text != CString(kHeader5) && text != CString(kHeader4))
+        return Refuse(line, CString("the first line must be \"") + kHeader5 + "\" or \"" +
+                                kHeader4 + "\"");
+    m_unicode = text == CString(kHeader5);
+    m_headerSeen = true;
+    return true;
+}
+
+bool Parser::TakeKey(const RegLine& line, const CString& text) {
+    if (text.GetLength() >= 2 && text[1] == '-')
+        return Refuse(line, "the file deletes a key; only Kelvara's values are imported");
+    CString expected = CString("[") + m_section + "]";
+    if (text.GetLength() < 2 || text[text.GetLength() - 1] != ']')
+        return Refuse(line, "the key's name has no closing \"]\" (cut short?)");
+    CString name = text.Mid(1).Left(text.GetLength() - 2);
+    if (EqualsIgnoreCase(name, m_section)) {
+        m_where = Where::kSection;
+        return true;
+    }
+    // The keys above the section, which the registry editor writes (empty) before it.
+    CString above = m_section.Left(name.GetLength());
+    if (!name.IsEmpty() && EqualsIgnoreCase(name, above) && m_section[name.GetLength()] == '\\' &&
+        name[name.GetLength() - 1] != '\\') {
+        m_where = Where::kParent;
+        return true;
+    }
+    return Refuse(line, CString("the file names a key other than Kelvara's own, ") + expected);
+}
+
+bool Parser::TakeValue(const RegLine& line, const CString& text) {
+    if (text[0] == '@')
+        return Refuse(line, "the file sets a key's default value; Kelvara has none");
+    int at = 0;
+    CString name;
+    if (!ReadQuoted(text, &at, &name))
+        return Refuse(line, "the value's name has no closing quote (cut short?)");
+    const KnownValue* known = nullptr;
+    for (const KnownValue& candidate : kKnownValues) {
+        if (EqualsIgnoreCase(name, candidate.name))
+            known = &candidate;
+    }
+    if (!known)
+        return Refuse(line, "Kelvara has no value of this name");
+    if (m_where == Where::kNowhere)
+        return Refuse(line, CString("the value comes before the key [") + m_section + "]");
+    if (m_where == Where::kParent)
+        return Refuse(line, CString("the value is not under Kelvara's key [") + m_section + "]");
+    int index = static_cast<int>(known - kKnownValues);
+    if (m_seen[index])
+        return Refuse(line, "the value is set a second time");
+    m_seen[index] = true;
+    CString rest = TrimStart(text.Mid(at));
+    if (rest.IsEmpty() || rest[0] != '=')
+        return Refuse(line, "an \"=\" must follow the value's name");
+    CString data = TrimStart(rest.Mid(1));
+    if (data == CString("-"))
+        return Refuse(line, "the file deletes a value; only values are set");
+    if (StartsWithIgnoreCase(data, "hex") && Continues(data)) {
+        m_continued = known;
+        m_firstLine = line;
+        m_data = data.Left(data.GetLength() - 1);
+        return true;
+    }
+    return TakeData(line, *known, data);
+}
+
+CString Parser::WrongType(const KnownValue& known) const {
+    return known.kind == ValueKind::kString
+               ? CString("wrong type: \"") + known.name +
+                     "\" is a string (REG_SZ), written in quotes or as hex(1):"
+               : CString("wrong type: \"") + known.name +
+                     "\" is a number (REG_DWORD), written as dword:hhhhhhhh";
+}
+
+// "hex:" is type 3, "hex(n):" type n; -1 when the data is not in hexadecimal form.
+int HexType(const CString& data, int* listStart) {
+    if (StartsWithIgnoreCase(data, "hex:")) {
+        *listStart = 4;
+        return kTypeBinary;
+    }
+    if (!StartsWithIgnoreCase(data, "hex("))
+        return -1;
+    int type = 0;
+    int i = 4;
+    for (; i < data.GetLength() && i < 12 && data[i] != ')'; ++i) {
+        char c = data[i];
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+        if (digit < 0)
+            return -1;
+        type = type * 16 + digit;
+    }
+    if (i == 4 || i + 1 >= data.GetLength() || data[i] != ')' || data[i + 1] != ':')
+        return -1;
+    *listStart = i + 2;
+    return type;
+}
+
+bool Parser::TakeData(const RegLine& line, const KnownValue& known, const CString& data) {
+    return known.kind == ValueKind::kString ? TakeString(line, known, data)
+                                            : TakeNumber(line, known, data);
+}
+
+bool Parser::TakeString(const RegLine& line, const KnownValue& known, const CString& data) {
+    CString text;
+    if (!data.IsEmpty() && data[0] == '"') {
+        int end = 0;
+        if (!ReadQuoted(data, &end, &text) || end != data.GetLength())
+            return Refuse(line, "the string is not closed where the line ends (cut short?)");
+        m_settings->*known.text = text;
+        return true;
+    }
+    int listStart = 0;
+    if (HexType(data, &listStart) != kTypeString)
+        return Refuse(line, WrongType(known));
+    CString bytes;
+    if (!ReadHexBytes(data.Mid(listStart), &bytes))
+        return Refuse(line, "the hexadecimal data is not pairs of digits between commas");
+    if (m_unicode) {
+        if (!WideBytesToAnsi(bytes, &text))
+            return Refuse(line, "the string is no UTF-16 text this machine's ANSI code page can "
+                                "hold, so Kelvara could not use it");
+    } else {
+        text = CString(bytes.GetString()); // up to the first zero, as Kelvara reads it
+    }
+    m_settings->*known.text = text;
+    return true;
+}
+
+bool Parser::TakeNumber(const RegLine& line, const KnownValue& known, const CString& data) {
+    std::uint32_t number = 0;
+    int listStart = 0;
+    if (StartsWithIgnoreCase(data, "dword:")) {
+        if (!ParseHexDword(data.Mid(6), &number))
+            return Refuse(line, "a dword needs exactly eight hexadecimal digits (cut short?)");
+    } else if (HexType(data, &listStart) == kTypeDword) {
+        CString bytes;
+        if (!ReadHexBytes(data.Mid(listStart), &bytes) || bytes.GetLength() != 4)
+            return Refuse(line, "a hex(4): number needs exactly four bytes");
+        for (int i = 3; i >= 0; --i)
+            number = number << 8 | static_cast<unsigned char>(bytes[i]);
+    } else {
+        return Refuse(line, WrongType(known));
+    }
+    m_settings->*known.number = number;
+    return true;
+}
+
+bool Parser::Finish() {
+    RegLine whole;
+    if (!m_headerSeen)
+        return Refuse(whole, "the file is empty");
+    if (m_continued)
+        return Refuse(m_firstLine, "the value goes on past the end of the file (cut short?)");
+    for (int i = 0; i < kKnownCount; ++i) {
+        if (!m_seen[i])
+            return Refuse(whole, CString("the file has no \"") + kKnownValues[i].name +
+                                     "\" value: it is incomplete or cut short");
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseImport(const char* bytes, std::size_t size, const char* application,
+                 ImportedSettings* settings, ImportRefusal* refusal) {
+    ImportedSettings parsed;
+    Parser parser(application, &parsed, refusal);
+    if (!ReadRegLines(bytes, size, &parser, refusal) || !parser.Finish())
+        return false;
+    *settings = parsed;
+    return true;
+}
+
+} // namespace settings
