@@ -20,10 +20,15 @@ namespace config {
 namespace {
 
 // The window Kelvara would place: of the class it watches for the stored executable; when it
-// would ask for the edition at start, of either edition's class.
-CWnd* FindProToolsWindow(const CString& app, CString* wndClass) {
+// would ask for the edition at start, of either edition's class. The settings are this
+// account's: from an administrator's prompt of another account they may not be the studio
+// user's, so where they chose the class, source says so.
+CWnd* FindProToolsWindow(const CString& app, CString* wndClass, CString* source) {
     settings::Effective e = settings::ReadEffective(ReaderFor(app));
     LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName);
+    if (target.found)
+        *source = CString(", the class for ") + target.fullPath + ", which Kelvara starts by " +
+                  "this account's settings of " + app;
     for (int i = 0; i < kEditionCount; ++i) {
         CString candidate = target.found ? target.wndClass : CString(kEditions[i].wndClass);
         *wndClass = candidate;
@@ -39,10 +44,11 @@ CWnd* FindProToolsWindow(const CString& app, CString* wndClass) {
 
 int RunCapture(const CommandLine& line) {
     CString wndClass;
-    CWnd* window = FindProToolsWindow(line.app, &wndClass);
+    CString source;
+    CWnd* window = FindProToolsWindow(line.app, &wndClass, &source);
     if (!window) {
         Complain(line.name, CString("Pro Tools is not running: no window of class ") + wndClass +
-                                " (start Pro Tools and arrange its window first)");
+                                source + " (start Pro Tools and arrange its window first)");
         return kExitFailed;
     }
     PlacementRecord placement{};
@@ -80,9 +86,9 @@ int RunCapture(const CommandLine& line) {
         Complain(line.name, message + "; nothing was changed");
         return kExitFailed;
     }
-    Say(CString("Captured the Pro Tools window (class ") + wndClass + "): normal rectangle " +
-        RectangleText(placement) + ", " + ShowCommandName(placement.showCmd) + "\nWrote " + path +
-        " (44 bytes).");
+    Say(CString("Captured the Pro Tools window (class ") + wndClass + source +
+        "): normal rectangle " + RectangleText(placement) + ", " +
+        ShowCommandName(placement.showCmd) + "\nWrote " + path + " (44 bytes).");
     return kExitDone;
 }
 

@@ -28,3 +28,4 @@ run() {
 echo "fuzzing each target for $seconds s"
 run registry_value & run path_split & wait
 run placement_file & run caption_format & wait
+run reg_file & wait

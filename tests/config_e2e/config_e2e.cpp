@@ -6,6 +6,11 @@
 //   denied_folder FOLDER  capture --to a file in a folder where nothing may be created (the test
 //                         script makes it so): a clear message, the old file there kept
 //   usage                 a wrong command line: status 2 and the usage, on the real streams
+//   reg_export_imports    a file written by Wine's own `reg export` (UTF-16LE, the empty key above
+//                         the section) imports, every value back type for type and byte for byte
+//   export_reg_imports    our export, values Kelvara reads as they are (no final backslash, delay
+//                         above 50, Maximize 7), goes through Wine's `reg import` exactly
+//   import_refused_keeps  an import refused at a foreign key leaves all four values as they were
 //
 // usage: config_e2e.exe <case> <KelvaraConfig.exe> <Kelvara.exe> <stand-in.exe> [FOLDER]
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -272,7 +277,13 @@ void ExportWipeImport(const Programs& p) {
     Check(Run(p.config, "set delay 2").status == 0, "set delay 2");
     std::string exported = std::string(kWork) + "studio.reg";
     Check(Run(p.config, "export \"" + exported + "\"").status == 0, "export to a file");
-    Check(Run(p.config, "export").out == ReadFileText(exported),
+    // The file as the registry editor writes it (UTF-16LE after a byte-order mark), standard
+    // output in ANSI: the same text for this ASCII set-up.
+    std::string ansi = Run(p.config, "export").out;
+    std::string wide = "\xFF\xFE";
+    for (char c : ansi)
+        wide += std::string(1, c) + '\0';
+    Check(wide == ReadFileText(exported),
           "export to standard output writes the same text as to a file");
 
     Check(ResetSettings("Kelvara") && !SettingsExist("Kelvara"), "the settings were wiped");
@@ -367,6 +378,112 @@ void Usage(const Programs& p) {
           "help prints the usage on standard output");
 }
 
+// ---- settings files and Windows' own reg.exe ---------------------------------------------
+
+const char* const kValueNames[] = {"Program Folder", "Program Executable", "Program Delay",
+                                   "Maximize"};
+
+struct StoredValue {
+    DWORD type = REG_NONE;
+    std::vector<unsigned char> data;
+    bool read = false;
+    bool operator==(const StoredValue& other) const {
+        return read == other.read && type == other.type && data == other.data;
+    }
+};
+
+std::vector<StoredValue> StoredValues() {
+    std::vector<StoredValue> values;
+    for (const char* name : kValueNames) {
+        StoredValue value;
+        value.read = ReadSettingBytes("Kelvara", name, &value.type, &value.data);
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::string Describe(const std::vector<StoredValue>& values) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) {
+        text += std::string(i ? "; " : "") + kValueNames[i] + " type " +
+                std::to_string(values[i].type) + " bytes";
+        for (unsigned char byte : values[i].data)
+            text += " " + std::to_string(byte);
+    }
+    return text;
+}
+
+// Four values Kelvara reads as they are, though no KelvaraConfig command would set them.
+void StoreEdgeValues() {
+    Check(WriteSettingText("Kelvara", "Program Folder", "D:\\Avid\\Pro Tools") &&
+              WriteSettingText("Kelvara", "Program Executable", "Studio ProTools.exe") &&
+              WriteSettingNumber("Kelvara", "Program Delay", 51) &&
+              WriteSettingNumber("Kelvara", "Maximize", 7),
+          "the edge values were stored");
+}
+
+std::string RegExe() {
+    char folder[MAX_PATH] = "";
+    GetSystemDirectoryA(folder, sizeof folder);
+    return std::string(folder) + "\\reg.exe";
+}
+
+void RegExportImports(const Programs& p) {
+    Scene scene(p);
+    StoreEdgeValues();
+    std::vector<StoredValue> before = StoredValues();
+    std::string file = std::string(kWork) + "reg-export.reg";
+    DeleteFileA(file.c_str());
+    Result exported =
+        Run(RegExe(), "export \"HKCU\\Software\\Quorvane Software\\Kelvara\" \"" + file + "\" /y");
+    Check(exported.status == 0, "reg export succeeded");
+    std::string bytes = ReadFileText(file);
+    Check(bytes.rfind("\xFF\xFE", 0) == 0, "reg export wrote UTF-16LE with a byte-order mark");
+    Check(ResetSettings("Kelvara") && !SettingsExist("Kelvara"), "the settings were wiped");
+    Result imported = Run(p.config, "import \"" + file + "\"");
+    Check(imported.status == 0, "our import took reg export's file");
+    std::vector<StoredValue> after = StoredValues();
+    Check(after == before,
+          "every value is back exactly: " + Describe(after) + " (was " + Describe(before) + ")");
+}
+
+void ExportRegImports(const Programs& p) {
+    Scene scene(p);
+    StoreEdgeValues();
+    std::vector<StoredValue> before = StoredValues();
+    std::string file = std::string(kWork) + "ours.reg";
+    Check(Run(p.config, "export \"" + file + "\"").status == 0, "our export succeeded");
+    Check(ResetSettings("Kelvara") && !SettingsExist("Kelvara"), "the settings were wiped");
+    Result imported = Run(RegExe(), "import \"" + file + "\"");
+    Check(imported.status == 0, "reg import took our file");
+    std::vector<StoredValue> after = StoredValues();
+    Check(after == before,
+          "every value is back exactly: " + Describe(after) + " (was " + Describe(before) + ")");
+}
+
+void ImportRefusedKeeps(const Programs& p) {
+    Scene scene(p);
+    StoreEdgeValues();
+    std::vector<StoredValue> before = StoredValues();
+    std::string file = std::string(kWork) + "foreign.reg";
+    WriteFile(file, "Windows Registry Editor Version 5.00\r\n\r\n"
+                    "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                    "Location]\r\n"
+                    "\"Program Folder\"=\"E:\\\\New\\\\\"\r\n"
+                    "\"Program Executable\"=\"ProToolsLE.exe\"\r\n"
+                    "\"Program Delay\"=dword:00000001\r\n"
+                    "\"Maximize\"=dword:00000000\r\n"
+                    "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n"
+                    "\"Studio\"=\"C:\\\\evil.exe\"\r\n\r\n");
+    Result result = Run(p.config, "import \"" + file + "\"");
+    Check(result.status == 1, "the import was refused");
+    Check(Contains(result.err, ", line 8 \"[HKEY_CURRENT_USER\\Software\\Microsoft"),
+          "standard error names the foreign key's line");
+    Check(Contains(result.err, "nothing was applied"), "standard error says nothing was applied");
+    std::vector<StoredValue> after = StoredValues();
+    Check(after == before, "all four values are as they were: " + Describe(after));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -387,6 +504,12 @@ int main(int argc, char** argv) {
         DeniedFolder(p, argv[5]);
     else if (name == "usage")
         Usage(p);
+    else if (name == "reg_export_imports")
+        RegExportImports(p);
+    else if (name == "export_reg_imports")
+        ExportRegImports(p);
+    else if (name == "import_refused_keeps")
+        ImportRefusedKeeps(p);
     else {
         std::fprintf(stderr, "unknown case %s\n", name.c_str());
         return 2;

@@ -56,7 +56,9 @@ TEST_F(ConfigCapture, WritesTheWindowsPlacementAsKelvaraAppliesIt) {
     EXPECT_EQ(written.top, 150);
     EXPECT_EQ(written.right, 700);
     EXPECT_EQ(written.bottom, 550);
-    EXPECT_EQ(Out(), "Captured the Pro Tools window (class DigiAppWndClass): normal rectangle "
+    EXPECT_EQ(Out(), "Captured the Pro Tools window (class DigiAppWndClass, the class for "
+                     "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe, which Kelvara "
+                     "starts by this account's settings of Kelvara): normal rectangle "
                      "(200,150)-(700,550), SW_SHOWMAXIMIZED (3)\n"
                      "Wrote C:\\ProToolsScrn.grb (44 bytes).\n");
     EXPECT_EQ(Err(), "");
@@ -71,7 +73,11 @@ TEST_F(ConfigCapture, LooksForTheClassKelvaraWatches) {
     ProToolsWindow(Placement(10, 20, 300, 400), "ProToolsMainWndClass");
     ASSERT_EQ(Run({"capture"}), 0) << Err();
     EXPECT_EQ(Written().right, 300);
-    EXPECT_NE(Out().find("(class ProToolsMainWndClass)"), std::string::npos);
+    EXPECT_NE(Out().find("(class ProToolsMainWndClass, the class for C:\\Program "
+                         "Files\\Digidesign\\Pro Tools\\ProToolsLE.exe, which Kelvara starts by "
+                         "this account's settings of Kelvara)"),
+              std::string::npos)
+        << Out();
 }
 
 TEST_F(ConfigCapture, WithoutAnExecutableEitherEditionsWindowIsTaken) {
@@ -87,7 +93,9 @@ TEST_F(ConfigCapture, NoProToolsWindowIsAFailure) {
     m_desktop.AddFile(kPlacementFile, m_oldFile);
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: Pro Tools is not running: no window of class "
-                         "DigiAppWndClass (start Pro Tools and arrange its window first)");
+                         "DigiAppWndClass, the class for C:\\Program Files\\Digidesign\\Pro "
+                         "Tools\\ProTools.exe, which Kelvara starts by this account's settings "
+                         "of Kelvara (start Pro Tools and arrange its window first)");
     ExpectOldFileKept(m_oldFile);
 }
 

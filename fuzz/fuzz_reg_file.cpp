@@ -1,0 +1,58 @@
+// Any bytes as a .reg file to import: refused with a reason (and a line, where one is at fault) or
+// accepted, never a crash; an accepted file exported again, in both forms, imports to the same
+// four values. Each input is read in code pages 1252 and 932.
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/sim/desktop.h"
+#include "settings/reg_file.h"
+
+namespace {
+
+bool Same(const settings::ImportedSettings& a, const settings::ImportedSettings& b) {
+    return a.folder == b.folder && a.exeName == b.exeName && a.delay == b.delay &&
+           a.maximize == b.maximize;
+}
+
+void Check(const char* bytes, std::size_t size) {
+    settings::ImportedSettings imported;
+    settings::ImportRefusal refusal;
+    if (!settings::ParseImport(bytes, size, "Kelvara", &imported, &refusal)) {
+        if (refusal.line < 0 || refusal.reason.IsEmpty())
+            std::abort();
+        return;
+    }
+    settings::Effective e;
+    e.folder = imported.folder;
+    e.exeName = imported.exeName;
+    e.delay = imported.delay;
+    e.maximize = imported.maximize;
+    CString file;
+    CString text;
+    bool fileMade = settings::ExportFileBytes("Kelvara", e, &file);
+    bool textMade = settings::ExportText("Kelvara", e, &text);
+    if (fileMade != textMade)
+        std::abort();
+    if (!fileMade)
+        return; // bytes that are no text in the code page: export refuses them
+    for (const CString* exported : {&file, &text}) {
+        settings::ImportedSettings again;
+        if (!settings::ParseImport(exported->GetString(),
+                                   static_cast<std::size_t>(exported->GetLength()), "Kelvara",
+                                   &again, &refusal) ||
+            !Same(imported, again))
+            std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const char* bytes = reinterpret_cast<const char*>(data);
+    for (int codePage : {1252, 932}) {
+        sim::Desktop desktop;
+        desktop.codePage = codePage;
+        Check(bytes, size);
+    }
+    return 0;
+}
