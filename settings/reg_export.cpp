@@ -18,13 +18,17 @@ bool HasLineBreak(const CString& text) {
     return false;
 }
 
-// "name"="text", or "name"=hex(1):... for a text a quoted string cannot carry on one line.
+// "name"="text", or "name"=hex(1):... for a text a quoted string cannot carry on one line, or
+// one that a reader of the ANSI text would take for UTF-8.
 bool StringLine(const char* name, const CString& text, CString* line) {
     CString wide;
     if (!AnsiToWideBytes(text, &wide))
         return false;
-    *line = CString("\"") + name +
-            "\"=" + (HasLineBreak(text) ? CString("hex(1):") + HexBytes(wide) : Quoted(text)) +
+    *line = CString("\"") + name + "\"=" +
+            (HasLineBreak(text) ||
+                     LooksLikeUtf8(text.GetString(), static_cast<std::size_t>(text.GetLength()))
+                 ? CString("hex(1):") + HexBytes(wide)
+                 : Quoted(text)) +
             "\r\n";
     return true;
 }

@@ -64,8 +64,7 @@ bool NextUtf8(const unsigned char* bytes, std::size_t size, std::size_t* at, std
     return true;
 }
 
-// Text with no byte-order mark is UTF-8 when it is valid UTF-8 and not plain ASCII; else ANSI.
-bool LooksLikeUtf8(const unsigned char* bytes, std::size_t size) {
+bool IsUtf8BeyondAscii(const unsigned char* bytes, std::size_t size) {
     bool beyondAscii = false;
     for (std::size_t at = 0; at < size;) {
         std::uint32_t point = 0;
@@ -192,6 +191,10 @@ int HexDigit(char c) {
 
 } // namespace
 
+bool LooksLikeUtf8(const char* bytes, std::size_t size) {
+    return IsUtf8BeyondAscii(reinterpret_cast<const unsigned char*>(bytes), size);
+}
+
 bool ReadRegLines(const char* bytes, std::size_t size, RegLineSink* sink, ImportRefusal* refusal) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes);
     Encoding encoding = Encoding::kAnsi;
@@ -209,7 +212,7 @@ bool ReadRegLines(const char* bytes, std::size_t size, RegLineSink* sink, Import
     } else if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
         encoding = Encoding::kUtf8;
         skip = 3;
-    } else if (LooksLikeUtf8(data, size)) {
+    } else if (IsUtf8BeyondAscii(data, size)) {
         encoding = Encoding::kUtf8;
     }
     LineReader reader(data + skip, size - skip, encoding);
@@ -326,6 +329,13 @@ bool AnsiToWideBytes(const CString& text, CString* bytes) {
     if (!units)
         std::abort();
     platform::AnsiToWide(text, units, count);
+    // Some code pages hold one character under two byte sequences; only the one that comes back
+    // is exact.
+    CString back;
+    if (!platform::WideToAnsi(units, static_cast<std::size_t>(count), &back) || back != text) {
+        std::free(units);
+        return false;
+    }
     CString out;
     for (int i = 0; i <= count; ++i) {
         char pair[2] = {static_cast<char>(units[i] & 0xFF), static_cast<char>(units[i] >> 8)};

@@ -31,6 +31,10 @@ protected:
 // file with that line.
 bool ReadRegLines(const char* bytes, std::size_t size, RegLineSink* sink, ImportRefusal* refusal);
 
+// True when the bytes are valid UTF-8 and not plain ASCII: how a file with no byte-order mark is
+// told from ANSI text.
+bool LooksLikeUtf8(const char* bytes, std::size_t size);
+
 // A string value in quotes, backslashes and quotes escaped as the registry editor writes them.
 CString Quoted(const CString& text);
 // The quoted string at text[*at]; *at ends past its closing quote. False when it is not closed.
@@ -44,7 +48,8 @@ CString HexBytes(const CString& bytes);
 // A REG_SZ's data as a 5.00 file holds it (UTF-16LE) up to its first zero, in the ANSI code
 // page; false when it does not convert exactly or its length is odd.
 bool WideBytesToAnsi(const CString& bytes, CString* text);
-// The ANSI text as UTF-16LE bytes with the terminating zero; false when it is no valid text.
+// The ANSI text as UTF-16LE bytes with the terminating zero; false when it is no valid text or
+// would not convert back to the same bytes.
 bool AnsiToWideBytes(const CString& text, CString* bytes);
 
 // "hhhhhhhh": exactly eight hexadecimal digits.

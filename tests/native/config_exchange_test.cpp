@@ -259,6 +259,7 @@ TEST_F(ConfigExchange, ExportThenImportRestoresEveryValueExactly) {
          "dition.exe",
          12, 2},
         {"double-byte", 932, "D:\\\x95\x5C\\\x83\x5C\\", "\x95\x5C.exe", 3, 1},
+        {"ANSI bytes that read as UTF-8", 1252, "D:\\\xC3\xA9\\", "ProTools.exe", 0, 0},
         {"a line break", 1252, "D:\\a\r\nb\\", "x\ny", 1, 1},
     };
     m_desktop.AddFolder("D:\\Share");
