@@ -2,6 +2,7 @@
 #include "settings/reg_file.h"
 
 #include "model/number_text.h"
+#include "settings/reg_lines.h"
 #include "settings/reg_text.h"
 #include "settings/settings_names.h"
 

@@ -3,6 +3,7 @@
 
 #include "platform/code_page.h"
 #include "platform/mbstring.h"
+#include "settings/reg_lines.h"
 #include "settings/reg_text.h"
 #include "settings/settings_names.h"
 

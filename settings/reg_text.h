@@ -1,5 +1,5 @@
-// The text level of registry files: the encodings Windows' own tools write, lines, and the
-// quoting and hexadecimal forms of values. Nothing here knows Kelvara's values.
+// The forms of values in registry files: quoted strings and hexadecimal data. Nothing here knows
+// Kelvara's values.
 #pragma once
 
 #include <cstddef>
@@ -8,32 +8,6 @@
 #include "platform/cstring.h"
 
 namespace settings {
-
-struct ImportRefusal;
-
-struct RegLine {
-    int number = 0; // 1-based
-    CString text;   // in the ANSI code page, without its line end
-};
-
-// Receives the lines of a file in order; false stops the reading.
-class RegLineSink {
-public:
-    virtual bool Take(const RegLine& line) = 0;
-
-protected:
-    ~RegLineSink() = default;
-};
-
-// Splits the file into lines converted to the ANSI code page: UTF-16LE with its byte-order mark
-// (the registry editor, `reg export`), UTF-8 with or without one, or ANSI; CRLF or LF. A
-// character the code page cannot hold, a zero byte or a last line without its end refuses the
-// file with that line.
-bool ReadRegLines(const char* bytes, std::size_t size, RegLineSink* sink, ImportRefusal* refusal);
-
-// True when the bytes are valid UTF-8 and not plain ASCII: how a file with no byte-order mark is
-// told from ANSI text.
-bool LooksLikeUtf8(const char* bytes, std::size_t size);
 
 // A string value in quotes, backslashes and quotes escaped as the registry editor writes them.
 CString Quoted(const CString& text);
