@@ -15,12 +15,26 @@ const char* CodePageName() {
     return sim::Desktop::Current().codePage == 932 ? "CP932" : "CP1252";
 }
 
-// All of in converted, or false; out grows as needed and ends malloc'd in *out.
+// One converter per direction and code page, opened once: opening is the slow part.
+iconv_t Converter(const char* to, const char* from) {
+    static iconv_t open[2][2] = {};
+    static bool made[2][2] = {};
+    int page = sim::Desktop::Current().codePage == 932 ? 1 : 0;
+    int wide = std::strcmp(to, "UTF-16LE") == 0 ? 1 : 0;
+    if (!made[page][wide]) {
+        open[page][wide] = iconv_open(to, from);
+        if (open[page][wide] == reinterpret_cast<iconv_t>(-1))
+            std::abort();
+        made[page][wide] = true;
+    }
+    iconv(open[page][wide], nullptr, nullptr, nullptr, nullptr); // back to the initial state
+    return open[page][wide];
+}
+
+// All of in converted, or false; the result is malloc'd in *out.
 bool Convert(const char* to, const char* from, const char* in, std::size_t size, char** out,
              std::size_t* outSize) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        std::abort();
+    iconv_t cd = Converter(to, from);
     std::size_t capacity = size * 4 + 4;
     char* buffer = static_cast<char*>(std::malloc(capacity));
     if (!buffer)
@@ -31,7 +45,6 @@ bool Convert(const char* to, const char* from, const char* in, std::size_t size,
     std::size_t room = capacity;
     bool ok =
         iconv(cd, &source, &left, &target, &room) != static_cast<std::size_t>(-1) && left == 0;
-    iconv_close(cd);
     *out = buffer;
     *outSize = capacity - room;
     return ok;
