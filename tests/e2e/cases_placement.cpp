@@ -115,6 +115,30 @@ void CheckOnePlaced(const std::vector<FirstRect>& windows, size_t expected) {
     ExpectNumber("main windows with the stored rectangle " + ShowRect(kStoredRect), 1, placed);
 }
 
+// The poll that comes first after the stand-in showed its main window finds it, and counting
+// stops there. Poll n comes no earlier than n ticks after Kelvara's start, so a window the
+// stand-in (by its own clock) showed before that moment is found by poll n at the latest:
+// usually the first, but a cold start of the stand-in may take longer than a tick.
+void CheckFoundByFirstPollAfterShown(const Scene& scene, const Kelvara& k,
+                                     const std::vector<Count>& counts) {
+    std::vector<double> shown = scene.StandInWindowsShown("ProTools.exe");
+    if (!ExpectTrue("the stand-in logged that its main window was shown", !shown.empty()) ||
+        !ExpectTrue("counting captions were seen", !counts.empty()))
+        return;
+    // kFreshEarly covers the small error of putting the stand-in's clock on the driver's.
+    long latest = static_cast<long>((shown[0] - k.started + kFreshEarly) / kTickMs) + 1;
+    Note("the stand-in showed its main window %.0f ms after Kelvara's start: found by poll %ld "
+         "at the latest",
+         shown[0] - k.started, latest);
+    bool fromOne = true;
+    for (size_t i = 0; i < counts.size(); ++i)
+        fromOne = fromOne && counts[i].value == static_cast<long>(i) + 1;
+    ExpectTrue("the polls counted 1, 2, ... in steps of one, got " + ListCounts(counts), fromOne);
+    ExpectTrue("the poll found the main window by count " + std::to_string(latest) + ", got " +
+                   ListCounts(counts),
+               counts.back().value <= latest);
+}
+
 void RunMaximize(const Options& options, const MaximizeRow& row) {
     Scene scene(options, row.name);
     WriteSettingNumber(kAppName, "Maximize", 1);
@@ -157,9 +181,7 @@ void RunMaximize(const Options& options, const MaximizeRow& row) {
     if (!ExpectTrue("Kelvara ended by itself", t.exited >= 0) ||
         !ExpectTrue("the stand-in's main window appeared", t.main != nullptr))
         return;
-    if (ExpectNumber("counting captions (the main window is there at the first tick)", 1,
-                     static_cast<long long>(counts.size())))
-        ExpectNumber("the one count", 1, counts[0].value);
+    CheckFoundByFirstPollAfterShown(scene, k, counts);
     if (row.dialogMs) {
         if (ExpectTrue(std::string("caption ") + Quoted(kWaiting) + " was seen", waiting >= 0) &&
             !counts.empty())

@@ -9,14 +9,6 @@ namespace e2e {
 
 namespace {
 
-std::string DescribeWindow(HWND hwnd) {
-    std::string out = ClassName(hwnd) + " " + Quoted(Caption(hwnd));
-    HWND text = GetDlgItem(hwnd, kMessageBoxText);
-    if (text)
-        out += " saying " + Quoted(Caption(text));
-    return out + " of process " + std::to_string(ProcessOf(hwnd));
-}
-
 bool IsLauncherDialog(HWND hwnd, DWORD pid) {
     return ClassName(hwnd) == "#32770" && ProcessOf(hwnd) == pid && !GetWindow(hwnd, GW_OWNER) &&
            GetDlgItem(hwnd, IDC_VERSION);
@@ -269,11 +261,18 @@ double FirstSeen(const Timeline& t, const std::string& text) {
     return -1;
 }
 
-void CheckCountTicks(const std::vector<Count>& counts, double launchAt, int step) {
+void CheckCountTicks(const std::vector<Count>& counts, const Kelvara& k, int step) {
     for (size_t i = 0; i < counts.size(); ++i) {
         if (i == 0) {
-            ExpectBetween("first counting caption after the launch", kTickMs - kFreshEarly,
-                          kTickMs + kLate, counts[0].at - launchAt);
+            // The timer is started after Kelvara's process was created (the driver's moment
+            // just before it, which no lateness of the driver can move later) and no later than
+            // the driver saw the dialog; a first tick before the first moment plus its interval
+            // is a timer that fires early, one long after the second a timer that came late.
+            ExpectTrue("first counting caption no earlier than one tick after Kelvara's start: " +
+                           std::to_string(static_cast<long>(counts[0].at - k.started)) + " ms",
+                       counts[0].at - k.started >= kTickMs - kFreshEarly);
+            ExpectBetween("first counting caption after the dialog was seen", 0, kTickMs + kLate,
+                          counts[0].at - k.dialogSeen);
             continue;
         }
         ExpectNumber("caption count after " + std::to_string(counts[i - 1].value),

@@ -91,7 +91,7 @@ struct CaptionChange {
 
 struct Timeline {
     std::vector<CaptionChange> captions; // every change of the dialog's caption, in order
-    HWND main = nullptr;           // the stand-in's main window, once seen
+    HWND main = nullptr;                 // the stand-in's main window, once seen
     double mainSeen = -1;
     double mainGone = -1; // when that window was destroyed
     RECT mainFirstRect = {};
@@ -126,9 +126,9 @@ std::string ListCounts(const std::vector<Count>& counts);
 bool SeenCaption(const Timeline& t, const std::string& text);
 // When a caption was first seen; -1 if never.
 double FirstSeen(const Timeline& t, const std::string& text);
-// Counts must step by `step` and come about one second apart, the first a second after the
-// poll or countdown timer was started (no earlier than launchAt + 1000 - kFreshEarly).
-void CheckCountTicks(const std::vector<Count>& counts, double launchAt, int step);
+// Counts must step by `step` and come about one second apart, the first no earlier than a
+// second after Kelvara's start and not much later than a second after its dialog was seen.
+void CheckCountTicks(const std::vector<Count>& counts, const Kelvara& k, int step);
 // The hand-over ends Kelvara no earlier than its interval after the caption of the tick that
 // started it, and not much later.
 void CheckHandoverDelay(const char* what, double from, double to);
