@@ -63,7 +63,7 @@ void RunLaunch(const Options& options, const LaunchRow& row) {
                     static_cast<int>(counts.size()) >= row.minCount))
         return;
     ExpectNumber("first count", 1, counts[0].value);
-    CheckCountTicks(counts, k, 1);
+    CheckCountTicks(counts, k, t, scene, 1);
     const Count& last = counts.back();
     ExpectBetween("from the main window to the tick that found it", -100, 1000 + kLate,
                   last.at - t.mainSeen);
@@ -122,7 +122,7 @@ void RunCountdown(const Options& options, const CountdownRow& row) {
                         ListCounts(counts),
                     sameCounts))
         return;
-    CheckCountTicks(counts, k, wanted > 1 ? row.counts[1] - row.counts[0] : 1);
+    CheckCountTicks(counts, k, t, scene, wanted > 1 ? row.counts[1] - row.counts[0] : 1);
     if (row.handOver) {
         if (!ExpectTrue("Kelvara ended by itself", t.exited >= 0))
             return;

@@ -116,27 +116,38 @@ void CheckOnePlaced(const std::vector<FirstRect>& windows, size_t expected) {
 }
 
 // The poll that comes first after the stand-in showed its main window finds it, and counting
-// stops there. Poll n comes no earlier than n ticks after Kelvara's start, so a window the
-// stand-in (by its own clock) showed before that moment is found by poll n at the latest:
-// usually the first, but a cold start of the stand-in may take longer than a tick.
+// stops there. Each earlier poll must have come before the window was shown: the moment the
+// stand-in stamped after showing it, by its own clock. A look of the driver that still saw the
+// caption before a count came before that poll, so a count whose previous look was already
+// after the stamp is a poll that missed a shown window. (The first poll usually finds it; a
+// cold start of the stand-in may take longer than a tick.)
 void CheckFoundByFirstPollAfterShown(const Scene& scene, const Kelvara& k,
                                      const std::vector<Count>& counts) {
     std::vector<double> shown = scene.StandInWindowsShown("ProTools.exe");
     if (!ExpectTrue("the stand-in logged that its main window was shown", !shown.empty()) ||
         !ExpectTrue("counting captions were seen", !counts.empty()))
         return;
-    // kFreshEarly covers the small error of putting the stand-in's clock on the driver's.
-    long latest = static_cast<long>((shown[0] - k.started + kFreshEarly) / kTickMs) + 1;
-    Note("the stand-in showed its main window %.0f ms after Kelvara's start: found by poll %ld "
-         "at the latest",
-         shown[0] - k.started, latest);
+    Note("the stand-in showed its main window %.0f ms after Kelvara's start; counts at %s ms",
+         shown[0] - k.started,
+         [&] {
+             std::string at;
+             for (const Count& c : counts)
+                 at +=
+                     (at.empty() ? "" : ", ") + std::to_string(static_cast<long>(c.at - k.started));
+             return at;
+         }()
+             .c_str());
     bool fromOne = true;
     for (size_t i = 0; i < counts.size(); ++i)
         fromOne = fromOne && counts[i].value == static_cast<long>(i) + 1;
     ExpectTrue("the polls counted 1, 2, ... in steps of one, got " + ListCounts(counts), fromOne);
-    ExpectTrue("the poll found the main window by count " + std::to_string(latest) + ", got " +
-                   ListCounts(counts),
-               counts.back().value <= latest);
+    for (size_t i = 0; i + 1 < counts.size(); ++i)
+        ExpectTrue("poll " + std::to_string(counts[i].value) +
+                       " came before the stand-in had shown its window (it came after " +
+                       std::to_string(static_cast<long>(counts[i].before - k.started)) +
+                       " ms; the window was shown by " +
+                       std::to_string(static_cast<long>(shown[0] - k.started)) + " ms)",
+                   counts[i].before < shown[0]);
 }
 
 void RunMaximize(const Options& options, const MaximizeRow& row) {

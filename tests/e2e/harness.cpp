@@ -343,6 +343,17 @@ std::vector<double> Scene::StandInWindowsShown(const std::string& name) const {
     return moments;
 }
 
+double Scene::FirstStandInStart() const {
+    double first = -1;
+    for (const std::string& name : m_standInNames)
+        for (const testsupport::StartStamp& stamp : testsupport::ReadStartLog(StartLogOf(name))) {
+            double at = SystemTimeToNowMs(stamp.time);
+            if (first < 0 || at < first)
+                first = at;
+        }
+    return first;
+}
+
 Process Scene::Start(const std::string& exePath, const std::string& arguments) {
     Process p = testsupport::StartProcess(exePath, arguments);
     if (!p.Started())

@@ -155,6 +155,9 @@ public:
     // When those stand-ins had shown their main windows, by their own clock, on the NowMs()
     // scale (one entry per process that got that far).
     std::vector<double> StandInWindowsShown(const std::string& name) const;
+    // The first start that any stand-in of this case logged, by its own clock, on the NowMs()
+    // scale; -1 when none has started.
+    double FirstStandInStart() const;
     // Starts a program (standard handles on NUL); ended at the end of the case.
     Process Start(const std::string& exePath, const std::string& arguments = "");
     // Copies Kelvara.exe to this case's folder under another file name; returns the path.
