@@ -426,19 +426,19 @@ void CaptureNoProTools(const Programs& p) {
 // one that copy would place. Pro Tools runs at the default place (Kelvara's own settings find
 // it) and Pro Tools LE elsewhere, named by the copy's settings.
 void CaptureApp(const Programs& p) {
-    const char kCopy[] = "Studio";
+    const char copyName[] = "Studio";
     Scene scene(p);
-    ResetSettings(kCopy);
+    ResetSettings(copyName);
     scene.standIn = Start(scene.InstallStandIn(kProToolsFolder, "x = 40\r\ny = 60"));
     std::string leFolder = std::string(kWork) + "LE\\";
     Process le = Start(scene.InstallStandIn(leFolder, "x = 300\r\ny = 200", "ProToolsLE.exe"));
-    Check(WriteSettingText(kCopy, "Program Folder", leFolder) &&
-              WriteSettingText(kCopy, "Program Executable", "ProToolsLE.exe"),
-          "the settings of " + std::string(kCopy) + " name Pro Tools LE");
+    Check(WriteSettingText(copyName, "Program Folder", leFolder) &&
+              WriteSettingText(copyName, "Program Executable", "ProToolsLE.exe"),
+          "the settings of " + std::string(copyName) + " name Pro Tools LE");
     HWND proTools = WaitForWindow("DigiAppWndClass", 10000);
     HWND proToolsLe = WaitForWindow("ProToolsMainWndClass", 10000);
     if (Check(proTools && proToolsLe, "both stand-ins' windows appeared")) {
-        Result copy = Run(p.config, std::string("capture --app ") + kCopy);
+        Result copy = Run(p.config, std::string("capture --app ") + copyName);
         Check(copy.status == 0, "capture --app succeeded");
         RECT le = {};
         GetWindowRect(proToolsLe, &le);
@@ -456,7 +456,7 @@ void CaptureApp(const Programs& p) {
     }
     le.End();
     le.Close();
-    ResetSettings(kCopy);
+    ResetSettings(copyName);
 }
 
 void Usage(const Programs& p) {

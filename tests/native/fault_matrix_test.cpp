@@ -396,24 +396,25 @@ TEST(FaultMatrix, EveryInjectedFaultEndsAsSpecified) {
     // Every kind of fault reaches the program somewhere, and no fault falls outside these kinds:
     // a kind with none, or one not listed, means a broken matrix. Counts are read with find so
     // that the summary adds no kind of its own.
-    const std::vector<std::string> kKinds = {"registry",       "shell results",  "timers",
-                                             "window lookups", "placement file", "file dialog",
-                                             "configuration"};
+    const std::vector<std::string> listedKinds = {"registry",       "shell results",  "timers",
+                                                  "window lookups", "placement file", "file dialog",
+                                                  "configuration"};
     auto countOf = [&changedByKind](const std::string& kind) {
         auto found = changedByKind.find(kind);
         return found == changedByKind.end() ? 0 : found->second;
     };
     std::string kinds;
-    for (const std::string& kind : kKinds)
+    for (const std::string& kind : listedKinds)
         kinds += (kinds.empty() ? "" : ", ") + kind + " " + std::to_string(countOf(kind));
     Report("[ fault matrix ] " + std::to_string(changed) + " faults that change the run (" + kinds +
            "): " + std::to_string(asSpecified) + " ended as specified; " +
            std::to_string(crashChecks) + " more left the run as it was (crash checks)");
-    for (const std::string& kind : kKinds)
+    for (const std::string& kind : listedKinds)
         EXPECT_GT(countOf(kind), 0) << "no fault of kind " << kind << " changed the run";
-    for (const auto& [kind, count] : changedByKind)
-        EXPECT_NE(std::find(kKinds.begin(), kKinds.end(), kind), kKinds.end())
-            << count << " faults of a kind the summary does not list: " << kind;
+    for (const auto& [kind, count] : changedByKind) {
+        bool listed = std::find(listedKinds.begin(), listedKinds.end(), kind) != listedKinds.end();
+        EXPECT_TRUE(listed) << count << " faults of a kind the summary does not list: " << kind;
+    }
     EXPECT_EQ(asSpecified, changed);
 }
 
