@@ -5,6 +5,10 @@
 //   read_only_file        capture over a read-only placement file: a clear message, file kept
 //   denied_folder FOLDER  capture --to a file in a folder where nothing may be created (the test
 //                         script makes it so): a clear message, the old file there kept
+//   capture_minimised     capture of a minimised stand-in (also one maximised first): refused,
+//                         the old file kept
+//   capture_no_pro_tools  capture with Pro Tools installed but not running: refused, file kept
+//   capture_app           capture --app NAME takes the window that copy's settings name
 //   usage                 a wrong command line: status 2 and the usage, on the real streams
 //   reg_export_imports    a file written by Wine's own `reg export` (UTF-16LE, the empty key above
 //                         the section) imports, every value back type for type and byte for byte
@@ -184,11 +188,12 @@ public:
         Clear();
     }
 
-    std::string InstallStandIn(const std::string& folder, const std::string& ini) {
+    std::string InstallStandIn(const std::string& folder, const std::string& ini,
+                               const std::string& name = "ProTools.exe") {
         for (size_t i = 3; i < folder.size(); ++i)
             if (folder[i] == '\\')
                 CreateDirectoryA(folder.substr(0, i).c_str(), nullptr);
-        std::string exe = folder + "ProTools.exe";
+        std::string exe = folder + name;
         Check(CopyFileA(m_programs.standIn.c_str(), exe.c_str(), FALSE) != FALSE,
               "cannot copy the stand-in to " + exe);
         WriteFile(exe + ".ini", ini + "\r\nstart_log = " + kWork + "starts.log\r\n");
@@ -313,13 +318,14 @@ void ExportWipeImport(const Programs& p) {
         Sleep(20);
     }
     Note("Kelvara's captions: " + Join(captions));
-    bool countedTwo = false;
-    bool countedMore = false;
-    for (const std::string& caption : captions) {
-        countedTwo = countedTwo || caption == "Kelvara - 2";
-        countedMore = countedMore || caption == "Kelvara - 3";
-    }
-    Check(countedTwo && !countedMore, "Kelvara counted down from 2");
+    // Exactly the countdown of the imported delay: with the delay lost Kelvara polls instead,
+    // counting up from 1 ("1" or "1, 2"), which shares captions with this.
+    std::vector<std::string> counts;
+    for (const std::string& caption : captions)
+        if (caption.rfind("Kelvara - ", 0) == 0)
+            counts.push_back(caption.substr(10));
+    Check(Join(counts) == "2, 1, 0",
+          "Kelvara counted down 2, 1, 0 (the imported delay), not " + Join(counts));
     Check(StartsLogged() == 1, "the imported executable was started once, not " +
                                    std::to_string(StartsLogged()) + " times");
     EndOwnerOf(WaitForWindow("DigiAppWndClass", 5000));
@@ -362,6 +368,106 @@ void DeniedFolder(const Programs& p, const std::string& folder) {
     std::string target = WindowsPath(folder) + "\\ProToolsScrn.grb";
     RefusedCapture(p, target, "capture --to \"" + target + "\"",
                    "access is denied; run KelvaraConfig as administrator", nullptr);
+}
+
+// The old placement file that a refused capture must leave as it was.
+const std::string kOldPlacement(44, '\x07');
+
+// A refused capture: status 1, one line on standard error, nothing written.
+void ExpectCaptureRefused(const Result& result, const std::string& why) {
+    Check(result.status == 1, "capture failed with status 1");
+    Check(result.out.empty(), "nothing on standard output");
+    Check(result.err == "KelvaraConfig: capture: " + why + "\r\n", "standard error says: " + why);
+    Check(ReadFileText(kPlacementFile) == kOldPlacement, "the old placement file is unchanged");
+    Check(FilesStartingWith("C:\\", "ProToolsScrn.grb.").empty(), "no temporary file is left");
+}
+
+bool WaitUntilTrue(bool (*done)(HWND), HWND window, int ms) {
+    for (int waited = 0; waited < ms; waited += 20) {
+        if (done(window))
+            return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+// A minimised Pro Tools window, shown normal or maximised before: Windows reports either as
+// SW_SHOWMINIMIZED, and Kelvara would minimise Pro Tools at every start with that record.
+void CaptureMinimised(const Programs& p) {
+    struct Row {
+        const char* what;
+        bool maximiseFirst;
+    };
+    for (const Row& row :
+         {Row{"minimised from normal", false}, Row{"minimised from maximised", true}}) {
+        Note(row.what);
+        Scene scene(p);
+        WriteFile(kPlacementFile, kOldPlacement);
+        scene.standIn = Start(scene.InstallStandIn(kProToolsFolder, ""));
+        HWND window = WaitForWindow("DigiAppWndClass", 10000);
+        if (!Check(window != nullptr, "the stand-in's window appeared"))
+            return;
+        if (row.maximiseFirst) {
+            ShowWindow(window, SW_MAXIMIZE);
+            Check(WaitUntilTrue([](HWND w) { return IsZoomed(w) != FALSE; }, window, 3000),
+                  "the stand-in's window is maximised");
+        }
+        ShowWindow(window, SW_MINIMIZE);
+        if (!Check(WaitUntilTrue([](HWND w) { return IsIconic(w) != FALSE; }, window, 3000),
+                   "the stand-in's window is minimised"))
+            return;
+        ExpectCaptureRefused(Run(p.config, "capture"),
+                             "the Pro Tools window is minimised: restore it first, or Kelvara "
+                             "would minimise Pro Tools at every start");
+    }
+}
+
+// Pro Tools installed where Kelvara finds it, but not running.
+void CaptureNoProTools(const Programs& p) {
+    Scene scene(p);
+    WriteFile(kPlacementFile, kOldPlacement);
+    scene.InstallStandIn(kProToolsFolder, "");
+    Check(FindWindowA("DigiAppWndClass", nullptr) == nullptr, "no Pro Tools window is open");
+    ExpectCaptureRefused(Run(p.config, "capture"),
+                         "Pro Tools is not running: no window of class DigiAppWndClass (start "
+                         "Pro Tools and arrange its window first)");
+}
+
+// `--app NAME` reads the settings of a launcher copy named NAME.exe: the window captured is the
+// one that copy would place. Pro Tools runs at the default place (Kelvara's own settings find
+// it) and Pro Tools LE elsewhere, named by the copy's settings.
+void CaptureApp(const Programs& p) {
+    const char copyName[] = "Studio";
+    Scene scene(p);
+    ResetSettings(copyName);
+    scene.standIn = Start(scene.InstallStandIn(kProToolsFolder, "x = 40\r\ny = 60"));
+    std::string leFolder = std::string(kWork) + "LE\\";
+    Process le = Start(scene.InstallStandIn(leFolder, "x = 300\r\ny = 200", "ProToolsLE.exe"));
+    Check(WriteSettingText(copyName, "Program Folder", leFolder) &&
+              WriteSettingText(copyName, "Program Executable", "ProToolsLE.exe"),
+          "the settings of " + std::string(copyName) + " name Pro Tools LE");
+    HWND proTools = WaitForWindow("DigiAppWndClass", 10000);
+    HWND proToolsLe = WaitForWindow("ProToolsMainWndClass", 10000);
+    if (Check(proTools && proToolsLe, "both stand-ins' windows appeared")) {
+        Result copy = Run(p.config, std::string("capture --app ") + copyName);
+        Check(copy.status == 0, "capture --app succeeded");
+        RECT le = {};
+        GetWindowRect(proToolsLe, &le);
+        Check(Contains(copy.out, "(class ProToolsMainWndClass): normal rectangle " + RectText(le)),
+              "capture --app took the window of Pro Tools LE at " + RectText(le));
+        std::string file = ReadFileText(kPlacementFile);
+        RECT stored = {};
+        if (Check(file.size() == 44, "the placement file has 44 bytes"))
+            std::memcpy(&stored, file.data() + 28, sizeof stored);
+        Check(SameRect(stored, le), "the file holds " + RectText(le) + ", not " + RectText(stored));
+
+        Result own = Run(p.config, "capture");
+        Check(own.status == 0 && Contains(own.out, "(class DigiAppWndClass)"),
+              "capture without --app took Kelvara's own Pro Tools window");
+    }
+    le.End();
+    le.Close();
+    ResetSettings(copyName);
 }
 
 void Usage(const Programs& p) {
@@ -502,6 +608,12 @@ int main(int argc, char** argv) {
         ReadOnlyFile(p);
     else if (name == "denied_folder" && argc > 5)
         DeniedFolder(p, argv[5]);
+    else if (name == "capture_minimised")
+        CaptureMinimised(p);
+    else if (name == "capture_no_pro_tools")
+        CaptureNoProTools(p);
+    else if (name == "capture_app")
+        CaptureApp(p);
     else if (name == "usage")
         Usage(p);
     else if (name == "reg_export_imports")

@@ -64,7 +64,9 @@ void RunAbout(const Options& options, const AboutRow& row) {
 // close. The launcher ends once the About box has been closed with a typed key.
 void AboutWhileLaunching(const Options& options) {
     Scene scene(options, "about_while_launching");
-    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 2500");
+    // The window comes late enough (poll 4) that the box, opened after count 1, sees at least
+    // one more count even when the machine is slow to open it.
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 3500");
     Kelvara k = StartKelvara(scene, options.kelvara);
     if (!WaitDialog(k))
         return;
@@ -89,9 +91,18 @@ void AboutWhileLaunching(const Options& options) {
     Note("behind the About box: captions counted %s; main window %.0f ms after it opened; "
          "Kelvara %s",
          ListCounts(counts).c_str(), t.mainSeen - opened, t.exited >= 0 ? "ended" : "still runs");
-    ExpectTrue("the caption counted on behind the About box, got " + ListCounts(counts),
-               counts.size() >= 2 && counts.back().value >= 3);
-    ExpectTrue("the stand-in's main window appeared", t.main != nullptr);
+    // The first caption watched is the count that stood when the box came up (on a busy
+    // machine that may be past 1). Behind the box the count goes on from there, one a tick,
+    // until a poll finds the stand-in's window; then it stops.
+    bool stepsOfOne = counts.size() >= 2;
+    for (size_t i = 1; i < counts.size(); ++i)
+        stepsOfOne = stepsOfOne && counts[i].value == counts[i - 1].value + 1;
+    ExpectTrue("the caption counted on behind the About box in steps of one, got " +
+                   ListCounts(counts),
+               stepsOfOne);
+    if (ExpectTrue("the stand-in's main window appeared", t.main != nullptr) && !counts.empty())
+        ExpectBetween("from the main window to the last count (the poll that found it)",
+                      -kFreshEarly, kTickMs + kLate, counts.back().at - t.mainSeen);
     if (!ExpectTrue("Kelvara still runs while its About box is open", t.exited < 0) ||
         !ExpectTrue("the About box is still open", IsWindow(about) != FALSE))
         return;

@@ -63,7 +63,7 @@ void RunWrongType(const Options& options, const WrongTypeRow& row) {
     if (ExpectTrue("polling captions, at least two, got " + ListCounts(counts),
                    counts.size() >= 2)) {
         ExpectNumber("first count (polling counts up from 1)", 1, counts[0].value);
-        CheckCountTicks(counts, k.dialogSeen, 1);
+        CheckCountTicks(counts, k, t, scene, 1);
         CheckHandoverDelay("from the last count to the end of Kelvara", counts.back().at, t.exited);
     }
     ExpectTrue("no caption " + Quoted(kWaiting) + " (\"Maximize\" is off)",

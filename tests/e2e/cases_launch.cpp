@@ -31,7 +31,8 @@ const LaunchRow kLaunches[] = {
 
 void RunLaunch(const Options& options, const LaunchRow& row) {
     Scene scene(options, row.name);
-    std::string installFolder = row.where == Where::kDefaultFolder ? kDefaultFolder : scene.Folder();
+    std::string installFolder =
+        row.where == Where::kDefaultFolder ? kDefaultFolder : scene.Folder();
     if (row.where == Where::kCaseFolder)
         WriteSettingText(kAppName, "Program Folder", scene.Folder());
     if (row.where == Where::kCaseFolderNoSlash)
@@ -62,7 +63,7 @@ void RunLaunch(const Options& options, const LaunchRow& row) {
                     static_cast<int>(counts.size()) >= row.minCount))
         return;
     ExpectNumber("first count", 1, counts[0].value);
-    CheckCountTicks(counts, k.dialogSeen, 1);
+    CheckCountTicks(counts, k, t, scene, 1);
     const Count& last = counts.back();
     ExpectBetween("from the main window to the tick that found it", -100, 1000 + kLate,
                   last.at - t.mainSeen);
@@ -121,7 +122,7 @@ void RunCountdown(const Options& options, const CountdownRow& row) {
                         ListCounts(counts),
                     sameCounts))
         return;
-    CheckCountTicks(counts, k.dialogSeen, wanted > 1 ? row.counts[1] - row.counts[0] : 1);
+    CheckCountTicks(counts, k, t, scene, wanted > 1 ? row.counts[1] - row.counts[0] : 1);
     if (row.handOver) {
         if (!ExpectTrue("Kelvara ended by itself", t.exited >= 0))
             return;

@@ -115,6 +115,41 @@ void CheckOnePlaced(const std::vector<FirstRect>& windows, size_t expected) {
     ExpectNumber("main windows with the stored rectangle " + ShowRect(kStoredRect), 1, placed);
 }
 
+// The poll that comes first after the stand-in showed its main window finds it, and counting
+// stops there. Each earlier poll must have come before the window was shown: the moment the
+// stand-in stamped after showing it, by its own clock. A look of the driver that still saw the
+// caption before a count came before that poll, so a count whose previous look was already
+// after the stamp is a poll that missed a shown window. (The first poll usually finds it; a
+// cold start of the stand-in may take longer than a tick.)
+void CheckFoundByFirstPollAfterShown(const Scene& scene, const Kelvara& k,
+                                     const std::vector<Count>& counts) {
+    std::vector<double> shown = scene.StandInWindowsShown("ProTools.exe");
+    if (!ExpectTrue("the stand-in logged that its main window was shown", !shown.empty()) ||
+        !ExpectTrue("counting captions were seen", !counts.empty()))
+        return;
+    Note("the stand-in showed its main window %.0f ms after Kelvara's start; counts at %s ms",
+         shown[0] - k.started,
+         [&] {
+             std::string at;
+             for (const Count& c : counts)
+                 at +=
+                     (at.empty() ? "" : ", ") + std::to_string(static_cast<long>(c.at - k.started));
+             return at;
+         }()
+             .c_str());
+    bool fromOne = true;
+    for (size_t i = 0; i < counts.size(); ++i)
+        fromOne = fromOne && counts[i].value == static_cast<long>(i) + 1;
+    ExpectTrue("the polls counted 1, 2, ... in steps of one, got " + ListCounts(counts), fromOne);
+    for (size_t i = 0; i + 1 < counts.size(); ++i)
+        ExpectTrue("poll " + std::to_string(counts[i].value) +
+                       " came before the stand-in had shown its window (it came after " +
+                       std::to_string(static_cast<long>(counts[i].before - k.started)) +
+                       " ms; the window was shown by " +
+                       std::to_string(static_cast<long>(shown[0] - k.started)) + " ms)",
+                   counts[i].before < shown[0]);
+}
+
 void RunMaximize(const Options& options, const MaximizeRow& row) {
     Scene scene(options, row.name);
     WriteSettingNumber(kAppName, "Maximize", 1);
@@ -157,9 +192,7 @@ void RunMaximize(const Options& options, const MaximizeRow& row) {
     if (!ExpectTrue("Kelvara ended by itself", t.exited >= 0) ||
         !ExpectTrue("the stand-in's main window appeared", t.main != nullptr))
         return;
-    if (ExpectNumber("counting captions (the main window is there at the first tick)", 1,
-                     static_cast<long long>(counts.size())))
-        ExpectNumber("the one count", 1, counts[0].value);
+    CheckFoundByFirstPollAfterShown(scene, k, counts);
     if (row.dialogMs) {
         if (ExpectTrue(std::string("caption ") + Quoted(kWaiting) + " was seen", waiting >= 0) &&
             !counts.empty())

@@ -157,9 +157,13 @@ void RunSecondStart(const Options& options, const SecondStartRow& row) {
     ExpectNumber("exit code of the second launcher", 0, second.process.ExitCode());
     ExpectTrue("the second launcher showed no dialog of its own", !secondDialog);
     ExpectTrue("the second launcher showed no message box", !secondBox);
-    ExpectTrue("the first launcher's dialog came to the front; the foreground is " +
-                   ClassName(GetForegroundWindow()) + " " + Quoted(Caption(GetForegroundWindow())),
-               GetForegroundWindow() == first.dialog);
+    // The switch may land a little after the second launcher has gone (under Wine it does):
+    // wait for it as for any other change of focus.
+    HWND foreground = nullptr;
+    WaitUntil([&] { return (foreground = GetForegroundWindow()) == first.dialog; }, 2000);
+    ExpectTrue("the first launcher's dialog came to the front within 2 s; the foreground is " +
+                   DescribeWindow(foreground),
+               foreground == first.dialog);
     ExpectNumber("starts of the stand-in after the second launcher", 1,
                  static_cast<long long>(scene.StandInStarts("ProTools.exe").size()));
     if (row.copyAs)

@@ -148,6 +148,16 @@ double NowMs() {
     return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
+double SystemTimeToNowMs(unsigned long long fileTime) {
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    double nowMs = NowMs();
+    unsigned long long nowTime =
+        (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    // Both clocks run at the same rate; only the difference matters, and it may be negative.
+    return nowMs - (static_cast<double>(nowTime) - static_cast<double>(fileTime)) / 10000.0;
+}
+
 void SleepMs(int ms) {
     Sleep(static_cast<DWORD>(ms));
 }
@@ -163,15 +173,27 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs) {
     }
 }
 
+// ---- windows ----------------------------------------------------------------------------
+
+std::string DescribeWindow(HWND hwnd) {
+    // One handle, read once: the window may go while it is described, and three separate
+    // look-ups of "the foreground window" could describe three different windows.
+    if (!hwnd)
+        return "no window";
+    std::string out = ClassName(hwnd) + " " + Quoted(Caption(hwnd));
+    if (HWND text = GetDlgItem(hwnd, 0xFFFF)) // a message box's text
+        out += " saying " + Quoted(Caption(text));
+    return out + " of process " + std::to_string(ProcessOf(hwnd));
+}
+
 // ---- keys -------------------------------------------------------------------------------
 
 void PressKey(HWND window, WORD virtualKey) {
     if (!testsupport::TypeKey(window, virtualKey))
-        Fail("could not type key 0x%02x into %s %s: it did not come to the foreground "
-             "(the foreground window is %s %s)",
-             virtualKey, ClassName(window).c_str(), Quoted(Caption(window)).c_str(),
-             ClassName(GetForegroundWindow()).c_str(),
-             Quoted(Caption(GetForegroundWindow())).c_str());
+        Fail("could not type key 0x%02x into %s: it did not come to the foreground "
+             "(the foreground window is %s)",
+             virtualKey, DescribeWindow(window).c_str(),
+             DescribeWindow(GetForegroundWindow()).c_str());
 }
 
 // ---- settings ---------------------------------------------------------------------------
@@ -294,7 +316,8 @@ std::string Scene::InstallStandIn(const std::string& where, const std::string& n
     if (!CopyFileA(options.standIn.c_str(), exe.c_str(), FALSE))
         Fail("cannot copy the stand-in %s to %s (error %lu)", options.standIn.c_str(), exe.c_str(),
              GetLastError());
-    std::string ini = iniLines + "\r\nstart_log = " + StartLogOf(name) + "\r\n";
+    std::string ini = iniLines + "\r\nstart_log = " + StartLogOf(name) +
+                      "\r\nwindow_log = " + WindowLogOf(name) + "\r\n";
     WriteFileBytes(exe + ".ini", ini.data(), ini.size());
     m_installed.push_back(exe);
     m_installed.push_back(exe + ".ini");
@@ -307,6 +330,28 @@ std::vector<DWORD> Scene::StandInStarts(const std::string& name) const {
     for (const testsupport::StartStamp& stamp : testsupport::ReadStartLog(StartLogOf(name)))
         pids.push_back(stamp.pid);
     return pids;
+}
+
+std::string Scene::WindowLogOf(const std::string& name) const {
+    return m_folder + name + ".windows";
+}
+
+std::vector<double> Scene::StandInWindowsShown(const std::string& name) const {
+    std::vector<double> moments;
+    for (const testsupport::StartStamp& stamp : testsupport::ReadStartLog(WindowLogOf(name)))
+        moments.push_back(SystemTimeToNowMs(stamp.time));
+    return moments;
+}
+
+double Scene::FirstStandInStart() const {
+    double first = -1;
+    for (const std::string& name : m_standInNames)
+        for (const testsupport::StartStamp& stamp : testsupport::ReadStartLog(StartLogOf(name))) {
+            double at = SystemTimeToNowMs(stamp.time);
+            if (first < 0 || at < first)
+                first = at;
+        }
+    return first;
 }
 
 Process Scene::Start(const std::string& exePath, const std::string& arguments) {

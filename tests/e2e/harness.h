@@ -84,9 +84,17 @@ bool ExpectBetween(const std::string& what, double low, double high, double actu
 
 // Milliseconds from a fixed start, with sub-millisecond resolution.
 double NowMs();
+// A moment another process stamped itself (GetSystemTimePreciseAsFileTime, 100 ns units), on
+// the NowMs() scale: what a program wrote about its own timing, free of the driver's lateness.
+double SystemTimeToNowMs(unsigned long long fileTime);
 void SleepMs(int ms);
 // Calls done() every pollMs until it returns true (result true) or timeoutMs has passed.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs = 20);
+
+// ---- windows ----------------------------------------------------------------------------
+
+// "class "caption" [saying "text"] of process <pid>" for one window; "no window" for none.
+std::string DescribeWindow(HWND hwnd);
 
 // ---- keys -------------------------------------------------------------------------------
 
@@ -139,11 +147,17 @@ public:
     // at the end.
     void UseSettings(const std::string& app);
     // Copies the stand-in to folder+name with its ini beside it (the given lines plus a
-    // start_log of this case); returns the full path.
+    // start_log and window_log of this case); returns the full path.
     std::string InstallStandIn(const std::string& folder, const std::string& name,
                                const std::string& iniLines = "");
     // Process ids that the stand-in installed under this name logged at their start.
     std::vector<DWORD> StandInStarts(const std::string& name) const;
+    // When those stand-ins had shown their main windows, by their own clock, on the NowMs()
+    // scale (one entry per process that got that far).
+    std::vector<double> StandInWindowsShown(const std::string& name) const;
+    // The first start that any stand-in of this case logged, by its own clock, on the NowMs()
+    // scale; -1 when none has started.
+    double FirstStandInStart() const;
     // Starts a program (standard handles on NUL); ended at the end of the case.
     Process Start(const std::string& exePath, const std::string& arguments = "");
     // Copies Kelvara.exe to this case's folder under another file name; returns the path.
@@ -153,6 +167,7 @@ public:
 
 private:
     std::string StartLogOf(const std::string& name) const;
+    std::string WindowLogOf(const std::string& name) const;
     void Sweep();
 
     std::string m_folder;

@@ -1,6 +1,7 @@
 // A running Kelvara as the driver follows it; see session.h.
 #include "session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,14 +9,6 @@
 namespace e2e {
 
 namespace {
-
-std::string DescribeWindow(HWND hwnd) {
-    std::string out = ClassName(hwnd) + " " + Quoted(Caption(hwnd));
-    HWND text = GetDlgItem(hwnd, kMessageBoxText);
-    if (text)
-        out += " saying " + Quoted(Caption(text));
-    return out + " of process " + std::to_string(ProcessOf(hwnd));
-}
 
 bool IsLauncherDialog(HWND hwnd, DWORD pid) {
     return ClassName(hwnd) == "#32770" && ProcessOf(hwnd) == pid && !GetWindow(hwnd, GW_OWNER) &&
@@ -179,14 +172,19 @@ Timeline Watch(const Kelvara& k, const char* mainClass, int timeoutMs,
     Timeline t;
     double end = NowMs() + timeoutMs;
     HWND message = GetDlgItem(k.dialog, IDC_MESSAGE);
+    double lastLook = -1;
     for (;;) {
         double now = NowMs();
         if (IsWindow(k.dialog)) {
             std::string text = Caption(k.dialog);
             if (t.captions.empty() || t.captions.back().text != text)
-                t.captions.push_back({now, text});
-            if (t.launchingSeen < 0 && Caption(message) == kLaunching)
+                t.captions.push_back({now, text, lastLook});
+            bool launching = Caption(message) == kLaunching;
+            if (t.launchingSeen < 0 && launching)
                 t.launchingSeen = now;
+            if (t.launchingSeen < 0 && !launching)
+                t.beforeLaunch = now;
+            lastLook = now;
             if (t.launchingSeen >= 0 && !t.snapshot && now - t.launchingSeen >= 200) {
                 t.snapshot = true;
                 t.launchPath = Caption(GetDlgItem(k.dialog, IDC_PATH));
@@ -243,7 +241,7 @@ std::vector<Count> CountsOf(const Timeline& t) {
         if (!endOfNumber || endOfNumber == digits || *endOfNumber)
             Fail("unexpected caption %s", Quoted(c.text).c_str());
         else
-            counts.push_back({c.at, value});
+            counts.push_back({c.at, value, c.before});
     }
     return counts;
 }
@@ -269,11 +267,25 @@ double FirstSeen(const Timeline& t, const std::string& text) {
     return -1;
 }
 
-void CheckCountTicks(const std::vector<Count>& counts, double launchAt, int step) {
+void CheckCountTicks(const std::vector<Count>& counts, const Kelvara& k, const Timeline& t,
+                     const Scene& scene, int step) {
     for (size_t i = 0; i < counts.size(); ++i) {
         if (i == 0) {
-            ExpectBetween("first counting caption after the launch", kTickMs - kFreshEarly,
-                          kTickMs + kLate, counts[0].at - launchAt);
+            // The timer is started by the launch, which came after Kelvara's process was created
+            // (the driver's moment just before it) and after the last look that saw the launch
+            // not yet begun: moments that no lateness of the driver can move later. A first
+            // tick sooner than one interval after them is a timer that fires early; one long
+            // after the dialog was seen, a timer that came late.
+            double launchAfter = std::max(k.started, t.beforeLaunch);
+            ExpectTrue("first counting caption no earlier than one tick after the launch began: " +
+                           std::to_string(static_cast<long>(counts[0].at - launchAfter)) + " ms",
+                       counts[0].at - launchAfter >= kTickMs - kFreshEarly);
+            // The shell's start of Pro Tools comes just before the timer is set; on a busy
+            // machine it can take longer than a tick, so the upper end is counted from the
+            // stand-in's own start when there is one.
+            double launched = std::max(k.dialogSeen, scene.FirstStandInStart());
+            ExpectBetween("first counting caption after the launch started Pro Tools", 0,
+                          kTickMs + kLate, counts[0].at - launched);
             continue;
         }
         ExpectNumber("caption count after " + std::to_string(counts[i - 1].value),

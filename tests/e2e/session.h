@@ -85,19 +85,23 @@ void EscapeAndExpectExit(const Kelvara& k);
 // ---- watching a launch ------------------------------------------------------------------
 
 struct CaptionChange {
-    double at;
+    double at; // the look that first saw it
     std::string text;
+    double before = -1; // the look before, which still saw the caption before it; -1: none
 };
 
 struct Timeline {
     std::vector<CaptionChange> captions; // every change of the dialog's caption, in order
-    HWND main = nullptr;           // the stand-in's main window, once seen
+    HWND main = nullptr;                 // the stand-in's main window, once seen
     double mainSeen = -1;
     double mainGone = -1; // when that window was destroyed
     RECT mainFirstRect = {};
     double digiDialogSeen = -1;
     double digiDialogGone = -1;
     double exited = -1;
+    // The last look that saw the launcher's message from before the launch: the launch (and the
+    // poll or countdown timer it starts) came after it. -1: every look saw the launch begun.
+    double beforeLaunch = -1;
     // The launching look, read a little after its message appeared.
     double launchingSeen = -1;
     bool snapshot = false;
@@ -113,6 +117,7 @@ struct Timeline {
 struct Count {
     double at;
     long value;
+    double before = -1; // the caption changed to this count after this moment (see CaptionChange)
 };
 
 // Follows Kelvara's dialog every 20 ms until the process ends, stop() says so, or timeoutMs
@@ -126,9 +131,12 @@ std::string ListCounts(const std::vector<Count>& counts);
 bool SeenCaption(const Timeline& t, const std::string& text);
 // When a caption was first seen; -1 if never.
 double FirstSeen(const Timeline& t, const std::string& text);
-// Counts must step by `step` and come about one second apart, the first a second after the
-// poll or countdown timer was started (no earlier than launchAt + 1000 - kFreshEarly).
-void CheckCountTicks(const std::vector<Count>& counts, double launchAt, int step);
+// Counts must step by `step` and come about one second apart, the first no earlier than a
+// second after the launch began (after Kelvara's start, and after the last look that saw the
+// launch not yet begun) and not much later than a second after the launch started Pro Tools
+// (the stand-in's own start) or, when none started, after the dialog was seen.
+void CheckCountTicks(const std::vector<Count>& counts, const Kelvara& k, const Timeline& t,
+                     const Scene& scene, int step);
 // The hand-over ends Kelvara no earlier than its interval after the caption of the tick that
 // started it, and not much later.
 void CheckHandoverDelay(const char* what, double from, double to);

@@ -29,11 +29,20 @@ done
 [ -f "$keeper" ] || { echo "setup: keeper program $keeper not built" >&2; exit 1; }
 [ -f "$marlett" ] || { echo "setup: $marlett is missing (package fonts-wine)" >&2; exit 1; }
 
-# A run that was interrupted may have left its server and X server behind.
+# A run that was interrupted may have left its server and X server behind, and what cleanup.sh
+# removes besides.
 if [ -f "$state/e2e.env" ]; then
     echo "setup: stopping what an earlier run left running"
-    bash "$here/cleanup.sh" "$state" "$keeper" || true
 fi
+bash "$here/cleanup.sh" "$state" "$keeper" >/dev/null || true
+# Interrupted from here on, the set-up takes down what it has brought up so far (its pristine
+# prefix's server included, which cleanup.sh does not know of).
+on_interrupt() {
+    WINEPREFIX="$state/prefix-pristine" "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+    bash "$here/cleanup.sh" "$state" "$keeper" || true
+    exit 130
+}
+trap on_interrupt INT TERM HUP
 
 started=$(date +%s%N)
 elapsed() {

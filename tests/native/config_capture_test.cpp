@@ -99,23 +99,22 @@ TEST_F(ConfigCapture, NoProToolsWindowIsAFailure) {
     ExpectOldFileKept(m_oldFile);
 }
 
-TEST_F(ConfigCapture, AMinimisedOrHiddenWindowIsRefused) {
+TEST_F(ConfigCapture, AMinimisedWindowIsRefused) {
+    // What the system reports for a minimised window: SW_SHOWMINIMIZED, with
+    // WPF_RESTORETOMAXIMIZED when it was maximised before (GetWindowPlacement reports no other
+    // show command than 1, 2 and 3, whatever the window was shown with).
     InstallProTools(kProTools);
     m_desktop.AddFile(kPlacementFile, m_oldFile);
     sim::ForeignWindow* window = ProToolsWindow(Placement(0, 0, 5, 5));
-    for (unsigned showCmd : {2u, 6u, 7u, 11u}) {
-        SCOPED_TRACE(showCmd);
-        window->current.showCmd = showCmd;
+    for (unsigned flags : {0u, 2u}) {
+        SCOPED_TRACE(flags);
+        window->current.showCmd = 2;
+        window->current.flags = flags;
         EXPECT_EQ(Run({"capture"}), 1);
         EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: the Pro Tools window is minimised: restore "
                              "it first, or Kelvara would minimise Pro Tools at every start");
         ExpectOldFileKept(m_oldFile);
     }
-    window->current.showCmd = 0;
-    EXPECT_EQ(Run({"capture"}), 1);
-    EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: the Pro Tools window is hidden: restore it "
-                         "first, or Kelvara would hide Pro Tools at every start");
-    ExpectOldFileKept(m_oldFile);
 }
 
 TEST_F(ConfigCapture, AWindowThatClosesBeforeItsPlacementIsReadIsAFailure) {

@@ -3,6 +3,7 @@
 // none, the dialog closed or deliberately left open, the stored settings either untouched or
 // holding exactly what the program writes, Pro Tools started and its window placed at most once.
 // A fault that leaves the run exactly as a clean one is counted apart: it can only show a crash.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -392,18 +393,28 @@ TEST(FaultMatrix, EveryInjectedFaultEndsAsSpecified) {
         asSpecified += verdict.wrong.empty() ? 1 : 0;
     }
 
+    // Every kind of fault reaches the program somewhere, and no fault falls outside these kinds:
+    // a kind with none, or one not listed, means a broken matrix. Counts are read with find so
+    // that the summary adds no kind of its own.
+    const std::vector<std::string> listedKinds = {"registry",       "shell results",  "timers",
+                                                  "window lookups", "placement file", "file dialog",
+                                                  "configuration"};
+    auto countOf = [&changedByKind](const std::string& kind) {
+        auto found = changedByKind.find(kind);
+        return found == changedByKind.end() ? 0 : found->second;
+    };
     std::string kinds;
-    for (const char* kind : {"registry", "shell results", "timers", "window lookups",
-                             "placement file", "file dialog", "configuration"})
-        kinds += (kinds.empty() ? "" : ", ") + std::string(kind) + " " +
-                 std::to_string(changedByKind[kind]);
+    for (const std::string& kind : listedKinds)
+        kinds += (kinds.empty() ? "" : ", ") + kind + " " + std::to_string(countOf(kind));
     Report("[ fault matrix ] " + std::to_string(changed) + " faults that change the run (" + kinds +
            "): " + std::to_string(asSpecified) + " ended as specified; " +
            std::to_string(crashChecks) + " more left the run as it was (crash checks)");
-    // Every kind of fault reaches the program somewhere; a kind with none means a broken matrix.
-    for (const auto& [kind, count] : changedByKind)
-        EXPECT_GT(count, 0) << kind;
-    EXPECT_EQ(changedByKind.size(), 7u);
+    for (const std::string& kind : listedKinds)
+        EXPECT_GT(countOf(kind), 0) << "no fault of kind " << kind << " changed the run";
+    for (const auto& [kind, count] : changedByKind) {
+        bool listed = std::find(listedKinds.begin(), listedKinds.end(), kind) != listedKinds.end();
+        EXPECT_TRUE(listed) << count << " faults of a kind the summary does not list: " << kind;
+    }
     EXPECT_EQ(asSpecified, changed);
 }
 
