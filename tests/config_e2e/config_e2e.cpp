@@ -429,8 +429,10 @@ void CaptureNoProTools(const Programs& p) {
     scene.InstallStandIn(kProToolsFolder, "");
     Check(FindWindowA("DigiAppWndClass", nullptr) == nullptr, "no Pro Tools window is open");
     ExpectCaptureRefused(Run(p.config, "capture"),
-                         "Pro Tools is not running: no window of class DigiAppWndClass (start "
-                         "Pro Tools and arrange its window first)");
+                         "Pro Tools is not running: no window of class DigiAppWndClass, the "
+                         "class for C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe, "
+                         "which Kelvara starts by this account's settings of Kelvara (start Pro "
+                         "Tools and arrange its window first)");
 }
 
 // `--app NAME` reads the settings of a launcher copy named NAME.exe: the window captured is the
@@ -453,7 +455,10 @@ void CaptureApp(const Programs& p) {
         Check(copy.status == 0, "capture --app succeeded");
         RECT le = {};
         GetWindowRect(proToolsLe, &le);
-        Check(Contains(copy.out, "(class ProToolsMainWndClass): normal rectangle " + RectText(le)),
+        Check(Contains(copy.out, "(class ProToolsMainWndClass, the class for " + leFolder +
+                                     "ProToolsLE.exe, which Kelvara starts by this account's "
+                                     "settings of Studio): normal rectangle " +
+                                     RectText(le)),
               "capture --app took the window of Pro Tools LE at " + RectText(le));
         std::string file = ReadFileText(kPlacementFile);
         RECT stored = {};
@@ -462,7 +467,8 @@ void CaptureApp(const Programs& p) {
         Check(SameRect(stored, le), "the file holds " + RectText(le) + ", not " + RectText(stored));
 
         Result own = Run(p.config, "capture");
-        Check(own.status == 0 && Contains(own.out, "(class DigiAppWndClass)"),
+        Check(own.status == 0 && Contains(own.out, "(class DigiAppWndClass, the class for ") &&
+                  Contains(own.out, "settings of Kelvara): normal rectangle (40,60)"),
               "capture without --app took Kelvara's own Pro Tools window");
     }
     le.End();
