@@ -1,24 +1,83 @@
 #!/usr/bin/env bash
 # Every test: the native suite on the simulated desktop and the source checks, the fuzz targets,
-# Kelvara.exe and KelvaraConfig.exe under Wine end to end, the 32-bit build (compiled only: it
-# cannot run on 64-bit-only kernels), then the release packages, installed under Wine.
+# Kelvara.exe and KelvaraConfig.exe under Wine end to end, the same on the 32-bit build under an
+# emulated 32-bit Wine, then the release packages, installed under Wine. Each stage's time is
+# shown at the end.
+#
+# usage: scripts/test.sh             every stage
+#        scripts/test.sh win32       only the 32-bit end-to-end stage (builds what it needs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+only=${1:-}
+stage_names=()
+stage_times=()
+stage_started=
+stage_name=
+# stage NAME [WHAT]: ends the stage that runs (recording its time) and starts NAME.
+stage() {
+    local now
+    now=$(date +%s)
+    if [ -n "$stage_name" ]; then
+        stage_names+=("$stage_name")
+        stage_times+=($((now - stage_started)))
+    fi
+    stage_name=$1
+    stage_started=$now
+    [ -z "$stage_name" ] || echo "== $stage_name${2:+: $2}"
+}
+show_times() {
+    stage ""
+    echo "== stage times"
+    local i total=0
+    for i in "${!stage_names[@]}"; do
+        printf '%-20s %4d:%02d\n' "${stage_names[$i]}" $((stage_times[i] / 60)) $((stage_times[i] % 60))
+        total=$((total + stage_times[i]))
+    done
+    printf '%-20s %4d:%02d\n' "total" $((total / 60)) $((total % 60))
+}
+trap 'status=$?; [ -z "$stage_name" ] || { show_times; [ $status -eq 0 ] || echo "== failed in: ${stage_names[-1]}"; }' EXIT
+
+# win32 end to end: the i686 Kelvara.exe, KelvaraConfig.exe, stand-in, keeper and driver in a
+# 32-bit prefix under the emulated 32-bit Wine (scripts/wine32.sh sets it up, or reuses it).
+win32_end_to_end() {
+    stage "win32 end to end" "the 32-bit build in a 32-bit prefix, under an emulated 32-bit Wine"
+    scripts/wine32.sh
+    cmake --preset win32 >/dev/null
+    cmake --build --preset win32
+    ctest --preset win32
+}
+
+if [ "$only" = "win32" ]; then
+    scripts/deps.sh
+    win32_end_to_end
+    show_times
+    echo "== the 32-bit end-to-end stage passed"
+    exit 0
+elif [ -n "$only" ]; then
+    echo "usage: $0 [win32]" >&2
+    exit 2
+fi
+
 scripts/deps.sh clang libclang-rt-14-dev clang-tidy
 
-echo "== native: logic on the simulated desktop"
+stage native "logic on the simulated desktop"
 cmake --preset native >/dev/null
 cmake --build --preset native
 # The fault matrix writes its summary beside itself; the line shown is the one of this run.
 rm -f build/native/tests/native/fault_matrix.txt
 ctest --preset native
-cat build/native/tests/native/fault_matrix.txt
+fault_summary=build/native/tests/native/fault_matrix.txt
+if [ ! -f "$fault_summary" ]; then
+    echo "the fault matrix wrote no summary ($fault_summary is missing): its test did not run" >&2
+    exit 1
+fi
+cat "$fault_summary"
 
-echo "== tidy: the naming rule and bug-prone checks over the product sources"
+stage tidy "the naming rule and bug-prone checks over the product sources"
 scripts/tidy.sh
 
-echo "== fuzz: the decoders, a few seconds each on the committed corpus"
+stage fuzz "the decoders, a few seconds each on the committed corpus"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 # The fuzzers talk a lot: their output goes to a log, of which the results are shown.
@@ -29,17 +88,16 @@ if ! ctest --preset fuzz -V --output-log build/fuzz/ctest.log >/dev/null; then
 fi
 grep -E 'Test #[0-9]+:|stat::number_of_executed_units' build/fuzz/ctest.log
 
-echo "== win64: Kelvara.exe under Wine"
+stage win64 "Kelvara.exe under Wine"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64
 ctest --preset win64
 
-echo "== win32: 32-bit Kelvara.exe (build only)"
-cmake --preset win32 >/dev/null
-cmake --build --preset win32
+win32_end_to_end
 
-echo "== packages: zips and installers, installed, upgraded and removed under Wine"
+stage packages "zips and installers, installed, upgraded and removed under Wine"
 scripts/package.sh
 tests/package/test.sh
 
+show_times
 echo "== all tests passed"

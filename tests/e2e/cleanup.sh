@@ -18,7 +18,6 @@ if [ $# -lt 1 ]; then
 fi
 state=$1
 keeper=${2:-}
-wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 envfile="$state/e2e.env"
 
@@ -66,13 +65,15 @@ if [ ! -f "$envfile" ]; then
     echo "cleanup: nothing to stop ($envfile is missing)"
     exit 0
 fi
-XVFB_PID= DISPLAY= WINEPREFIX=
+XVFB_PID= DISPLAY= WINEPREFIX= WINEARCH= WINE=
 # shellcheck disable=SC1090
 . "$envfile"
+wine=${WINE:-/usr/lib/wine/wine64}
 status=0
 
 if [ -n "$WINEPREFIX" ] && [ -d "$WINEPREFIX" ]; then
     export WINEPREFIX DISPLAY WINEDEBUG=-all
+    [ -z "$WINEARCH" ] || export WINEARCH
     if [ -n "$keeper" ] && [ -f "$keeper" ]; then
         timeout 20 "$wine" "$keeper" --stop </dev/null >/dev/null 2>&1 ||
             echo "cleanup: the keeper did not stop by itself"

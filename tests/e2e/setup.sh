@@ -6,6 +6,9 @@
 #   - a persistent wineserver for that prefix and the keeper program, so that Wine's
 #     desktop process stays up from one test to the next.
 # What the other scripts need is written to <state>/e2e.env (shell assignments).
+# KELVARA_WINE names the Wine loader (default: the machine's wine64) and KELVARA_WINEARCH the
+# prefix's architecture (win64 or win32); the 32-bit build runs under the emulated 32-bit Wine
+# that scripts/wine32.sh sets up, with the machine's wineserver on both sides.
 # Every helper process gets its standard input and output on /dev/null: they outlive this
 # script, and a test runner waits for the pipes it handed out to be closed.
 #
@@ -19,7 +22,8 @@ fi
 state=$(mkdir -p "$1" && cd "$1" && pwd)
 keeper=$2
 here=$(cd "$(dirname "$0")" && pwd)
-wine=/usr/lib/wine/wine64
+wine=${KELVARA_WINE:-/usr/lib/wine/wine64}
+winearch=${KELVARA_WINEARCH:-win64}
 wineserver=/usr/lib/wine/wineserver
 marlett=/usr/share/wine/fonts/marlett.ttf
 
@@ -76,15 +80,17 @@ pristine="$state/prefix-pristine"
     echo "XVFB_PID=$xvfb_pid"
     echo "DISPLAY=$display"
     echo "WINEPREFIX=$prefix"
+    echo "WINEARCH=$winearch"
+    echo "WINE=$wine"
 } >"$state/e2e.env"
 
 # --- Wine prefix -----------------------------------------------------------------------
-if [ ! -f "$pristine/.kelvara-e2e-ready" ]; then
+if [ "$(cat "$pristine/.kelvara-e2e-ready" 2>/dev/null)" != "$winearch" ]; then
     echo "setup: creating the pristine prefix $pristine"
     rm -rf "$pristine"
     mkdir -p "$pristine"
     (
-        export WINEPREFIX="$pristine" DISPLAY="$display" WINEDEBUG=-all
+        export WINEPREFIX="$pristine" DISPLAY="$display" WINEDEBUG=-all WINEARCH="$winearch"
         # No Mono or Gecko: nothing here needs them, and asking for them would wait forever.
         export WINEDLLOVERRIDES="mscoree=;mshtml="
         setsid "$wineserver" -p </dev/null >/dev/null 2>&1
@@ -101,14 +107,14 @@ if [ ! -f "$pristine/.kelvara-e2e-ready" ]; then
         echo "setup: the prefix did not take Managed=N" >&2
         exit 1
     }
-    touch "$pristine/.kelvara-e2e-ready"
+    echo "$winearch" >"$pristine/.kelvara-e2e-ready"
     echo "setup: pristine prefix ready after $(elapsed)"
 fi
 rm -rf "$prefix"
 cp -a "$pristine" "$prefix"
 
 # --- server and keeper -----------------------------------------------------------------
-export WINEPREFIX="$prefix" DISPLAY="$display" WINEDEBUG=-all
+export WINEPREFIX="$prefix" DISPLAY="$display" WINEDEBUG=-all WINEARCH="$winearch"
 setsid "$wineserver" -p </dev/null >/dev/null 2>&1
 # A program that crashes is reported by Wine's debugger (a backtrace on standard error) and
 # ended, rather than shown in a "Program Error" dialog that waits for a click forever while the
@@ -123,4 +129,4 @@ if ! "$wine" "$keeper" --wait </dev/null >/dev/null 2>&1; then
     echo "setup: the keeper's window did not appear" >&2
     exit 1
 fi
-echo "setup: desktop ready after $(elapsed) (prefix $prefix)"
+echo "setup: desktop ready after $(elapsed) (prefix $prefix, $winearch)"

@@ -34,7 +34,7 @@ std::vector<HWND> TopLevelWindows(DWORD pid) {
         std::vector<HWND> found;
     } search{pid, {}};
     EnumWindows(
-        [](HWND hwnd, LPARAM lp) -> BOOL {
+        [](HWND hwnd, LPARAM lp) CALLBACK -> BOOL {
             auto* s = reinterpret_cast<Search*>(lp);
             if (!s->pid || ProcessOf(hwnd) == s->pid)
                 s->found.push_back(hwnd);
