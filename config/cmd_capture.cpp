@@ -11,6 +11,7 @@
 #include "model/placement_record.h"
 #include "model/show_command.h"
 #include "platform/atomic_write.h"
+#include "platform/file.h"
 #include "platform/dpi_scope.h"
 #include "platform/window_placement.h"
 #include "platform/wnd.h"
@@ -23,7 +24,7 @@ namespace {
 // would ask for the edition at start, of either edition's class.
 CWnd* FindProToolsWindow(const CString& app, CString* wndClass) {
     settings::Effective e = settings::ReadEffective(ReaderFor(app));
-    LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName);
+    LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName, platform::PathExists);
     for (int i = 0; i < kEditionCount; ++i) {
         CString candidate = target.found ? target.wndClass : CString(kEditions[i].wndClass);
         *wndClass = candidate;

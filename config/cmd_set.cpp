@@ -15,6 +15,17 @@
 namespace config {
 namespace {
 
+PathFound FoundAt(const char* path) {
+    switch (platform::KindOf(path)) {
+    case platform::PathKind::kFile:
+        return PathFound::kFile;
+    case platform::PathKind::kFolder:
+        return PathFound::kFolder;
+    default:
+        return PathFound::kNothing;
+    }
+}
+
 int RefusedWrite(const CommandLine& line, const char* name) {
     Complain(line.name, CString("cannot store \"") + name + "\" under " +
                             settings::SectionKeyPath(line.app) +
@@ -63,7 +74,7 @@ int RunSetExe(const CommandLine& line) {
         Complain(line.name, CString("\"") + line.operand + "\" is not a usable path");
         return kExitFailed;
     }
-    switch (CheckExecutable(fullPath)) {
+    switch (CheckExecutable(fullPath, FoundAt(fullPath))) {
     case ExecutableCheck::kMissing:
         Complain(line.name, fullPath + " does not exist");
         return kExitFailed;

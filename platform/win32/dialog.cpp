@@ -69,6 +69,9 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         // The default processing passes the focus on to a control; a dialog that keeps its own
         // focus takes it instead.
         return dialog->KeepsOwnFocus() ? TRUE : FALSE;
+    case WM_DESTROY:
+        dialog->OnDestroy();
+        return FALSE;
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<INT_PTR>(dialog->OnQueryDragIcon());
         break;
