@@ -14,10 +14,6 @@ constexpr const char kSessionLock[] = "Local\\Kelvara.Launcher";
 
 } // namespace
 
-CLauncherApp* LauncherApp() {
-    return static_cast<CLauncherApp*>(AfxGetApp());
-}
-
 BOOL CLauncherApp::InitInstance() {
     platform::InitCommonControls();
     CWinApp::InitInstance();
@@ -37,7 +33,7 @@ BOOL CLauncherApp::InitInstance() {
         return FALSE;
     }
 
-    CLauncherDlg dlg;
+    CLauncherDlg dlg(m_store);
     m_pMainWnd = &dlg;
     dlg.DoModal();
     m_pMainWnd = nullptr; // never outlives the dialog, even when it could not be created

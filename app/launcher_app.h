@@ -1,5 +1,5 @@
 // CLauncherApp: the application object. It refuses a second Pro Tools, otherwise runs the
-// launcher dialog, and owns the settings store.
+// launcher dialog, and owns the settings store, which it hands to the dialog.
 #pragma once
 
 #include "settings/settings_store.h"
@@ -18,12 +18,6 @@ public:
     BOOL WriteProfileString(const char* section, const char* name, const char* value) const;
     BOOL WriteProfileInt(const char* section, const char* name, int value) const;
 
-    // The store behind the profile functions, for reads that must tell what they found.
-    const SettingsStore& Settings() const { return m_store; }
-
 private:
     SettingsStore m_store;
 };
-
-// The running application object.
-CLauncherApp* LauncherApp();

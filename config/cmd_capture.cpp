@@ -11,6 +11,7 @@
 #include "model/placement_record.h"
 #include "model/show_command.h"
 #include "platform/atomic_write.h"
+#include "platform/file.h"
 #include "platform/dpi_scope.h"
 #include "platform/window_placement.h"
 #include "platform/wnd.h"
@@ -25,7 +26,7 @@ namespace {
 // user's, so where they chose the class, source says so.
 CWnd* FindProToolsWindow(const CString& app, CString* wndClass, CString* source) {
     settings::Effective e = settings::ReadEffective(ReaderFor(app));
-    LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName);
+    LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName, platform::PathExists);
     if (target.found)
         *source = CString(", the class for ") + target.fullPath + ", which Kelvara starts by " +
                   "this account's settings of " + app;

@@ -4,7 +4,7 @@
 #include "config/output.h"
 #include "config/placement_text.h"
 #include "model/number_text.h"
-#include "model/placement_file.h"
+#include "config/placement_file_reader.h"
 #include "model/placement_record.h"
 #include "model/show_command.h"
 

@@ -6,7 +6,9 @@
 #include "config/settings_access.h"
 #include "model/delay.h"
 #include "model/editions.h"
+#include "config/placement_file_reader.h"
 #include "model/launch_target.h"
+#include "platform/file.h"
 #include "model/number_text.h"
 #include "platform/wnd.h"
 #include "settings/effective_settings.h"
@@ -81,7 +83,7 @@ CString RunningText(const LaunchTarget& target) {
 
 int RunShow(const CommandLine& line) {
     settings::Effective e = settings::ReadEffective(ReaderFor(line.app));
-    LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName);
+    LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName, platform::PathExists);
     PlacementFile placement = ReadPlacementFile(kPlacementFilePath);
 
     CString text = CString("Settings of ") + line.app + " for this user (" +

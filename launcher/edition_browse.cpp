@@ -1,14 +1,26 @@
 // Choosing the edition in the list and browsing for its executable at the setup prompt.
 #include "launcher/launcher_dlg.h"
 #include "model/editions.h"
+#include "model/executable_choice.h"
 #include "model/paths.h"
-#include "platform/file.h"
 #include "platform/file_dialog.h"
+#include "platform/file_info.h"
 
 namespace {
 
 constexpr UINT kBrowseFlags = 0x100C; // file must exist, no change of folder, no read-only box
 constexpr const char kBrowseFilter[] = "Executable Files (*.exe)|*.exe|All Files (*.*)|*.*||";
+
+PathFound FoundAt(const char* path) {
+    switch (platform::KindOf(path)) {
+    case platform::PathKind::kFile:
+        return PathFound::kFile;
+    case platform::PathKind::kFolder:
+        return PathFound::kFolder;
+    default:
+        return PathFound::kNothing;
+    }
+}
 
 } // namespace
 
@@ -23,10 +35,12 @@ void CLauncherDlg::OnBrowse() {
     if (dlg.DoModal() == IDOK)
         m_strFullPath = dlg.GetPathName();
 
-    // After a cancel the path from before is judged again: it may have appeared meanwhile.
-    int edition = EditionFromFileName(GetFilePart(m_strFullPath));
-    if (edition >= 0 && platform::PathExists(m_strFullPath)) {
+    // After a cancel the path from before is judged again: it may have appeared meanwhile. The
+    // rule is the one KelvaraConfig applies to "set exe", so a folder named like an executable is
+    // refused here too: the shell would open it in a folder window, and no Pro Tools would come.
+    if (CheckExecutable(m_strFullPath, FoundAt(m_strFullPath)) == ExecutableCheck::kAccepted) {
         // Watch for, and show, the edition actually being started.
+        int edition = EditionFromFileName(GetFilePart(m_strFullPath));
         m_nVersion = edition;
         m_strWndClass = kEditions[edition].wndClass;
         Launch();

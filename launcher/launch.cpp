@@ -1,13 +1,12 @@
 // Starting Pro Tools through the shell, and reporting a refused start.
-#include "app/launcher_app.h"
-#include "settings/settings_names.h"
 #include "launcher/launcher_dlg.h"
 #include "launcher/timers.h"
 #include "model/delay.h"
 #include "model/paths.h"
 #include "model/shell_errors.h"
 #include "platform/system.h"
-
+#include "platform/winapp.h"
+#include "settings/settings_names.h"
 
 void CLauncherDlg::Launch() {
     GetWindowText(m_strTitle); // before anything changes the caption
@@ -25,12 +24,11 @@ void CLauncherDlg::Launch() {
 
     m_strFolder = GetFolderPart(m_strFullPath) + "\\";
     m_strExeName = GetFilePart(m_strFullPath);
-    CLauncherApp* app = LauncherApp();
-    app->WriteProfileString(m_strSection, settings::kProgramFolder, m_strFolder);
-    app->WriteProfileString(m_strSection, settings::kProgramExecutable, m_strExeName);
+    m_settings.WriteString(m_strSection, settings::kProgramFolder, m_strFolder);
+    m_settings.WriteString(m_strSection, settings::kProgramExecutable, m_strExeName);
 
     int delay = ClampDelay(static_cast<int>(
-        app->GetProfileInt(m_strSection, settings::kProgramDelay, settings::kDefaultDelay)));
+        m_settings.GetInt(m_strSection, settings::kProgramDelay, settings::kDefaultDelay)));
 
     int failure = 0;
     if (!platform::ShellOpen(platform::DesktopWindow(), m_strFullPath, &failure)) {

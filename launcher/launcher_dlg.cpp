@@ -1,12 +1,12 @@
 #include "launcher/launcher_dlg.h"
 
-#include "settings/settings_names.h"
 #include "model/editions.h"
 #include "platform/instance.h"
 #include "platform/system.h"
+#include "settings/settings_names.h"
 
-CLauncherDlg::CLauncherDlg(CWnd* pParent)
-    : CDialog(IDD, pParent), m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)),
+CLauncherDlg::CLauncherDlg(const SettingsStore& settings, CWnd* pParent)
+    : CDialog(IDD, pParent), m_settings(settings), m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)),
       m_strSection(settings::kSection), m_strWndClass(kEditions[0].wndClass),
       m_strProToolsExe(kEditions[0].exeName), m_strProToolsLeExe(kEditions[1].exeName) {}
 
@@ -37,4 +37,15 @@ void CLauncherDlg::OnCommand(UINT id, UINT notifyCode) {
         OnSelchangeVersion();
     else
         CDialog::OnCommand(id, notifyCode);
+}
+
+void CLauncherDlg::OnDestroy() {
+    // A property must be gone before its window is: the system does not remove it for us.
+    platform::UnmarkWindow(m_hWnd, kWindowMark);
+    CDialog::OnDestroy();
+}
+
+CLauncherDlg::Choice CLauncherDlg::CurrentChoice() const {
+    return Choice{m_nVersion,    m_strExeName,      m_strWndClass,
+                  m_strFullPath, m_bReady != FALSE, m_bMaximize != FALSE};
 }

@@ -1,5 +1,12 @@
 // CLauncherDlg: the program's one window. It shows the launching notice or the setup prompt, the
 // edition list with Browse, and the executable's path; its caption counts while Pro Tools starts.
+//
+// The application makes it with the settings store it owns; the dialog reads and writes its
+// settings through that store alone, and knows nothing else of the application.
+//
+// "Version" in m_nVersion and OnSelchangeVersion means the Pro Tools edition (Pro Tools or
+// Pro Tools LE), as the list's label "Pro Tools version:" says; they keep the names they have
+// always had.
 #pragma once
 
 #include "platform/button.h"
@@ -7,16 +14,52 @@
 #include "platform/dialog.h"
 #include "platform/static_control.h"
 #include "res/resource.h"
+#include "settings/settings_store.h"
 
 class CLauncherDlg : public CDialog {
 public:
-    explicit CLauncherDlg(CWnd* pParent = nullptr);
+    // The store must outlive the dialog.
+    explicit CLauncherDlg(const SettingsStore& settings, CWnd* pParent = nullptr);
     ~CLauncherDlg() override = default;
 
     enum { IDD = IDD_LAUNCHER_DIALOG };
     // The property by which a second launcher finds this one's window.
     static constexpr const char kWindowMark[] = "Kelvara.Launcher";
 
+    // What start-up resolution, the edition list and Browse have decided so far; for tests.
+    struct Choice {
+        int edition;      // m_nVersion
+        CString exeName;  // m_strExeName
+        CString wndClass; // m_strWndClass
+        CString fullPath; // m_strFullPath
+        bool ready;       // m_bReady
+        bool maximize;    // m_bMaximize
+    };
+    Choice CurrentChoice() const;
+
+    // The framework's handlers, called by the dialog procedure.
+    void DoDataExchange(CDataExchange* pDX) override;  // launcher_dlg.cpp
+    BOOL OnInitDialog() override;                      // launcher_dlg.cpp
+    void OnCommand(UINT id, UINT notifyCode) override; // launcher_dlg.cpp
+    void OnDestroy() override;                         // launcher_dlg.cpp
+    void OnTimer(TimerId id) override;                 // timers.cpp
+    void OnSysCommand(UINT id, long param) override;   // system_menu_icon.cpp
+    void OnPaint() override;                           // system_menu_icon.cpp
+    HCURSOR OnQueryDragIcon() override;                // system_menu_icon.cpp
+
+private:
+    void AddAboutItem();             // system_menu_icon.cpp
+    void ResolveExecutable();        // startup.cpp
+    void ShowSetupPrompt();          // startup.cpp
+    void OnSelchangeVersion();       // edition_browse.cpp
+    void OnBrowse();                 // edition_browse.cpp
+    void Launch();                   // launch.cpp
+    void ReportShellError(int code); // launch.cpp
+    // False only when the placement file was opened but could not be read; that failure has
+    // been reported and the hand-over must not close the dialog.
+    bool RestoreWindowPlacement(); // placement.cpp
+
+    const SettingsStore& m_settings;
     HICON m_hIcon;
     CStatic m_ctlMessage;
     CButton m_btnBrowse;
@@ -29,31 +72,10 @@ public:
     CString m_strWndClass;
     CString m_strProToolsExe;
     CString m_strProToolsLeExe;
-    int m_nVersion = 0;
+    int m_nVersion = 0;             // the edition: the row of the edition list
     int m_nCount = 0;               // seconds shown in the caption
     CWnd* m_pProToolsWnd = nullptr; // Pro Tools main window; never owned
     CString m_strTitle;
     BOOL m_bMaximize = FALSE;
     CComboBox m_cboVersion;
-
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    void OnCommand(UINT id, UINT notifyCode) override;
-    void OnTimer(TimerId id) override;
-    void OnSysCommand(UINT id, long param) override;
-    void OnPaint() override;
-    HCURSOR OnQueryDragIcon() override;
-
-    void ShowSetupPrompt();
-    void OnSelchangeVersion();
-    void OnBrowse();
-    void Launch();
-    void ReportShellError(int code);
-    // False only when the placement file was opened but could not be read; that failure has
-    // been reported and the hand-over must not close the dialog.
-    bool RestoreWindowPlacement();
-
-private:
-    void AddAboutItem();
-    void ResolveExecutable();
 };

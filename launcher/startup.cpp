@@ -1,17 +1,17 @@
 // The second half of the dialog's start: which executable to start, and whether to ask first.
-#include "app/launcher_app.h"
-#include "settings/settings_names.h"
 #include "launcher/launcher_dlg.h"
 #include "launcher/timers.h"
 #include "model/editions.h"
 #include "model/launch_target.h"
+#include "platform/file.h"
+#include "platform/winapp.h"
+#include "settings/settings_names.h"
 
 void CLauncherDlg::ResolveExecutable() {
-    CLauncherApp* app = LauncherApp();
     // Delay and Maximize are written back as read, so both are always present in the store; a
     // missing or malformed value is replaced by its default. A value the store failed to deliver
     // is left alone: writing the default back would destroy the user's setting.
-    const SettingsStore& store = app->Settings();
+    const SettingsStore& store = m_settings;
     unsigned delay = settings::kDefaultDelay;
     if (store.ReadInt(m_strSection, settings::kProgramDelay, &delay) !=
         SettingsStore::Lookup::kUnreadable)
@@ -22,11 +22,9 @@ void CLauncherDlg::ResolveExecutable() {
         store.WriteInt(m_strSection, settings::kMaximize, maximize);
     m_bMaximize = static_cast<BOOL>(maximize);
 
-    m_strFolder =
-        app->GetProfileString(m_strSection, settings::kProgramFolder, settings::kDefaultFolder);
-    m_strExeName =
-        app->GetProfileString(m_strSection, settings::kProgramExecutable, m_strProToolsExe);
-    LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName);
+    m_strFolder = store.GetString(m_strSection, settings::kProgramFolder, settings::kDefaultFolder);
+    m_strExeName = store.GetString(m_strSection, settings::kProgramExecutable, m_strProToolsExe);
+    LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
     if (target.found) {
         m_strExeName = target.exeName;
         m_strFullPath = target.fullPath;

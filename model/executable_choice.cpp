@@ -2,13 +2,11 @@
 
 #include "model/editions.h"
 #include "model/paths.h"
-#include "platform/file_info.h"
 
-ExecutableCheck CheckExecutable(const CString& fullPath) {
-    platform::PathKind kind = platform::KindOf(fullPath);
-    if (kind == platform::PathKind::kNone)
+ExecutableCheck CheckExecutable(const CString& fullPath, PathFound found) {
+    if (found == PathFound::kNothing)
         return ExecutableCheck::kMissing;
-    if (kind == platform::PathKind::kFolder)
+    if (found == PathFound::kFolder)
         return ExecutableCheck::kFolder;
     return EditionFromFileName(GetFilePart(fullPath)) >= 0 ? ExecutableCheck::kAccepted
                                                            : ExecutableCheck::kNotProTools;

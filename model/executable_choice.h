@@ -1,12 +1,16 @@
-// Which files may be stored as the Pro Tools executable, and how they are stored: the rules of
-// Kelvara's Browse button.
+// Which files may be stored as the Pro Tools executable, and how they are stored: the one rule of
+// Kelvara's Browse button, used by the launcher's prompt and by KelvaraConfig's "set exe".
 #pragma once
 
 #include "platform/cstring.h"
 
 enum class ExecutableCheck { kAccepted, kMissing, kFolder, kNotProTools };
 
-// Accepted: an existing file whose name is one of the editions' executables, any letter case.
-ExecutableCheck CheckExecutable(const CString& fullPath);
+// What the caller found on the file system at the path.
+enum class PathFound { kNothing, kFile, kFolder };
+
+// Accepted: an existing file whose name is one of the editions' executables, any letter case. A
+// folder is refused whatever its name: starting it would open a folder window, not Pro Tools.
+ExecutableCheck CheckExecutable(const CString& fullPath, PathFound found);
 // The folder as Kelvara stores it: the path up to the file name, followed by a backslash.
 CString StoredFolderOf(const CString& fullPath);

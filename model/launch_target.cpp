@@ -1,20 +1,20 @@
 #include "model/launch_target.h"
 
 #include "model/editions.h"
-#include "platform/file.h"
 
-LaunchTarget ResolveLaunchTarget(const CString& folder, const CString& exeName) {
+LaunchTarget ResolveLaunchTarget(const CString& folder, const CString& exeName,
+                                 PathExistsQuery exists) {
     LaunchTarget target;
     target.exeName = exeName;
     target.fullPath = folder + exeName;
-    if (platform::PathExists(target.fullPath)) {
+    if (exists(target.fullPath)) {
         target.found = true;
         target.wndClass = GetMainWndClass(exeName);
         return target;
     }
     const ProToolsEdition& le = kEditions[1];
     CString lePath = folder + le.exeName;
-    if (platform::PathExists(lePath)) {
+    if (exists(lePath)) {
         target.found = true;
         target.fellBackToLe = true;
         target.exeName = le.exeName;

@@ -14,5 +14,10 @@ struct LaunchTarget {
     CString wndClass; // empty when not found: the class follows the edition chosen at the prompt
 };
 
-// The folder carries its own final backslash, as stored. Looks at the file system.
-LaunchTarget ResolveLaunchTarget(const CString& folder, const CString& exeName);
+// Answers whether something exists at the path; the caller asks the file system.
+using PathExistsQuery = bool (*)(const char* path);
+
+// The folder carries its own final backslash, as stored. The LE path is asked about only when the
+// stored executable is missing.
+LaunchTarget ResolveLaunchTarget(const CString& folder, const CString& exeName,
+                                 PathExistsQuery exists);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/types.h"
 
@@ -17,8 +18,13 @@ enum class PlacementFileState {
 
 struct PlacementFile {
     PlacementFileState state = PlacementFileState::kMissing;
-    std::size_t size = 0;     // bytes in the file (counted up to 1 MiB)
+    std::size_t size = 0;     // bytes in the file (counted up to kCountedSize)
     PlacementRecord record{}; // as stored, when it applies
 };
 
-PlacementFile ReadPlacementFile(const char* path);
+// A placement file is 44 bytes; past this its size is reported as "at least".
+constexpr std::size_t kCountedSize = std::size_t{1024} * 1024;
+
+// Judges a file that was read: first holds its first bytes, as many as it has up to a record's
+// size; size is how many bytes it has in all (counted up to kCountedSize).
+PlacementFile JudgePlacementFile(const std::uint8_t* first, std::size_t size);

@@ -61,6 +61,8 @@ void CDialog::OnPaint() {
     Default();
 }
 
+void CDialog::OnDestroy() {}
+
 HCURSOR CDialog::OnQueryDragIcon() {
     Default();
     return nullptr;

@@ -46,6 +46,8 @@ public:
     virtual void OnSysCommand(UINT id, long param);
     virtual void OnPaint();
     virtual HCURSOR OnQueryDragIcon();
+    // The window is being destroyed and still exists; nothing is left to the platform.
+    virtual void OnDestroy();
 
 protected:
     void Default() { m_bDefault = true; }

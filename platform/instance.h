@@ -23,6 +23,8 @@ private:
 
 // Marks a top-level window so that another process can find it by the mark.
 void MarkWindow(HWND window, const char* mark);
+// Takes the mark off again; a window must lose it before it is destroyed.
+void UnmarkWindow(HWND window, const char* mark);
 // Brings the window with this mark (or the box it has open) to the front; false when none is.
 bool BringMarkedWindowToFront(const char* mark);
 

@@ -212,6 +212,8 @@ int CDialog::DoModal() {
         Dispatch(event);
     }
 
+    OnDestroy(); // as WM_DESTROY: the window still exists
+
     // The window is gone: its timers and pending messages die with it. activeTimers keeps what
     // was running at the end, for the tests to see.
     auto& events = desk.Events();

@@ -26,6 +26,12 @@ void MarkWindow(HWND window, const char* mark) {
         dialog->mark = mark;
 }
 
+void UnmarkWindow(HWND window, const char* mark) {
+    sim::DialogRecord* dialog = sim::Desktop::Current().DialogOf(window);
+    if (dialog && dialog->mark == mark)
+        dialog->mark.clear();
+}
+
 bool BringMarkedWindowToFront(const char* mark) {
     sim::Desktop& desktop = sim::Desktop::Current();
     for (sim::ForeignWindow& window : desktop.Windows()) {

@@ -1,6 +1,7 @@
 // Starting programs through the shell, and the common controls, on the simulated desktop: the
 // shell's result is scripted, and a started program shows the windows the test gave it.
 #include "platform/sim/desktop.h"
+#include "platform/shell_result.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -19,7 +20,8 @@ bool ShellOpen(HWND owner, const char* file, int* failure) {
         result = scripted->second;
     else if (desktop.File(file))
         result = 42;
-    if (result > 32) {
+    int code = ShellResultCode(static_cast<std::uintptr_t>(result));
+    if (code > kShellLastError) {
         desktop.shellCalls.back().started = true;
         auto program = desktop.programs.find(key);
         if (program != desktop.programs.end()) {
@@ -32,7 +34,7 @@ bool ShellOpen(HWND owner, const char* file, int* failure) {
         }
         return true;
     }
-    *failure = static_cast<int>(result);
+    *failure = code;
     return false;
 }
 

@@ -5,25 +5,38 @@
 
 namespace {
 
-// Centres a dialog over its owner, or on the work area when it has none.
+// The start of a span of this length centred on [low, high), moved as little as needed to lie
+// within [workLow, workHigh); a span longer than the work area keeps its start on it.
+int CentredWithin(int low, int high, int length, int workLow, int workHigh) {
+    int start = low + (high - low - length) / 2;
+    if (start + length > workHigh)
+        start = workHigh - length;
+    if (start < workLow)
+        start = workLow;
+    return start;
+}
+
+// Centres a dialog over its owner, or on the work area when it has none; either way it is kept
+// inside the work area of the owner's monitor, so that a box opened over a window at a screen
+// edge is seen whole.
 void CentreWindow(HWND window, HWND owner) {
-    RECT area;
-    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) {
+    bool overOwner = owner && ::IsWindowVisible(owner) && !::IsIconic(owner);
+    MONITORINFO info;
+    info.cbSize = sizeof info;
+    HMONITOR monitor = overOwner ? ::MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                                 : ::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY);
+    if (!monitor || !::GetMonitorInfoA(monitor, &info))
+        return;
+    RECT work = info.rcWork;
+    RECT area = work;
+    if (overOwner)
         ::GetWindowRect(owner, &area);
-    } else {
-        MONITORINFO info;
-        info.cbSize = sizeof info;
-        HMONITOR monitor = ::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY);
-        if (!monitor || !::GetMonitorInfoA(monitor, &info))
-            return;
-        area = info.rcWork;
-    }
     RECT rect;
     ::GetWindowRect(window, &rect);
     int width = rect.right - rect.left;
     int height = rect.bottom - rect.top;
-    int x = area.left + (area.right - area.left - width) / 2;
-    int y = area.top + (area.bottom - area.top - height) / 2;
+    int x = CentredWithin(area.left, area.right, width, work.left, work.right);
+    int y = CentredWithin(area.top, area.bottom, height, work.top, work.bottom);
     ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -69,6 +82,9 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         // The default processing passes the focus on to a control; a dialog that keeps its own
         // focus takes it instead.
         return dialog->KeepsOwnFocus() ? TRUE : FALSE;
+    case WM_DESTROY:
+        dialog->OnDestroy();
+        return FALSE;
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<INT_PTR>(dialog->OnQueryDragIcon());
         break;

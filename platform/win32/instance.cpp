@@ -28,6 +28,10 @@ void MarkWindow(HWND window, const char* mark) {
     ::SetPropA(window, mark, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(1)));
 }
 
+void UnmarkWindow(HWND window, const char* mark) {
+    ::RemovePropA(window, mark);
+}
+
 namespace {
 
 struct Search {

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "platform/shell_result.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -15,10 +16,10 @@ void InitCommonControls() {
 
 bool ShellOpen(HWND owner, const char* file, int* failure) {
     HINSTANCE started = ::ShellExecuteA(owner, "open", file, nullptr, nullptr, SW_SHOWNORMAL);
-    auto result = reinterpret_cast<std::intptr_t>(started);
-    if (result > 32)
+    int result = ShellResultCode(reinterpret_cast<std::uintptr_t>(started));
+    if (result > kShellLastError)
         return true;
-    *failure = static_cast<int>(result);
+    *failure = result;
     return false;
 }
 

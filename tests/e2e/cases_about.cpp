@@ -57,6 +57,64 @@ void RunAbout(const Options& options, const AboutRow& row) {
     EscapeAndExpectExit(k);
 }
 
+// ---- cases: the About box over a launcher moved to a screen edge -------------------------
+
+struct EdgeRow {
+    const char* name;
+    bool farCorner; // the bottom-right corner; else the top-left one
+};
+
+const EdgeRow kEdges[] = {
+    {"about_box_at_bottom_right_edge", true},
+    {"about_box_at_top_left_edge", false},
+};
+
+// Centred over a launcher that hangs off the screen, the About box would hang off too; it is kept
+// whole inside the work area of the launcher's monitor.
+void AboutAtScreenEdge(const Options& options, const EdgeRow& row) {
+    Scene scene(options, row.name);
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k) || !WaitPrompt(k))
+        return;
+    MONITORINFO monitor;
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoA(MonitorFromWindow(k.dialog, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        Fail("no monitor for the launcher dialog");
+        return;
+    }
+    RECT work = monitor.rcWork;
+    RECT dialog;
+    GetWindowRect(k.dialog, &dialog);
+    int width = dialog.right - dialog.left;
+    int height = dialog.bottom - dialog.top;
+    // A quarter of the dialog stays on the screen.
+    int x = row.farCorner ? work.right - width / 4 : work.left - width * 3 / 4;
+    int y = row.farCorner ? work.bottom - height / 4 : work.top - height * 3 / 4;
+    SetWindowPos(k.dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PostMessageA(k.dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    HWND about = nullptr;
+    if (!WaitUntil([&] { return (about = FindOwnedDialog(k.dialog, "About Kelvara")) != nullptr; },
+                   8000)) {
+        Fail("no \"About Kelvara\" box; windows of Kelvara: %s",
+             DescribeWindows(k.process.pid).c_str());
+        return;
+    }
+    RECT box;
+    GetWindowRect(about, &box);
+    Note("work area %ld,%ld-%ld,%ld; launcher at %d,%d; About box %ld,%ld-%ld,%ld", work.left,
+         work.top, work.right, work.bottom, x, y, box.left, box.top, box.right, box.bottom);
+    ExpectTrue("the About box lies inside the work area",
+               box.left >= work.left && box.top >= work.top && box.right <= work.right &&
+                   box.bottom <= work.bottom);
+    // Moved only as far as needed: it touches the edge the launcher hangs over.
+    ExpectTrue("the About box touches the edge the launcher hangs over",
+               row.farCorner ? box.right == work.right && box.bottom == work.bottom
+                             : box.left == work.left && box.top == work.top);
+    PostMessageA(about, WM_COMMAND, IDOK, 0);
+    ExpectTrue("the About box closed on OK", WaitUntil([&] { return !IsWindow(about); }, 3000));
+    EscapeAndExpectExit(k);
+}
+
 // ---- case: the About box open while Kelvara polls and hands over ----------------------
 
 // Opened while polling, the About box is modal: the launcher's timers still run behind it, so
@@ -121,6 +179,7 @@ void AboutWhileLaunching(const Options& options) {
 
 void AddAboutCases(CaseList& cases) {
     AddRows(cases, kAbouts, RunAbout);
+    AddRows(cases, kEdges, AboutAtScreenEdge);
     cases.push_back({"about_while_launching", AboutWhileLaunching});
 }
 

@@ -18,6 +18,7 @@ constexpr const char kPromptMessage[] =
 // while the prompt is up.
 class PromptDlg : public CLauncherDlg {
 public:
+    explicit PromptDlg(const SettingsStore& settings) : CLauncherDlg(settings) {}
     void OnPaint() override {
         if (onPaint)
             onPaint();
@@ -42,7 +43,7 @@ protected:
         EXPECT_TRUE(Dialog().captions.empty());
     }
 
-    PromptDlg m_dlg;
+    PromptDlg m_dlg{m_settings};
 };
 
 TEST_F(Browse, FileDialogAsksForAnExecutableOwnedByTheLauncher) {
@@ -85,10 +86,11 @@ TEST_P(EditionRows, FollowTheLastRowChosen) {
     m_desktop.PressKey(300, sim::kVkEscape);
     Run();
 
-    EXPECT_EQ(m_dlg.m_nVersion, c.version);
-    EXPECT_STREQ(m_dlg.m_strExeName.GetString(), c.exeName);
-    EXPECT_STREQ(m_dlg.m_strWndClass.GetString(), c.wndClass);
-    EXPECT_STREQ(m_dlg.m_strFullPath.GetString(), kProToolsLe); // the last path probed
+    CLauncherDlg::Choice choice = m_dlg.CurrentChoice();
+    EXPECT_EQ(choice.edition, c.version);
+    EXPECT_STREQ(choice.exeName.GetString(), c.exeName);
+    EXPECT_STREQ(choice.wndClass.GetString(), c.wndClass);
+    EXPECT_STREQ(choice.fullPath.GetString(), kProToolsLe); // the last path probed
     ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
     EXPECT_EQ(m_desktop.fileDialogs[0].fileName, c.exeName);
     ExpectPrompt(c.version);
@@ -146,7 +148,7 @@ TEST_P(BrowseChoice, LaunchesAPresentProToolsExecutableElsePromptsAgain) {
     EXPECT_EQ(m_desktop.shellCalls[0].at, 100);
     EXPECT_EQ(Text(IDC_PATH), c.chosen);
     EXPECT_EQ(Dialog().Find(IDC_VERSION)->selection, c.launchedEdition);
-    EXPECT_EQ(m_dlg.m_nVersion, c.launchedEdition);
+    EXPECT_EQ(m_dlg.CurrentChoice().edition, c.launchedEdition);
     // The poll watches the launched edition's class: it finds the window at its first tick.
     ASSERT_FALSE(Dialog().captions.empty());
     EXPECT_EQ(Dialog().captions[0].text, "Kelvara - 1");
@@ -168,6 +170,20 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"Missing", -1, "D:\\PT\\ProTools.exe", false, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The path judged after a cancel may name a folder that bears the executable's name; starting it
+// would open a folder window, so the prompt comes back, as "set exe" refuses it.
+TEST_F(Browse, AFolderNamedLikeTheExecutableIsNotLaunched) {
+    // At the prompt, a folder appears at the path start-up left, where it found nothing.
+    m_desktop.At(50, sim::Action::kPaint);
+    m_dlg.onPaint = [&] { m_desktop.AddFolder(kProToolsLe); };
+    m_desktop.fileDialogAnswers = {{IDCANCEL, ""}};
+    m_desktop.Click(100, IDC_BROWSE);
+    m_desktop.PressKey(200, sim::kVkEscape);
+    Run();
+    EXPECT_STREQ(m_dlg.CurrentChoice().fullPath.GetString(), kProToolsLe);
+    ExpectPrompt(0);
+}
+
 TEST_F(Browse, CancelWithNothingNewPromptsAgainAndBrowseStillWorks) {
     InstallProTools("D:\\PT\\ProTools.exe", 0);
     m_desktop.fileDialogAnswers = {{IDCANCEL, ""}, {IDOK, "D:\\PT\\ProTools.exe"}};
@@ -176,7 +192,7 @@ TEST_F(Browse, CancelWithNothingNewPromptsAgainAndBrowseStillWorks) {
     m_desktop.Click(300, IDC_BROWSE);
     m_dlg.onPaint = [&] {
         ExpectPrompt(0);
-        EXPECT_STREQ(m_dlg.m_strFullPath.GetString(), kProToolsLe);
+        EXPECT_STREQ(m_dlg.CurrentChoice().fullPath.GetString(), kProToolsLe);
     };
     Run();
 

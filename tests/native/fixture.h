@@ -28,11 +28,12 @@ protected:
     }
 
     // Runs one launcher dialog by itself, inside an application named and rooted as at start-up;
-    // the dialog object stays for the test to look at its members.
+    // the dialog, made with m_settings, stays for the test to look at what it chose.
     void RunDialog(CLauncherDlg& dlg) {
         CLauncherApp app;
         app.InitApplication();
         app.SetRegistryKey(settings::kVendor);
+        m_settings.SetRoot(settings::kVendor, app.m_pszAppName);
         app.m_pMainWnd = &dlg;
         dlg.DoModal();
         app.m_pMainWnd = nullptr;
@@ -67,6 +68,8 @@ protected:
     }
 
     sim::Desktop m_desktop;
+    // The store a dialog under test is made with; rooted as the application's when it runs.
+    SettingsStore m_settings;
 };
 
 } // namespace testing_support

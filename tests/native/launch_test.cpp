@@ -177,7 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShellErrorCase{1, "An error 1 occured."}, ShellErrorCase{4, "An error 4 occured."},
         ShellErrorCase{28, "An error 28 occured."}, ShellErrorCase{31, "An error 31 occured."},
         ShellErrorCase{32, "An error 32 occured."}, ShellErrorCase{-1, "An error -1 occured."},
-        ShellErrorCase{-2147483647 - 1, "An error -2147483648 occured."}),
+        ShellErrorCase{-2147483647 - 1, "An error -2147483648 occured."},
+        // Only the low 32 bits count, signed, as on a 32-bit build: a 64-bit answer whose upper
+        // half is set does not turn a refusal into a start.
+        ShellErrorCase{std::intptr_t{0x100000002}, "The specified file was not found."},
+        ShellErrorCase{std::intptr_t{0xFFFFFFFF}, "An error -1 occured."},
+        ShellErrorCase{std::intptr_t{0x80000000}, "An error -2147483648 occured."}),
     [](const auto& info) {
         std::intptr_t code = info.param.code;
         return (code < 0 ? "Minus" : "Code") + std::to_string(code < 0 ? -code : code);

@@ -48,12 +48,12 @@ TEST_P(SecondLauncher, BringsTheFirstToTheFrontAndStartsNothing) {
     EXPECT_EQ(m_desktop.heldLocks, std::set<std::string>{kLock}) << "the first keeps its lock";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, SecondLauncher,
-    ::testing::Values(SecondStart{"SameName", kLauncherPath, false},
-                      SecondStart{"RenamedCopy", "D:\\Tools\\Launcher.exe", false},
-                      SecondStart{"ProToolsAlreadyUp", kLauncherPath, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, SecondLauncher,
+                         ::testing::Values(SecondStart{"SameName", kLauncherPath, false},
+                                           SecondStart{"RenamedCopy", "D:\\Tools\\Launcher.exe",
+                                                       false},
+                                           SecondStart{"ProToolsAlreadyUp", kLauncherPath, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The lock is one name whatever the executable is called, held while the launcher runs and let
 // go when it ends, also after refusing because Pro Tools runs.
@@ -73,10 +73,39 @@ TEST_F(SingleLauncher, HoldsOneSessionLockForTheLengthOfItsRun) {
     EXPECT_EQ(m_desktop.messageBoxes[0].text, "Pro Tools is already running ");
 }
 
-TEST_F(SingleLauncher, MarksItsDialogForTheNextLauncherToFind) {
+// A launcher dialog that notes its mark as its window is destroyed.
+class DestroyWatchDlg : public CLauncherDlg {
+public:
+    DestroyWatchDlg(const SettingsStore& settings, sim::Desktop& desktop)
+        : CLauncherDlg(settings), m_desktop(desktop) {}
+    void OnDestroy() override {
+        markBefore = MarkNow();
+        CLauncherDlg::OnDestroy();
+        markAfter = MarkNow();
+        windowStillThere = m_hWnd != nullptr && m_desktop.DialogOf(m_hWnd) != nullptr;
+    }
+    std::string markBefore = "<not destroyed>";
+    std::string markAfter = "<not destroyed>";
+    bool windowStillThere = false;
+
+private:
+    std::string MarkNow() {
+        sim::DialogRecord* record = m_desktop.DialogOf(m_hWnd);
+        return record ? record->mark : "<no window>";
+    }
+    sim::Desktop& m_desktop;
+};
+
+// Marked while it runs, so that a second launcher finds it; the mark goes while the window still
+// exists, since the system leaves a property behind on a destroyed window.
+TEST_F(SingleLauncher, MarksItsDialogWhileItRunsAndUnmarksItBeforeItIsDestroyed) {
     m_desktop.PressKey(100, sim::kVkEscape);
-    RunProgram();
-    EXPECT_EQ(Dialog().mark, CLauncherDlg::kWindowMark);
+    DestroyWatchDlg dlg(m_settings, m_desktop);
+    RunDialog(dlg);
+    EXPECT_EQ(dlg.markBefore, CLauncherDlg::kWindowMark);
+    EXPECT_EQ(dlg.markAfter, "");
+    EXPECT_TRUE(dlg.windowStillThere);
+    EXPECT_EQ(Dialog().mark, "");
 }
 
 } // namespace

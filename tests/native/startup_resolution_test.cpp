@@ -16,7 +16,7 @@ protected:
         RunDialog(m_dlg);
     }
 
-    CLauncherDlg m_dlg;
+    CLauncherDlg m_dlg{m_settings};
 };
 
 struct ResolutionCase {
@@ -39,11 +39,12 @@ TEST_P(ResolutionTable, SetsTheMembersAsTheOutcomeRequires) {
     for (const char* path : c.present)
         m_desktop.AddFile(path);
     Resolve();
-    EXPECT_STREQ(m_dlg.m_strExeName.GetString(), c.exeName);
-    EXPECT_STREQ(m_dlg.m_strFullPath.GetString(), c.fullPath);
-    EXPECT_STREQ(m_dlg.m_strWndClass.GetString(), c.wndClass);
-    EXPECT_EQ(m_dlg.m_nVersion, c.version);
-    EXPECT_EQ(m_dlg.m_bReady, c.ready ? TRUE : FALSE);
+    CLauncherDlg::Choice choice = m_dlg.CurrentChoice();
+    EXPECT_STREQ(choice.exeName.GetString(), c.exeName);
+    EXPECT_STREQ(choice.fullPath.GetString(), c.fullPath);
+    EXPECT_STREQ(choice.wndClass.GetString(), c.wndClass);
+    EXPECT_EQ(choice.edition, c.version);
+    EXPECT_EQ(choice.ready, c.ready);
     // The probes never change the stored folder or executable.
     EXPECT_EQ(m_desktop.String(kSection, "Program Folder"),
               c.storedFolder ? std::optional<std::string>(c.storedFolder) : std::nullopt);
@@ -151,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Resolution, AFolderBearingTheExecutablesNameCountsAsPresent) {
     m_desktop.AddFolder(kProTools);
     Resolve();
-    EXPECT_EQ(m_dlg.m_bReady, TRUE);
-    EXPECT_STREQ(m_dlg.m_strFullPath.GetString(), kProTools);
+    EXPECT_TRUE(m_dlg.CurrentChoice().ready);
+    EXPECT_STREQ(m_dlg.CurrentChoice().fullPath.GetString(), kProTools);
 }
 
 // Delay and Maximize are written back exactly as they were read, or as 0 when missing.
@@ -178,7 +179,7 @@ TEST_P(WriteBack, KeepsBothValuesInTheStore) {
     Resolve();
     EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), c.delayAfter);
     EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), c.maximizeAfter);
-    EXPECT_EQ(static_cast<std::uint32_t>(m_dlg.m_bMaximize), c.maximizeAfter);
+    EXPECT_EQ(m_dlg.CurrentChoice().maximize, c.maximizeAfter != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WriteBack,

@@ -87,7 +87,7 @@ TEST_F(Watch, PollKeepsCountingWhileProToolsShowsNoMainWindow) {
 
 TEST_F(Watch, PollLooksForTheLaunchedEditionsClassOnly) {
     InstallProTools(kProToolsLe, 2490, "ProToolsMainWndClass"); // shows at 2500
-    m_desktop.AddWindow("DigiAppWndClass", 1500);                 // the other edition's class
+    m_desktop.AddWindow("DigiAppWndClass", 1500);               // the other edition's class
     RunProgram();
 
     EXPECT_EQ(CaptionsSeen(), Counting({1, 2, 3}));
@@ -146,7 +146,8 @@ TEST_F(Watch, HandOverWithMaximizeShowsTheWaitingCaptionBeforeClosing) {
 // another component sharing the window might.
 class ForeignTickDlg : public CLauncherDlg {
 public:
-    explicit ForeignTickDlg(TimerId foreign) : m_foreign(foreign) {}
+    ForeignTickDlg(const SettingsStore& settings, TimerId foreign)
+        : CLauncherDlg(settings), m_foreign(foreign) {}
     void OnPaint() override { OnTimer(m_foreign); }
 
 private:
@@ -164,7 +165,7 @@ TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
     m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
     m_desktop.At(1500, sim::Action::kPaint); // polling, count at 2
     m_desktop.At(5000, sim::Action::kPaint); // handing over
-    ForeignTickDlg dlg(GetParam());
+    ForeignTickDlg dlg(m_settings, GetParam());
     RunWith(dlg);
 
     Captions expected = Counting({1, 2, 3});
