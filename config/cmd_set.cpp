@@ -24,17 +24,6 @@ constexpr const char kMaximizeUsage[] =
     "set maximize on|off [--app NAME]\n"
     "  once Pro Tools is up, give its window the stored placement\n";
 
-PathFound FoundAt(const char* path) {
-    switch (platform::KindOf(path)) {
-    case platform::PathKind::kFile:
-        return PathFound::kFile;
-    case platform::PathKind::kFolder:
-        return PathFound::kFolder;
-    default:
-        return PathFound::kNothing;
-    }
-}
-
 int RefusedWrite(const CommandLine& line, const char* name, unsigned error) {
     CString why = platform::SystemErrorText(error);
     Complain(line.name, CString("cannot store \"") + name + "\" under " +
@@ -89,7 +78,7 @@ int RunSetExe(const CommandLine& line) {
         Complain(line.name, CString("\"") + line.operand + "\" is not a usable path");
         return kExitFailed;
     }
-    switch (CheckExecutable(fullPath, FoundAt(fullPath))) {
+    switch (CheckExecutable(fullPath, platform::KindOf(fullPath))) {
     case ExecutableCheck::kMissing:
         Complain(line.name, fullPath + " does not exist");
         return kExitFailed;

@@ -11,17 +11,6 @@ namespace {
 constexpr UINT kBrowseFlags = 0x100C; // file must exist, no change of folder, no read-only box
 constexpr const char kBrowseFilter[] = "Executable Files (*.exe)|*.exe|All Files (*.*)|*.*||";
 
-PathFound FoundAt(const char* path) {
-    switch (platform::KindOf(path)) {
-    case platform::PathKind::kFile:
-        return PathFound::kFile;
-    case platform::PathKind::kFolder:
-        return PathFound::kFolder;
-    default:
-        return PathFound::kNothing;
-    }
-}
-
 } // namespace
 
 void CLauncherDlg::OnSelchangeVersion() {
@@ -38,7 +27,8 @@ void CLauncherDlg::OnBrowse() {
     // After a cancel the path from before is judged again: it may have appeared meanwhile. The
     // rule is the one KelvaraConfig applies to "set exe", so a folder named like an executable is
     // refused here too: the shell would open it in a folder window, and no Pro Tools would come.
-    if (CheckExecutable(m_strFullPath, FoundAt(m_strFullPath)) == ExecutableCheck::kAccepted) {
+    if (CheckExecutable(m_strFullPath, platform::KindOf(m_strFullPath)) ==
+        ExecutableCheck::kAccepted) {
         // Watch for, and show, the edition actually being started.
         int edition = EditionFromFileName(GetFilePart(m_strFullPath));
         m_nVersion = edition;

@@ -3,10 +3,10 @@
 #include "model/editions.h"
 #include "model/paths.h"
 
-ExecutableCheck CheckExecutable(const CString& fullPath, PathFound found) {
-    if (found == PathFound::kNothing)
+ExecutableCheck CheckExecutable(const CString& fullPath, platform::PathKind found) {
+    if (found == platform::PathKind::kNone)
         return ExecutableCheck::kMissing;
-    if (found == PathFound::kFolder)
+    if (found == platform::PathKind::kFolder)
         return ExecutableCheck::kFolder;
     return EditionFromFileName(GetFilePart(fullPath)) >= 0 ? ExecutableCheck::kAccepted
                                                            : ExecutableCheck::kNotProTools;

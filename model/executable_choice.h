@@ -3,14 +3,13 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/path_kind.h"
 
 enum class ExecutableCheck { kAccepted, kMissing, kFolder, kNotProTools };
 
-// What the caller found on the file system at the path.
-enum class PathFound { kNothing, kFile, kFolder };
-
 // Accepted: an existing file whose name is one of the editions' executables, any letter case. A
 // folder is refused whatever its name: starting it would open a folder window, not Pro Tools.
-ExecutableCheck CheckExecutable(const CString& fullPath, PathFound found);
+// found: what the caller found on the file system at the path.
+ExecutableCheck CheckExecutable(const CString& fullPath, platform::PathKind found);
 // The folder as Kelvara stores it: the path up to the file name, followed by a backslash.
 CString StoredFolderOf(const CString& fullPath);

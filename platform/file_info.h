@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/path_kind.h"
 
 namespace platform {
-
-enum class PathKind { kNone, kFile, kFolder };
 
 PathKind KindOf(const char* path);
 // True when the path names a file with the read-only attribute.

@@ -21,7 +21,7 @@ using testing_support::CaseName;
 
 struct ExecutableCase {
     const char* path;
-    PathFound found;
+    platform::PathKind found;
     ExecutableCheck expected;
 };
 
@@ -37,17 +37,22 @@ TEST_P(ExecutableRule, AcceptsOnlyAnExistingFileOfAnEditionsName) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ExecutableRule,
     ::testing::Values(
-        ExecutableCase{"D:\\PT\\ProTools.exe", PathFound::kFile, ExecutableCheck::kAccepted},
-        ExecutableCase{"D:\\PT\\protoolsLE.EXE", PathFound::kFile, ExecutableCheck::kAccepted},
-        ExecutableCase{"E:\\ProTools.exe", PathFound::kFile, ExecutableCheck::kAccepted},
-        ExecutableCase{"D:\\PT\\ProTools.exe", PathFound::kNothing, ExecutableCheck::kMissing},
+        ExecutableCase{"D:\\PT\\ProTools.exe", platform::PathKind::kFile,
+                       ExecutableCheck::kAccepted},
+        ExecutableCase{"D:\\PT\\protoolsLE.EXE", platform::PathKind::kFile,
+                       ExecutableCheck::kAccepted},
+        ExecutableCase{"E:\\ProTools.exe", platform::PathKind::kFile, ExecutableCheck::kAccepted},
+        ExecutableCase{"D:\\PT\\ProTools.exe", platform::PathKind::kNone,
+                       ExecutableCheck::kMissing},
         // Judged before the name: a folder is never started, whatever it is called.
-        ExecutableCase{"D:\\PT\\ProTools.exe", PathFound::kFolder, ExecutableCheck::kFolder},
-        ExecutableCase{"D:\\PT\\Start.exe", PathFound::kFolder, ExecutableCheck::kFolder},
-        ExecutableCase{"D:\\PT\\Start.exe", PathFound::kFile, ExecutableCheck::kNotProTools},
-        ExecutableCase{"D:\\ProTools.exe\\Start.exe", PathFound::kFile,
+        ExecutableCase{"D:\\PT\\ProTools.exe", platform::PathKind::kFolder,
+                       ExecutableCheck::kFolder},
+        ExecutableCase{"D:\\PT\\Start.exe", platform::PathKind::kFolder, ExecutableCheck::kFolder},
+        ExecutableCase{"D:\\PT\\Start.exe", platform::PathKind::kFile,
                        ExecutableCheck::kNotProTools},
-        ExecutableCase{"D:\\PT\\ProTools.exe.lnk", PathFound::kFile,
+        ExecutableCase{"D:\\ProTools.exe\\Start.exe", platform::PathKind::kFile,
+                       ExecutableCheck::kNotProTools},
+        ExecutableCase{"D:\\PT\\ProTools.exe.lnk", platform::PathKind::kFile,
                        ExecutableCheck::kNotProTools}),
     [](const auto& info) { return CaseName(info.index, info.param.path); });
 
