@@ -6,8 +6,8 @@
 #include "model/delay.h"
 #include "model/paths.h"
 #include "model/shell_errors.h"
+#include "platform/shell.h"
 #include "platform/system.h"
-
 
 void CLauncherDlg::Launch() {
     GetWindowText(m_strTitle); // before anything changes the caption

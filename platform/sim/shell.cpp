@@ -1,7 +1,7 @@
 // Starting programs through the shell, and the common controls, on the simulated desktop: the
 // shell's result is scripted, and a started program shows the windows the test gave it.
 #include "platform/sim/desktop.h"
-#include "platform/system.h"
+#include "platform/shell.h"
 
 namespace platform {
 

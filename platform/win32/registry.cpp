@@ -19,10 +19,9 @@ bool Key::Create(const Key& parent, const char* name) {
     Close();
     HKEY opened = nullptr;
     DWORD disposition = 0;
-    if (!parent.m_handle ||
-        ::RegCreateKeyExA(static_cast<HKEY>(parent.m_handle), name, 0, nullptr,
-                          REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr, &opened,
-                          &disposition) != ERROR_SUCCESS)
+    if (!parent.m_handle || ::RegCreateKeyExA(static_cast<HKEY>(parent.m_handle), name, 0, nullptr,
+                                              REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                                              nullptr, &opened, &disposition) != ERROR_SUCCESS)
         return false;
     m_handle = opened;
     return true;

@@ -5,7 +5,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "platform/system.h"
+#include "platform/shell.h"
 
 namespace platform {
 
