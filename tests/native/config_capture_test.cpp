@@ -91,7 +91,7 @@ TEST_F(ConfigCapture, NoProToolsWindowIsAFailure) {
     ExpectOldFileKept(m_oldFile);
 }
 
-TEST_F(ConfigCapture, AMinimisedOrHiddenWindowIsRefused) {
+TEST_F(ConfigCapture, AMinimisedWindowIsRefusedAndAHiddenOneNeverStoresHiding) {
     InstallProTools(kProTools);
     m_desktop.AddFile(kPlacementFile, m_oldFile);
     sim::ForeignWindow* window = ProToolsWindow(Placement(0, 0, 5, 5));
@@ -103,11 +103,11 @@ TEST_F(ConfigCapture, AMinimisedOrHiddenWindowIsRefused) {
                              "it first, or Kelvara would minimise Pro Tools at every start");
         ExpectOldFileKept(m_oldFile);
     }
+    // A hidden live window reports itself shown normally (SW_HIDE is never reported), so what is
+    // stored can never hide Pro Tools at the next start.
     window->current.showCmd = 0;
-    EXPECT_EQ(Run({"capture"}), 1);
-    EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: the Pro Tools window is hidden: restore it "
-                         "first, or Kelvara would hide Pro Tools at every start");
-    ExpectOldFileKept(m_oldFile);
+    EXPECT_EQ(Run({"capture"}), 0);
+    EXPECT_EQ(Written().showCmd, 1u);
 }
 
 TEST_F(ConfigCapture, AWindowThatClosesBeforeItsPlacementIsReadIsAFailure) {
