@@ -4,7 +4,7 @@
 #include "launcher/launcher_dlg.h"
 #include "model/editions.h"
 #include "platform/instance.h"
-#include "platform/system.h"
+#include "platform/shell.h"
 
 namespace {
 

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The dialog closes whatever the file holds; only a whole record is applied, as stored but
     // for its length.
-    sim::DialogRecord* dialog = desktop.Launcher();
+    // The launcher is the first dialog the run opens.
+    sim::DialogRecord* dialog = desktop.Dialogs().empty() ? nullptr : &desktop.Dialogs().front();
     if (!dialog || !dialog->ended || desktop.openFiles != 0 || !desktop.messageBoxes.empty())
         std::abort();
     const auto& placements = desktop.Windows().front().placements;

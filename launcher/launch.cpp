@@ -4,6 +4,7 @@
 #include "model/delay.h"
 #include "model/paths.h"
 #include "model/shell_errors.h"
+#include "platform/shell.h"
 #include "platform/system.h"
 #include "platform/winapp.h"
 #include "settings/settings_names.h"

@@ -3,6 +3,9 @@
 #include "platform/backend.h"
 #include "platform/code_page.h"
 
+#include <cstdlib>
+#include <new>
+
 namespace {
 
 // The one application object; set while it exists.
@@ -32,7 +35,18 @@ CWinApp::CWinApp() {
     g_app = this;
 }
 
+struct CWinApp::Wrapper {
+    CWnd wnd;
+    Wrapper* next;
+};
+
 CWinApp::~CWinApp() {
+    while (m_wrappers) {
+        Wrapper* next = m_wrappers->next;
+        m_wrappers->~Wrapper();
+        std::free(m_wrappers);
+        m_wrappers = next;
+    }
     if (g_app == this)
         g_app = nullptr;
 }
@@ -57,11 +71,20 @@ int CWinApp::Run() {
     return ExitInstance();
 }
 
-CWnd* CWinApp::TemporaryWnd(HWND handle) {
-    CWnd* wnd = &m_tempWnds[m_nextTempWnd];
-    m_nextTempWnd = (m_nextTempWnd + 1) % kTemporaryWnds;
-    wnd->m_hWnd = handle;
-    return wnd;
+CWnd* CWinApp::WrapperFor(HWND handle) {
+    for (Wrapper* wrapper = m_wrappers; wrapper; wrapper = wrapper->next) {
+        if (wrapper->wnd.m_hWnd == handle)
+            return &wrapper->wnd;
+    }
+    // malloc, as the rest of the framework allocates: the products carry no C++ allocator.
+    void* memory = std::malloc(sizeof(Wrapper));
+    if (!memory)
+        return nullptr;
+    auto* wrapper = new (memory) Wrapper{};
+    wrapper->wnd.m_hWnd = handle;
+    wrapper->next = m_wrappers;
+    m_wrappers = wrapper;
+    return &wrapper->wnd;
 }
 
 CWinApp* AfxGetApp() {
@@ -69,7 +92,7 @@ CWinApp* AfxGetApp() {
 }
 
 CWnd* CWnd::FromHandle(HWND handle) {
-    return handle ? AfxGetApp()->TemporaryWnd(handle) : nullptr;
+    return handle ? AfxGetApp()->WrapperFor(handle) : nullptr;
 }
 
 int AfxMessageBox(const char* text, UINT type) {

@@ -20,8 +20,9 @@ public:
     // The whole life of the application: InitApplication, InitInstance, ExitInstance.
     int Run();
 
-    // Wrappers handed out by CWnd::FromHandle; the application owns them.
-    CWnd* TemporaryWnd(HWND handle);
+    // The one wrapper for a handle, made on first request and kept until the application ends,
+    // so a pointer from CWnd::FromHandle never comes to name another window.
+    CWnd* WrapperFor(HWND handle);
 
     const char* m_pszAppName = nullptr;
     const char* m_pszRegistryKey = nullptr;
@@ -31,9 +32,8 @@ protected:
     CString m_strAppName;
 
 private:
-    static constexpr int kTemporaryWnds = 8;
-    CWnd m_tempWnds[kTemporaryWnds];
-    int m_nextTempWnd = 0;
+    struct Wrapper;
+    Wrapper* m_wrappers = nullptr; // a list: a run looks up a handful of windows
 };
 
 CWinApp* AfxGetApp();

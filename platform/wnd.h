@@ -34,7 +34,8 @@ public:
 
     // A top-level window of the given class (any title), or null.
     static CWnd* FindWindow(const char* className);
-    // A temporary wrapper for a handle; valid until several more lookups have been made.
+    // The application's one wrapper for a handle, valid until the application ends; null for a
+    // null handle.
     static CWnd* FromHandle(HWND handle);
 
     HWND m_hWnd = nullptr;

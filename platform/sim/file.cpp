@@ -13,7 +13,8 @@ BOOL CFile::Open(const char* path, UINT, CFileException* error) {
     if (sim::Desktop::Current().Fails(sim::Op::kFileOpen) || !file || file->folder ||
         file->locked) {
         if (error)
-            error->m_cause = file ? 5 : 2;
+            // As Win32 reports them: not found, held without sharing, or a folder (access denied).
+            error->m_cause = !file ? 2 : file->locked ? 32 : 5;
         return FALSE;
     }
     m_hFile = file;

@@ -39,10 +39,16 @@ bool Key::Create(const Key& parent, const char* name) {
         return false;
     }
     std::string lower = sim::Lower(name);
+    if (lower.empty()) {
+        // As RegCreateKeyEx does: an empty name opens the parent key itself.
+        m_handle = parent.m_handle;
+        ++desktop.openKeys;
+        return true;
+    }
     auto& subkeys = Node(parent.m_handle)->subkeys;
     auto found = subkeys.find(lower);
     if (found == subkeys.end()) {
-        if (desktop.refuseCreate.count(lower) || lower.empty())
+        if (desktop.refuseCreate.count(lower))
             return false;
         found = subkeys.emplace(lower, sim::RegistryKey{}).first;
     }

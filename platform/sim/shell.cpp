@@ -2,7 +2,7 @@
 // shell's result is scripted, and a started program shows the windows the test gave it.
 #include "platform/sim/desktop.h"
 #include "platform/shell_result.h"
-#include "platform/system.h"
+#include "platform/shell.h"
 
 namespace platform {
 

@@ -1,5 +1,4 @@
-// Process-wide services of the simulated desktop: icons, message boxes.
-#include "platform/backend.h"
+// Process-wide services of the simulated desktop: the application icon and its size.
 #include "platform/sim/desktop.h"
 #include "platform/system.h"
 
@@ -32,27 +31,3 @@ HWND DesktopWindow() {
 }
 
 } // namespace platform
-
-namespace backend {
-
-CString ModulePath() {
-    return sim::Desktop::Current().modulePath.c_str();
-}
-
-void SetQuietErrorMode() {}
-
-int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    desktop.messageBoxes.push_back(
-        sim::MessageBoxShown{desktop.Now(), text, caption, owner, style});
-    return IDOK;
-}
-
-} // namespace backend
-
-bool CString::LoadString(UINT id) {
-    auto& table = sim::Desktop::Current().stringTable;
-    auto found = table.find(id);
-    *this = found == table.end() ? "" : found->second.c_str();
-    return !IsEmpty();
-}

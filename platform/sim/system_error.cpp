@@ -15,6 +15,8 @@ CString SystemErrorText(unsigned code) {
         return "The system cannot find the file specified.";
     case 5:
         return "Access is denied.";
+    case 32:
+        return "The process cannot access the file because it is being used by another process.";
     case 30:
         return "The system cannot read from the specified device.";
     default:

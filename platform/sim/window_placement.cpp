@@ -4,6 +4,26 @@
 #include "platform/window_placement.h"
 
 namespace platform {
+namespace {
+
+// A window's state as Win32 reports it, from the command that last showed it: any minimising
+// command reads SW_SHOWMINIMIZED, maximising SW_SHOWMAXIMIZED, everything else (hidden included)
+// SW_SHOWNORMAL. A live window never reports SW_HIDE.
+std::uint32_t ReportedShowCommand(std::uint32_t shownWith) {
+    switch (shownWith) {
+    case 2:  // SW_SHOWMINIMIZED
+    case 6:  // SW_MINIMIZE
+    case 7:  // SW_SHOWMINNOACTIVE
+    case 11: // SW_FORCEMINIMIZE
+        return 2;
+    case 3: // SW_SHOWMAXIMIZED
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
 
 bool ReadWindowPlacement(HWND window, PlacementRecord* placement) {
     sim::Desktop& desktop = sim::Desktop::Current();
@@ -12,6 +32,7 @@ bool ReadWindowPlacement(HWND window, PlacementRecord* placement) {
         desktop.Now() >= found->destroyed)
         return false;
     *placement = sim::FromDisplayPixels(found->current);
+    placement->showCmd = ReportedShowCommand(placement->showCmd);
     return true;
 }
 

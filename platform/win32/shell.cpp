@@ -6,7 +6,7 @@
 #include <shellapi.h>
 
 #include "platform/shell_result.h"
-#include "platform/system.h"
+#include "platform/shell.h"
 
 namespace platform {
 

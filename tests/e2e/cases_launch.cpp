@@ -156,7 +156,8 @@ void ShellRefused(const Options& options) {
              k.process.Running() ? "still runs" : "ended", DescribeWindows(k.process.pid).c_str());
         return;
     }
-    ExpectText("message box text", "An error 31 occured.", ItemText(box, kMessageBoxText));
+    ExpectText("message box text", "An error 31 occured.",
+               SettledText(GetDlgItem(box, kMessageBoxText)));
     ExpectText("message box caption", kAppName, Caption(box));
     ExpectTrue("the message box is owned by the dialog", GetWindow(box, GW_OWNER) == k.dialog);
     ExpectText("path line behind the message box", file, Caption(GetDlgItem(k.dialog, IDC_PATH)));

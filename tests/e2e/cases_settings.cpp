@@ -137,7 +137,7 @@ void RenamedCopy(const Options& options) {
         return;
     }
     ExpectText("message box caption", "Launcher", Caption(box));
-    ExpectText("message box text", kAlreadyRunning, ItemText(box, kMessageBoxText));
+    ExpectText("message box text", kAlreadyRunning, SettledText(GetDlgItem(box, kMessageBoxText)));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ExpectExit(second, 3000, "the message box was dismissed");
     ExpectTrue("the running stand-in still runs", proTools.Running());

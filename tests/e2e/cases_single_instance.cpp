@@ -64,7 +64,7 @@ void RunRefusal(const Options& options, const RefusalRow& row) {
              k.process.Running() ? "still runs" : "ended", DescribeWindows(k.process.pid).c_str());
         return;
     }
-    ExpectText("message box text", kAlreadyRunning, ItemText(box, kMessageBoxText));
+    ExpectText("message box text", kAlreadyRunning, SettledText(GetDlgItem(box, kMessageBoxText)));
     ExpectText("message box caption", kAppName, Caption(box));
     ExpectTrue("the message box has no owner", GetWindow(box, GW_OWNER) == nullptr);
     PostMessageA(box, WM_COMMAND, IDOK, 0);

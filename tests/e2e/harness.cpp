@@ -175,6 +175,12 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs) {
 
 // ---- windows ----------------------------------------------------------------------------
 
+std::string SettledText(HWND hwnd, int timeoutMs) {
+    std::string text;
+    WaitUntil([&] { return !(text = Caption(hwnd)).empty(); }, timeoutMs);
+    return text;
+}
+
 std::string DescribeWindow(HWND hwnd) {
     // One handle, read once: the window may go while it is described, and three separate
     // look-ups of "the foreground window" could describe three different windows.

@@ -95,6 +95,10 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs, int pollMs = 20
 
 // "class "caption" [saying "text"] of process <pid>" for one window; "no window" for none.
 std::string DescribeWindow(HWND hwnd);
+// The text of a window that another process is still filling in: a box or dialog is found as
+// soon as it is shown, and its text may arrive a moment later on a busy machine. The text once
+// it is there, or "" when none came within timeoutMs.
+std::string SettledText(HWND hwnd, int timeoutMs = 2000);
 
 // ---- keys -------------------------------------------------------------------------------
 

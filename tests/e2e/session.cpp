@@ -137,7 +137,7 @@ bool WaitPrompt(Kelvara& k, int timeoutMs) {
 
 // Checks the whole prompt: texts, the row shown, the list usable and "Browse..." shown.
 void CheckPrompt(HWND dialog, int row) {
-    ExpectText("prompt message", kPrompt, Caption(GetDlgItem(dialog, IDC_MESSAGE)));
+    ExpectText("prompt message", kPrompt, SettledText(GetDlgItem(dialog, IDC_MESSAGE)));
     ExpectText("prompt path line", kUndefined, Caption(GetDlgItem(dialog, IDC_PATH)));
     HWND list = GetDlgItem(dialog, IDC_VERSION);
     ExpectNumber("row selected in the edition list at the prompt", row, ComboSelection(list));

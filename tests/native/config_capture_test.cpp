@@ -99,7 +99,7 @@ TEST_F(ConfigCapture, NoProToolsWindowIsAFailure) {
     ExpectOldFileKept(m_oldFile);
 }
 
-TEST_F(ConfigCapture, AMinimisedWindowIsRefused) {
+TEST_F(ConfigCapture, AMinimisedWindowIsRefusedAndAHiddenOneNeverStoresHiding) {
     // What the system reports for a minimised window: SW_SHOWMINIMIZED, with
     // WPF_RESTORETOMAXIMIZED when it was maximised before (GetWindowPlacement reports no other
     // show command than 1, 2 and 3, whatever the window was shown with).
@@ -115,6 +115,11 @@ TEST_F(ConfigCapture, AMinimisedWindowIsRefused) {
                              "it first, or Kelvara would minimise Pro Tools at every start");
         ExpectOldFileKept(m_oldFile);
     }
+    // A hidden live window reports itself shown normally (SW_HIDE is never reported), so what is
+    // stored can never hide Pro Tools at the next start.
+    window->current.showCmd = 0;
+    EXPECT_EQ(Run({"capture"}), 0);
+    EXPECT_EQ(Written().showCmd, 1u);
 }
 
 TEST_F(ConfigCapture, AWindowThatClosesBeforeItsPlacementIsReadIsAFailure) {

@@ -504,8 +504,9 @@ TEST_F(ConfigExchange, AFileThatCannotBeReadNamesTheSystemsReason) {
     m_desktop.File("D:\\in.reg")->readError = false;
     m_desktop.File("D:\\in.reg")->locked = true;
     EXPECT_EQ(Run({"import", "D:\\in.reg"}), 1);
-    EXPECT_EQ(ErrLine(), "KelvaraConfig: import: D:\\in.reg: cannot be opened: Access is denied. "
-                         "Close the program that holds it, or copy it elsewhere and import the "
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: import: D:\\in.reg: cannot be opened: The process cannot "
+                         "access the file because it is being used by another process. Close the "
+                         "program that holds it, or copy it elsewhere and import the "
                          "copy; nothing was applied");
     ExpectNothingStored();
 }

@@ -270,7 +270,7 @@ Verdict Check(const Fault& fault, const std::string& cleanTrace) {
     Stored before = Snapshot(desktop);
     RunWholeProgram();
     verdict.changedTheRun = Trace(desktop) != cleanTrace;
-    sim::DialogRecord* dialog = desktop.Launcher();
+    sim::DialogRecord* dialog = LauncherDialog(desktop);
     if (!dialog) {
         wrong.push_back("the dialog never opened");
         return verdict;

@@ -41,7 +41,7 @@ protected:
 
     // The launcher dialog as it was run; fails the test when none was opened.
     sim::DialogRecord& Dialog() {
-        sim::DialogRecord* launcher = m_desktop.Launcher();
+        sim::DialogRecord* launcher = LauncherDialog(m_desktop);
         EXPECT_NE(launcher, nullptr) << "the launcher dialog never opened";
         static sim::DialogRecord none;
         return launcher ? *launcher : none;

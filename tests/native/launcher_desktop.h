@@ -10,4 +10,7 @@ constexpr const char kLauncherPath[] = "C:\\Program Files\\Kelvara\\Kelvara.exe"
 
 void PrepareLauncherDesktop(sim::Desktop& desktop);
 
+// The launcher dialog of a run: the first dialog it opened, if any.
+sim::DialogRecord* LauncherDialog(sim::Desktop& desktop);
+
 } // namespace testing_support

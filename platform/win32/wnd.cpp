@@ -1,8 +1,6 @@
-// Window, control, menu and painting calls on Win32.
+// CWnd on Win32: text, state, focus, timers and placement of one window.
 #include "platform/win32/win32_api.h"
 
-#include "platform/combo_box.h"
-#include "platform/paint_dc.h"
 #include "platform/wnd.h"
 
 void CWnd::GetWindowText(CString& text) const {
@@ -106,38 +104,4 @@ CMenu CWnd::GetSystemMenu(BOOL revert) {
 
 CWnd* CWnd::FindWindow(const char* className) {
     return FromHandle(::FindWindowA(className, nullptr));
-}
-
-BOOL CMenu::AppendMenu(UINT flags, UINT id, const char* text) {
-    return ::AppendMenuA(static_cast<HMENU>(m_hMenu), flags, id, text);
-}
-
-int CComboBox::AddString(const char* text) {
-    return static_cast<int>(
-        ::SendMessageA(m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
-}
-
-int CComboBox::SetCurSel(int index) {
-    return static_cast<int>(::SendMessageA(m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0));
-}
-
-int CComboBox::GetCurSel() const {
-    return static_cast<int>(::SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0));
-}
-
-CPaintDC::CPaintDC(CWnd* window) : m_pWnd(window) {
-    static_assert(sizeof m_paintStruct >= sizeof(PAINTSTRUCT), "paint record too small");
-    m_hDC = ::BeginPaint(window->m_hWnd, reinterpret_cast<PAINTSTRUCT*>(m_paintStruct));
-}
-
-CPaintDC::~CPaintDC() {
-    ::EndPaint(m_pWnd->m_hWnd, reinterpret_cast<PAINTSTRUCT*>(m_paintStruct));
-}
-
-void CPaintDC::EraseIconBackground() {
-    ::SendMessageA(m_pWnd->m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(m_hDC), 0);
-}
-
-void CPaintDC::DrawIcon(int x, int y, HICON icon) {
-    ::DrawIcon(static_cast<HDC>(m_hDC), x, y, icon);
 }

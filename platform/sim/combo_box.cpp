@@ -1,0 +1,33 @@
+// CComboBox on the simulated desktop: the rows and selection of a dialog's control.
+#include "platform/combo_box.h"
+#include "platform/sim/desktop.h"
+
+namespace {
+
+sim::Screen& Screen() {
+    return sim::TheScreen();
+}
+
+} // namespace
+
+int CComboBox::AddString(const char* text) {
+    sim::Control* control = Screen().ControlOf(m_hWnd);
+    if (!control)
+        return kNoSelection;
+    control->items.emplace_back(text);
+    return static_cast<int>(control->items.size()) - 1;
+}
+
+int CComboBox::SetCurSel(int index) {
+    sim::Control* control = Screen().ControlOf(m_hWnd);
+    if (!control)
+        return kNoSelection;
+    bool valid = index >= 0 && index < static_cast<int>(control->items.size());
+    control->selection = valid ? index : kNoSelection;
+    return valid ? index : kNoSelection;
+}
+
+int CComboBox::GetCurSel() const {
+    sim::Control* control = Screen().ControlOf(m_hWnd);
+    return control ? control->selection : kNoSelection;
+}

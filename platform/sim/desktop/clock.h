@@ -1,0 +1,73 @@
+// The simulated desktop's virtual clock and what falls due on it: timer ticks, posted commands and
+// the user's actions, delivered in time order with no sleeping.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace sim {
+
+using Millis = long long;
+constexpr Millis kNever = INT64_MAX;
+
+// Virtual keys a simulated user types.
+constexpr int kVkReturn = 0x0D;
+constexpr int kVkEscape = 0x1B;
+
+// What a simulated user does to the active (innermost) dialog.
+enum class Action {
+    kKey,        // types a virtual key; it reaches the dialog only while something has the focus
+    kFocus,      // moves the focus to a control, as the Tab key does
+    kClick,      // clicks a control with the mouse
+    kSelectRow,  // chooses a row of a list with the mouse
+    kSysCommand, // a system menu command
+    kPaint,
+    kQueryDragIcon,
+    kClose // the window's close request
+};
+
+class Clock {
+public:
+    struct Event {
+        Millis at;
+        long sequence;
+        enum Kind { kTimer, kPosted, kUser } kind;
+        HWND target;
+        TimerId timer;
+        Action action;
+        int control;
+        int arg;
+    };
+
+    // A user action at a time on the dialog that is active then (control: the control acted
+    // on; arg: the key, the row or the system command).
+    void At(Millis time, Action action, int control = 0, int arg = 0);
+    void PressKey(Millis time, int virtualKey) { At(time, Action::kKey, 0, virtualKey); }
+    void Click(Millis time, int control) { At(time, Action::kClick, control); }
+    void Focus(Millis time, int control) { At(time, Action::kFocus, control); }
+    void SelectRow(Millis time, int control, int row) {
+        At(time, Action::kSelectRow, control, row);
+    }
+    // Modal loops stop here if their dialog has not ended; the dialog then counts as still open.
+    Millis deadline = Millis{10} * 60 * 1000;
+
+    Millis Now() const { return m_now; }
+    void AdvanceTo(Millis time) { m_now = time; }
+    std::vector<Event>& Events() { return m_events; }
+    long NextSequence() { return m_sequence++; }
+    // A timer tick (timer) or a posted command (arg: its id) for a dialog, due at a time.
+    void Schedule(Event::Kind kind, Millis at, HWND target, TimerId timer, int arg = 0) {
+        m_events.push_back(Event{at, NextSequence(), kind, target, timer, Action::kKey, 0, arg});
+    }
+    // Forgets the ticks still due of one timer of one window.
+    void CancelTimer(HWND target, TimerId timer);
+
+private:
+    std::vector<Event> m_events;
+    long m_sequence = 0;
+    Millis m_now = 0;
+};
+
+} // namespace sim

@@ -1,0 +1,37 @@
+// Failures a test plans for the simulated desktop: the n-th call of an operation fails.
+#pragma once
+
+#include <map>
+
+namespace sim {
+
+// Platform operations that a test can make fail at a chosen call.
+enum class Op {
+    kRegOpen,
+    kRegCreate,
+    kRegQuery,
+    kRegSet,
+    kSetTimer,
+    kShell,
+    kFileOpen,
+    kFileRead,
+    kFindWindow,
+    kSetPlacement,
+    kFileDialog,
+    kFileCreate,
+    kFileWrite,
+    kFileFlush,
+    kFileMove,
+    kFileDelete
+};
+
+class Faults {
+public:
+    std::map<Op, int> failOnCall; // the call (counted from 1) that fails, by operation
+    std::map<Op, int> calls;      // calls made so far, by operation
+    int faultsFired = 0;          // planned failures that happened
+    // Counts a call of op; true when the test wants this one to fail.
+    bool Fails(Op op);
+};
+
+} // namespace sim

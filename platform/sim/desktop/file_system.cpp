@@ -1,0 +1,35 @@
+#include "platform/sim/desktop/file_system.h"
+
+#include "platform/sim/desktop/text.h"
+
+namespace sim {
+
+void FileSystem::AddFile(const std::string& path, std::vector<std::uint8_t> bytes) {
+    SimFile file;
+    file.bytes = std::move(bytes);
+    m_files[Lower(path)] = std::move(file);
+}
+
+void FileSystem::AddFolder(const std::string& path) {
+    SimFile folder;
+    folder.folder = true;
+    m_files[Lower(path)] = folder;
+}
+
+SimFile* FileSystem::File(const std::string& path) {
+    auto found = m_files.find(Lower(path));
+    return found == m_files.end() ? nullptr : &found->second;
+}
+
+bool FileSystem::RemoveFile(const std::string& path) {
+    return m_files.erase(Lower(path)) > 0;
+}
+
+std::vector<std::string> FileSystem::FilePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& entry : m_files)
+        paths.push_back(entry.first);
+    return paths;
+}
+
+} // namespace sim

@@ -1,0 +1,37 @@
+// The simulated file system: files and folders by path in any letter case, and what a test makes
+// of them (locked, unreadable, read-only, folders where nothing new may be made).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct SimFile {
+    bool folder = false;
+    std::vector<std::uint8_t> bytes;
+    bool readError = false; // opens, but every read fails
+    bool locked = false;    // held by another process without sharing: cannot be opened
+    bool readOnly = false;  // has the read-only attribute
+};
+
+class FileSystem {
+public:
+    void AddFile(const std::string& path, std::vector<std::uint8_t> bytes = {});
+    void AddFolder(const std::string& path);
+    SimFile* File(const std::string& path);
+    bool RemoveFile(const std::string& path);
+    std::vector<std::string> FilePaths() const; // lower case, in order
+
+    int openFiles = 0;                   // files open right now
+    std::set<std::string> deniedFolders; // lower case, no final backslash: no new files there
+    std::string workingFolder = "C:\\Users\\Studio\\";
+
+private:
+    std::map<std::string, SimFile> m_files; // by lower-case path
+};
+
+} // namespace sim

@@ -1,0 +1,90 @@
+#include "platform/sim/desktop/hive.h"
+
+#include "platform/sim/desktop/text.h"
+
+namespace sim {
+namespace {
+
+std::vector<std::string> SplitKeyPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : path) {
+        if (c == '\\') {
+            if (!part.empty())
+                parts.push_back(Lower(part));
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty())
+        parts.push_back(Lower(part));
+    return parts;
+}
+
+} // namespace
+
+void Hive::SetValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
+                    std::vector<std::uint8_t> data) {
+    RegistryKey* key = &m_hkcu;
+    for (const std::string& part : SplitKeyPath(keyPath))
+        key = &key->subkeys[part];
+    key->values[Lower(name)] = RegistryValue{type, std::move(data)};
+}
+
+void Hive::SetString(const std::string& keyPath, const std::string& name, const std::string& text) {
+    std::vector<std::uint8_t> data = Bytes(text);
+    data.push_back(0);
+    SetValue(keyPath, name, 1, std::move(data));
+}
+
+void Hive::SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value) {
+    SetValue(keyPath, name, 4,
+             {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+              static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)});
+}
+
+const RegistryKey* Hive::Find(const std::string& keyPath) const {
+    const RegistryKey* key = &m_hkcu;
+    for (const std::string& part : SplitKeyPath(keyPath)) {
+        auto found = key->subkeys.find(part);
+        if (found == key->subkeys.end())
+            return nullptr;
+        key = &found->second;
+    }
+    return key;
+}
+
+std::optional<RegistryValue> Hive::Value(const std::string& keyPath,
+                                         const std::string& name) const {
+    const RegistryKey* key = Find(keyPath);
+    if (!key)
+        return std::nullopt;
+    auto value = key->values.find(Lower(name));
+    if (value == key->values.end())
+        return std::nullopt;
+    return value->second;
+}
+
+std::optional<std::string> Hive::String(const std::string& keyPath, const std::string& name) const {
+    auto value = Value(keyPath, name);
+    if (!value || value->type != 1 || value->data.empty() || value->data.back() != 0)
+        return std::nullopt;
+    return std::string(value->data.begin(), value->data.end() - 1);
+}
+
+std::optional<std::uint32_t> Hive::Dword(const std::string& keyPath,
+                                         const std::string& name) const {
+    auto value = Value(keyPath, name);
+    if (!value || value->type != 4 || value->data.size() != 4)
+        return std::nullopt;
+    const auto& d = value->data;
+    return std::uint32_t{d[0]} | std::uint32_t{d[1]} << 8 | std::uint32_t{d[2]} << 16 |
+           std::uint32_t{d[3]} << 24;
+}
+
+bool Hive::KeyExists(const std::string& keyPath) const {
+    return Find(keyPath) != nullptr;
+}
+
+} // namespace sim

@@ -1,0 +1,164 @@
+// The simulated screen: the program's dialogs with their controls, focus, timers and menus; the
+// windows of other processes; the boxes the program shows; and the resources its dialogs come from.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sim/desktop/clock.h"
+
+class CDialog;
+
+namespace sim {
+
+struct MessageBoxShown {
+    Millis at;
+    std::string text;
+    std::string caption;
+    HWND owner;
+    UINT style;
+};
+
+struct FileDialogShown {
+    Millis at;
+    std::string defaultExt;
+    std::string fileName;
+    std::string filter; // zero bytes as they are passed to Win32
+    UINT flags;
+    HWND owner;
+};
+
+struct FileDialogAnswer {
+    int result;       // IDOK or IDCANCEL; 0 when the dialog fails to show
+    std::string path; // the chosen full path when IDOK
+};
+
+struct CaptionChange {
+    Millis at;
+    std::string text;
+};
+
+enum class ControlKind { kStatic, kButton, kComboBox };
+
+// A control as a dialog template declares it.
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    std::string text;
+    bool tabStop = false;
+};
+
+// What the resource script declares of a dialog, as far as the program addresses it.
+struct DialogTemplate {
+    std::string caption;
+    std::vector<ControlTemplate> controls; // in template (tab) order
+};
+
+// Where the keyboard focus is within a dialog, besides one of its controls' ids.
+constexpr int kFocusOnDialog = 0; // the dialog window itself: its keyboard handling works
+constexpr int kNoFocus = -1;      // nowhere: keys arrive as system keys and are lost
+
+struct Control {
+    int id;
+    ControlKind kind = ControlKind::kStatic;
+    bool tabStop = false;
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    std::vector<std::string> items; // combo box rows
+    int selection = -1;
+    int redraws = 0;
+};
+
+struct TimerCall {
+    Millis at;
+    TimerId id;
+    UINT interval; // 0 for KillTimer
+};
+
+// One modal dialog as it was run: kept after it ended so that tests can look at it.
+struct DialogRecord {
+    UINT templateId = 0;
+    std::map<TimerId, UINT> activeTimers; // id -> interval; at the end, those still running
+    HWND handle = nullptr;
+    HWND owner = nullptr;
+    std::string caption;
+    std::vector<CaptionChange> captions;
+    std::vector<Control> controls;
+    std::vector<TimerCall> timerCalls;
+    std::vector<std::pair<UINT, std::string>> systemMenu; // flags, text
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
+    int redraws = 0;
+    int focusedId = kFocusOnDialog; // a control's id, kFocusOnDialog or kNoFocus
+    std::string mark;               // set by the program to be found from another process
+    bool ended = false;
+    int result = 0;
+    Millis endedAt = 0;       // when the program ended it
+    Millis destroyedAt = -1;  // when its modal loop returned and the window went
+    int defaultProcessed = 0; // messages left to the platform's default processing
+
+    Control* Find(int id);
+    const Control* Find(int id) const;
+};
+
+// A window of another process, present from created until destroyed.
+struct ForeignWindow {
+    HWND handle;
+    std::string className;
+    Millis created;
+    Millis destroyed = kNever;
+    std::vector<PlacementRecord> placements; // every placement applied to it
+    std::string mark;                        // as another copy of the program marks its window
+    // Where it is now, in physical pixels; applied placements replace it.
+    PlacementRecord current{44, 0, 1, -1, -1, -1, -1, 40, 60, 520, 380};
+};
+
+class Screen {
+public:
+    // --- set-up: the program's resources and the system's answers --------------------------------
+    std::map<UINT, DialogTemplate> templates; // DoModal fails for a template not listed
+    std::map<UINT, std::string> stringTable;
+    std::vector<FileDialogAnswer> fileDialogAnswers; // taken in order; IDCANCEL when used up
+    std::set<TimerId> failingTimers;                 // SetTimer of these ids returns 0
+    bool hasSystemMenu = true;
+    bool iconic = false;
+    CRect clientRect{0, 0, 36, 36};
+    int iconWidth = 32;
+    int iconHeight = 32;
+
+    HWND AddWindow(const std::string& className, Millis created = 0, Millis destroyed = kNever);
+    ForeignWindow* Window(HWND handle);
+    std::vector<ForeignWindow>& Windows() { return m_windows; }
+    // The first window of the class (any letter case) that exists at the time.
+    ForeignWindow* FindLiveWindow(const std::string& className, Millis now);
+
+    // --- what happened -------------------------------------------------------------------------
+    std::vector<FileDialogShown> fileDialogs;
+    std::vector<MessageBoxShown> messageBoxes;
+    std::vector<HWND> broughtToFront; // windows of other processes brought to the front
+    std::vector<std::pair<int, int>> drawnIcons;
+    int iconBackgroundErases = 0;
+    std::vector<HCURSOR> dragIcons;
+    int keysLost = 0; // keys typed while nothing in the active dialog had the focus
+    std::deque<DialogRecord>& Dialogs() { return m_dialogs; }
+
+    // --- used by the backend ---------------------------------------------------------------------
+    HWND NewHandle() { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(++m_lastHandle)); }
+    DialogRecord* DialogOf(HWND handle);
+    Control* ControlOf(HWND handle, DialogRecord** dialog = nullptr);
+    // Dialogs whose modal loop runs now, outermost first.
+    std::vector<std::pair<HWND, CDialog*>>& Running() { return m_running; }
+
+private:
+    std::vector<ForeignWindow> m_windows;
+    std::deque<DialogRecord> m_dialogs; // a deque: records stay put while nested dialogs run
+    std::vector<std::pair<HWND, CDialog*>> m_running;
+    std::uintptr_t m_lastHandle = 0x100;
+};
+
+} // namespace sim

@@ -1,0 +1,24 @@
+// The simulated process and session around the program: its module path, the system code page,
+// the session's named locks, the console, the display's scale and the thread's last error.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class Session {
+public:
+    std::string modulePath = "C:\\Program.exe";
+    int codePage = 1252;                   // 1252 (single-byte) or 932 (double-byte)
+    std::set<std::string> heldLocks;       // session-wide named locks held now, by any process
+    std::vector<std::string> lockRequests; // every lock the program asked for, in order
+    std::string consoleOutput;             // what a console program wrote to its standard output
+    std::string consoleError;
+    int displayDpi = 96;      // the display's scale; window positions are kept in its pixels
+    int dpiUnawareScopes = 0; // > 0: the program's thread sees 96-DPI pixels, scaled
+    unsigned lastError = 0;   // the thread's last error: of a refused registry write or file read
+};
+
+} // namespace sim

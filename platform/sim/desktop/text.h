@@ -1,0 +1,13 @@
+// Spelling helpers of the simulated desktop: names compare in any letter case, as Win32's do.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+std::string Lower(const std::string& text);
+std::vector<std::uint8_t> Bytes(const std::string& text); // with no terminating zero
+
+} // namespace sim

@@ -1,0 +1,19 @@
+// CMenu on the simulated desktop: a dialog's system menu records what is appended.
+#include "platform/menu.h"
+#include "platform/sim/desktop.h"
+
+namespace {
+
+sim::Screen& Screen() {
+    return sim::TheScreen();
+}
+
+} // namespace
+
+BOOL CMenu::AppendMenu(UINT flags, UINT, const char* text) {
+    sim::DialogRecord* dialog = Screen().DialogOf(static_cast<HWND>(m_hMenu));
+    if (!dialog)
+        return FALSE;
+    dialog->systemMenu.emplace_back(flags, text ? text : "");
+    return TRUE;
+}

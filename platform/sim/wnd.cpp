@@ -1,0 +1,138 @@
+// CWnd on the simulated desktop: text, state, focus, timers and placement of one window.
+#include "platform/sim/desktop.h"
+#include "platform/sim/dpi_scaling.h"
+#include "platform/wnd.h"
+
+namespace {
+
+sim::Screen& Screen() {
+    return sim::TheScreen();
+}
+
+sim::Millis Now() {
+    return sim::TheClock().Now();
+}
+
+} // namespace
+
+void CWnd::GetWindowText(CString& text) const {
+    if (sim::DialogRecord* dialog = Screen().DialogOf(m_hWnd))
+        text = dialog->caption.c_str();
+    else if (sim::Control* control = Screen().ControlOf(m_hWnd))
+        text = control->text.c_str();
+    else
+        text = "";
+}
+
+void CWnd::SetWindowText(const char* text) {
+    if (sim::DialogRecord* dialog = Screen().DialogOf(m_hWnd)) {
+        dialog->caption = text;
+        dialog->captions.push_back(sim::CaptionChange{Now(), text});
+    } else if (sim::Control* control = Screen().ControlOf(m_hWnd)) {
+        control->text = text;
+    }
+}
+
+void CWnd::ShowWindow(int command) {
+    sim::DialogRecord* dialog = nullptr;
+    sim::Control* control = Screen().ControlOf(m_hWnd, &dialog);
+    if (!control)
+        return;
+    control->visible = command != kSwHide;
+    // A hidden control passes the focus on to its dialog.
+    if (!control->visible && dialog->focusedId == control->id)
+        dialog->focusedId = sim::kFocusOnDialog;
+}
+
+void CWnd::EnableWindow(BOOL enable) {
+    sim::DialogRecord* dialog = nullptr;
+    sim::Control* control = Screen().ControlOf(m_hWnd, &dialog);
+    if (!control)
+        return;
+    control->enabled = enable != FALSE;
+    // A disabled control loses the focus, and nothing receives it.
+    if (!control->enabled && dialog->focusedId == control->id)
+        dialog->focusedId = sim::kNoFocus;
+}
+
+bool CWnd::HasFocus() const {
+    sim::DialogRecord* dialog = nullptr;
+    if (sim::Control* control = Screen().ControlOf(m_hWnd, &dialog))
+        return dialog->focusedId == control->id;
+    dialog = Screen().DialogOf(m_hWnd);
+    return dialog && dialog->focusedId != sim::kNoFocus;
+}
+
+void CWnd::RedrawNow() {
+    if (sim::DialogRecord* dialog = Screen().DialogOf(m_hWnd))
+        ++dialog->redraws;
+    else if (sim::Control* control = Screen().ControlOf(m_hWnd))
+        ++control->redraws;
+}
+
+TimerId CWnd::SetTimer(TimerId id, UINT milliseconds) {
+    sim::Clock& clock = sim::TheClock();
+    sim::DialogRecord* dialog = Screen().DialogOf(m_hWnd);
+    if (!dialog || dialog->ended)
+        return 0;
+    dialog->timerCalls.push_back(sim::TimerCall{clock.Now(), id, milliseconds});
+    if (sim::TheFaults().Fails(sim::Op::kSetTimer) || Screen().failingTimers.count(id))
+        return 0;
+    // Setting a running timer again replaces it: its next tick is a whole interval away.
+    clock.CancelTimer(m_hWnd, id);
+    dialog->activeTimers[id] = milliseconds;
+    clock.Schedule(sim::Clock::Event::kTimer, clock.Now() + milliseconds, m_hWnd, id);
+    return id;
+}
+
+void CWnd::KillTimer(TimerId id) {
+    sim::DialogRecord* dialog = Screen().DialogOf(m_hWnd);
+    if (!dialog)
+        return;
+    dialog->timerCalls.push_back(sim::TimerCall{Now(), id, 0});
+    dialog->activeTimers.erase(id);
+    sim::TheClock().CancelTimer(m_hWnd, id);
+}
+
+void CWnd::SendCloseRequest() {
+    // The dialog's default processing turns WM_CLOSE into a posted cancel command.
+    if (Screen().DialogOf(m_hWnd))
+        sim::TheClock().Schedule(sim::Clock::Event::kPosted, Now(), m_hWnd, 0, IDCANCEL);
+}
+
+BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {
+    sim::ForeignWindow* window = Screen().Window(m_hWnd);
+    if (sim::TheFaults().Fails(sim::Op::kSetPlacement) || !window || window->created > Now() ||
+        Now() >= window->destroyed)
+        return FALSE;
+    window->placements.push_back(placement);
+    window->current = sim::ToDisplayPixels(placement);
+    return TRUE;
+}
+
+BOOL CWnd::IsIconic() const {
+    return Screen().iconic ? TRUE : FALSE;
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    *rect = Screen().clientRect;
+}
+
+void CWnd::SetIcon(HICON icon, BOOL big) {
+    if (sim::DialogRecord* dialog = Screen().DialogOf(m_hWnd))
+        (big ? dialog->bigIcon : dialog->smallIcon) = icon;
+}
+
+CMenu CWnd::GetSystemMenu(BOOL) {
+    CMenu menu;
+    if (Screen().hasSystemMenu && Screen().DialogOf(m_hWnd))
+        menu.m_hMenu = m_hWnd;
+    return menu;
+}
+
+CWnd* CWnd::FindWindow(const char* className) {
+    if (sim::TheFaults().Fails(sim::Op::kFindWindow))
+        return nullptr;
+    sim::ForeignWindow* window = Screen().FindLiveWindow(className, Now());
+    return window ? FromHandle(window->handle) : nullptr;
+}

@@ -1,0 +1,78 @@
+// platform/file.h and platform/file_write.h: reading a file others may hold, making a new one.
+#include "platform/file.h"
+#include "platform/file_write.h"
+#include "tests/contract/cases.h"
+
+namespace contract {
+namespace {
+
+using platform::FileStatus;
+
+void ReadsAFileAndItsEnd(Stage& stage, Check& check) {
+    std::string path = stage.Folder() + "read.bin";
+    stage.WriteFile(path, "abc");
+    CFile file;
+    check.True("opens", file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone, nullptr));
+    char buffer[8] = {};
+    UINT got = 0;
+    check.True("reads", file.Read(buffer, sizeof buffer, &got));
+    check.Equal("bytes", got, 3u);
+    check.True("reads at the end", file.Read(buffer, sizeof buffer, &got));
+    check.Equal("bytes at the end", got, 0u);
+}
+
+void FileLockedWithoutSharing(Stage& stage, Check& check) {
+    std::string path = stage.Folder() + "locked.bin";
+    stage.WriteFile(path, "abc");
+    stage.HoldWithoutSharing(path);
+    CFile file;
+    CFileException error;
+    check.True("refused", !file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone, &error));
+    check.Equal("cause (sharing violation)", error.m_cause, 32);
+}
+
+void MissingFile(Stage& stage, Check& check) {
+    CFile file;
+    CFileException error;
+    std::string path = stage.Folder() + "missing.bin";
+    check.True("refused", !file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone, &error));
+    check.Equal("cause (file not found)", error.m_cause, 2);
+    check.True("does not exist", !platform::PathExists(path.c_str()));
+}
+
+void FileThatExistsOnCreate(Stage& stage, Check& check) {
+    std::string path = stage.Folder() + "exists.bin";
+    stage.WriteFile(path, "old");
+    platform::NewFile file;
+    check.Equal("status", static_cast<int>(file.Create(path.c_str())),
+                static_cast<int>(FileStatus::kExists));
+    check.True("not open", !file.IsOpen());
+    CFile reader;
+    char buffer[8] = {};
+    UINT got = 0;
+    check.True("old file opens", reader.Open(path.c_str(), CFile::shareDenyNone, nullptr));
+    check.True("old file reads", reader.Read(buffer, sizeof buffer, &got));
+    check.Equal("old file left alone", std::string(buffer, got), std::string("old"));
+}
+
+void CreateInMissingFolder(Stage& stage, Check& check) {
+    std::string path = stage.Folder() + "no-such-folder\\new.bin";
+    platform::NewFile file;
+    check.Equal("status", static_cast<int>(file.Create(path.c_str())),
+                static_cast<int>(FileStatus::kNotFound));
+}
+
+} // namespace
+
+const std::vector<Case>& FileCases() {
+    static const std::vector<Case> cases = {
+        {"file.h", "ReadsAFileAndItsEnd", nullptr, ReadsAFileAndItsEnd},
+        {"file.h", "FileLockedWithoutSharing", nullptr, FileLockedWithoutSharing},
+        {"file.h", "MissingFile", nullptr, MissingFile},
+        {"file_write.h", "FileThatExistsOnCreate", nullptr, FileThatExistsOnCreate},
+        {"file_write.h", "CreateInMissingFolder", nullptr, CreateInMissingFolder},
+    };
+    return cases;
+}
+
+} // namespace contract

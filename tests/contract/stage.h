@@ -1,0 +1,35 @@
+// What a contract case needs that the platform layer does not do itself: a folder to work in,
+// files made as another program would make them, windows of another program. Each backend builds
+// its stage its own way (stage_sim.cpp, stage_win32.cpp); the cases and their answers are shared.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/types.h"
+
+namespace contract {
+
+enum class Shown { kNormal, kMinimised, kHidden };
+
+class Stage {
+public:
+    Stage();
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // An existing folder for the case's files, ending in a backslash; emptied between cases.
+    std::string Folder();
+    void WriteFile(const std::string& path, const std::string& bytes);
+    // Opens the file as another program that shares it with no one, until the stage ends.
+    void HoldWithoutSharing(const std::string& path);
+    // A top-level window of a class of its own, shown the given way.
+    HWND ShowWindowOfClass(const char* className, Shown how);
+
+private:
+    struct Backend;
+    std::unique_ptr<Backend> m_backend;
+};
+
+} // namespace contract

@@ -1,0 +1,39 @@
+// The contract cases' stage on the simulated desktop: a fresh desktop for each case.
+#include "platform/sim/desktop.h"
+#include "tests/contract/stage.h"
+
+namespace contract {
+
+struct Stage::Backend {
+    sim::Desktop desktop;
+};
+
+Stage::Stage() : m_backend(std::make_unique<Backend>()) {
+    m_backend->desktop.AddFolder("C:\\Contract");
+}
+
+Stage::~Stage() = default;
+
+std::string Stage::Folder() {
+    return "C:\\Contract\\";
+}
+
+void Stage::WriteFile(const std::string& path, const std::string& bytes) {
+    m_backend->desktop.AddFile(path, sim::Bytes(bytes));
+}
+
+void Stage::HoldWithoutSharing(const std::string& path) {
+    if (sim::SimFile* file = m_backend->desktop.File(path))
+        file->locked = true;
+}
+
+HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
+    HWND window = m_backend->desktop.AddWindow(className);
+    // The simulation keeps a window's state as the show command it was last given.
+    m_backend->desktop.Window(window)->current.showCmd = how == Shown::kMinimised ? 6
+                                                         : how == Shown::kHidden  ? 0
+                                                                                  : 1;
+    return window;
+}
+
+} // namespace contract

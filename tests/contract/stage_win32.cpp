@@ -1,0 +1,64 @@
+// The contract cases' stage on Win32: files in a folder of the temporary folder, a handle held
+// without sharing, and windows of a class registered here.
+#include <windows.h>
+
+#include <vector>
+
+#include "tests/contract/stage.h"
+
+namespace contract {
+
+struct Stage::Backend {
+    std::string folder;
+    std::vector<HANDLE> held;
+    std::vector<HWND> windows;
+};
+
+Stage::Stage() : m_backend(std::make_unique<Backend>()) {
+    char temp[MAX_PATH];
+    DWORD length = ::GetTempPathA(sizeof temp, temp);
+    m_backend->folder = std::string(temp, length) + "kelvara-contract\\";
+    ::CreateDirectoryA(m_backend->folder.c_str(), nullptr);
+    for (const char* name : {"read.bin", "locked.bin", "exists.bin", "missing.bin"})
+        ::DeleteFileA((m_backend->folder + name).c_str());
+}
+
+Stage::~Stage() {
+    for (HANDLE handle : m_backend->held)
+        ::CloseHandle(handle);
+    for (HWND window : m_backend->windows)
+        ::DestroyWindow(window);
+}
+
+std::string Stage::Folder() {
+    return m_backend->folder;
+}
+
+void Stage::WriteFile(const std::string& path, const std::string& bytes) {
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+}
+
+void Stage::HoldWithoutSharing(const std::string& path) {
+    m_backend->held.push_back(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ::DefWindowProcA;
+    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = className;
+    ::RegisterClassA(&windowClass);
+    HWND window = ::CreateWindowA(className, "contract", WS_OVERLAPPEDWINDOW, 40, 60, 480, 320,
+                                  nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (how != Shown::kHidden)
+        ::ShowWindow(window, how == Shown::kMinimised ? SW_MINIMIZE : SW_SHOWNORMAL);
+    m_backend->windows.push_back(window);
+    return window;
+}
+
+} // namespace contract
