@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace config_testing;
+using namespace testsupport;
 
 const char kExported[] =
     "Windows Registry Editor Version 5.00\r\n"

@@ -13,9 +13,7 @@
 #include "res/resource.h"
 #include "tests/native/launcher_desktop.h"
 
-namespace testing_support {
-
-using namespace known_paths;
+namespace testsupport {
 
 class LauncherRun : public ::testing::Test {
 protected:
@@ -69,4 +67,4 @@ protected:
     sim::Desktop m_desktop;
 };
 
-} // namespace testing_support
+} // namespace testsupport

@@ -2,7 +2,7 @@
 
 #include "res/resource.h"
 
-namespace testing_support {
+namespace testsupport {
 
 void PrepareLauncherDesktop(sim::Desktop& desktop) {
     using sim::ControlKind;
@@ -20,4 +20,4 @@ void PrepareLauncherDesktop(sim::Desktop& desktop) {
     desktop.stringTable[IDS_ABOUTBOX] = "&About Kelvara...";
 }
 
-} // namespace testing_support
+} // namespace testsupport

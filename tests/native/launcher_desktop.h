@@ -4,10 +4,10 @@
 
 #include "platform/sim/desktop.h"
 
-namespace testing_support {
+namespace testsupport {
 
 constexpr const char kLauncherPath[] = "C:\\Program Files\\Kelvara\\Kelvara.exe";
 
 void PrepareLauncherDesktop(sim::Desktop& desktop);
 
-} // namespace testing_support
+} // namespace testsupport
