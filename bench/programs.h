@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ constexpr unsigned kNeverMs = 24u * 3600u * 1000; // a window that does not come
 constexpr int kRunTimeoutMs = 20000;
 
 struct Paths {
-    std::string exe[kWhoCount]; // by Who, with backslashes
+    std::array<std::string, kWhoCount> exe; // by Who, with backslashes
     std::string standInSource;
     std::string work;     // with a trailing backslash
     std::string ptFolder; // work\pt\ with its trailing backslash
