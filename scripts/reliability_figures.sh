@@ -61,14 +61,19 @@ else
 fi
 
 # --- fuzz table (the test command's short run) ---------------------------------------------
-# ctest -V prefixes a test's output with "<number>: "; "Test #<number>: <name>" lines name them.
+# ctest -V prefixes a test's output with "<number>: "; "Test #<number>: <name>" lines name them
+# and carry their verdict.
 if [ -s "$fuzz_log" ]; then
     tr -d '\r' <"$fuzz_log" | awk '
         match($0, /Test #[0-9]+: fuzz\.[a-z_]+/) {
             split(substr($0, RSTART + 6, RLENGTH - 6), a, ": ")
             name[a[1]] = substr(a[2], 6)
-            if ($0 ~ /Passed/) result[a[1]] = "passed"
-            else if ($0 ~ /Failed|Exception|Timeout/) result[a[1]] = "FAILED"
+            pending = a[1]
+        }
+        # The verdict follows the name, on the same line or (in the output log) the next.
+        pending != "" && /(Passed|Failed|Exception|Timeout|Not Run)/ {
+            result[pending] = $0 ~ /Passed/ ? "passed" : "FAILED"
+            pending = ""
         }
         /^[0-9]+: Test command:/ && match($0, /-max_total_time=[0-9]+/) {
             n = $1; sub(":", "", n); seconds[n] = substr($0, RSTART + 16, RLENGTH - 16)
@@ -95,7 +100,7 @@ if [ -s "$fuzz_log" ]; then
         echo "| all $targets | | $(with_commas "$total") | $([ "$failed" -eq 0 ] && echo "no crash" || echo "$failed FAILED") |"
     } >"$tmp/fuzz.md"
     scripts/put_between.sh "$doc" '<!-- fuzz-table:begin -->' '<!-- fuzz-table:end -->' "$tmp/fuzz.md"
-    summary_fuzz="fuzzing in the test command: $(with_commas "$total") executions over $targets targets, $([ "$failed" -eq 0 ] && echo "no crash" || echo "$failed FAILED")"
+    summary_fuzz="fuzzing, 5 s per target: $(with_commas "$total") executions over $targets targets, $([ "$failed" -eq 0 ] && echo "no crash" || echo "$failed FAILED")"
     written=1
 else
     echo "reliability_figures: no $fuzz_log (run the fuzz stage first); fuzz table left as it was"
@@ -131,7 +136,7 @@ if [ -n "$logs" ]; then
 fi
 
 if [ -n "$summary_matrix" ] && [ -n "$summary_fuzz" ]; then
-    echo "Last test command: $summary_matrix; $summary_fuzz." >"$tmp/summary.md"
+    echo "Last native and fuzz runs: $summary_matrix; $summary_fuzz." >"$tmp/summary.md"
     scripts/put_between.sh README.md '<!-- reliability-summary:begin -->' '<!-- reliability-summary:end -->' "$tmp/summary.md"
 fi
 [ "$written" -eq 1 ] || exit 1
