@@ -77,7 +77,7 @@ EmptyDialog MakeTemplate() {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
-    TakeProgram(args, g_program, sizeof g_program);
+    bench::TakeProgram(args, g_program, sizeof g_program);
     EmptyDialog tmpl = MakeTemplate();
     INT_PTR result = DialogBoxIndirectParamA(
         instance, reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.words), nullptr, DialogProc, 0);

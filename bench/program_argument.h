@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+namespace bench {
+
 // Copies the command line's arguments, with one pair of surrounding double quotes removed, into
 // out (size bytes, always terminated).
 inline void TakeProgram(const char* args, char* out, size_t size) {
@@ -17,3 +19,5 @@ inline void TakeProgram(const char* args, char* out, size_t size) {
     CopyMemory(out, args, n);
     out[n] = 0;
 }
+
+} // namespace bench

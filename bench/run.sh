@@ -3,7 +3,7 @@
 # (Xvfb, Wine prefix and server under build/bench/), runs bench_runner.exe under Wine and
 # prints one table; every figure in it comes from this one run.
 #
-#   bench/run.sh [--rounds N] [--windows N] [--window-seconds S] [--update-readme]
+#   bench/run.sh [--rounds N] [--windows N] [--window-seconds S] [--update-docs]
 #                (defaults: 16 rounds, 8 windows of 5 s; --pairs is another name for --rounds)
 #
 # Four programs, each started once per round in an order that rotates from round to round:
@@ -32,7 +32,7 @@
 #
 # Saved: build/bench/table.md (the table with the run's date, machine and Wine version),
 # build/bench/memory.md (the memory breakdown), build/bench/runner.log (every measurement).
-# --update-readme puts both Markdown files into README.md between their marker comments.
+# --update-docs puts both Markdown files into docs/BENCHMARK.md between their marker comments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -41,14 +41,14 @@ run_started=$(date +%s)
 rounds=16
 windows=8
 window_seconds=5
-update_readme=0
+update_docs=0
 while [ $# -gt 0 ]; do
     case "$1" in
     --rounds | --pairs) rounds=$2; shift 2 ;;
     --windows) windows=$2; shift 2 ;;
     --window-seconds) window_seconds=$2; shift 2 ;;
-    --update-readme) update_readme=1; shift ;;
-    *) echo "usage: $0 [--rounds N] [--windows N] [--window-seconds S] [--update-readme]" >&2; exit 2 ;;
+    --update-docs) update_docs=1; shift ;;
+    *) echo "usage: $0 [--rounds N] [--windows N] [--window-seconds S] [--update-docs]" >&2; exit 2 ;;
     esac
 done
 if [ "$rounds" -lt 10 ] || [ "$windows" -lt 5 ] || [ "$window_seconds" -lt 2 ]; then
@@ -244,18 +244,10 @@ else
     echo "Memory breakdown: no memory maps (see build/bench/runner.log)." >"$memory"
 fi
 
-# put_between <file> <begin marker> <end marker> <content file>: replaces the lines between
-# the two marker lines.
-put_between() {
-    awk -v b="$2" -v e="$3" -v src="$4" '
-        $0 == b { print; while ((getline line < src) > 0) print line; skip = 1; next }
-        $0 == e { skip = 0 }
-        !skip' "$1" >"$1.new" && mv "$1.new" "$1"
-}
-if [ "$update_readme" -eq 1 ]; then
-    put_between README.md '<!-- bench-table:begin -->' '<!-- bench-table:end -->' "$table"
-    put_between README.md '<!-- bench-memory:begin -->' '<!-- bench-memory:end -->' "$memory"
-    echo "bench: README.md updated from $table and $memory"
+if [ "$update_docs" -eq 1 ]; then
+    scripts/put_between.sh docs/BENCHMARK.md '<!-- bench-table:begin -->' '<!-- bench-table:end -->' "$table"
+    scripts/put_between.sh docs/BENCHMARK.md '<!-- bench-memory:begin -->' '<!-- bench-memory:end -->' "$memory"
+    echo "bench: docs/BENCHMARK.md updated from $table and $memory"
 fi
 
 elapsed=$(($(date +%s) - run_started))

@@ -63,9 +63,9 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
-    TakeProgram(args, g_program, sizeof g_program);
+    bench::TakeProgram(args, g_program, sizeof g_program);
     InitCommonControls();
-    INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_LAUNCHER_DIALOG), nullptr,
-                                     DialogProc, 0);
+    INT_PTR result =
+        DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_LAUNCHER_DIALOG), nullptr, DialogProc, 0);
     return result == -1 ? 1 : 0;
 }

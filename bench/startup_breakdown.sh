@@ -26,10 +26,10 @@
 # loaded in it. Relay tracing slows every traced call, so the phases are longer than in
 # bench/run.sh; compare them with each other, not with its table.
 #
-#   bench/startup_breakdown.sh [starts per program (default 7)] [--update-readme] [--again]
+#   bench/startup_breakdown.sh [starts per program (default 7)] [--update-docs] [--again]
 #
-# --again summarises the traces of the last run again without tracing; --update-readme puts
-# the report (build/bench-trace/startup.md) into README.md between its marker comments.
+# --again summarises the traces of the last run again without tracing; --update-docs puts
+# the report (build/bench-trace/startup.md) into docs/BENCHMARK.md between its marker comments.
 #
 # Needs the builds bench/run.sh makes (build/win64, build/win64-classic); uses its own desktop
 # and Wine prefix under build/bench-trace/.
@@ -37,14 +37,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 starts=7
-update_readme=0
+update_docs=0
 again=0
 for a in "$@"; do
     case "$a" in
-    --update-readme) update_readme=1 ;;
+    --update-docs) update_docs=1 ;;
     --again) again=1 ;;
     [0-9]*) starts=$a ;;
-    *) echo "usage: $0 [starts] [--update-readme] [--again]" >&2; exit 2 ;;
+    *) echo "usage: $0 [starts] [--update-docs] [--again]" >&2; exit 2 ;;
     esac
 done
 [ "$starts" -ge 3 ] || { echo "startup_breakdown: at least 3 starts" >&2; exit 2; }
@@ -278,10 +278,7 @@ report >"$out"
 cat "$out"
 echo
 echo "Traces: $traces; report: $out"
-if [ "$update_readme" -eq 1 ]; then
-    awk -v b='<!-- bench-startup:begin -->' -v e='<!-- bench-startup:end -->' -v src="$out" '
-        $0 == b { print; while ((getline line < src) > 0) print line; skip = 1; next }
-        $0 == e { skip = 0 }
-        !skip' README.md >README.md.new && mv README.md.new README.md
-    echo "startup_breakdown: README.md updated"
+if [ "$update_docs" -eq 1 ]; then
+    scripts/put_between.sh docs/BENCHMARK.md '<!-- bench-startup:begin -->' '<!-- bench-startup:end -->' "$out"
+    echo "startup_breakdown: docs/BENCHMARK.md updated"
 fi

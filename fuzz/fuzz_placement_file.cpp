@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char kProTools[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe";
     CheckDecoding(data, size);
     sim::Desktop desktop;
-    testing_support::PrepareLauncherDesktop(desktop);
+    testsupport::PrepareLauncherDesktop(desktop);
     desktop.deadline = 20 * 1000;
     desktop.SetDword(kSection, "Maximize", 1);
     desktop.AddFile(kProTools, sim::Bytes("MZ"));

@@ -54,7 +54,7 @@ for arch in "${arches[@]}"; do
     files="$stage/$arch"
     mkdir -p "$files"
     cp "$build/Kelvara.exe" "$build/KelvaraConfig.exe" "$files/"
-    sed "s/@VERSION@/$version/g; s/\$/\r/" packaging/README.txt >"$files/README.txt"
+    scripts/studio_readme.sh "$version" | sed 's/$/\r/' >"$files/README.txt"
     sed 's/$/\r/' packaging/kelvara-settings.reg >"$files/kelvara-settings.reg"
     # The same bytes from the same sources: fixed times for the archive.
     stamp=$(git log -1 --format=%cI 2>/dev/null || date -Iseconds)

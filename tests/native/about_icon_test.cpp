@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 // The dialog is open and the start timer has not fired yet: actions at 5 ms meet a quiet dialog.
 // Escape at 6 ms closes the About box where one opened, else the launcher; at 7 ms, the launcher.
@@ -139,7 +139,7 @@ TEST_F(AboutAndIcon, DragIconIsTheWindowsIcon) {
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 // The About box runs its own message loop: behind it the launcher goes on counting and hands
 // over, and it ends as soon as the box is closed. Pro Tools is never touched.

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 constexpr const char kPromptMessage[] =
     "Kelvara needs you to indicate which\n\nversion of Pro Tools "

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-namespace testing_support {
+namespace testsupport {
 
 inline std::string CaseName(std::size_t index, const char* text) {
     std::string name = std::to_string(index) + "_";
@@ -16,4 +16,4 @@ inline std::string CaseName(std::size_t index, const char* text) {
     return name;
 }
 
-} // namespace testing_support
+} // namespace testsupport

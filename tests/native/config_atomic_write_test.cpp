@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace config_testing;
+using namespace testsupport;
 using platform::FileStatus;
 
 const char kTarget[] = "D:\\Data\\target.bin";

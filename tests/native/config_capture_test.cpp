@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace config_testing;
+using namespace testsupport;
 
 class ConfigCapture : public ConfigRun {
 protected:

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace config_testing;
+using namespace testsupport;
 
 class Pixels : public ConfigRun {
 protected:
@@ -21,7 +21,7 @@ protected:
 
     // Kelvara from start to its exit; the window it placed.
     sim::ForeignWindow* RunKelvara() {
-        testing_support::PrepareLauncherDesktop(m_desktop);
+        testsupport::PrepareLauncherDesktop(m_desktop);
         CLauncherApp app;
         app.Run();
         for (sim::ForeignWindow& window : m_desktop.Windows()) {

@@ -16,7 +16,7 @@ bool operator==(const RegistryValue& a, const RegistryValue& b) {
 
 namespace {
 
-using namespace config_testing;
+using namespace testsupport;
 
 const char kExported[] =
     "Windows Registry Editor Version 5.00\r\n"

@@ -13,9 +13,7 @@
 #include "platform/sim/desktop.h"
 #include "tests/native/known_paths.h"
 
-namespace config_testing {
-
-using namespace known_paths;
+namespace testsupport {
 
 constexpr const char kVendorKey[] = "Software\\Quorvane Software";
 
@@ -85,4 +83,4 @@ protected:
     sim::Desktop m_desktop;
 };
 
-} // namespace config_testing
+} // namespace testsupport

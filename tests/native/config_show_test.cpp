@@ -3,7 +3,7 @@
 
 namespace {
 
-using namespace config_testing;
+using namespace testsupport;
 
 class ConfigShow : public ConfigRun {
 protected:

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace config_testing;
+using namespace testsupport;
 
 class ConfigWriteSteps : public ConfigRun {};
 

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Formatting,
                                            FormatCase{"%s - Waiting to maximize", "Kelvara", 0,
                                                       "Kelvara - Waiting to maximize"}),
                          [](const auto& info) {
-                             return testing_support::CaseName(info.index, info.param.expected);
+                             return testsupport::CaseName(info.index, info.param.expected);
                          });
 
 TEST(CStringBasics, KeepsEmbeddedBytesAndCopiesIndependently) {

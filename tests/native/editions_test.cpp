@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ExecutableName,
                                            NameCase{"ProTools", "ProToolsMainWndClass", -1},
                                            NameCase{"Other.exe", "ProToolsMainWndClass", -1}),
                          [](const auto& info) {
-                             return testing_support::CaseName(info.index, info.param.name);
+                             return testsupport::CaseName(info.index, info.param.name);
                          });
 
 TEST(EditionsTable, RowsInListOrder) {

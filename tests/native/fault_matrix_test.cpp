@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 constexpr const char kLeFolder[] = "C:\\PT\\";
 constexpr const char kLePath[] = "C:\\PT\\ProToolsLE.exe";

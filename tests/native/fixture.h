@@ -13,9 +13,7 @@
 #include "res/resource.h"
 #include "tests/native/launcher_desktop.h"
 
-namespace testing_support {
-
-using namespace known_paths;
+namespace testsupport {
 
 class LauncherRun : public ::testing::Test {
 protected:
@@ -72,4 +70,4 @@ protected:
     SettingsStore m_settings;
 };
 
-} // namespace testing_support
+} // namespace testsupport

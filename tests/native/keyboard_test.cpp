@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 struct KeyCase {
     const char* name;

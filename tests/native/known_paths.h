@@ -2,7 +2,7 @@
 // the program's own constants, so that a wrong constant in the program fails the tests.
 #pragma once
 
-namespace known_paths {
+namespace testsupport {
 
 constexpr const char kSection[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
 constexpr const char kDefaultFolder[] = "C:\\Program Files\\Digidesign\\Pro Tools\\";
@@ -10,4 +10,4 @@ constexpr const char kProTools[] = "C:\\Program Files\\Digidesign\\Pro Tools\\Pr
 constexpr const char kProToolsLe[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProToolsLE.exe";
 constexpr const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
 
-} // namespace known_paths
+} // namespace testsupport

@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 constexpr sim::Millis kLaunchAt = 10; // the start timer's first tick
 constexpr const char kLaunchingMessage[] =

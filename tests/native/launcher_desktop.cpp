@@ -2,7 +2,7 @@
 
 #include "res/resource.h"
 
-namespace testing_support {
+namespace testsupport {
 
 void PrepareLauncherDesktop(sim::Desktop& desktop) {
     using sim::ControlKind;
@@ -24,4 +24,4 @@ sim::DialogRecord* LauncherDialog(sim::Desktop& desktop) {
     return desktop.Dialogs().empty() ? nullptr : &desktop.Dialogs().front();
 }
 
-} // namespace testing_support
+} // namespace testsupport

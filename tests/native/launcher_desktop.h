@@ -4,7 +4,7 @@
 
 #include "platform/sim/desktop.h"
 
-namespace testing_support {
+namespace testsupport {
 
 constexpr const char kLauncherPath[] = "C:\\Program Files\\Kelvara\\Kelvara.exe";
 
@@ -13,4 +13,4 @@ void PrepareLauncherDesktop(sim::Desktop& desktop);
 // The launcher dialog of a run: the first dialog it opened, if any.
 sim::DialogRecord* LauncherDialog(sim::Desktop& desktop);
 
-} // namespace testing_support
+} // namespace testsupport

@@ -17,7 +17,7 @@
 
 namespace {
 
-using testing_support::CaseName;
+using testsupport::CaseName;
 
 struct ExecutableCase {
     const char* path;

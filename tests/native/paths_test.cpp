@@ -14,7 +14,7 @@ struct PathCase {
 };
 
 std::string PathCaseName(const ::testing::TestParamInfo<PathCase>& info) {
-    return testing_support::CaseName(info.index, info.param.path);
+    return testsupport::CaseName(info.index, info.param.path);
 }
 
 class PathSplit : public ::testing::TestWithParam<PathCase> {

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 constexpr sim::Millis kHandOverAt = 4010; // poll finds the window at 1010, hands over 3 s later
 

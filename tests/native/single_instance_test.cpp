@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 constexpr const char kLock[] = "Local\\Kelvara.Launcher";
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 // Runs the dialog by itself up to its first moment (it is closed before its start timer fires),
 // so that its members can be read as the resolution left them.

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 class Startup : public LauncherRun {};
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace testsupport;
 
 using Captions = std::vector<std::pair<sim::Millis, std::string>>;
 using TimerCalls = std::vector<std::tuple<sim::Millis, TimerId, UINT>>; // interval 0: killed

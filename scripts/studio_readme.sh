@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Prints the README.txt of the Windows packages: README.md's opening (what Kelvara is) and its
+# "Studio set-up" section (between its studio marker comments) as plain text, with <version>
+# replaced by the given version. The packages are made from this, so the two cannot drift.
+#   scripts/studio_readme.sh <version>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ $# -eq 1 ] || { echo "usage: $0 <version>" >&2; exit 2; }
+version=$1
+readme=README.md
+if ! grep -qxF '<!-- studio:begin -->' "$readme" || ! grep -qxF '<!-- studio:end -->' "$readme"; then
+    echo "studio_readme: $readme has no studio section markers" >&2
+    exit 1
+fi
+
+title="Kelvara $version"
+echo "$title"
+echo "$title" | sed 's/./=/g'
+{
+    # The opening: from the line after the title to the first section.
+    awk 'NR > 1 && /^## / { exit } NR > 1' "$readme"
+    awk '/^<!-- studio:end -->$/ { exit } on; /^<!-- studio:begin -->$/ { on = 1 }' "$readme"
+} | awk -v version="$version" '
+    # Markdown to plain text: headings underlined, fences dropped, tables in aligned columns,
+    # markup and comments removed.
+    function plain(s) {
+        gsub(/<!--[^>]*-->/, "", s)
+        gsub(/`/, "", s)
+        gsub(/\*\*/, "", s)
+        while (match(s, /\[[^]]*\]\([^)]*\)/)) {
+            link = substr(s, RSTART, RLENGTH)
+            mid = index(link, "](")
+            s = substr(s, 1, RSTART - 1) substr(link, 2, mid - 2) " (" substr(link, mid + 2, length(link) - mid - 2) ")" substr(s, RSTART + RLENGTH)
+        }
+        gsub(/<version>/, version, s)
+        sub(/[ \t]+$/, "", s)
+        return s
+    }
+    function flush_table(   i, c, line, w) {
+        for (i = 1; i <= rows; ++i) {
+            line = ""
+            for (c = 1; c <= cols[i]; ++c) {
+                w = c < cols[i] ? width[c] + 2 : 0
+                line = line sprintf("%-" w "s", cell[i, c])
+            }
+            sub(/[ ]+$/, "", line)
+            print line
+        }
+        rows = 0; delete width
+    }
+    /^<!--.*-->$/ { next }
+    /^[ ]*```/ { fence = !fence; next }
+    fence { print plain($0); next }
+    /^\|/ {
+        if ($0 ~ /^\|[-| ]+\|$/) next
+        n = split($0, f, "|"); ++rows; cols[rows] = 0
+        for (c = 2; c < n; ++c) {
+            v = plain(f[c]); gsub(/^ +| +$/, "", v)
+            cell[rows, ++cols[rows]] = v
+            if (length(v) > width[cols[rows]]) width[cols[rows]] = length(v)
+        }
+        next
+    }
+    rows { flush_table() }
+    /^## / { t = plain(substr($0, 4)); print t; u = t; gsub(/./, "=", u); print u; next }
+    /^### / { t = plain(substr($0, 5)); print t; u = t; gsub(/./, "-", u); print u; next }
+    { print plain($0) }
+    END { if (rows) flush_table() }
+' | cat -s
