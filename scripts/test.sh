@@ -87,6 +87,8 @@ if ! ctest --preset fuzz -V --output-log build/fuzz/ctest.log >/dev/null; then
     exit 1
 fi
 grep -E 'Test #[0-9]+:|stat::number_of_executed_units' build/fuzz/ctest.log
+# This run's fault-matrix and fuzz figures into docs/RELIABILITY.md and the README's summary.
+scripts/reliability_figures.sh
 
 stage win64 "Kelvara.exe under Wine"
 cmake --preset win64 >/dev/null
