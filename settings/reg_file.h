@@ -8,6 +8,7 @@
 
 #include "platform/cstring.h"
 #include "settings/effective_settings.h"
+#include "settings/reg_lines.h"
 
 namespace settings {
 
@@ -28,12 +29,6 @@ struct ImportedSettings {
     CString exeName;
     std::uint32_t delay = 0;
     std::uint32_t maximize = 0;
-};
-
-struct ImportRefusal {
-    int line = 0;   // 1-based; 0 when the fault is the file as a whole
-    CString text;   // the offending line as it is in the file
-    CString reason; // why it is refused
 };
 
 // Accepts a file as the registry editor, `reg export` or ExportText write it for this

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "platform/text_conversion.h"
-#include "settings/reg_file.h"
 
 namespace settings {
 namespace {

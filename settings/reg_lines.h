@@ -8,7 +8,12 @@
 
 namespace settings {
 
-struct ImportRefusal;
+// Why a file is refused, and where.
+struct ImportRefusal {
+    int line = 0;   // 1-based; 0 when the fault is the file as a whole
+    CString text;   // the offending line as it is in the file
+    CString reason; // why it is refused
+};
 
 struct RegLine {
     int number = 0; // 1-based
