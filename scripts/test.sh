@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 only=${1:-}
+test_started=$(date +%s)
 stage_names=()
 stage_times=()
 stage_started=
@@ -29,23 +30,23 @@ stage() {
 show_times() {
     stage ""
     echo "== stage times"
-    local i total=0
+    local i total=$(($(date +%s) - test_started))
     for i in "${!stage_names[@]}"; do
-        printf '%-20s %4d:%02d\n' "${stage_names[$i]}" $((stage_times[i] / 60)) $((stage_times[i] % 60))
-        total=$((total + stage_times[i]))
+        printf '%-22s %4d:%02d\n' "${stage_names[$i]}" $((stage_times[i] / 60)) $((stage_times[i] % 60))
     done
-    printf '%-20s %4d:%02d\n' "total" $((total / 60)) $((total % 60))
+    printf '%-22s %4d:%02d\n' "total (wall clock)" $((total / 60)) $((total % 60))
 }
 trap 'status=$?; [ -z "$stage_name" ] || { show_times; [ $status -eq 0 ] || echo "== failed in: ${stage_names[-1]}"; }' EXIT
 
 # win32 end to end: the i686 Kelvara.exe, KelvaraConfig.exe, stand-in, keeper and driver in a
 # 32-bit prefix under the emulated 32-bit Wine (scripts/wine32.sh sets it up, or reuses it).
+# Its steps are chained, so that a failure ends it wherever it is called from.
 win32_end_to_end() {
     stage "win32 end to end" "the 32-bit build in a 32-bit prefix, under an emulated 32-bit Wine"
-    scripts/wine32.sh
-    cmake --preset win32 >/dev/null
-    cmake --build --preset win32
-    ctest --preset win32
+    scripts/wine32.sh &&
+        cmake --preset win32 >/dev/null &&
+        cmake --build --preset win32 &&
+        ctest --preset win32
 }
 
 if [ "$only" = "win32" ]; then
@@ -90,12 +91,32 @@ grep -E 'Test #[0-9]+:|stat::number_of_executed_units' build/fuzz/ctest.log
 # This run's fault-matrix and fuzz figures into docs/RELIABILITY.md and the README's summary.
 scripts/reliability_figures.sh
 
-stage win64 "Kelvara.exe under Wine"
+stage win64 "Kelvara.exe under Wine (built here; its suite runs beside the 32-bit stage)"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64
-ctest --preset win64
+# The Wine suites spend most of their time waiting on the programs' own timers, so the 64-bit
+# suite runs in the background, on its own display, prefix and server, while the 32-bit stage
+# builds and runs in the foreground; its output follows that stage's.
+win64_log=build/win64/suite.log
+rm -f "$win64_log" "$win64_log.status" "$win64_log.seconds"
+setsid bash -c 'started=$(date +%s); ctest --preset win64 >"$1" 2>&1; echo $? >"$1.status"
+                echo $(($(date +%s) - started)) >"$1.seconds"' win64-suite "$win64_log" &
+win64_suite=$!
+trap 'kill -- -$win64_suite 2>/dev/null || true; exit 130' INT TERM
 
-win32_end_to_end
+win32_failed=0
+win32_end_to_end || win32_failed=1
+wait "$win64_suite" || true
+echo "== win64: the 64-bit suite, run beside the 32-bit stage"
+cat "$win64_log"
+win64_status=$(cat "$win64_log.status" 2>/dev/null || echo 1)
+stage_names+=("(win64 suite, beside)")
+stage_times+=("$(cat "$win64_log.seconds" 2>/dev/null || echo 0)")
+if [ "$win64_status" != 0 ] || [ "$win32_failed" != 0 ]; then
+    [ "$win64_status" = 0 ] || echo "the 64-bit end-to-end suite failed (log: $win64_log)" >&2
+    [ "$win32_failed" = 0 ] || echo "the 32-bit end-to-end stage failed" >&2
+    exit 1
+fi
 
 stage packages "zips and installers, installed, upgraded and removed under Wine"
 scripts/package.sh
