@@ -1,5 +1,5 @@
-// One running copy per user session on the simulated desktop: locks by name, and the marked
-// windows of other copies.
+// One running copy per user session on the simulated desktop: locks by name, the marked windows
+// of other copies, and the boxes shown while a mark is set.
 #include "platform/instance.h"
 #include "platform/sim/desktop.h"
 
@@ -41,7 +41,21 @@ bool BringMarkedWindowToFront(const char* mark) {
             return true;
         }
     }
+    for (const sim::MessageBoxShown& box : desktop.messageBoxes) {
+        if (box.showing && box.mark == mark) {
+            desktop.broughtToFront.push_back(box.handle);
+            return true;
+        }
+    }
     return false;
+}
+
+MarkNewWindowsScope::MarkNewWindowsScope(const char* mark) {
+    sim::Desktop::Current().newWindowMark = mark;
+}
+
+MarkNewWindowsScope::~MarkNewWindowsScope() {
+    sim::Desktop::Current().newWindowMark.clear();
 }
 
 } // namespace platform
