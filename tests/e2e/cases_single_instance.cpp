@@ -192,8 +192,8 @@ void RunSecondStart(const Options& options, const SecondStartRow& row) {
 
 // ---- case: a second launcher while the first one says Pro Tools runs already -------------
 
-// The first launcher's box is up, and the stand-in Pro Tools has been put in front of it: a
-// second launcher ends at once, starting nothing, and brings the box to the front.
+// The first launcher's box is up, with another program's window in front of it: a second
+// launcher ends at once, starting nothing, and brings the box to the front.
 void RunSecondStartWhileRefused(const Options& options) {
     Scene scene(options, "second_start_while_refused");
     Process proTools = scene.Start(scene.InstallStandIn(scene.Folder(), "ProTools.exe"));
@@ -219,12 +219,17 @@ void RunSecondStartWhileRefused(const Options& options) {
     if (!ExpectText("the first launcher's box", kAlreadyRunning,
                     SettledText(GetDlgItem(box, kMessageBoxText))))
         return;
-    SetForegroundWindow(proToolsWindow);
-    if (!ExpectTrue("the stand-in came in front of the box; the foreground is " +
-                        DescribeWindow(GetForegroundWindow()),
-                    WaitUntil([&] { return GetForegroundWindow() == proToolsWindow; }, 2000)))
+    // A window of another program comes up in front of the box. (Put in front by the driver,
+    // the stand-in's own window loses the foreground to the box again under Wine.) It must
+    // still be in front a moment later, or the box would be seen in front for no merit.
+    HWND holder = ShowForegroundHolder(scene);
+    if (!holder)
         return;
-
+    SleepMs(300);
+    if (!ExpectTrue("the foreground holder is still in front of the box; the foreground is " +
+                        DescribeWindow(GetForegroundWindow()),
+                    GetForegroundWindow() == holder))
+        return;
     Kelvara second = StartKelvara(scene, options.kelvara);
     HWND secondWindow = nullptr;
     bool ended = WaitUntil(
