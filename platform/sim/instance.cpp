@@ -50,12 +50,13 @@ bool BringMarkedWindowToFront(const char* mark) {
     return false;
 }
 
-MarkNewWindowsScope::MarkNewWindowsScope(const char* mark) {
-    sim::Desktop::Current().newWindowMark = mark;
+// The scope holds the screen it marks on, in the place the Win32 scope holds its hook.
+MarkNewWindowsScope::MarkNewWindowsScope(const char* mark) : m_hook(&sim::TheScreen()) {
+    sim::TheScreen().newWindowMark = mark;
 }
 
 MarkNewWindowsScope::~MarkNewWindowsScope() {
-    sim::Desktop::Current().newWindowMark.clear();
+    static_cast<sim::Screen*>(m_hook)->newWindowMark.clear();
 }
 
 } // namespace platform
