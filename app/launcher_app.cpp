@@ -29,6 +29,9 @@ BOOL CLauncherApp::InitInstance() {
     CString exeName = GetProfileString(settings::kSection, settings::kProgramExecutable,
                                        settings::kDefaultExecutable);
     if (CWnd::FindWindow(GetMainWndClass(exeName))) {
+        // The box holds the lock while it is up: marked as the dialog is, so that a second
+        // launcher brings it to the front rather than ending unseen.
+        platform::MarkNewWindowsScope markTheBox(CLauncherDlg::kWindowMark);
         AfxMessageBox("Pro Tools is already running ", kMbOk);
         return FALSE;
     }

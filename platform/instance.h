@@ -28,4 +28,19 @@ void UnmarkWindow(HWND window, const char* mark);
 // Brings the window with this mark (or the box it has open) to the front; false when none is.
 bool BringMarkedWindowToFront(const char* mark);
 
+// While it lives, every window this thread activates carries the mark until it is destroyed: a
+// way to mark a window that the system makes, such as a message box, which the program never
+// holds the handle of. One scope at a time; the windows marked must end within it, as a modal
+// box does.
+class MarkNewWindowsScope {
+public:
+    explicit MarkNewWindowsScope(const char* mark);
+    ~MarkNewWindowsScope();
+    MarkNewWindowsScope(const MarkNewWindowsScope&) = delete;
+    MarkNewWindowsScope& operator=(const MarkNewWindowsScope&) = delete;
+
+private:
+    void* m_hook = nullptr;
+};
+
 } // namespace platform

@@ -1,5 +1,5 @@
-// One running copy per user session on the simulated desktop: locks by name, and the marked
-// windows of other copies.
+// One running copy per user session on the simulated desktop: locks by name, the marked windows
+// of other copies, and the boxes shown while a mark is set.
 #include "platform/instance.h"
 #include "platform/sim/desktop.h"
 
@@ -41,7 +41,22 @@ bool BringMarkedWindowToFront(const char* mark) {
             return true;
         }
     }
+    for (const sim::MessageBoxShown& box : desktop.messageBoxes) {
+        if (box.showing && box.mark == mark) {
+            desktop.broughtToFront.push_back(box.handle);
+            return true;
+        }
+    }
     return false;
+}
+
+// The scope holds the screen it marks on, in the place the Win32 scope holds its hook.
+MarkNewWindowsScope::MarkNewWindowsScope(const char* mark) : m_hook(&sim::TheScreen()) {
+    sim::TheScreen().newWindowMark = mark;
+}
+
+MarkNewWindowsScope::~MarkNewWindowsScope() {
+    static_cast<sim::Screen*>(m_hook)->newWindowMark.clear();
 }
 
 } // namespace platform

@@ -34,6 +34,19 @@ void UnmarkWindow(HWND window, const char* mark) {
 
 namespace {
 
+// The mark of the scope that runs now. A hook procedure is handed no data of its own, and the
+// hook is the thread's: the program marks from its one thread.
+const char* g_newWindowMark = nullptr;
+
+LRESULT CALLBACK MarkActivatedWindows(int code, WPARAM wParam, LPARAM lParam) {
+    HWND window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && g_newWindowMark)
+        MarkWindow(window, g_newWindowMark);
+    else if (code == HCBT_DESTROYWND && g_newWindowMark)
+        UnmarkWindow(window, g_newWindowMark); // the system would leave the property behind
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 struct Search {
     const char* mark;
     HWND found;
@@ -59,6 +72,19 @@ bool BringMarkedWindowToFront(const char* mark) {
     if (::IsIconic(search.found))
         ::ShowWindow(search.found, SW_RESTORE);
     return ::SetForegroundWindow(front ? front : search.found) != FALSE;
+}
+
+MarkNewWindowsScope::MarkNewWindowsScope(const char* mark) {
+    g_newWindowMark = mark;
+    // Activation, not creation: the system makes hidden top-level windows of its own (for the
+    // input method) that a second copy must not bring up; a box is activated when it shows.
+    m_hook = ::SetWindowsHookExA(WH_CBT, MarkActivatedWindows, nullptr, ::GetCurrentThreadId());
+}
+
+MarkNewWindowsScope::~MarkNewWindowsScope() {
+    if (m_hook)
+        ::UnhookWindowsHookEx(static_cast<HHOOK>(m_hook));
+    g_newWindowMark = nullptr;
 }
 
 } // namespace platform

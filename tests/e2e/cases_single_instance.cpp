@@ -190,11 +190,85 @@ void RunSecondStart(const Options& options, const SecondStartRow& row) {
     CheckStandInStarts(scene, "ProTools.exe", 1);
 }
 
+// ---- case: a second launcher while the first one says Pro Tools runs already -------------
+
+// The first launcher's box is up, with another program's window in front of it: a second
+// launcher ends at once, starting nothing, and brings the box to the front.
+void RunSecondStartWhileRefused(const Options& options) {
+    Scene scene(options, "second_start_while_refused");
+    Process proTools = scene.Start(scene.InstallStandIn(scene.Folder(), "ProTools.exe"));
+    HWND proToolsWindow = nullptr;
+    if (!ExpectTrue("the stand-in showed its main window",
+                    WaitUntil(
+                        [&] {
+                            proToolsWindow = FindVisibleWindow(kDigiApp);
+                            return proToolsWindow && ProcessOf(proToolsWindow) == proTools.pid;
+                        },
+                        8000)))
+        return;
+
+    Kelvara first = StartKelvara(scene, options.kelvara);
+    HWND box = nullptr;
+    WaitUntil([&] { return (box = FindMessageBox(first.process.pid)) || !first.process.Running(); },
+              10000);
+    if (!box) {
+        Fail("the first launcher showed no \"already running\" box; its windows: %s",
+             DescribeWindows(first.process.pid).c_str());
+        return;
+    }
+    if (!ExpectText("the first launcher's box", kAlreadyRunning,
+                    SettledText(GetDlgItem(box, kMessageBoxText))))
+        return;
+    // A window of another program comes up in front of the box. (Put in front by the driver,
+    // the stand-in's own window loses the foreground to the box again under Wine.) It must
+    // still be in front a moment later, or the box would be seen in front for no merit.
+    HWND holder = ShowForegroundHolder(scene);
+    if (!holder)
+        return;
+    SleepMs(300);
+    if (!ExpectTrue("the foreground holder is still in front of the box; the foreground is " +
+                        DescribeWindow(GetForegroundWindow()),
+                    GetForegroundWindow() == holder))
+        return;
+    Kelvara second = StartKelvara(scene, options.kelvara);
+    HWND secondWindow = nullptr;
+    bool ended = WaitUntil(
+        [&] {
+            if (!secondWindow)
+                secondWindow = FindMessageBox(second.process.pid);
+            if (!secondWindow)
+                secondWindow = FindLauncherDialog(second.process.pid);
+            return !second.process.Running();
+        },
+        5000, 5);
+    if (!ExpectTrue("the second launcher ended by itself within 5 s", ended))
+        return;
+    ExpectNumber("exit code of the second launcher", 0, second.process.ExitCode());
+    ExpectTrue("the second launcher showed no window of its own; it showed " +
+                   DescribeWindow(secondWindow),
+               !secondWindow);
+    HWND foreground = nullptr;
+    WaitUntil([&] { return (foreground = GetForegroundWindow()) == box; }, 2000);
+    ExpectTrue("the first launcher's box came to the front within 2 s; the foreground is " +
+                   DescribeWindow(foreground),
+               foreground == box);
+    ExpectNumber("starts of the stand-in", 1,
+                 static_cast<long long>(scene.StandInStarts("ProTools.exe").size()));
+
+    // The user answers the box: the first launcher ends as it always does after it.
+    PressKey(box, VK_RETURN);
+    ExpectExit(first, 3000, "Enter on the box");
+    ExpectNumber("exit code of the first launcher", 0, first.process.ExitCode());
+    ExpectTrue("no dialog of the first launcher", !FindLauncherDialog(first.process.pid));
+    ExpectTrue("the running stand-in still runs", proTools.Running());
+}
+
 } // namespace
 
 void AddSingleInstanceCases(CaseList& cases) {
     AddRows(cases, kRefusals, RunRefusal);
     AddRows(cases, kSecondStarts, RunSecondStart);
+    cases.push_back({"second_start_while_refused", RunSecondStartWhileRefused});
 }
 
 } // namespace e2e

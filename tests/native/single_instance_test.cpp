@@ -2,6 +2,8 @@
 // shows the first and ends without starting anything or touching a setting.
 #include "tests/native/fixture.h"
 
+#include "platform/instance.h"
+
 namespace {
 
 using namespace testsupport;
@@ -71,6 +73,34 @@ TEST_F(SingleLauncher, HoldsOneSessionLockForTheLengthOfItsRun) {
     EXPECT_EQ(m_desktop.Dialogs().size(), 2u);
     ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
     EXPECT_EQ(m_desktop.messageBoxes[0].text, "Pro Tools is already running ");
+}
+
+// While the first launcher tells that Pro Tools runs already, it still holds the lock: a second
+// start brings that box to the front and starts nothing. Once the box is answered nothing is
+// left marked, and a box shown later carries no mark.
+TEST_F(SingleLauncher, SecondStartWhileTheRefusalShowsBringsTheBoxToTheFront) {
+    InstallProTools(kProTools, 0);
+    m_desktop.AddWindow("DigiAppWndClass");
+    int secondExit = -1;
+    // The second launcher is another process, with an application object of its own.
+    m_desktop.whileMessageBoxShows = [&] { secondExit = RunProgramForExitCode(); };
+    RunProgram();
+
+    EXPECT_EQ(secondExit, 0);
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u) << "the second launcher showed a box";
+    const sim::MessageBoxShown& box = m_desktop.messageBoxes[0];
+    EXPECT_EQ(box.text, "Pro Tools is already running ");
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(m_desktop.broughtToFront, std::vector<HWND>{box.handle});
+    EXPECT_TRUE(m_desktop.Dialogs().empty());
+    EXPECT_TRUE(m_desktop.shellCalls.empty());
+    EXPECT_EQ(m_desktop.lockRequests, (std::vector<std::string>{kLock, kLock}));
+    EXPECT_TRUE(m_desktop.heldLocks.empty());
+
+    EXPECT_FALSE(platform::BringMarkedWindowToFront(CLauncherDlg::kWindowMark));
+    AfxMessageBox("shown after the refusal");
+    EXPECT_EQ(m_desktop.messageBoxes.back().mark, "");
+    EXPECT_EQ(m_desktop.broughtToFront.size(), 1u);
 }
 
 // A launcher dialog that notes its mark as its window is destroyed.

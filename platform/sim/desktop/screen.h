@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,9 @@ struct MessageBoxShown {
     std::string caption;
     HWND owner;
     UINT style;
+    HWND handle;
+    std::string mark; // the mark of the scope it was shown in, as the scope's hook sets it
+    bool showing;     // until it is dismissed; a simulated box is answered as soon as it shows
 };
 
 struct FileDialogShown {
@@ -125,6 +129,8 @@ public:
     std::map<UINT, std::string> stringTable;
     std::vector<FileDialogAnswer> fileDialogAnswers; // taken in order; IDCANCEL when used up
     std::set<TimerId> failingTimers;                 // SetTimer of these ids returns 0
+    // Runs once, while the next message box is on screen: what happens before it is answered.
+    std::function<void()> whileMessageBoxShows;
     bool hasSystemMenu = true;
     bool iconic = false;
     CRect clientRect{0, 0, 36, 36};
@@ -148,6 +154,7 @@ public:
     std::deque<DialogRecord>& Dialogs() { return m_dialogs; }
 
     // --- used by the backend ---------------------------------------------------------------------
+    std::string newWindowMark; // what a window shown now is marked with; "" for none
     HWND NewHandle() { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(++m_lastHandle)); }
     DialogRecord* DialogOf(HWND handle);
     Control* ControlOf(HWND handle, DialogRecord** dialog = nullptr);
