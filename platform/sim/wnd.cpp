@@ -85,13 +85,13 @@ TimerId CWnd::SetTimer(TimerId id, UINT milliseconds) {
     return id;
 }
 
-void CWnd::KillTimer(TimerId id) {
+BOOL CWnd::KillTimer(TimerId id) {
     sim::DialogRecord* dialog = Screen().DialogOf(m_hWnd);
     if (!dialog)
-        return;
+        return FALSE;
     dialog->timerCalls.push_back(sim::TimerCall{Now(), id, 0});
-    dialog->activeTimers.erase(id);
     sim::TheClock().CancelTimer(m_hWnd, id);
+    return dialog->activeTimers.erase(id) ? TRUE : FALSE;
 }
 
 void CWnd::SendCloseRequest() {

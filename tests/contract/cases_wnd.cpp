@@ -53,7 +53,7 @@ const std::vector<Case>& WndCases() {
 
 std::vector<Case> AllCases() {
     std::vector<Case> all;
-    for (const auto* table : {&RegistryCases(), &FileCases(), &WndCases()})
+    for (const auto* table : {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases()})
         all.insert(all.end(), table->begin(), table->end());
     return all;
 }

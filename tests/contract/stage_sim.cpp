@@ -1,5 +1,6 @@
 // The contract cases' stage on the simulated desktop: a fresh desktop for each case.
 #include "platform/sim/desktop.h"
+#include "tests/contract/dialog_ids.h"
 #include "tests/contract/stage.h"
 
 namespace contract {
@@ -34,6 +35,15 @@ HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
                                                          : how == Shown::kHidden  ? 0
                                                                                   : 1;
     return window;
+}
+
+UINT Stage::DialogTemplate() {
+    using sim::ControlKind;
+    m_backend->desktop.templates[IDD_CONTRACT] =
+        sim::DialogTemplate{"Contract",
+                            {{IDC_FIRST, ControlKind::kButton, "First", true},
+                             {IDC_SECOND, ControlKind::kButton, "Second", true}}};
+    return IDD_CONTRACT;
 }
 
 } // namespace contract
