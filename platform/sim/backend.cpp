@@ -5,15 +5,14 @@
 namespace backend {
 
 CString ModulePath() {
-    return sim::Desktop::Current().modulePath.c_str();
+    return sim::TheSession().modulePath.c_str();
 }
 
 void SetQuietErrorMode() {}
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    desktop.messageBoxes.push_back(
-        sim::MessageBoxShown{desktop.Now(), text, caption, owner, style});
+    sim::TheScreen().messageBoxes.push_back(
+        sim::MessageBoxShown{sim::TheClock().Now(), text, caption, owner, style});
     return IDOK;
 }
 

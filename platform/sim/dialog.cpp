@@ -9,7 +9,7 @@
 
 namespace {
 
-using sim::Desktop;
+using Event = sim::Clock::Event;
 
 sim::DialogRecord FromTemplate(UINT templateId, const sim::DialogTemplate& layout) {
     sim::DialogRecord record;
@@ -58,7 +58,7 @@ void PressButton(CDialog& dialog, int id) {
 // the default one (IDOK). Only a dialog that has the focus, itself or in a child, sees the keys.
 void TypeKey(CDialog& dialog, sim::DialogRecord& record, int key) {
     if (record.focusedId == sim::kNoFocus) {
-        ++Desktop::Current().keysLost;
+        ++sim::TheScreen().keysLost;
         return;
     }
     if (key == sim::kVkEscape) {
@@ -72,7 +72,7 @@ void TypeKey(CDialog& dialog, sim::DialogRecord& record, int key) {
     }
 }
 
-void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Desktop::Event& event) {
+void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Event& event) {
     sim::Control* control = record.Find(event.control);
     switch (event.action) {
     case sim::Action::kKey:
@@ -103,7 +103,7 @@ void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Desktop::Ev
         dialog.OnPaint();
         break;
     case sim::Action::kQueryDragIcon:
-        Desktop::Current().dragIcons.push_back(dialog.OnQueryDragIcon());
+        sim::TheScreen().dragIcons.push_back(dialog.OnQueryDragIcon());
         break;
     case sim::Action::kClose:
         dialog.SendCloseRequest();
@@ -114,10 +114,10 @@ void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Desktop::Ev
 
 // The next event due: earliest first; at equal times posted messages and user actions come
 // before timer ticks, as a real message queue delivers WM_TIMER only when nothing else waits.
-std::vector<Desktop::Event>::iterator NextEvent(std::vector<Desktop::Event>& events) {
+std::vector<Event>::iterator NextEvent(std::vector<Event>& events) {
     return std::min_element(events.begin(), events.end(), [](const auto& a, const auto& b) {
-        bool aTimer = a.kind == Desktop::Event::kTimer;
-        bool bTimer = b.kind == Desktop::Event::kTimer;
+        bool aTimer = a.kind == Event::kTimer;
+        bool bTimer = b.kind == Event::kTimer;
         if (a.at != b.at)
             return a.at < b.at;
         if (aTimer != bTimer)
@@ -127,48 +127,48 @@ std::vector<Desktop::Event>::iterator NextEvent(std::vector<Desktop::Event>& eve
 }
 
 CDialog* RunningDialog(HWND handle) {
-    for (const auto& [running, dialog] : Desktop::Current().Running()) {
+    for (const auto& [running, dialog] : sim::TheScreen().Running()) {
         if (running == handle)
             return dialog;
     }
     return nullptr;
 }
 
-void DeliverTick(CDialog& dialog, sim::DialogRecord& record, const Desktop::Event& event) {
-    Desktop& desk = Desktop::Current();
+void DeliverTick(CDialog& dialog, sim::DialogRecord& record, const Event& event) {
+    sim::Clock& clock = sim::TheClock();
     auto timer = record.activeTimers.find(event.timer);
     if (timer == record.activeTimers.end())
         return;
     UINT interval = timer->second;
-    long before = desk.NextSequence();
+    long before = clock.NextSequence();
     dialog.OnTimer(event.timer);
     CountDefault(dialog, record);
     // Re-arm unless the handler killed or restarted this timer.
-    bool restarted = std::any_of(desk.Events().begin(), desk.Events().end(), [&](const auto& e) {
-        return e.kind == Desktop::Event::kTimer && e.target == record.handle &&
-               e.timer == event.timer && e.sequence > before;
+    bool restarted = std::any_of(clock.Events().begin(), clock.Events().end(), [&](const auto& e) {
+        return e.kind == Event::kTimer && e.target == record.handle && e.timer == event.timer &&
+               e.sequence > before;
     });
     if (!record.ended && record.activeTimers.count(event.timer) && !restarted)
-        desk.Schedule(Desktop::Event::kTimer, desk.Now() + interval, record.handle, event.timer);
+        clock.Schedule(Event::kTimer, clock.Now() + interval, record.handle, event.timer);
 }
 
-void Dispatch(const Desktop::Event& event) {
-    Desktop& desk = Desktop::Current();
+void Dispatch(const Event& event) {
+    sim::Screen& screen = sim::TheScreen();
     // Ticks and posted messages go to their window; user input to the active dialog.
-    HWND target = event.kind == Desktop::Event::kUser ? desk.Running().back().first : event.target;
+    HWND target = event.kind == Event::kUser ? screen.Running().back().first : event.target;
     CDialog* dialog = RunningDialog(target);
-    sim::DialogRecord* record = desk.DialogOf(target);
+    sim::DialogRecord* record = screen.DialogOf(target);
     if (!dialog || !record)
         return;
     switch (event.kind) {
-    case Desktop::Event::kTimer:
+    case Event::kTimer:
         DeliverTick(*dialog, *record, event);
         break;
-    case Desktop::Event::kPosted:
+    case Event::kPosted:
         PressButton(*dialog, event.arg);
         CountDefault(*dialog, *record);
         break;
-    case Desktop::Event::kUser:
+    case Event::kUser:
         RunUserAction(*dialog, *record, event);
         break;
     }
@@ -177,38 +177,38 @@ void Dispatch(const Desktop::Event& event) {
 } // namespace
 
 int CDialog::DoModal() {
-    Desktop& desk = Desktop::Current();
-    auto layout = desk.templates.find(m_nTemplateId);
-    if (layout == desk.templates.end())
+    sim::Clock& clock = sim::TheClock();
+    sim::Screen& screen = sim::TheScreen();
+    auto layout = screen.templates.find(m_nTemplateId);
+    if (layout == screen.templates.end())
         return -1; // no such template: the dialog cannot be created
-    desk.Dialogs().push_back(FromTemplate(m_nTemplateId, layout->second));
-    sim::DialogRecord& record = desk.Dialogs().back();
+    screen.Dialogs().push_back(FromTemplate(m_nTemplateId, layout->second));
+    sim::DialogRecord& record = screen.Dialogs().back();
     record.owner = ModalOwner();
-    record.handle = desk.NewHandle();
+    record.handle = screen.NewHandle();
     for (std::size_t i = 0; i < record.controls.size(); ++i)
-        desk.NewHandle(); // control handles follow the dialog's
+        screen.NewHandle(); // control handles follow the dialog's
     m_hWnd = record.handle;
-    desk.Running().emplace_back(record.handle, this);
+    screen.Running().emplace_back(record.handle, this);
 
     if (OnInitDialog())
         record.focusedId = FirstTabStop(record);
     TakeDefaultRequest();
 
     while (!record.ended) {
-        auto& events = desk.Events();
+        auto& events = clock.Events();
         // Messages for windows that are gone are never delivered.
         events.erase(std::remove_if(events.begin(), events.end(),
                                     [&](const auto& e) {
-                                        return e.kind != Desktop::Event::kUser &&
-                                               !RunningDialog(e.target);
+                                        return e.kind != Event::kUser && !RunningDialog(e.target);
                                     }),
                      events.end());
         auto next = NextEvent(events);
-        if (next == events.end() || next->at > desk.deadline)
+        if (next == events.end() || next->at > clock.deadline)
             break; // still open when the test stops looking
-        Desktop::Event event = *next;
+        Event event = *next;
         events.erase(next);
-        desk.AdvanceTo(std::max(desk.Now(), event.at));
+        clock.AdvanceTo(std::max(clock.Now(), event.at));
         Dispatch(event);
     }
 
@@ -216,35 +216,36 @@ int CDialog::DoModal() {
 
     // The window is gone: its timers and pending messages die with it. activeTimers keeps what
     // was running at the end, for the tests to see.
-    auto& events = desk.Events();
+    auto& events = clock.Events();
     events.erase(std::remove_if(events.begin(), events.end(),
                                 [&](const auto& e) { return e.target == record.handle; }),
                  events.end());
-    desk.Running().pop_back();
-    record.destroyedAt = desk.Now();
+    screen.Running().pop_back();
+    record.destroyedAt = clock.Now();
     m_hWnd = nullptr;
     return record.ended ? record.result : -1;
 }
 
 void CDialog::EndDialog(int result) {
-    Desktop& desk = Desktop::Current();
-    if (sim::DialogRecord* record = desk.DialogOf(m_hWnd)) {
+    sim::Clock& clock = sim::TheClock();
+    sim::Screen& screen = sim::TheScreen();
+    if (sim::DialogRecord* record = screen.DialogOf(m_hWnd)) {
         if (record->ended)
             return;
         record->ended = true;
         record->result = result;
-        record->endedAt = desk.Now();
+        record->endedAt = clock.Now();
     }
 }
 
 void CDialog::FocusDialogItself() {
     m_bOwnFocus = true;
-    if (sim::DialogRecord* record = Desktop::Current().DialogOf(m_hWnd))
+    if (sim::DialogRecord* record = sim::TheScreen().DialogOf(m_hWnd))
         record->focusedId = sim::kFocusOnDialog;
 }
 
 HWND CDialog::GetDlgItem(int id) const {
-    sim::DialogRecord* record = Desktop::Current().DialogOf(m_hWnd);
+    sim::DialogRecord* record = sim::TheScreen().DialogOf(m_hWnd);
     if (!record)
         return nullptr;
     for (std::size_t i = 0; i < record->controls.size(); ++i) {

@@ -17,13 +17,13 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool FolderExists(const std::string& folder) {
-    sim::Desktop& desktop = sim::Desktop::Current();
+    sim::FileSystem& files = sim::TheFileSystem();
     if (folder.size() == 2 && folder[1] == ':')
         return true; // a drive's root
-    if (sim::SimFile* entry = desktop.File(folder))
+    if (sim::SimFile* entry = files.File(folder))
         return entry->folder;
     std::string prefix = sim::Lower(folder) + "\\";
-    for (const std::string& path : desktop.FilePaths()) {
+    for (const std::string& path : files.FilePaths()) {
         if (path.rfind(prefix, 0) == 0)
             return true;
     }
@@ -34,29 +34,29 @@ bool FolderExists(const std::string& folder) {
 
 FileStatus NewFile::Create(const char* path) {
     Close();
-    sim::Desktop& desktop = sim::Desktop::Current();
+    sim::FileSystem& files = sim::TheFileSystem();
     std::string folder = FolderOf(path);
-    if (desktop.Fails(sim::Op::kFileCreate))
+    if (sim::TheFaults().Fails(sim::Op::kFileCreate))
         return FileStatus::kFailed;
-    if (desktop.File(path))
+    if (files.File(path))
         return FileStatus::kExists;
-    if (desktop.deniedFolders.count(sim::Lower(folder)))
+    if (files.deniedFolders.count(sim::Lower(folder)))
         return FileStatus::kDenied;
     if (!FolderExists(folder))
         return FileStatus::kNotFound;
-    desktop.AddFile(path);
+    files.AddFile(path);
     m_handle = new OpenWrite{path};
-    ++desktop.openFiles;
+    ++files.openFiles;
     return FileStatus::kOk;
 }
 
 FileStatus NewFile::Write(const void* bytes, std::size_t size) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    sim::SimFile* file = desktop.File(static_cast<OpenWrite*>(m_handle)->path);
+    sim::FileSystem& files = sim::TheFileSystem();
+    sim::SimFile* file = files.File(static_cast<OpenWrite*>(m_handle)->path);
     if (!file)
         return FileStatus::kFailed;
     const auto* data = static_cast<const std::uint8_t*>(bytes);
-    if (desktop.Fails(sim::Op::kFileWrite)) {
+    if (sim::TheFaults().Fails(sim::Op::kFileWrite)) {
         file->bytes.insert(file->bytes.end(), data, data + size / 2);
         return FileStatus::kDiskFull;
     }
@@ -65,8 +65,7 @@ FileStatus NewFile::Write(const void* bytes, std::size_t size) {
 }
 
 FileStatus NewFile::Flush() {
-    return sim::Desktop::Current().Fails(sim::Op::kFileFlush) ? FileStatus::kFailed
-                                                              : FileStatus::kOk;
+    return sim::TheFaults().Fails(sim::Op::kFileFlush) ? FileStatus::kFailed : FileStatus::kOk;
 }
 
 bool NewFile::Close() {
@@ -74,18 +73,18 @@ bool NewFile::Close() {
         return true;
     delete static_cast<OpenWrite*>(m_handle);
     m_handle = nullptr;
-    --sim::Desktop::Current().openFiles;
+    --sim::TheFileSystem().openFiles;
     return true;
 }
 
 FileStatus MoveOver(const char* from, const char* to) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    if (desktop.Fails(sim::Op::kFileMove))
+    sim::FileSystem& files = sim::TheFileSystem();
+    if (sim::TheFaults().Fails(sim::Op::kFileMove))
         return FileStatus::kFailed;
-    sim::SimFile* source = desktop.File(from);
+    sim::SimFile* source = files.File(from);
     if (!source)
         return FileStatus::kNotFound;
-    if (sim::SimFile* target = desktop.File(to)) {
+    if (sim::SimFile* target = files.File(to)) {
         if (target->folder)
             return FileStatus::kIsFolder;
         if (target->readOnly)
@@ -94,16 +93,16 @@ FileStatus MoveOver(const char* from, const char* to) {
             return FileStatus::kInUse;
     }
     std::vector<std::uint8_t> bytes = source->bytes;
-    desktop.RemoveFile(from);
-    desktop.AddFile(to, std::move(bytes));
+    files.RemoveFile(from);
+    files.AddFile(to, std::move(bytes));
     return FileStatus::kOk;
 }
 
 bool RemoveFile(const char* path) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    if (desktop.Fails(sim::Op::kFileDelete))
+    sim::FileSystem& files = sim::TheFileSystem();
+    if (sim::TheFaults().Fails(sim::Op::kFileDelete))
         return false;
-    return desktop.RemoveFile(path);
+    return files.RemoveFile(path);
 }
 
 } // namespace platform

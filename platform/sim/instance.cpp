@@ -7,37 +7,37 @@ namespace platform {
 
 SingleInstance::~SingleInstance() {
     if (m_handle)
-        sim::Desktop::Current().heldLocks.erase(*static_cast<std::string*>(m_handle));
+        sim::TheSession().heldLocks.erase(*static_cast<std::string*>(m_handle));
     delete static_cast<std::string*>(m_handle);
 }
 
 bool SingleInstance::Acquire(const char* name) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    desktop.lockRequests.push_back(name);
-    if (desktop.heldLocks.count(name))
+    sim::Session& session = sim::TheSession();
+    session.lockRequests.push_back(name);
+    if (session.heldLocks.count(name))
         return false;
-    desktop.heldLocks.insert(name);
+    session.heldLocks.insert(name);
     m_handle = new std::string(name);
     return true;
 }
 
 void MarkWindow(HWND window, const char* mark) {
-    if (sim::DialogRecord* dialog = sim::Desktop::Current().DialogOf(window))
+    if (sim::DialogRecord* dialog = sim::TheScreen().DialogOf(window))
         dialog->mark = mark;
 }
 
 void UnmarkWindow(HWND window, const char* mark) {
-    sim::DialogRecord* dialog = sim::Desktop::Current().DialogOf(window);
+    sim::DialogRecord* dialog = sim::TheScreen().DialogOf(window);
     if (dialog && dialog->mark == mark)
         dialog->mark.clear();
 }
 
 bool BringMarkedWindowToFront(const char* mark) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    for (sim::ForeignWindow& window : desktop.Windows()) {
-        if (window.mark == mark && window.created <= desktop.Now() &&
-            desktop.Now() < window.destroyed) {
-            desktop.broughtToFront.push_back(window.handle);
+    sim::Screen& screen = sim::TheScreen();
+    sim::Millis now = sim::TheClock().Now();
+    for (sim::ForeignWindow& window : screen.Windows()) {
+        if (window.mark == mark && window.created <= now && now < window.destroyed) {
+            screen.broughtToFront.push_back(window.handle);
             return true;
         }
     }

@@ -16,70 +16,70 @@ sim::RegistryKey* Node(void* handle) {
 
 bool Key::OpenSoftware() {
     Close();
-    sim::Desktop& desktop = sim::Desktop::Current();
+    sim::Hive& hive = sim::TheHive();
     // Every open asks for write access too, so a read-only store cannot be opened at all.
-    if (desktop.Fails(sim::Op::kRegOpen) || desktop.softwareUnreachable ||
-        desktop.registryReadOnly) {
-        desktop.lastError = 5;
+    if (sim::TheFaults().Fails(sim::Op::kRegOpen) || hive.softwareUnreachable ||
+        hive.registryReadOnly) {
+        sim::TheSession().lastError = 5;
         return false;
     }
-    auto found = desktop.Root().subkeys.find("software");
-    if (found == desktop.Root().subkeys.end())
+    auto found = hive.Root().subkeys.find("software");
+    if (found == hive.Root().subkeys.end())
         return false;
     m_handle = &found->second;
-    ++desktop.openKeys;
+    ++hive.openKeys;
     return true;
 }
 
 bool Key::Create(const Key& parent, const char* name) {
     Close();
-    sim::Desktop& desktop = sim::Desktop::Current();
-    if (!parent.m_handle || desktop.Fails(sim::Op::kRegCreate)) {
-        desktop.lastError = 5;
+    sim::Hive& hive = sim::TheHive();
+    if (!parent.m_handle || sim::TheFaults().Fails(sim::Op::kRegCreate)) {
+        sim::TheSession().lastError = 5;
         return false;
     }
     std::string lower = sim::Lower(name);
     if (lower.empty()) {
         // As RegCreateKeyEx does: an empty name opens the parent key itself.
         m_handle = parent.m_handle;
-        ++desktop.openKeys;
+        ++hive.openKeys;
         return true;
     }
     auto& subkeys = Node(parent.m_handle)->subkeys;
     auto found = subkeys.find(lower);
     if (found == subkeys.end()) {
-        if (desktop.refuseCreate.count(lower))
+        if (hive.refuseCreate.count(lower))
             return false;
         found = subkeys.emplace(lower, sim::RegistryKey{}).first;
     }
     m_handle = &found->second;
-    ++desktop.openKeys;
+    ++hive.openKeys;
     return true;
 }
 
 bool Key::OpenForReading(const Key& parent, const char* name) {
     Close();
-    sim::Desktop& desktop = sim::Desktop::Current();
-    if (!parent.m_handle || desktop.Fails(sim::Op::kRegOpen))
+    sim::Hive& hive = sim::TheHive();
+    if (!parent.m_handle || sim::TheFaults().Fails(sim::Op::kRegOpen))
         return false;
     auto& subkeys = Node(parent.m_handle)->subkeys;
     auto found = subkeys.find(sim::Lower(name));
     if (found == subkeys.end())
         return false;
     m_handle = &found->second;
-    ++desktop.openKeys;
+    ++hive.openKeys;
     return true;
 }
 
 void Key::Close() {
     if (m_handle)
-        --sim::Desktop::Current().openKeys;
+        --sim::TheHive().openKeys;
     m_handle = nullptr;
 }
 
 Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
                        std::uint32_t* size) const {
-    if (sim::Desktop::Current().Fails(sim::Op::kRegQuery))
+    if (sim::TheFaults().Fails(sim::Op::kRegQuery))
         return Result::kFailed;
     auto& values = Node(m_handle)->values;
     auto found = values.find(sim::Lower(name));
@@ -103,27 +103,27 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
 }
 
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
-    sim::Desktop& desktop = sim::Desktop::Current();
+    sim::Hive& hive = sim::TheHive();
     std::string lower = sim::Lower(name);
-    if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower)) {
-        desktop.lastError = 5;
+    if (sim::TheFaults().Fails(sim::Op::kRegSet) || hive.refuseWrite.count(lower)) {
+        sim::TheSession().lastError = 5;
         return false;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     Node(m_handle)->values[lower] = sim::RegistryValue{type, {bytes, bytes + size}};
-    ++desktop.registryWrites;
+    ++hive.registryWrites;
     return true;
 }
 
 bool Key::DeleteValue(const char* name) {
-    sim::Desktop& desktop = sim::Desktop::Current();
+    sim::Hive& hive = sim::TheHive();
     std::string lower = sim::Lower(name);
-    if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower)) {
-        desktop.lastError = 5;
+    if (sim::TheFaults().Fails(sim::Op::kRegSet) || hive.refuseWrite.count(lower)) {
+        sim::TheSession().lastError = 5;
         return false;
     }
     if (Node(m_handle)->values.erase(lower))
-        ++desktop.registryWrites;
+        ++hive.registryWrites;
     return true;
 }
 

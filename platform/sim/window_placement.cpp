@@ -26,10 +26,10 @@ std::uint32_t ReportedShowCommand(std::uint32_t shownWith) {
 } // namespace
 
 bool ReadWindowPlacement(HWND window, PlacementRecord* placement) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    sim::ForeignWindow* found = desktop.Window(window);
-    if (desktop.Fails(sim::Op::kFindWindow) || !found || found->created > desktop.Now() ||
-        desktop.Now() >= found->destroyed)
+    sim::ForeignWindow* found = sim::TheScreen().Window(window);
+    sim::Millis now = sim::TheClock().Now();
+    if (sim::TheFaults().Fails(sim::Op::kFindWindow) || !found || found->created > now ||
+        now >= found->destroyed)
         return false;
     *placement = sim::FromDisplayPixels(found->current);
     placement->showCmd = ReportedShowCommand(placement->showCmd);
