@@ -30,15 +30,6 @@ bool Usable(const sim::Control* control) {
     return control && control->visible && control->enabled;
 }
 
-// The dialog manager's choice after WM_INITDIALOG returned TRUE: the first usable tab stop.
-int FirstTabStop(const sim::DialogRecord& record) {
-    for (const sim::Control& control : record.controls) {
-        if (control.tabStop && Usable(&control))
-            return control.id;
-    }
-    return sim::kFocusOnDialog;
-}
-
 void CountDefault(CDialog& dialog, sim::DialogRecord& record) {
     if (dialog.TakeDefaultRequest())
         ++record.defaultProcessed;
@@ -191,8 +182,8 @@ int CDialog::DoModal() {
     m_hWnd = record.handle;
     screen.Running().emplace_back(record.handle, this);
 
-    if (OnInitDialog())
-        record.focusedId = FirstTabStop(record);
+    if (OnInitDialog()) // TRUE: the dialog manager chooses the focus
+        record.focusedId = record.FirstUsableTabStop();
     TakeDefaultRequest();
 
     while (!record.ended) {

@@ -1,4 +1,5 @@
 // CWnd on the simulated desktop: text, state, focus, timers and placement of one window.
+#include "platform/dialog.h"
 #include "platform/sim/desktop.h"
 #include "platform/sim/dpi_scaling.h"
 #include "platform/wnd.h"
@@ -11,6 +12,16 @@ sim::Screen& Screen() {
 
 sim::Millis Now() {
     return sim::TheClock().Now();
+}
+
+// Whether the dialog whose loop runs in this window keeps the focus on itself when it receives
+// it, rather than leaving it to the dialog manager.
+bool KeepsOwnFocus(HWND window) {
+    for (const auto& [running, dialog] : Screen().Running()) {
+        if (running == window)
+            return dialog->KeepsOwnFocus();
+    }
+    return false;
 }
 
 } // namespace
@@ -39,9 +50,12 @@ void CWnd::ShowWindow(int command) {
     if (!control)
         return;
     control->visible = command != kSwHide;
-    // A hidden control passes the focus on to its dialog.
+    // A hidden control passes the focus on to its dialog, whose default processing hands it to
+    // the first tab stop still visible and enabled (Wine does so; the dialog itself keeps it
+    // when there is none, or when it keeps its own focus).
     if (!control->visible && dialog->focusedId == control->id)
-        dialog->focusedId = sim::kFocusOnDialog;
+        dialog->focusedId =
+            KeepsOwnFocus(dialog->handle) ? sim::kFocusOnDialog : dialog->FirstUsableTabStop();
 }
 
 void CWnd::EnableWindow(BOOL enable) {

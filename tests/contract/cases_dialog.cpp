@@ -1,7 +1,9 @@
 // platform/dialog.h and platform/wnd.h inside a running dialog: where the keyboard focus goes when
-// the control that has it is disabled or hidden, and what setting a running timer again does.
-// Each case runs its steps from the dialog's modal loop, after the dialog manager has given the
-// focus to the first tab stop, and ends the dialog itself; a watchdog ends a dialog that hangs.
+// the control that has it is disabled (nowhere) or hidden (to the first usable tab stop, as the
+// dialog's default processing of the focus it receives gives it on), and what setting a running
+// timer again does. Each case runs its steps from the dialog's modal loop, after the dialog manager
+// has given the focus to the first tab stop, and ends the dialog itself; a watchdog ends a dialog
+// that hangs.
 #include "platform/dialog.h"
 #include "tests/contract/cases.h"
 #include "tests/contract/dialog_ids.h"
@@ -88,7 +90,7 @@ class HidesFocusedControl : public ProbeDialog {
         first.ShowWindow(kSwHide);
         m_check.True("the hidden control lost the focus", !first.HasFocus());
         m_check.True("the dialog still has the focus", HasFocus());
-        m_check.True("the other control did not take it", !Button(IDC_SECOND).HasFocus());
+        m_check.True("the next tab stop took it", Button(IDC_SECOND).HasFocus());
         EndDialog(IDOK);
     }
 };

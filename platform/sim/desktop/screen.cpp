@@ -16,6 +16,14 @@ const Control* DialogRecord::Find(int id) const {
     return const_cast<DialogRecord*>(this)->Find(id);
 }
 
+int DialogRecord::FirstUsableTabStop() const {
+    for (const Control& control : controls) {
+        if (control.tabStop && control.visible && control.enabled)
+            return control.id;
+    }
+    return kFocusOnDialog;
+}
+
 HWND Screen::AddWindow(const std::string& className, Millis created, Millis destroyed) {
     HWND handle = NewHandle();
     m_windows.push_back(ForeignWindow{handle, className, created, destroyed, {}, ""});

@@ -104,6 +104,9 @@ struct DialogRecord {
 
     Control* Find(int id);
     const Control* Find(int id) const;
+    // The first tab stop that is visible and enabled, or kFocusOnDialog when there is none: where
+    // the dialog manager puts the focus when the dialog itself receives it.
+    int FirstUsableTabStop() const;
 };
 
 // A window of another process, present from created until destroyed.
