@@ -2,18 +2,18 @@
 #include "platform/backend.h"
 #include "platform/sim/desktop.h"
 
-namespace backend {
+namespace platform::backend {
 
 CString ModulePath() {
-    return sim::TheSession().modulePath.c_str();
+    return platform::sim::TheSession().modulePath.c_str();
 }
 
 void SetQuietErrorMode() {}
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style) {
-    sim::TheScreen().messageBoxes.push_back(
-        sim::MessageBoxShown{sim::TheClock().Now(), text, caption, owner, style});
+    platform::sim::TheScreen().messageBoxes.push_back(platform::sim::MessageBoxShown{
+        platform::sim::TheClock().Now(), text, caption, owner, style});
     return IDOK;
 }
 
-} // namespace backend
+} // namespace platform::backend

@@ -9,14 +9,15 @@
 
 namespace {
 
-using Event = sim::Clock::Event;
+using Event = platform::sim::Clock::Event;
 
-sim::DialogRecord FromTemplate(UINT templateId, const sim::DialogTemplate& layout) {
-    sim::DialogRecord record;
+platform::sim::DialogRecord FromTemplate(UINT templateId,
+                                         const platform::sim::DialogTemplate& layout) {
+    platform::sim::DialogRecord record;
     record.templateId = templateId;
     record.caption = layout.caption;
-    for (const sim::ControlTemplate& item : layout.controls) {
-        sim::Control control;
+    for (const platform::sim::ControlTemplate& item : layout.controls) {
+        platform::sim::Control control;
         control.id = item.id;
         control.kind = item.kind;
         control.tabStop = item.tabStop;
@@ -26,11 +27,11 @@ sim::DialogRecord FromTemplate(UINT templateId, const sim::DialogTemplate& layou
     return record;
 }
 
-bool Usable(const sim::Control* control) {
+bool Usable(const platform::sim::Control* control) {
     return control && control->visible && control->enabled;
 }
 
-void CountDefault(CDialog& dialog, sim::DialogRecord& record) {
+void CountDefault(CDialog& dialog, platform::sim::DialogRecord& record) {
     if (dialog.TakeDefaultRequest())
         ++record.defaultProcessed;
 }
@@ -47,39 +48,39 @@ void PressButton(CDialog& dialog, int id) {
 
 // The dialog's keyboard handling: Escape cancels, Enter presses the focused push button or else
 // the default one (IDOK). Only a dialog that has the focus, itself or in a child, sees the keys.
-void TypeKey(CDialog& dialog, sim::DialogRecord& record, int key) {
-    if (record.focusedId == sim::kNoFocus) {
-        ++sim::TheScreen().keysLost;
+void TypeKey(CDialog& dialog, platform::sim::DialogRecord& record, int key) {
+    if (record.focusedId == platform::sim::kNoFocus) {
+        ++platform::sim::TheScreen().keysLost;
         return;
     }
-    if (key == sim::kVkEscape) {
+    if (key == platform::sim::kVkEscape) {
         dialog.OnCancel();
-    } else if (key == sim::kVkReturn) {
-        const sim::Control* focused = record.Find(record.focusedId);
-        if (focused && focused->kind == sim::ControlKind::kButton && Usable(focused))
+    } else if (key == platform::sim::kVkReturn) {
+        const platform::sim::Control* focused = record.Find(record.focusedId);
+        if (focused && focused->kind == platform::sim::ControlKind::kButton && Usable(focused))
             PressButton(dialog, focused->id);
         else
             dialog.OnOK();
     }
 }
 
-void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Event& event) {
-    sim::Control* control = record.Find(event.control);
+void RunUserAction(CDialog& dialog, platform::sim::DialogRecord& record, const Event& event) {
+    platform::sim::Control* control = record.Find(event.control);
     switch (event.action) {
-    case sim::Action::kKey:
+    case platform::sim::Action::kKey:
         TypeKey(dialog, record, event.arg);
         break;
-    case sim::Action::kFocus:
+    case platform::sim::Action::kFocus:
         if (Usable(control) && control->tabStop)
             record.focusedId = control->id;
         break;
-    case sim::Action::kClick:
-        if (Usable(control) && control->kind == sim::ControlKind::kButton) {
+    case platform::sim::Action::kClick:
+        if (Usable(control) && control->kind == platform::sim::ControlKind::kButton) {
             record.focusedId = control->id; // a clicked push button takes the focus
             PressButton(dialog, control->id);
         }
         break;
-    case sim::Action::kSelectRow:
+    case platform::sim::Action::kSelectRow:
         if (Usable(control) && event.arg >= 0 &&
             event.arg < static_cast<int>(control->items.size())) {
             record.focusedId = control->id;
@@ -87,16 +88,16 @@ void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Event& even
             dialog.OnCommand(static_cast<UINT>(control->id), kCbnSelChange);
         }
         break;
-    case sim::Action::kSysCommand:
+    case platform::sim::Action::kSysCommand:
         dialog.OnSysCommand(static_cast<UINT>(event.arg), 0);
         break;
-    case sim::Action::kPaint:
+    case platform::sim::Action::kPaint:
         dialog.OnPaint();
         break;
-    case sim::Action::kQueryDragIcon:
-        sim::TheScreen().dragIcons.push_back(dialog.OnQueryDragIcon());
+    case platform::sim::Action::kQueryDragIcon:
+        platform::sim::TheScreen().dragIcons.push_back(dialog.OnQueryDragIcon());
         break;
-    case sim::Action::kClose:
+    case platform::sim::Action::kClose:
         dialog.SendCloseRequest();
         break;
     }
@@ -118,15 +119,15 @@ std::vector<Event>::iterator NextEvent(std::vector<Event>& events) {
 }
 
 CDialog* RunningDialog(HWND handle) {
-    for (const auto& [running, dialog] : sim::TheScreen().Running()) {
+    for (const auto& [running, dialog] : platform::sim::TheScreen().Running()) {
         if (running == handle)
             return dialog;
     }
     return nullptr;
 }
 
-void DeliverTick(CDialog& dialog, sim::DialogRecord& record, const Event& event) {
-    sim::Clock& clock = sim::TheClock();
+void DeliverTick(CDialog& dialog, platform::sim::DialogRecord& record, const Event& event) {
+    platform::sim::Clock& clock = platform::sim::TheClock();
     auto timer = record.activeTimers.find(event.timer);
     if (timer == record.activeTimers.end())
         return;
@@ -144,11 +145,11 @@ void DeliverTick(CDialog& dialog, sim::DialogRecord& record, const Event& event)
 }
 
 void Dispatch(const Event& event) {
-    sim::Screen& screen = sim::TheScreen();
+    platform::sim::Screen& screen = platform::sim::TheScreen();
     // Ticks and posted messages go to their window; user input to the active dialog.
     HWND target = event.kind == Event::kUser ? screen.Running().back().first : event.target;
     CDialog* dialog = RunningDialog(target);
-    sim::DialogRecord* record = screen.DialogOf(target);
+    platform::sim::DialogRecord* record = screen.DialogOf(target);
     if (!dialog || !record)
         return;
     switch (event.kind) {
@@ -168,13 +169,13 @@ void Dispatch(const Event& event) {
 } // namespace
 
 int CDialog::DoModal() {
-    sim::Clock& clock = sim::TheClock();
-    sim::Screen& screen = sim::TheScreen();
+    platform::sim::Clock& clock = platform::sim::TheClock();
+    platform::sim::Screen& screen = platform::sim::TheScreen();
     auto layout = screen.templates.find(m_nTemplateId);
     if (layout == screen.templates.end())
         return -1; // no such template: the dialog cannot be created
     screen.Dialogs().push_back(FromTemplate(m_nTemplateId, layout->second));
-    sim::DialogRecord& record = screen.Dialogs().back();
+    platform::sim::DialogRecord& record = screen.Dialogs().back();
     record.owner = ModalOwner();
     record.handle = screen.NewHandle();
     for (std::size_t i = 0; i < record.controls.size(); ++i)
@@ -218,9 +219,9 @@ int CDialog::DoModal() {
 }
 
 void CDialog::EndDialog(int result) {
-    sim::Clock& clock = sim::TheClock();
-    sim::Screen& screen = sim::TheScreen();
-    if (sim::DialogRecord* record = screen.DialogOf(m_hWnd)) {
+    platform::sim::Clock& clock = platform::sim::TheClock();
+    platform::sim::Screen& screen = platform::sim::TheScreen();
+    if (platform::sim::DialogRecord* record = screen.DialogOf(m_hWnd)) {
         if (record->ended)
             return;
         record->ended = true;
@@ -231,12 +232,12 @@ void CDialog::EndDialog(int result) {
 
 void CDialog::FocusDialogItself() {
     m_bOwnFocus = true;
-    if (sim::DialogRecord* record = sim::TheScreen().DialogOf(m_hWnd))
-        record->focusedId = sim::kFocusOnDialog;
+    if (platform::sim::DialogRecord* record = platform::sim::TheScreen().DialogOf(m_hWnd))
+        record->focusedId = platform::sim::kFocusOnDialog;
 }
 
 HWND CDialog::GetDlgItem(int id) const {
-    sim::DialogRecord* record = sim::TheScreen().DialogOf(m_hWnd);
+    platform::sim::DialogRecord* record = platform::sim::TheScreen().DialogOf(m_hWnd);
     if (!record)
         return nullptr;
     for (std::size_t i = 0; i < record->controls.size(); ++i) {

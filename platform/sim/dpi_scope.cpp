@@ -6,18 +6,18 @@
 
 namespace platform {
 
-// The scope remembers the desktop it counted on, as Win32's remembers the thread's context.
-DpiUnawareScope::DpiUnawareScope() : m_previous(&sim::TheSession()) {
-    ++static_cast<sim::Session*>(m_previous)->dpiUnawareScopes;
+// The scope remembers the session it counted on, as Win32's remembers the thread's context.
+DpiUnawareScope::DpiUnawareScope() : m_previous(&platform::sim::TheSession()) {
+    ++static_cast<platform::sim::Session*>(m_previous)->dpiUnawareScopes;
 }
 
 DpiUnawareScope::~DpiUnawareScope() {
-    --static_cast<sim::Session*>(m_previous)->dpiUnawareScopes;
+    --static_cast<platform::sim::Session*>(m_previous)->dpiUnawareScopes;
 }
 
 } // namespace platform
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 // Rounded to the nearest pixel, halves away from zero, in either direction.
@@ -52,4 +52,4 @@ PlacementRecord FromDisplayPixels(const PlacementRecord& shown) {
     return session.dpiUnawareScopes > 0 ? ScaleAll(shown, 96, session.displayDpi) : shown;
 }
 
-} // namespace sim
+} // namespace platform::sim

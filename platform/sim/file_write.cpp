@@ -1,6 +1,6 @@
-// Writing files on the simulated desktop: each step can be made to fail (sim::Op::kFileCreate,
-// kFileWrite, kFileFlush, kFileMove, kFileDelete); a failed write leaves half its bytes behind,
-// as a full disk would.
+// Writing files on the simulated desktop: each step can be made to fail
+// (platform::sim::Op::kFileCreate, kFileWrite, kFileFlush, kFileMove, kFileDelete); a failed write
+// leaves half its bytes behind, as a full disk would.
 #include "platform/file_write.h"
 #include "platform/sim/desktop.h"
 
@@ -17,12 +17,12 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool FolderExists(const std::string& folder) {
-    sim::FileSystem& files = sim::TheFileSystem();
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
     if (folder.size() == 2 && folder[1] == ':')
         return true; // a drive's root
-    if (sim::SimFile* entry = files.File(folder))
+    if (platform::sim::SimFile* entry = files.File(folder))
         return entry->folder;
-    std::string prefix = sim::Lower(folder) + "\\";
+    std::string prefix = platform::sim::Lower(folder) + "\\";
     for (const std::string& path : files.FilePaths()) {
         if (path.rfind(prefix, 0) == 0)
             return true;
@@ -34,13 +34,13 @@ bool FolderExists(const std::string& folder) {
 
 FileStatus NewFile::Create(const char* path) {
     Close();
-    sim::FileSystem& files = sim::TheFileSystem();
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
     std::string folder = FolderOf(path);
-    if (sim::TheFaults().Fails(sim::Op::kFileCreate))
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileCreate))
         return FileStatus::kFailed;
     if (files.File(path))
         return FileStatus::kExists;
-    if (files.deniedFolders.count(sim::Lower(folder)))
+    if (files.deniedFolders.count(platform::sim::Lower(folder)))
         return FileStatus::kDenied;
     if (!FolderExists(folder))
         return FileStatus::kNotFound;
@@ -51,12 +51,12 @@ FileStatus NewFile::Create(const char* path) {
 }
 
 FileStatus NewFile::Write(const void* bytes, std::size_t size) {
-    sim::FileSystem& files = sim::TheFileSystem();
-    sim::SimFile* file = files.File(static_cast<OpenWrite*>(m_handle)->path);
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
+    platform::sim::SimFile* file = files.File(static_cast<OpenWrite*>(m_handle)->path);
     if (!file)
         return FileStatus::kFailed;
     const auto* data = static_cast<const std::uint8_t*>(bytes);
-    if (sim::TheFaults().Fails(sim::Op::kFileWrite)) {
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileWrite)) {
         file->bytes.insert(file->bytes.end(), data, data + size / 2);
         return FileStatus::kDiskFull;
     }
@@ -65,7 +65,8 @@ FileStatus NewFile::Write(const void* bytes, std::size_t size) {
 }
 
 FileStatus NewFile::Flush() {
-    return sim::TheFaults().Fails(sim::Op::kFileFlush) ? FileStatus::kFailed : FileStatus::kOk;
+    return platform::sim::TheFaults().Fails(platform::sim::Op::kFileFlush) ? FileStatus::kFailed
+                                                                           : FileStatus::kOk;
 }
 
 bool NewFile::Close() {
@@ -73,18 +74,18 @@ bool NewFile::Close() {
         return true;
     delete static_cast<OpenWrite*>(m_handle);
     m_handle = nullptr;
-    --sim::TheFileSystem().openFiles;
+    --platform::sim::TheFileSystem().openFiles;
     return true;
 }
 
 FileStatus MoveOver(const char* from, const char* to) {
-    sim::FileSystem& files = sim::TheFileSystem();
-    if (sim::TheFaults().Fails(sim::Op::kFileMove))
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileMove))
         return FileStatus::kFailed;
-    sim::SimFile* source = files.File(from);
+    platform::sim::SimFile* source = files.File(from);
     if (!source)
         return FileStatus::kNotFound;
-    if (sim::SimFile* target = files.File(to)) {
+    if (platform::sim::SimFile* target = files.File(to)) {
         if (target->folder)
             return FileStatus::kIsFolder;
         if (target->readOnly)
@@ -99,8 +100,8 @@ FileStatus MoveOver(const char* from, const char* to) {
 }
 
 bool RemoveFile(const char* path) {
-    sim::FileSystem& files = sim::TheFileSystem();
-    if (sim::TheFaults().Fails(sim::Op::kFileDelete))
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileDelete))
         return false;
     return files.RemoveFile(path);
 }

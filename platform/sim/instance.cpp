@@ -7,12 +7,12 @@ namespace platform {
 
 SingleInstance::~SingleInstance() {
     if (m_handle)
-        sim::TheSession().heldLocks.erase(*static_cast<std::string*>(m_handle));
+        platform::sim::TheSession().heldLocks.erase(*static_cast<std::string*>(m_handle));
     delete static_cast<std::string*>(m_handle);
 }
 
 bool SingleInstance::Acquire(const char* name) {
-    sim::Session& session = sim::TheSession();
+    platform::sim::Session& session = platform::sim::TheSession();
     session.lockRequests.push_back(name);
     if (session.heldLocks.count(name))
         return false;
@@ -22,20 +22,20 @@ bool SingleInstance::Acquire(const char* name) {
 }
 
 void MarkWindow(HWND window, const char* mark) {
-    if (sim::DialogRecord* dialog = sim::TheScreen().DialogOf(window))
+    if (platform::sim::DialogRecord* dialog = platform::sim::TheScreen().DialogOf(window))
         dialog->mark = mark;
 }
 
 void UnmarkWindow(HWND window, const char* mark) {
-    sim::DialogRecord* dialog = sim::TheScreen().DialogOf(window);
+    platform::sim::DialogRecord* dialog = platform::sim::TheScreen().DialogOf(window);
     if (dialog && dialog->mark == mark)
         dialog->mark.clear();
 }
 
 bool BringMarkedWindowToFront(const char* mark) {
-    sim::Screen& screen = sim::TheScreen();
-    sim::Millis now = sim::TheClock().Now();
-    for (sim::ForeignWindow& window : screen.Windows()) {
+    platform::sim::Screen& screen = platform::sim::TheScreen();
+    platform::sim::Millis now = platform::sim::TheClock().Now();
+    for (platform::sim::ForeignWindow& window : screen.Windows()) {
         if (window.mark == mark && window.created <= now && now < window.destroyed) {
             screen.broughtToFront.push_back(window.handle);
             return true;

@@ -9,28 +9,29 @@ namespace platform {
 void InitCommonControls() {}
 
 bool ShellOpen(HWND owner, const char* file, int* failure) {
-    sim::Shell& shell = sim::TheShell();
-    sim::Millis now = sim::TheClock().Now();
-    shell.shellCalls.push_back(sim::ShellCall{now, owner, file, false});
-    std::string key = sim::Lower(file);
+    platform::sim::Shell& shell = platform::sim::TheShell();
+    platform::sim::Millis now = platform::sim::TheClock().Now();
+    shell.shellCalls.push_back(platform::sim::ShellCall{now, owner, file, false});
+    std::string key = platform::sim::Lower(file);
     std::intptr_t result = 2; // file not found
     auto scripted = shell.shellResults.find(key);
-    if (sim::TheFaults().Fails(sim::Op::kShell))
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kShell))
         result = shell.shellFailure;
     else if (scripted != shell.shellResults.end())
         result = scripted->second;
-    else if (sim::TheFileSystem().File(file))
+    else if (platform::sim::TheFileSystem().File(file))
         result = 42;
     int code = ShellResultCode(static_cast<std::uintptr_t>(result));
     if (code > kShellLastError) {
         shell.shellCalls.back().started = true;
         auto program = shell.programs.find(key);
         if (program != shell.programs.end()) {
-            for (const sim::ProgramWindow& window : program->second) {
-                sim::Millis created = now + window.after;
-                sim::Millis destroyed =
-                    window.lifetime == sim::kNever ? sim::kNever : created + window.lifetime;
-                sim::TheScreen().AddWindow(window.className, created, destroyed);
+            for (const platform::sim::ProgramWindow& window : program->second) {
+                platform::sim::Millis created = now + window.after;
+                platform::sim::Millis destroyed = window.lifetime == platform::sim::kNever
+                                                      ? platform::sim::kNever
+                                                      : created + window.lifetime;
+                platform::sim::TheScreen().AddWindow(window.className, created, destroyed);
             }
         }
         return true;

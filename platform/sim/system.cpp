@@ -19,11 +19,11 @@ HICON LoadAppIcon(UINT id) {
 }
 
 int IconWidth() {
-    return sim::TheScreen().iconWidth;
+    return platform::sim::TheScreen().iconWidth;
 }
 
 int IconHeight() {
-    return sim::TheScreen().iconHeight;
+    return platform::sim::TheScreen().iconHeight;
 }
 
 HWND DesktopWindow() {

@@ -6,7 +6,7 @@
 namespace platform {
 
 unsigned LastErrorCode() {
-    return sim::TheSession().lastError;
+    return platform::sim::TheSession().lastError;
 }
 
 CString SystemErrorText(unsigned code) {

@@ -6,7 +6,7 @@
 namespace contract {
 
 struct Stage::Backend {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
 };
 
 Stage::Stage() : m_backend(std::make_unique<Backend>()) {
@@ -20,11 +20,11 @@ std::string Stage::Folder() {
 }
 
 void Stage::WriteFile(const std::string& path, const std::string& bytes) {
-    m_backend->desktop.AddFile(path, sim::Bytes(bytes));
+    m_backend->desktop.AddFile(path, platform::sim::Bytes(bytes));
 }
 
 void Stage::HoldWithoutSharing(const std::string& path) {
-    if (sim::SimFile* file = m_backend->desktop.File(path))
+    if (platform::sim::SimFile* file = m_backend->desktop.File(path))
         file->locked = true;
 }
 
@@ -38,11 +38,11 @@ HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
 }
 
 UINT Stage::DialogTemplate() {
-    using sim::ControlKind;
+    using platform::sim::ControlKind;
     m_backend->desktop.templates[IDD_CONTRACT] =
-        sim::DialogTemplate{"Contract",
-                            {{IDC_FIRST, ControlKind::kButton, "First", true},
-                             {IDC_SECOND, ControlKind::kButton, "Second", true}}};
+        platform::sim::DialogTemplate{"Contract",
+                                      {{IDC_FIRST, ControlKind::kButton, "First", true},
+                                       {IDC_SECOND, ControlKind::kButton, "Second", true}}};
     return IDD_CONTRACT;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/sim/desktop/text.h"
 
-namespace sim {
+namespace platform::sim {
 
 Control* DialogRecord::Find(int id) {
     for (Control& control : controls) {
@@ -69,4 +69,4 @@ Control* Screen::ControlOf(HWND handle, DialogRecord** owner) {
     return nullptr;
 }
 
-} // namespace sim
+} // namespace platform::sim

@@ -13,7 +13,7 @@
 
 class CDialog;
 
-namespace sim {
+namespace platform::sim {
 
 struct MessageBoxShown {
     Millis at;
@@ -164,4 +164,4 @@ private:
     std::uintptr_t m_lastHandle = 0x100;
 };
 
-} // namespace sim
+} // namespace platform::sim
