@@ -138,12 +138,12 @@ void TimerSetAgainIsReplaced(Stage& stage, Check& check) {
 } // namespace
 
 const std::vector<Case>& DialogCases() {
-    static const std::vector<Case> cases = {
+    static const std::vector<Case> kCases = {
         {"wnd.h", "DisabledControlLosesFocus", nullptr, DisabledControlLosesFocus},
         {"wnd.h", "HiddenControlPassesFocus", nullptr, HiddenControlPassesFocus},
         {"wnd.h", "TimerSetAgainIsReplaced", nullptr, TimerSetAgainIsReplaced},
     };
-    return cases;
+    return kCases;
 }
 
 } // namespace contract

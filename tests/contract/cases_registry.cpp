@@ -95,14 +95,14 @@ void EmptyKeyNameIsRefused(Stage&, Check& check) {
 } // namespace
 
 const std::vector<Case>& RegistryCases() {
-    static const std::vector<Case> cases = {
+    static const std::vector<Case> kCases = {
         {"registry.h", "ValueLargerThanBuffer", nullptr, ValueLargerThanBuffer},
         {"registry.h", "KeyThatExists", nullptr, KeyThatExists},
         {"registry.h", "ValueNameInOtherCase", nullptr, ValueNameInOtherCase},
         {"registry.h", "MissingValue", nullptr, MissingValue},
         {"registry.h", "EmptyKeyName", nullptr, EmptyKeyNameIsRefused},
     };
-    return cases;
+    return kCases;
 }
 
 } // namespace contract

@@ -42,13 +42,13 @@ void NormalPlacement(Stage& stage, Check& check) {
 } // namespace
 
 const std::vector<Case>& WndCases() {
-    static const std::vector<Case> cases = {
+    static const std::vector<Case> kCases = {
         {"wnd.h", "ClassInOtherLetterCase", nullptr, ClassInOtherLetterCase},
         {"window_placement.h", "MinimisedPlacement", nullptr, MinimisedPlacement},
         {"window_placement.h", "HiddenPlacement", nullptr, HiddenPlacement},
         {"window_placement.h", "NormalPlacement", nullptr, NormalPlacement},
     };
-    return cases;
+    return kCases;
 }
 
 std::vector<Case> AllCases() {
