@@ -36,7 +36,7 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     desktop.codePage = data[0] & 1 ? 932 : 1252;
     // Paths never hold zero bytes: a CString stops there when it is used as a C string.
     const char* begin = reinterpret_cast<const char*>(data + 1);

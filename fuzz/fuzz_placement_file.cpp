@@ -35,12 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char kSection[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
     const char kProTools[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe";
     CheckDecoding(data, size);
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     testsupport::PrepareLauncherDesktop(desktop);
     desktop.deadline = 20 * 1000;
     desktop.SetDword(kSection, "Maximize", 1);
-    desktop.AddFile(kProTools, sim::Bytes("MZ"));
-    desktop.programs[sim::Lower(kProTools)] = {{"DigiAppWndClass", 0}};
+    desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
+    desktop.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 0}};
     desktop.AddFile("C:\\ProToolsScrn.grb", std::vector<std::uint8_t>(data, data + size));
     {
         CLauncherApp app;
@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The dialog closes whatever the file holds; only a whole record is applied, as stored but
     // for its length.
     // The launcher is the first dialog the run opens.
-    sim::DialogRecord* dialog = desktop.Dialogs().empty() ? nullptr : &desktop.Dialogs().front();
+    platform::sim::DialogRecord* dialog =
+        desktop.Dialogs().empty() ? nullptr : &desktop.Dialogs().front();
     if (!dialog || !dialog->ended || desktop.openFiles != 0 || !desktop.messageBoxes.empty())
         std::abort();
     const auto& placements = desktop.Windows().front().placements;

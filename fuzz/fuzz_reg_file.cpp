@@ -50,7 +50,7 @@ void Check(const char* bytes, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
     for (int codePage : {1252, 932}) {
-        sim::Desktop desktop;
+        platform::sim::Desktop desktop;
         desktop.codePage = codePage;
         Check(bytes, size);
     }

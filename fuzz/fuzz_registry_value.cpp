@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t type = kTypes[data[0] % 8];
     std::vector<std::uint8_t> bytes(data + 1, data + size);
 
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     desktop.SetValue("Software\\V\\A\\S", "Value", type, bytes);
     SettingsStore store;
     store.SetRoot("V", "A");

@@ -4,11 +4,11 @@
 #include "platform/cstring.h"
 #include "platform/types.h"
 
-namespace backend {
+namespace platform::backend {
 
 CString ModulePath();
 // No system dialog for a drive without a medium or a file that cannot be opened.
 void SetQuietErrorMode();
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style);
 
-} // namespace backend
+} // namespace platform::backend

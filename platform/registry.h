@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace registry {
+namespace platform::registry {
 
 enum ValueType : std::uint32_t { kString = 1, kBinary = 3, kDword = 4, kQword = 11 };
 
@@ -27,8 +27,7 @@ public:
     bool IsOpen() const { return m_handle != nullptr; }
 
     // data null asks for the size only; size is the buffer size in, the value's size out.
-    Result QueryValue(const char* name, std::uint32_t* type, void* data,
-                      std::uint32_t* size) const;
+    Result QueryValue(const char* name, std::uint32_t* type, void* data, std::uint32_t* size) const;
     bool SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size);
     // True when the value is gone afterwards (also when there was none).
     bool DeleteValue(const char* name);
@@ -37,4 +36,4 @@ private:
     void* m_handle = nullptr;
 };
 
-} // namespace registry
+} // namespace platform::registry

@@ -60,8 +60,8 @@ int CWinApp::ExitInstance() {
 }
 
 void CWinApp::InitApplication() {
-    backend::SetQuietErrorMode();
-    m_strAppName = NameWithoutExtension(backend::ModulePath());
+    platform::backend::SetQuietErrorMode();
+    m_strAppName = NameWithoutExtension(platform::backend::ModulePath());
     m_pszAppName = m_strAppName.GetString();
 }
 
@@ -101,5 +101,5 @@ int AfxMessageBox(const char* text, UINT type) {
     if ((type & 0xF0) == 0)
         type |= kMbIconExclamation;
     const char* caption = app && app->m_pszAppName ? app->m_pszAppName : "";
-    return backend::ShowMessageBox(owner, text, caption, type);
+    return platform::backend::ShowMessageBox(owner, text, caption, type);
 }

@@ -22,7 +22,8 @@ public:
     void RedrawNow();
     // Returns the id, or 0 when the timer could not be started.
     TimerId SetTimer(TimerId id, UINT milliseconds);
-    void KillTimer(TimerId id);
+    // FALSE when no timer of that id runs for this window.
+    BOOL KillTimer(TimerId id);
     // Sends WM_CLOSE; a dialog turns it into the cancel command.
     void SendCloseRequest();
     BOOL SetWindowPlacement(const PlacementRecord& placement);

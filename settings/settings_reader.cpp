@@ -5,10 +5,10 @@
 SettingsReader::SettingsReader(const char* vendor, const char* application, const char* section)
     : m_strVendor(vendor), m_strApplication(application), m_strSection(section) {}
 
-SettingsReader::Opened SettingsReader::OpenSection(registry::Key* key) const {
-    registry::Key software;
-    registry::Key vendor;
-    registry::Key application;
+SettingsReader::Opened SettingsReader::OpenSection(platform::registry::Key* key) const {
+    platform::registry::Key software;
+    platform::registry::Key vendor;
+    platform::registry::Key application;
     if (!software.OpenSoftware())
         return Opened::kFailed;
     // A key that cannot be opened for reading is taken as missing: Kelvara would create it, and
@@ -20,7 +20,7 @@ SettingsReader::Opened SettingsReader::OpenSection(registry::Key* key) const {
     return Opened::kOpen;
 }
 
-SettingsStore::Lookup SettingsReader::OpenForRead(registry::Key* key) const {
+SettingsStore::Lookup SettingsReader::OpenForRead(platform::registry::Key* key) const {
     switch (OpenSection(key)) {
     case Opened::kMissing:
         return SettingsStore::Lookup::kAbsent;
@@ -33,14 +33,14 @@ SettingsStore::Lookup SettingsReader::OpenForRead(registry::Key* key) const {
 }
 
 SettingsStore::Lookup SettingsReader::ReadString(const char* name, CString* value) const {
-    registry::Key key;
+    platform::registry::Key key;
     SettingsStore::Lookup opened = OpenForRead(&key);
     return opened == SettingsStore::Lookup::kStored ? settings::ReadStringValue(key, name, value)
                                                     : opened;
 }
 
 SettingsStore::Lookup SettingsReader::ReadInt(const char* name, unsigned* value) const {
-    registry::Key key;
+    platform::registry::Key key;
     SettingsStore::Lookup opened = OpenForRead(&key);
     return opened == SettingsStore::Lookup::kStored ? settings::ReadIntValue(key, name, value)
                                                     : opened;

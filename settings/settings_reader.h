@@ -15,9 +15,9 @@ public:
 
 private:
     enum class Opened { kOpen, kMissing, kFailed };
-    Opened OpenSection(registry::Key* key) const;
+    Opened OpenSection(platform::registry::Key* key) const;
     // Opens the section; kStored when it is open, else what every read of it finds.
-    SettingsStore::Lookup OpenForRead(registry::Key* key) const;
+    SettingsStore::Lookup OpenForRead(platform::registry::Key* key) const;
 
     CString m_strVendor;
     CString m_strApplication;

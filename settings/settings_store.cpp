@@ -11,19 +11,19 @@ void SettingsStore::SetRoot(const char* vendor, const char* application) {
     m_bRootSet = true;
 }
 
-bool SettingsStore::OpenSection(const char* section, registry::Key* key) const {
+bool SettingsStore::OpenSection(const char* section, platform::registry::Key* key) const {
     if (!m_bRootSet)
         return false;
-    registry::Key software;
-    registry::Key vendor;
-    registry::Key application;
+    platform::registry::Key software;
+    platform::registry::Key vendor;
+    platform::registry::Key application;
     return software.OpenSoftware() && vendor.Create(software, m_strVendor) &&
            application.Create(vendor, m_strApplication) && key->Create(application, section);
 }
 
 SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char* name,
                                                 CString* value) const {
-    registry::Key key;
+    platform::registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
     return settings::ReadStringValue(key, name, value);
@@ -31,7 +31,7 @@ SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char*
 
 SettingsStore::Lookup SettingsStore::ReadInt(const char* section, const char* name,
                                              unsigned* value) const {
-    registry::Key key;
+    platform::registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
     return settings::ReadIntValue(key, name, value);
@@ -50,60 +50,60 @@ unsigned SettingsStore::GetInt(const char* section, const char* name, unsigned d
 }
 
 bool SettingsStore::WriteString(const char* section, const char* name, const char* value) const {
-    registry::Key key;
+    platform::registry::Key key;
     if (!OpenSection(section, &key))
         return false;
     auto size = static_cast<std::uint32_t>(std::strlen(value) + 1);
-    return key.SetValue(name, registry::kString, value, size);
+    return key.SetValue(name, platform::registry::kString, value, size);
 }
 
 bool SettingsStore::WriteInt(const char* section, const char* name, unsigned value) const {
-    registry::Key key;
+    platform::registry::Key key;
     if (!OpenSection(section, &key))
         return false;
     unsigned char bytes[4] = {
         static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
         static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-    return key.SetValue(name, registry::kDword, bytes, sizeof bytes);
+    return key.SetValue(name, platform::registry::kDword, bytes, sizeof bytes);
 }
 
 SettingsStore::Lookup SettingsStore::ReadRaw(const char* section, const char* name,
                                              RawValue* value) const {
-    registry::Key key;
+    platform::registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
     // Sized first, then read; a value that grows in between is read again.
     for (int attempt = 0; attempt < 4; ++attempt) {
         std::uint32_t type = 0;
         std::uint32_t size = 0;
-        registry::Result sized = key.QueryValue(name, &type, nullptr, &size);
-        if (sized == registry::Result::kNotFound) {
+        platform::registry::Result sized = key.QueryValue(name, &type, nullptr, &size);
+        if (sized == platform::registry::Result::kNotFound) {
             *value = RawValue{};
             return Lookup::kStored;
         }
-        if (sized != registry::Result::kOk)
+        if (sized != platform::registry::Result::kOk)
             return Lookup::kUnreadable;
         char* buffer = static_cast<char*>(std::malloc(std::size_t{size} + 1));
         if (!buffer)
             std::abort();
         std::uint32_t read = size;
-        registry::Result result = key.QueryValue(name, &type, buffer, &read);
-        if (result == registry::Result::kOk) {
+        platform::registry::Result result = key.QueryValue(name, &type, buffer, &read);
+        if (result == platform::registry::Result::kOk) {
             value->present = true;
             value->type = type;
             value->data = CString(buffer, read);
         }
         std::free(buffer);
-        if (result == registry::Result::kOk)
+        if (result == platform::registry::Result::kOk)
             return Lookup::kStored;
-        if (result != registry::Result::kMoreData)
+        if (result != platform::registry::Result::kMoreData)
             return Lookup::kUnreadable;
     }
     return Lookup::kUnreadable;
 }
 
 bool SettingsStore::WriteRaw(const char* section, const char* name, const RawValue& value) const {
-    registry::Key key;
+    platform::registry::Key key;
     if (!OpenSection(section, &key))
         return false;
     if (!value.present)

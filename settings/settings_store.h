@@ -46,7 +46,7 @@ public:
 
 private:
     // Opens Software, then opens or creates the vendor, application and section keys.
-    bool OpenSection(const char* section, registry::Key* key) const;
+    bool OpenSection(const char* section, platform::registry::Key* key) const;
 
     CString m_strVendor;
     CString m_strApplication;

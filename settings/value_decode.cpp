@@ -7,15 +7,16 @@ namespace settings {
 
 using Lookup = SettingsStore::Lookup;
 
-SettingsStore::Lookup ReadStringValue(const registry::Key& key, const char* name, CString* value) {
+SettingsStore::Lookup ReadStringValue(const platform::registry::Key& key, const char* name,
+                                      CString* value) {
     std::uint32_t type = 0;
     std::uint32_t size = 0;
-    registry::Result sized = key.QueryValue(name, &type, nullptr, &size);
-    if (sized == registry::Result::kNotFound)
+    platform::registry::Result sized = key.QueryValue(name, &type, nullptr, &size);
+    if (sized == platform::registry::Result::kNotFound)
         return Lookup::kAbsent;
-    if (sized != registry::Result::kOk)
+    if (sized != platform::registry::Result::kOk)
         return Lookup::kUnreadable;
-    if (type != registry::kString)
+    if (type != platform::registry::kString)
         return Lookup::kWrongType;
     // One spare zero byte ends a value that was stored without its own.
     char* buffer = static_cast<char*>(std::calloc(std::size_t{size} + 1, 1));
@@ -23,29 +24,31 @@ SettingsStore::Lookup ReadStringValue(const registry::Key& key, const char* name
         std::abort();
     std::uint32_t read = size;
     Lookup found = Lookup::kUnreadable;
-    registry::Result result = key.QueryValue(name, &type, buffer, &read);
-    if (result == registry::Result::kOk && type == registry::kString) {
+    platform::registry::Result result = key.QueryValue(name, &type, buffer, &read);
+    if (result == platform::registry::Result::kOk && type == platform::registry::kString) {
         *value = CString(buffer, std::strlen(buffer));
         found = Lookup::kStored;
-    } else if (result == registry::Result::kOk) {
+    } else if (result == platform::registry::Result::kOk) {
         found = Lookup::kWrongType; // replaced between the two reads
-    } else if (result == registry::Result::kNotFound) {
+    } else if (result == platform::registry::Result::kNotFound) {
         found = Lookup::kAbsent;
     }
     std::free(buffer);
     return found;
 }
 
-SettingsStore::Lookup ReadIntValue(const registry::Key& key, const char* name, unsigned* value) {
+SettingsStore::Lookup ReadIntValue(const platform::registry::Key& key, const char* name,
+                                   unsigned* value) {
     unsigned char bytes[4] = {};
     std::uint32_t type = 0;
     std::uint32_t size = sizeof bytes;
-    registry::Result result = key.QueryValue(name, &type, bytes, &size);
-    if (result == registry::Result::kNotFound)
+    platform::registry::Result result = key.QueryValue(name, &type, bytes, &size);
+    if (result == platform::registry::Result::kNotFound)
         return Lookup::kAbsent;
-    if (result == registry::Result::kFailed)
+    if (result == platform::registry::Result::kFailed)
         return Lookup::kUnreadable;
-    if (result != registry::Result::kOk || type != registry::kDword || size != sizeof bytes)
+    if (result != platform::registry::Result::kOk || type != platform::registry::kDword ||
+        size != sizeof bytes)
         return Lookup::kWrongType;
     *value = unsigned{bytes[0]} | unsigned{bytes[1]} << 8 | unsigned{bytes[2]} << 16 |
              unsigned{bytes[3]} << 24;

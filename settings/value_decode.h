@@ -7,8 +7,10 @@
 namespace settings {
 
 // A REG_SZ up to its first zero byte; value is untouched unless kStored.
-SettingsStore::Lookup ReadStringValue(const registry::Key& key, const char* name, CString* value);
+SettingsStore::Lookup ReadStringValue(const platform::registry::Key& key, const char* name,
+                                      CString* value);
 // A 4-byte REG_DWORD; value is untouched unless kStored.
-SettingsStore::Lookup ReadIntValue(const registry::Key& key, const char* name, unsigned* value);
+SettingsStore::Lookup ReadIntValue(const platform::registry::Key& key, const char* name,
+                                   unsigned* value);
 
 } // namespace settings

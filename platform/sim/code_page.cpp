@@ -5,7 +5,7 @@
 namespace platform {
 
 bool IsLeadByte(unsigned char byte) {
-    if (sim::Desktop::Current().codePage != 932)
+    if (platform::sim::TheSession().codePage != 932)
         return false;
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }

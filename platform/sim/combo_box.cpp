@@ -4,14 +4,14 @@
 
 namespace {
 
-sim::Screen& Screen() {
-    return sim::TheScreen();
+platform::sim::Screen& Screen() {
+    return platform::sim::TheScreen();
 }
 
 } // namespace
 
 int CComboBox::AddString(const char* text) {
-    sim::Control* control = Screen().ControlOf(m_hWnd);
+    platform::sim::Control* control = Screen().ControlOf(m_hWnd);
     if (!control)
         return kNoSelection;
     control->items.emplace_back(text);
@@ -19,7 +19,7 @@ int CComboBox::AddString(const char* text) {
 }
 
 int CComboBox::SetCurSel(int index) {
-    sim::Control* control = Screen().ControlOf(m_hWnd);
+    platform::sim::Control* control = Screen().ControlOf(m_hWnd);
     if (!control)
         return kNoSelection;
     bool valid = index >= 0 && index < static_cast<int>(control->items.size());
@@ -28,6 +28,6 @@ int CComboBox::SetCurSel(int index) {
 }
 
 int CComboBox::GetCurSel() const {
-    sim::Control* control = Screen().ControlOf(m_hWnd);
+    platform::sim::Control* control = Screen().ControlOf(m_hWnd);
     return control ? control->selection : kNoSelection;
 }

@@ -5,13 +5,13 @@
 namespace platform {
 
 void WriteStandardOutput(const CString& text) {
-    sim::Desktop::Current().consoleOutput.append(text.GetString(),
-                                                 static_cast<std::size_t>(text.GetLength()));
+    platform::sim::TheSession().consoleOutput.append(text.GetString(),
+                                                     static_cast<std::size_t>(text.GetLength()));
 }
 
 void WriteStandardError(const CString& text) {
-    sim::Desktop::Current().consoleError.append(text.GetString(),
-                                                static_cast<std::size_t>(text.GetLength()));
+    platform::sim::TheSession().consoleError.append(text.GetString(),
+                                                    static_cast<std::size_t>(text.GetLength()));
 }
 
 } // namespace platform

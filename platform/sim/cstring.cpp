@@ -3,7 +3,7 @@
 #include "platform/sim/desktop.h"
 
 bool CString::LoadString(UINT id) {
-    auto& table = sim::Desktop::Current().stringTable;
+    auto& table = platform::sim::TheScreen().stringTable;
     auto found = table.find(id);
     *this = found == table.end() ? "" : found->second.c_str();
     return !IsEmpty();

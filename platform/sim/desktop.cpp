@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 Desktop* g_current = nullptr; // the desktop of the running test
@@ -12,7 +12,8 @@ Desktop* g_current = nullptr; // the desktop of the running test
 
 Desktop::Desktop() {
     if (g_current) {
-        std::fputs("sim::Desktop: only one simulated desktop may exist at a time\n", stderr);
+        std::fputs("platform::sim::Desktop: only one simulated desktop may exist at a time\n",
+                   stderr);
         std::abort();
     }
     g_current = this;
@@ -56,4 +57,4 @@ Session& TheSession() {
     return Desktop::Current();
 }
 
-} // namespace sim
+} // namespace platform::sim

@@ -13,7 +13,7 @@
 #include "platform/sim/desktop/shell.h"
 #include "platform/sim/desktop/text.h"
 
-namespace sim {
+namespace platform::sim {
 
 // A test sets the parts up through one object and reads the results from it.
 class Desktop : public Clock,
@@ -40,4 +40,4 @@ Screen& TheScreen();
 Shell& TheShell();
 Session& TheSession();
 
-} // namespace sim
+} // namespace platform::sim

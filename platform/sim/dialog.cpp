@@ -9,14 +9,15 @@
 
 namespace {
 
-using sim::Desktop;
+using Event = platform::sim::Clock::Event;
 
-sim::DialogRecord FromTemplate(UINT templateId, const sim::DialogTemplate& layout) {
-    sim::DialogRecord record;
+platform::sim::DialogRecord FromTemplate(UINT templateId,
+                                         const platform::sim::DialogTemplate& layout) {
+    platform::sim::DialogRecord record;
     record.templateId = templateId;
     record.caption = layout.caption;
-    for (const sim::ControlTemplate& item : layout.controls) {
-        sim::Control control;
+    for (const platform::sim::ControlTemplate& item : layout.controls) {
+        platform::sim::Control control;
         control.id = item.id;
         control.kind = item.kind;
         control.tabStop = item.tabStop;
@@ -26,20 +27,11 @@ sim::DialogRecord FromTemplate(UINT templateId, const sim::DialogTemplate& layou
     return record;
 }
 
-bool Usable(const sim::Control* control) {
+bool Usable(const platform::sim::Control* control) {
     return control && control->visible && control->enabled;
 }
 
-// The dialog manager's choice after WM_INITDIALOG returned TRUE: the first usable tab stop.
-int FirstTabStop(const sim::DialogRecord& record) {
-    for (const sim::Control& control : record.controls) {
-        if (control.tabStop && Usable(&control))
-            return control.id;
-    }
-    return sim::kFocusOnDialog;
-}
-
-void CountDefault(CDialog& dialog, sim::DialogRecord& record) {
+void CountDefault(CDialog& dialog, platform::sim::DialogRecord& record) {
     if (dialog.TakeDefaultRequest())
         ++record.defaultProcessed;
 }
@@ -56,39 +48,39 @@ void PressButton(CDialog& dialog, int id) {
 
 // The dialog's keyboard handling: Escape cancels, Enter presses the focused push button or else
 // the default one (IDOK). Only a dialog that has the focus, itself or in a child, sees the keys.
-void TypeKey(CDialog& dialog, sim::DialogRecord& record, int key) {
-    if (record.focusedId == sim::kNoFocus) {
-        ++Desktop::Current().keysLost;
+void TypeKey(CDialog& dialog, platform::sim::DialogRecord& record, int key) {
+    if (record.focusedId == platform::sim::kNoFocus) {
+        ++platform::sim::TheScreen().keysLost;
         return;
     }
-    if (key == sim::kVkEscape) {
+    if (key == platform::sim::kVkEscape) {
         dialog.OnCancel();
-    } else if (key == sim::kVkReturn) {
-        const sim::Control* focused = record.Find(record.focusedId);
-        if (focused && focused->kind == sim::ControlKind::kButton && Usable(focused))
+    } else if (key == platform::sim::kVkReturn) {
+        const platform::sim::Control* focused = record.Find(record.focusedId);
+        if (focused && focused->kind == platform::sim::ControlKind::kButton && Usable(focused))
             PressButton(dialog, focused->id);
         else
             dialog.OnOK();
     }
 }
 
-void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Desktop::Event& event) {
-    sim::Control* control = record.Find(event.control);
+void RunUserAction(CDialog& dialog, platform::sim::DialogRecord& record, const Event& event) {
+    platform::sim::Control* control = record.Find(event.control);
     switch (event.action) {
-    case sim::Action::kKey:
+    case platform::sim::Action::kKey:
         TypeKey(dialog, record, event.arg);
         break;
-    case sim::Action::kFocus:
+    case platform::sim::Action::kFocus:
         if (Usable(control) && control->tabStop)
             record.focusedId = control->id;
         break;
-    case sim::Action::kClick:
-        if (Usable(control) && control->kind == sim::ControlKind::kButton) {
+    case platform::sim::Action::kClick:
+        if (Usable(control) && control->kind == platform::sim::ControlKind::kButton) {
             record.focusedId = control->id; // a clicked push button takes the focus
             PressButton(dialog, control->id);
         }
         break;
-    case sim::Action::kSelectRow:
+    case platform::sim::Action::kSelectRow:
         if (Usable(control) && event.arg >= 0 &&
             event.arg < static_cast<int>(control->items.size())) {
             record.focusedId = control->id;
@@ -96,16 +88,16 @@ void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Desktop::Ev
             dialog.OnCommand(static_cast<UINT>(control->id), kCbnSelChange);
         }
         break;
-    case sim::Action::kSysCommand:
+    case platform::sim::Action::kSysCommand:
         dialog.OnSysCommand(static_cast<UINT>(event.arg), 0);
         break;
-    case sim::Action::kPaint:
+    case platform::sim::Action::kPaint:
         dialog.OnPaint();
         break;
-    case sim::Action::kQueryDragIcon:
-        Desktop::Current().dragIcons.push_back(dialog.OnQueryDragIcon());
+    case platform::sim::Action::kQueryDragIcon:
+        platform::sim::TheScreen().dragIcons.push_back(dialog.OnQueryDragIcon());
         break;
-    case sim::Action::kClose:
+    case platform::sim::Action::kClose:
         dialog.SendCloseRequest();
         break;
     }
@@ -114,10 +106,10 @@ void RunUserAction(CDialog& dialog, sim::DialogRecord& record, const Desktop::Ev
 
 // The next event due: earliest first; at equal times posted messages and user actions come
 // before timer ticks, as a real message queue delivers WM_TIMER only when nothing else waits.
-std::vector<Desktop::Event>::iterator NextEvent(std::vector<Desktop::Event>& events) {
+std::vector<Event>::iterator NextEvent(std::vector<Event>& events) {
     return std::min_element(events.begin(), events.end(), [](const auto& a, const auto& b) {
-        bool aTimer = a.kind == Desktop::Event::kTimer;
-        bool bTimer = b.kind == Desktop::Event::kTimer;
+        bool aTimer = a.kind == Event::kTimer;
+        bool bTimer = b.kind == Event::kTimer;
         if (a.at != b.at)
             return a.at < b.at;
         if (aTimer != bTimer)
@@ -127,48 +119,48 @@ std::vector<Desktop::Event>::iterator NextEvent(std::vector<Desktop::Event>& eve
 }
 
 CDialog* RunningDialog(HWND handle) {
-    for (const auto& [running, dialog] : Desktop::Current().Running()) {
+    for (const auto& [running, dialog] : platform::sim::TheScreen().Running()) {
         if (running == handle)
             return dialog;
     }
     return nullptr;
 }
 
-void DeliverTick(CDialog& dialog, sim::DialogRecord& record, const Desktop::Event& event) {
-    Desktop& desk = Desktop::Current();
+void DeliverTick(CDialog& dialog, platform::sim::DialogRecord& record, const Event& event) {
+    platform::sim::Clock& clock = platform::sim::TheClock();
     auto timer = record.activeTimers.find(event.timer);
     if (timer == record.activeTimers.end())
         return;
     UINT interval = timer->second;
-    long before = desk.NextSequence();
+    long before = clock.NextSequence();
     dialog.OnTimer(event.timer);
     CountDefault(dialog, record);
     // Re-arm unless the handler killed or restarted this timer.
-    bool restarted = std::any_of(desk.Events().begin(), desk.Events().end(), [&](const auto& e) {
-        return e.kind == Desktop::Event::kTimer && e.target == record.handle &&
-               e.timer == event.timer && e.sequence > before;
+    bool restarted = std::any_of(clock.Events().begin(), clock.Events().end(), [&](const auto& e) {
+        return e.kind == Event::kTimer && e.target == record.handle && e.timer == event.timer &&
+               e.sequence > before;
     });
     if (!record.ended && record.activeTimers.count(event.timer) && !restarted)
-        desk.Schedule(Desktop::Event::kTimer, desk.Now() + interval, record.handle, event.timer);
+        clock.Schedule(Event::kTimer, clock.Now() + interval, record.handle, event.timer);
 }
 
-void Dispatch(const Desktop::Event& event) {
-    Desktop& desk = Desktop::Current();
+void Dispatch(const Event& event) {
+    platform::sim::Screen& screen = platform::sim::TheScreen();
     // Ticks and posted messages go to their window; user input to the active dialog.
-    HWND target = event.kind == Desktop::Event::kUser ? desk.Running().back().first : event.target;
+    HWND target = event.kind == Event::kUser ? screen.Running().back().first : event.target;
     CDialog* dialog = RunningDialog(target);
-    sim::DialogRecord* record = desk.DialogOf(target);
+    platform::sim::DialogRecord* record = screen.DialogOf(target);
     if (!dialog || !record)
         return;
     switch (event.kind) {
-    case Desktop::Event::kTimer:
+    case Event::kTimer:
         DeliverTick(*dialog, *record, event);
         break;
-    case Desktop::Event::kPosted:
+    case Event::kPosted:
         PressButton(*dialog, event.arg);
         CountDefault(*dialog, *record);
         break;
-    case Desktop::Event::kUser:
+    case Event::kUser:
         RunUserAction(*dialog, *record, event);
         break;
     }
@@ -177,38 +169,38 @@ void Dispatch(const Desktop::Event& event) {
 } // namespace
 
 int CDialog::DoModal() {
-    Desktop& desk = Desktop::Current();
-    auto layout = desk.templates.find(m_nTemplateId);
-    if (layout == desk.templates.end())
+    platform::sim::Clock& clock = platform::sim::TheClock();
+    platform::sim::Screen& screen = platform::sim::TheScreen();
+    auto layout = screen.templates.find(m_nTemplateId);
+    if (layout == screen.templates.end())
         return -1; // no such template: the dialog cannot be created
-    desk.Dialogs().push_back(FromTemplate(m_nTemplateId, layout->second));
-    sim::DialogRecord& record = desk.Dialogs().back();
+    screen.Dialogs().push_back(FromTemplate(m_nTemplateId, layout->second));
+    platform::sim::DialogRecord& record = screen.Dialogs().back();
     record.owner = ModalOwner();
-    record.handle = desk.NewHandle();
+    record.handle = screen.NewHandle();
     for (std::size_t i = 0; i < record.controls.size(); ++i)
-        desk.NewHandle(); // control handles follow the dialog's
+        screen.NewHandle(); // control handles follow the dialog's
     m_hWnd = record.handle;
-    desk.Running().emplace_back(record.handle, this);
+    screen.Running().emplace_back(record.handle, this);
 
-    if (OnInitDialog())
-        record.focusedId = FirstTabStop(record);
+    if (OnInitDialog()) // TRUE: the dialog manager chooses the focus
+        record.focusedId = record.FirstUsableTabStop();
     TakeDefaultRequest();
 
     while (!record.ended) {
-        auto& events = desk.Events();
+        auto& events = clock.Events();
         // Messages for windows that are gone are never delivered.
         events.erase(std::remove_if(events.begin(), events.end(),
                                     [&](const auto& e) {
-                                        return e.kind != Desktop::Event::kUser &&
-                                               !RunningDialog(e.target);
+                                        return e.kind != Event::kUser && !RunningDialog(e.target);
                                     }),
                      events.end());
         auto next = NextEvent(events);
-        if (next == events.end() || next->at > desk.deadline)
+        if (next == events.end() || next->at > clock.deadline)
             break; // still open when the test stops looking
-        Desktop::Event event = *next;
+        Event event = *next;
         events.erase(next);
-        desk.AdvanceTo(std::max(desk.Now(), event.at));
+        clock.AdvanceTo(std::max(clock.Now(), event.at));
         Dispatch(event);
     }
 
@@ -216,35 +208,36 @@ int CDialog::DoModal() {
 
     // The window is gone: its timers and pending messages die with it. activeTimers keeps what
     // was running at the end, for the tests to see.
-    auto& events = desk.Events();
+    auto& events = clock.Events();
     events.erase(std::remove_if(events.begin(), events.end(),
                                 [&](const auto& e) { return e.target == record.handle; }),
                  events.end());
-    desk.Running().pop_back();
-    record.destroyedAt = desk.Now();
+    screen.Running().pop_back();
+    record.destroyedAt = clock.Now();
     m_hWnd = nullptr;
     return record.ended ? record.result : -1;
 }
 
 void CDialog::EndDialog(int result) {
-    Desktop& desk = Desktop::Current();
-    if (sim::DialogRecord* record = desk.DialogOf(m_hWnd)) {
+    platform::sim::Clock& clock = platform::sim::TheClock();
+    platform::sim::Screen& screen = platform::sim::TheScreen();
+    if (platform::sim::DialogRecord* record = screen.DialogOf(m_hWnd)) {
         if (record->ended)
             return;
         record->ended = true;
         record->result = result;
-        record->endedAt = desk.Now();
+        record->endedAt = clock.Now();
     }
 }
 
 void CDialog::FocusDialogItself() {
     m_bOwnFocus = true;
-    if (sim::DialogRecord* record = Desktop::Current().DialogOf(m_hWnd))
-        record->focusedId = sim::kFocusOnDialog;
+    if (platform::sim::DialogRecord* record = platform::sim::TheScreen().DialogOf(m_hWnd))
+        record->focusedId = platform::sim::kFocusOnDialog;
 }
 
 HWND CDialog::GetDlgItem(int id) const {
-    sim::DialogRecord* record = Desktop::Current().DialogOf(m_hWnd);
+    platform::sim::DialogRecord* record = platform::sim::TheScreen().DialogOf(m_hWnd);
     if (!record)
         return nullptr;
     for (std::size_t i = 0; i < record->controls.size(); ++i) {

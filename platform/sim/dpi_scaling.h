@@ -4,10 +4,10 @@
 
 #include "platform/types.h"
 
-namespace sim {
+namespace platform::sim {
 
 // From what the program passed to what lands on the display, and back.
 PlacementRecord ToDisplayPixels(const PlacementRecord& seen);
 PlacementRecord FromDisplayPixels(const PlacementRecord& shown);
 
-} // namespace sim
+} // namespace platform::sim

@@ -6,18 +6,18 @@
 
 namespace platform {
 
-// The scope remembers the desktop it counted on, as Win32's remembers the thread's context.
-DpiUnawareScope::DpiUnawareScope() : m_previous(&sim::Desktop::Current()) {
-    ++static_cast<sim::Desktop*>(m_previous)->dpiUnawareScopes;
+// The scope remembers the session it counted on, as Win32's remembers the thread's context.
+DpiUnawareScope::DpiUnawareScope() : m_previous(&platform::sim::TheSession()) {
+    ++static_cast<platform::sim::Session*>(m_previous)->dpiUnawareScopes;
 }
 
 DpiUnawareScope::~DpiUnawareScope() {
-    --static_cast<sim::Desktop*>(m_previous)->dpiUnawareScopes;
+    --static_cast<platform::sim::Session*>(m_previous)->dpiUnawareScopes;
 }
 
 } // namespace platform
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 // Rounded to the nearest pixel, halves away from zero, in either direction.
@@ -43,13 +43,13 @@ PlacementRecord ScaleAll(const PlacementRecord& in, int to, int from) {
 } // namespace
 
 PlacementRecord ToDisplayPixels(const PlacementRecord& seen) {
-    Desktop& desktop = Desktop::Current();
-    return desktop.dpiUnawareScopes > 0 ? ScaleAll(seen, desktop.displayDpi, 96) : seen;
+    Session& session = TheSession();
+    return session.dpiUnawareScopes > 0 ? ScaleAll(seen, session.displayDpi, 96) : seen;
 }
 
 PlacementRecord FromDisplayPixels(const PlacementRecord& shown) {
-    Desktop& desktop = Desktop::Current();
-    return desktop.dpiUnawareScopes > 0 ? ScaleAll(shown, 96, desktop.displayDpi) : shown;
+    Session& session = TheSession();
+    return session.dpiUnawareScopes > 0 ? ScaleAll(shown, 96, session.displayDpi) : shown;
 }
 
-} // namespace sim
+} // namespace platform::sim

@@ -5,12 +5,12 @@
 #include <cstring>
 
 bool platform::PathExists(const char* path) {
-    return sim::Desktop::Current().File(path) != nullptr;
+    return platform::sim::TheFileSystem().File(path) != nullptr;
 }
 
 BOOL CFile::Open(const char* path, UINT, CFileException* error) {
-    sim::SimFile* file = sim::Desktop::Current().File(path);
-    if (sim::Desktop::Current().Fails(sim::Op::kFileOpen) || !file || file->folder ||
+    platform::sim::SimFile* file = platform::sim::TheFileSystem().File(path);
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileOpen) || !file || file->folder ||
         file->locked) {
         if (error)
             // As Win32 reports them: not found, held without sharing, or a folder (access denied).
@@ -18,17 +18,18 @@ BOOL CFile::Open(const char* path, UINT, CFileException* error) {
         return FALSE;
     }
     m_hFile = file;
-    ++sim::Desktop::Current().openFiles;
+    ++platform::sim::TheFileSystem().openFiles;
     m_strPath = path;
     m_position = 0;
     return TRUE;
 }
 
 bool CFile::Read(void* buffer, UINT count, UINT* bytesRead) {
-    auto* file = static_cast<sim::SimFile*>(m_hFile);
+    auto* file = static_cast<platform::sim::SimFile*>(m_hFile);
     *bytesRead = 0;
-    if (sim::Desktop::Current().Fails(sim::Op::kFileRead) || !file || file->readError) {
-        sim::Desktop::Current().lastError = 30;
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileRead) || !file ||
+        file->readError) {
+        platform::sim::TheSession().lastError = 30;
         return false;
     }
     std::size_t available = file->bytes.size() > m_position ? file->bytes.size() - m_position : 0;
@@ -42,6 +43,6 @@ bool CFile::Read(void* buffer, UINT count, UINT* bytesRead) {
 
 void CFile::Close() {
     if (m_hFile)
-        --sim::Desktop::Current().openFiles;
+        --platform::sim::TheFileSystem().openFiles;
     m_hFile = nullptr;
 }

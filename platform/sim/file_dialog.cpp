@@ -3,18 +3,18 @@
 #include "platform/sim/desktop.h"
 
 int CFileDialog::DoModal() {
-    sim::Desktop& desk = sim::Desktop::Current();
+    platform::sim::Screen& screen = platform::sim::TheScreen();
     HWND owner = Owner();
-    desk.fileDialogs.push_back(sim::FileDialogShown{
-        desk.Now(), m_strDefExt.GetString(), m_strFileName.GetString(),
+    screen.fileDialogs.push_back(platform::sim::FileDialogShown{
+        platform::sim::TheClock().Now(), m_strDefExt.GetString(), m_strFileName.GetString(),
         std::string(m_strFilter.GetString(), static_cast<std::size_t>(m_strFilter.GetLength())),
         m_nFlags, owner});
-    if (desk.Fails(sim::Op::kFileDialog))
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileDialog))
         return IDCANCEL; // could not be shown: ends like a cancel
-    std::size_t used = desk.fileDialogs.size() - 1;
-    if (used >= desk.fileDialogAnswers.size())
+    std::size_t used = screen.fileDialogs.size() - 1;
+    if (used >= screen.fileDialogAnswers.size())
         return IDCANCEL;
-    const sim::FileDialogAnswer& answer = desk.fileDialogAnswers[used];
+    const platform::sim::FileDialogAnswer& answer = screen.fileDialogAnswers[used];
     if (answer.result == IDOK)
         m_strPathName = answer.path.c_str();
     return answer.result == IDOK ? IDOK : IDCANCEL;

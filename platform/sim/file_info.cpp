@@ -5,14 +5,14 @@
 namespace platform {
 
 PathKind KindOf(const char* path) {
-    sim::SimFile* file = sim::Desktop::Current().File(path);
+    platform::sim::SimFile* file = platform::sim::TheFileSystem().File(path);
     if (!file)
         return PathKind::kNone;
     return file->folder ? PathKind::kFolder : PathKind::kFile;
 }
 
 bool IsReadOnlyFile(const char* path) {
-    sim::SimFile* file = sim::Desktop::Current().File(path);
+    platform::sim::SimFile* file = platform::sim::TheFileSystem().File(path);
     return file && !file->folder && file->readOnly;
 }
 
@@ -20,7 +20,7 @@ CString FullPath(const char* path) {
     std::string given = path;
     bool absolute =
         (given.size() >= 3 && given[1] == ':' && given[2] == '\\') || given.rfind("\\\\", 0) == 0;
-    std::string full = absolute ? given : sim::Desktop::Current().workingFolder + given;
+    std::string full = absolute ? given : platform::sim::TheFileSystem().workingFolder + given;
     return full.c_str();
 }
 

@@ -1,6 +1,6 @@
-// Writing files on the simulated desktop: each step can be made to fail (sim::Op::kFileCreate,
-// kFileWrite, kFileFlush, kFileMove, kFileDelete); a failed write leaves half its bytes behind,
-// as a full disk would.
+// Writing files on the simulated desktop: each step can be made to fail
+// (platform::sim::Op::kFileCreate, kFileWrite, kFileFlush, kFileMove, kFileDelete); a failed write
+// leaves half its bytes behind, as a full disk would.
 #include "platform/file_write.h"
 #include "platform/sim/desktop.h"
 
@@ -17,13 +17,13 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool FolderExists(const std::string& folder) {
-    sim::Desktop& desktop = sim::Desktop::Current();
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
     if (folder.size() == 2 && folder[1] == ':')
         return true; // a drive's root
-    if (sim::SimFile* entry = desktop.File(folder))
+    if (platform::sim::SimFile* entry = files.File(folder))
         return entry->folder;
-    std::string prefix = sim::Lower(folder) + "\\";
-    for (const std::string& path : desktop.FilePaths()) {
+    std::string prefix = platform::sim::Lower(folder) + "\\";
+    for (const std::string& path : files.FilePaths()) {
         if (path.rfind(prefix, 0) == 0)
             return true;
     }
@@ -34,29 +34,29 @@ bool FolderExists(const std::string& folder) {
 
 FileStatus NewFile::Create(const char* path) {
     Close();
-    sim::Desktop& desktop = sim::Desktop::Current();
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
     std::string folder = FolderOf(path);
-    if (desktop.Fails(sim::Op::kFileCreate))
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileCreate))
         return FileStatus::kFailed;
-    if (desktop.File(path))
+    if (files.File(path))
         return FileStatus::kExists;
-    if (desktop.deniedFolders.count(sim::Lower(folder)))
+    if (files.deniedFolders.count(platform::sim::Lower(folder)))
         return FileStatus::kDenied;
     if (!FolderExists(folder))
         return FileStatus::kNotFound;
-    desktop.AddFile(path);
+    files.AddFile(path);
     m_handle = new OpenWrite{path};
-    ++desktop.openFiles;
+    ++files.openFiles;
     return FileStatus::kOk;
 }
 
 FileStatus NewFile::Write(const void* bytes, std::size_t size) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    sim::SimFile* file = desktop.File(static_cast<OpenWrite*>(m_handle)->path);
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
+    platform::sim::SimFile* file = files.File(static_cast<OpenWrite*>(m_handle)->path);
     if (!file)
         return FileStatus::kFailed;
     const auto* data = static_cast<const std::uint8_t*>(bytes);
-    if (desktop.Fails(sim::Op::kFileWrite)) {
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileWrite)) {
         file->bytes.insert(file->bytes.end(), data, data + size / 2);
         return FileStatus::kDiskFull;
     }
@@ -65,8 +65,8 @@ FileStatus NewFile::Write(const void* bytes, std::size_t size) {
 }
 
 FileStatus NewFile::Flush() {
-    return sim::Desktop::Current().Fails(sim::Op::kFileFlush) ? FileStatus::kFailed
-                                                              : FileStatus::kOk;
+    return platform::sim::TheFaults().Fails(platform::sim::Op::kFileFlush) ? FileStatus::kFailed
+                                                                           : FileStatus::kOk;
 }
 
 bool NewFile::Close() {
@@ -74,18 +74,18 @@ bool NewFile::Close() {
         return true;
     delete static_cast<OpenWrite*>(m_handle);
     m_handle = nullptr;
-    --sim::Desktop::Current().openFiles;
+    --platform::sim::TheFileSystem().openFiles;
     return true;
 }
 
 FileStatus MoveOver(const char* from, const char* to) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    if (desktop.Fails(sim::Op::kFileMove))
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileMove))
         return FileStatus::kFailed;
-    sim::SimFile* source = desktop.File(from);
+    platform::sim::SimFile* source = files.File(from);
     if (!source)
         return FileStatus::kNotFound;
-    if (sim::SimFile* target = desktop.File(to)) {
+    if (platform::sim::SimFile* target = files.File(to)) {
         if (target->folder)
             return FileStatus::kIsFolder;
         if (target->readOnly)
@@ -94,16 +94,16 @@ FileStatus MoveOver(const char* from, const char* to) {
             return FileStatus::kInUse;
     }
     std::vector<std::uint8_t> bytes = source->bytes;
-    desktop.RemoveFile(from);
-    desktop.AddFile(to, std::move(bytes));
+    files.RemoveFile(from);
+    files.AddFile(to, std::move(bytes));
     return FileStatus::kOk;
 }
 
 bool RemoveFile(const char* path) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    if (desktop.Fails(sim::Op::kFileDelete))
+    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileDelete))
         return false;
-    return desktop.RemoveFile(path);
+    return files.RemoveFile(path);
 }
 
 } // namespace platform

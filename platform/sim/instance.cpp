@@ -7,43 +7,43 @@ namespace platform {
 
 SingleInstance::~SingleInstance() {
     if (m_handle)
-        sim::Desktop::Current().heldLocks.erase(*static_cast<std::string*>(m_handle));
+        platform::sim::TheSession().heldLocks.erase(*static_cast<std::string*>(m_handle));
     delete static_cast<std::string*>(m_handle);
 }
 
 bool SingleInstance::Acquire(const char* name) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    desktop.lockRequests.push_back(name);
-    if (desktop.heldLocks.count(name))
+    platform::sim::Session& session = platform::sim::TheSession();
+    session.lockRequests.push_back(name);
+    if (session.heldLocks.count(name))
         return false;
-    desktop.heldLocks.insert(name);
+    session.heldLocks.insert(name);
     m_handle = new std::string(name);
     return true;
 }
 
 void MarkWindow(HWND window, const char* mark) {
-    if (sim::DialogRecord* dialog = sim::Desktop::Current().DialogOf(window))
+    if (platform::sim::DialogRecord* dialog = platform::sim::TheScreen().DialogOf(window))
         dialog->mark = mark;
 }
 
 void UnmarkWindow(HWND window, const char* mark) {
-    sim::DialogRecord* dialog = sim::Desktop::Current().DialogOf(window);
+    platform::sim::DialogRecord* dialog = platform::sim::TheScreen().DialogOf(window);
     if (dialog && dialog->mark == mark)
         dialog->mark.clear();
 }
 
 bool BringMarkedWindowToFront(const char* mark) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    for (sim::ForeignWindow& window : desktop.Windows()) {
-        if (window.mark == mark && window.created <= desktop.Now() &&
-            desktop.Now() < window.destroyed) {
-            desktop.broughtToFront.push_back(window.handle);
+    platform::sim::Screen& screen = platform::sim::TheScreen();
+    platform::sim::Millis now = platform::sim::TheClock().Now();
+    for (platform::sim::ForeignWindow& window : screen.Windows()) {
+        if (window.mark == mark && window.created <= now && now < window.destroyed) {
+            screen.broughtToFront.push_back(window.handle);
             return true;
         }
     }
-    for (const sim::MessageBoxShown& box : desktop.messageBoxes) {
+    for (const platform::sim::MessageBoxShown& box : screen.messageBoxes) {
         if (box.showing && box.mark == mark) {
-            desktop.broughtToFront.push_back(box.handle);
+            screen.broughtToFront.push_back(box.handle);
             return true;
         }
     }
@@ -51,12 +51,12 @@ bool BringMarkedWindowToFront(const char* mark) {
 }
 
 // The scope holds the screen it marks on, in the place the Win32 scope holds its hook.
-MarkNewWindowsScope::MarkNewWindowsScope(const char* mark) : m_hook(&sim::TheScreen()) {
-    sim::TheScreen().newWindowMark = mark;
+MarkNewWindowsScope::MarkNewWindowsScope(const char* mark) : m_hook(&platform::sim::TheScreen()) {
+    platform::sim::TheScreen().newWindowMark = mark;
 }
 
 MarkNewWindowsScope::~MarkNewWindowsScope() {
-    static_cast<sim::Screen*>(m_hook)->newWindowMark.clear();
+    static_cast<platform::sim::Screen*>(m_hook)->newWindowMark.clear();
 }
 
 } // namespace platform

@@ -4,14 +4,14 @@
 
 namespace {
 
-sim::Screen& Screen() {
-    return sim::TheScreen();
+platform::sim::Screen& Screen() {
+    return platform::sim::TheScreen();
 }
 
 } // namespace
 
 BOOL CMenu::AppendMenu(UINT flags, UINT, const char* text) {
-    sim::DialogRecord* dialog = Screen().DialogOf(static_cast<HWND>(m_hMenu));
+    platform::sim::DialogRecord* dialog = Screen().DialogOf(static_cast<HWND>(m_hMenu));
     if (!dialog)
         return FALSE;
     dialog->systemMenu.emplace_back(flags, text ? text : "");

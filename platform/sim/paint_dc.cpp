@@ -5,8 +5,8 @@
 
 namespace {
 
-sim::Screen& Screen() {
-    return sim::TheScreen();
+platform::sim::Screen& Screen() {
+    return platform::sim::TheScreen();
 }
 
 } // namespace

@@ -5,87 +5,87 @@
 
 #include "platform/sim/desktop.h"
 
-namespace registry {
+namespace platform::registry {
 namespace {
 
-sim::RegistryKey* Node(void* handle) {
-    return static_cast<sim::RegistryKey*>(handle);
+platform::sim::RegistryKey* Node(void* handle) {
+    return static_cast<platform::sim::RegistryKey*>(handle);
 }
 
 } // namespace
 
 bool Key::OpenSoftware() {
     Close();
-    sim::Desktop& desktop = sim::Desktop::Current();
+    platform::sim::Hive& hive = platform::sim::TheHive();
     // Every open asks for write access too, so a read-only store cannot be opened at all.
-    if (desktop.Fails(sim::Op::kRegOpen) || desktop.softwareUnreachable ||
-        desktop.registryReadOnly) {
-        desktop.lastError = 5;
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegOpen) || hive.softwareUnreachable ||
+        hive.registryReadOnly) {
+        platform::sim::TheSession().lastError = 5;
         return false;
     }
-    auto found = desktop.Root().subkeys.find("software");
-    if (found == desktop.Root().subkeys.end())
+    auto found = hive.Root().subkeys.find("software");
+    if (found == hive.Root().subkeys.end())
         return false;
     m_handle = &found->second;
-    ++desktop.openKeys;
+    ++hive.openKeys;
     return true;
 }
 
 bool Key::Create(const Key& parent, const char* name) {
     Close();
-    sim::Desktop& desktop = sim::Desktop::Current();
-    if (!parent.m_handle || desktop.Fails(sim::Op::kRegCreate)) {
-        desktop.lastError = 5;
+    platform::sim::Hive& hive = platform::sim::TheHive();
+    if (!parent.m_handle || platform::sim::TheFaults().Fails(platform::sim::Op::kRegCreate)) {
+        platform::sim::TheSession().lastError = 5;
         return false;
     }
-    std::string lower = sim::Lower(name);
+    std::string lower = platform::sim::Lower(name);
     if (lower.empty()) {
         // As RegCreateKeyEx does: an empty name opens the parent key itself.
         m_handle = parent.m_handle;
-        ++desktop.openKeys;
+        ++hive.openKeys;
         return true;
     }
     auto& subkeys = Node(parent.m_handle)->subkeys;
     auto found = subkeys.find(lower);
     if (found == subkeys.end()) {
-        if (desktop.refuseCreate.count(lower))
+        if (hive.refuseCreate.count(lower))
             return false;
-        found = subkeys.emplace(lower, sim::RegistryKey{}).first;
+        found = subkeys.emplace(lower, platform::sim::RegistryKey{}).first;
     }
     m_handle = &found->second;
-    ++desktop.openKeys;
+    ++hive.openKeys;
     return true;
 }
 
 bool Key::OpenForReading(const Key& parent, const char* name) {
     Close();
-    sim::Desktop& desktop = sim::Desktop::Current();
-    if (!parent.m_handle || desktop.Fails(sim::Op::kRegOpen))
+    platform::sim::Hive& hive = platform::sim::TheHive();
+    if (!parent.m_handle || platform::sim::TheFaults().Fails(platform::sim::Op::kRegOpen))
         return false;
     auto& subkeys = Node(parent.m_handle)->subkeys;
-    auto found = subkeys.find(sim::Lower(name));
+    auto found = subkeys.find(platform::sim::Lower(name));
     if (found == subkeys.end())
         return false;
     m_handle = &found->second;
-    ++desktop.openKeys;
+    ++hive.openKeys;
     return true;
 }
 
 void Key::Close() {
     if (m_handle)
-        --sim::Desktop::Current().openKeys;
+        --platform::sim::TheHive().openKeys;
     m_handle = nullptr;
 }
 
 Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
                        std::uint32_t* size) const {
-    if (sim::Desktop::Current().Fails(sim::Op::kRegQuery))
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
         return Result::kFailed;
     auto& values = Node(m_handle)->values;
-    auto found = values.find(sim::Lower(name));
+    auto found = values.find(platform::sim::Lower(name));
     if (found == values.end())
         return Result::kNotFound;
-    const sim::RegistryValue& value = found->second;
+    const platform::sim::RegistryValue& value = found->second;
     auto needed = static_cast<std::uint32_t>(value.data.size());
     *type = value.type;
     if (!data) {
@@ -103,28 +103,30 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
 }
 
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    std::string lower = sim::Lower(name);
-    if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower)) {
-        desktop.lastError = 5;
+    platform::sim::Hive& hive = platform::sim::TheHive();
+    std::string lower = platform::sim::Lower(name);
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegSet) ||
+        hive.refuseWrite.count(lower)) {
+        platform::sim::TheSession().lastError = 5;
         return false;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    Node(m_handle)->values[lower] = sim::RegistryValue{type, {bytes, bytes + size}};
-    ++desktop.registryWrites;
+    Node(m_handle)->values[lower] = platform::sim::RegistryValue{type, {bytes, bytes + size}};
+    ++hive.registryWrites;
     return true;
 }
 
 bool Key::DeleteValue(const char* name) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    std::string lower = sim::Lower(name);
-    if (desktop.Fails(sim::Op::kRegSet) || desktop.refuseWrite.count(lower)) {
-        desktop.lastError = 5;
+    platform::sim::Hive& hive = platform::sim::TheHive();
+    std::string lower = platform::sim::Lower(name);
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegSet) ||
+        hive.refuseWrite.count(lower)) {
+        platform::sim::TheSession().lastError = 5;
         return false;
     }
     if (Node(m_handle)->values.erase(lower))
-        ++desktop.registryWrites;
+        ++hive.registryWrites;
     return true;
 }
 
-} // namespace registry
+} // namespace platform::registry

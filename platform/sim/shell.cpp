@@ -9,27 +9,29 @@ namespace platform {
 void InitCommonControls() {}
 
 bool ShellOpen(HWND owner, const char* file, int* failure) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    desktop.shellCalls.push_back(sim::ShellCall{desktop.Now(), owner, file, false});
-    std::string key = sim::Lower(file);
+    platform::sim::Shell& shell = platform::sim::TheShell();
+    platform::sim::Millis now = platform::sim::TheClock().Now();
+    shell.shellCalls.push_back(platform::sim::ShellCall{now, owner, file, false});
+    std::string key = platform::sim::Lower(file);
     std::intptr_t result = 2; // file not found
-    auto scripted = desktop.shellResults.find(key);
-    if (desktop.Fails(sim::Op::kShell))
-        result = desktop.shellFailure;
-    else if (scripted != desktop.shellResults.end())
+    auto scripted = shell.shellResults.find(key);
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kShell))
+        result = shell.shellFailure;
+    else if (scripted != shell.shellResults.end())
         result = scripted->second;
-    else if (desktop.File(file))
+    else if (platform::sim::TheFileSystem().File(file))
         result = 42;
     int code = ShellResultCode(static_cast<std::uintptr_t>(result));
     if (code > kShellLastError) {
-        desktop.shellCalls.back().started = true;
-        auto program = desktop.programs.find(key);
-        if (program != desktop.programs.end()) {
-            for (const sim::ProgramWindow& window : program->second) {
-                sim::Millis created = desktop.Now() + window.after;
-                sim::Millis destroyed =
-                    window.lifetime == sim::kNever ? sim::kNever : created + window.lifetime;
-                desktop.AddWindow(window.className, created, destroyed);
+        shell.shellCalls.back().started = true;
+        auto program = shell.programs.find(key);
+        if (program != shell.programs.end()) {
+            for (const platform::sim::ProgramWindow& window : program->second) {
+                platform::sim::Millis created = now + window.after;
+                platform::sim::Millis destroyed = window.lifetime == platform::sim::kNever
+                                                      ? platform::sim::kNever
+                                                      : created + window.lifetime;
+                platform::sim::TheScreen().AddWindow(window.className, created, destroyed);
             }
         }
         return true;

@@ -19,11 +19,11 @@ HICON LoadAppIcon(UINT id) {
 }
 
 int IconWidth() {
-    return sim::Desktop::Current().iconWidth;
+    return platform::sim::TheScreen().iconWidth;
 }
 
 int IconHeight() {
-    return sim::Desktop::Current().iconHeight;
+    return platform::sim::TheScreen().iconHeight;
 }
 
 HWND DesktopWindow() {

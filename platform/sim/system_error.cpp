@@ -6,7 +6,7 @@
 namespace platform {
 
 unsigned LastErrorCode() {
-    return sim::Desktop::Current().lastError;
+    return platform::sim::TheSession().lastError;
 }
 
 CString SystemErrorText(unsigned code) {

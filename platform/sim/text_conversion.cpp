@@ -12,14 +12,14 @@ namespace platform {
 namespace {
 
 const char* CodePageName() {
-    return sim::Desktop::Current().codePage == 932 ? "CP932" : "CP1252";
+    return platform::sim::TheSession().codePage == 932 ? "CP932" : "CP1252";
 }
 
 // One converter per direction and code page, opened once: opening is the slow part.
 iconv_t Converter(const char* to, const char* from) {
     static iconv_t open[2][2] = {};
     static bool made[2][2] = {};
-    int page = sim::Desktop::Current().codePage == 932 ? 1 : 0;
+    int page = platform::sim::TheSession().codePage == 932 ? 1 : 0;
     int wide = std::strcmp(to, "UTF-16LE") == 0 ? 1 : 0;
     if (!made[page][wide]) {
         open[page][wide] = iconv_open(to, from);

@@ -26,12 +26,12 @@ std::uint32_t ReportedShowCommand(std::uint32_t shownWith) {
 } // namespace
 
 bool ReadWindowPlacement(HWND window, PlacementRecord* placement) {
-    sim::Desktop& desktop = sim::Desktop::Current();
-    sim::ForeignWindow* found = desktop.Window(window);
-    if (desktop.Fails(sim::Op::kFindWindow) || !found || found->created > desktop.Now() ||
-        desktop.Now() >= found->destroyed)
+    platform::sim::ForeignWindow* found = platform::sim::TheScreen().Window(window);
+    platform::sim::Millis now = platform::sim::TheClock().Now();
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kFindWindow) || !found ||
+        found->created > now || now >= found->destroyed)
         return false;
-    *placement = sim::FromDisplayPixels(found->current);
+    *placement = platform::sim::FromDisplayPixels(found->current);
     placement->showCmd = ReportedShowCommand(placement->showCmd);
     return true;
 }

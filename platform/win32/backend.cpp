@@ -3,7 +3,7 @@
 
 #include "platform/backend.h"
 
-namespace backend {
+namespace platform::backend {
 
 CString ModulePath() {
     char path[1024];
@@ -21,4 +21,4 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style
     return ::MessageBoxA(owner, text, caption, style);
 }
 
-} // namespace backend
+} // namespace platform::backend

@@ -3,7 +3,7 @@
 
 #include "platform/registry.h"
 
-namespace registry {
+namespace platform::registry {
 
 bool Key::OpenSoftware() {
     Close();
@@ -77,4 +77,4 @@ bool Key::DeleteValue(const char* name) {
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 
-} // namespace registry
+} // namespace platform::registry

@@ -44,8 +44,8 @@ TimerId CWnd::SetTimer(TimerId id, UINT milliseconds) {
     return ::SetTimer(m_hWnd, id, milliseconds, nullptr);
 }
 
-void CWnd::KillTimer(TimerId id) {
-    ::KillTimer(m_hWnd, id);
+BOOL CWnd::KillTimer(TimerId id) {
+    return ::KillTimer(m_hWnd, id);
 }
 
 void CWnd::SendCloseRequest() {

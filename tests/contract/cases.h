@@ -21,6 +21,7 @@ struct Case {
 const std::vector<Case>& RegistryCases();
 const std::vector<Case>& FileCases();
 const std::vector<Case>& WndCases();
+const std::vector<Case>& DialogCases();
 std::vector<Case> AllCases();
 
 } // namespace contract

@@ -65,14 +65,14 @@ void CreateInMissingFolder(Stage& stage, Check& check) {
 } // namespace
 
 const std::vector<Case>& FileCases() {
-    static const std::vector<Case> cases = {
+    static const std::vector<Case> kCases = {
         {"file.h", "ReadsAFileAndItsEnd", nullptr, ReadsAFileAndItsEnd},
         {"file.h", "FileLockedWithoutSharing", nullptr, FileLockedWithoutSharing},
         {"file.h", "MissingFile", nullptr, MissingFile},
         {"file_write.h", "FileThatExistsOnCreate", nullptr, FileThatExistsOnCreate},
         {"file_write.h", "CreateInMissingFolder", nullptr, CreateInMissingFolder},
     };
-    return cases;
+    return kCases;
 }
 
 } // namespace contract

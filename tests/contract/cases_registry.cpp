@@ -7,8 +7,8 @@
 namespace contract {
 namespace {
 
-using registry::Key;
-using registry::Result;
+using platform::registry::Key;
+using platform::registry::Result;
 
 constexpr char kKeyName[] = "KelvaraContract";
 
@@ -24,7 +24,7 @@ void ValueLargerThanBuffer(Stage&, Check& check) {
     if (!OpenCaseKey(software, key, check))
         return;
     const char text[] = "0123456789"; // 11 bytes with its zero
-    check.True("written", key.SetValue("Text", registry::kString, text, sizeof text));
+    check.True("written", key.SetValue("Text", platform::registry::kString, text, sizeof text));
     char small[4] = {'x', 'x', 'x', 'x'};
     std::uint32_t type = 0, size = sizeof small;
     check.Equal("result", static_cast<int>(key.QueryValue("Text", &type, small, &size)),
@@ -35,7 +35,7 @@ void ValueLargerThanBuffer(Stage&, Check& check) {
                 static_cast<int>(key.QueryValue("Text", &type, nullptr, &sizeOnly)),
                 static_cast<int>(Result::kOk));
     check.Equal("size", sizeOnly, 11u);
-    check.Equal("type", type, static_cast<std::uint32_t>(registry::kString));
+    check.Equal("type", type, static_cast<std::uint32_t>(platform::registry::kString));
 }
 
 void KeyThatExists(Stage&, Check& check) {
@@ -43,7 +43,7 @@ void KeyThatExists(Stage&, Check& check) {
     if (!OpenCaseKey(software, key, check))
         return;
     std::uint32_t one = 1;
-    check.True("written", key.SetValue("Kept", registry::kDword, &one, sizeof one));
+    check.True("written", key.SetValue("Kept", platform::registry::kDword, &one, sizeof one));
     key.Close();
     Key again;
     check.True("made again: opens the existing key", again.Create(software, kKeyName));
@@ -64,7 +64,8 @@ void ValueNameInOtherCase(Stage&, Check& check) {
     if (!OpenCaseKey(software, key, check))
         return;
     std::uint32_t seven = 7;
-    check.True("written", key.SetValue("MixedCase", registry::kDword, &seven, sizeof seven));
+    check.True("written",
+               key.SetValue("MixedCase", platform::registry::kDword, &seven, sizeof seven));
     std::uint32_t value = 0, type = 0, size = sizeof value;
     check.Equal("found in other case",
                 static_cast<int>(key.QueryValue("MIXEDcase", &type, &value, &size)),
@@ -94,14 +95,14 @@ void EmptyKeyNameIsRefused(Stage&, Check& check) {
 } // namespace
 
 const std::vector<Case>& RegistryCases() {
-    static const std::vector<Case> cases = {
+    static const std::vector<Case> kCases = {
         {"registry.h", "ValueLargerThanBuffer", nullptr, ValueLargerThanBuffer},
         {"registry.h", "KeyThatExists", nullptr, KeyThatExists},
         {"registry.h", "ValueNameInOtherCase", nullptr, ValueNameInOtherCase},
         {"registry.h", "MissingValue", nullptr, MissingValue},
         {"registry.h", "EmptyKeyName", nullptr, EmptyKeyNameIsRefused},
     };
-    return cases;
+    return kCases;
 }
 
 } // namespace contract

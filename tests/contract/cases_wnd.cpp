@@ -42,18 +42,18 @@ void NormalPlacement(Stage& stage, Check& check) {
 } // namespace
 
 const std::vector<Case>& WndCases() {
-    static const std::vector<Case> cases = {
+    static const std::vector<Case> kCases = {
         {"wnd.h", "ClassInOtherLetterCase", nullptr, ClassInOtherLetterCase},
         {"window_placement.h", "MinimisedPlacement", nullptr, MinimisedPlacement},
         {"window_placement.h", "HiddenPlacement", nullptr, HiddenPlacement},
         {"window_placement.h", "NormalPlacement", nullptr, NormalPlacement},
     };
-    return cases;
+    return kCases;
 }
 
 std::vector<Case> AllCases() {
     std::vector<Case> all;
-    for (const auto* table : {&RegistryCases(), &FileCases(), &WndCases()})
+    for (const auto* table : {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases()})
         all.insert(all.end(), table->begin(), table->end());
     return all;
 }

@@ -1,11 +1,12 @@
 // The contract cases' stage on the simulated desktop: a fresh desktop for each case.
 #include "platform/sim/desktop.h"
+#include "tests/contract/dialog_ids.h"
 #include "tests/contract/stage.h"
 
 namespace contract {
 
 struct Stage::Backend {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
 };
 
 Stage::Stage() : m_backend(std::make_unique<Backend>()) {
@@ -19,11 +20,11 @@ std::string Stage::Folder() {
 }
 
 void Stage::WriteFile(const std::string& path, const std::string& bytes) {
-    m_backend->desktop.AddFile(path, sim::Bytes(bytes));
+    m_backend->desktop.AddFile(path, platform::sim::Bytes(bytes));
 }
 
 void Stage::HoldWithoutSharing(const std::string& path) {
-    if (sim::SimFile* file = m_backend->desktop.File(path))
+    if (platform::sim::SimFile* file = m_backend->desktop.File(path))
         file->locked = true;
 }
 
@@ -34,6 +35,15 @@ HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
                                                          : how == Shown::kHidden  ? 0
                                                                                   : 1;
     return window;
+}
+
+UINT Stage::DialogTemplate() {
+    using platform::sim::ControlKind;
+    m_backend->desktop.templates[IDD_CONTRACT] =
+        platform::sim::DialogTemplate{"Contract",
+                                      {{IDC_FIRST, ControlKind::kButton, "First", true},
+                                       {IDC_SECOND, ControlKind::kButton, "Second", true}}};
+    return IDD_CONTRACT;
 }
 
 } // namespace contract

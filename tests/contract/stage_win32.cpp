@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/contract/dialog_ids.h"
 #include "tests/contract/stage.h"
 
 namespace contract {
@@ -59,6 +60,10 @@ HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
         ::ShowWindow(window, how == Shown::kMinimised ? SW_MINIMIZE : SW_SHOWNORMAL);
     m_backend->windows.push_back(window);
     return window;
+}
+
+UINT Stage::DialogTemplate() {
+    return IDD_CONTRACT; // in contract.rc
 }
 
 } // namespace contract

@@ -10,16 +10,16 @@ using namespace testsupport;
 // Escape at 6 ms closes the About box where one opened, else the launcher; at 7 ms, the launcher.
 class AboutAndIcon : public LauncherRun {
 protected:
-    void RunWith(sim::Action action, int arg = 0) {
+    void RunWith(platform::sim::Action action, int arg = 0) {
         m_desktop.At(5, action, 0, arg);
-        m_desktop.PressKey(6, sim::kVkEscape);
-        m_desktop.PressKey(7, sim::kVkEscape);
+        m_desktop.PressKey(6, platform::sim::kVkEscape);
+        m_desktop.PressKey(7, platform::sim::kVkEscape);
         RunProgram();
     }
 };
 
 TEST_F(AboutAndIcon, SystemMenuGetsASeparatorAndTheAboutItem) {
-    RunWith(sim::Action::kPaint);
+    RunWith(platform::sim::Action::kPaint);
     using Items = std::vector<std::pair<UINT, std::string>>;
     ASSERT_EQ(Dialog().systemMenu.size(), 2u);
     EXPECT_EQ(Dialog().systemMenu[0].first, 0x800u);
@@ -40,7 +40,7 @@ TEST_P(NoAboutItem, NothingIsAppended) {
         m_desktop.stringTable[101] = "";
     else
         m_desktop.stringTable.erase(101);
-    RunWith(sim::Action::kPaint);
+    RunWith(platform::sim::Action::kPaint);
     EXPECT_TRUE(Dialog().systemMenu.empty());
     EXPECT_TRUE(Dialog().ended); // the dialog works on without the item
 }
@@ -62,7 +62,7 @@ struct CommandCase {
 class SystemCommand : public AboutAndIcon, public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(SystemCommand, OpensTheAboutBoxOnlyForTheAboutCommand) {
-    RunWith(sim::Action::kSysCommand, GetParam().command);
+    RunWith(platform::sim::Action::kSysCommand, GetParam().command);
 
     auto& dialogs = m_desktop.Dialogs();
     if (GetParam().about) {
@@ -105,7 +105,7 @@ TEST_P(MinimisedPaint, DrawsTheIconCentred) {
     m_desktop.clientRect = CRect{0, 0, c.clientWidth, c.clientHeight};
     m_desktop.iconWidth = c.iconWidth;
     m_desktop.iconHeight = c.iconHeight;
-    RunWith(sim::Action::kPaint);
+    RunWith(platform::sim::Action::kPaint);
 
     EXPECT_EQ(m_desktop.drawnIcons, (std::vector<std::pair<int, int>>{{c.x, c.y}}));
     EXPECT_EQ(m_desktop.iconBackgroundErases, 1);
@@ -122,14 +122,14 @@ INSTANTIATE_TEST_SUITE_P(Table, MinimisedPaint,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutAndIcon, PaintWhenNotMinimisedIsLeftToTheDefault) {
-    RunWith(sim::Action::kPaint);
+    RunWith(platform::sim::Action::kPaint);
     EXPECT_TRUE(m_desktop.drawnIcons.empty());
     EXPECT_EQ(m_desktop.iconBackgroundErases, 0);
     EXPECT_EQ(Dialog().defaultProcessed, 1);
 }
 
 TEST_F(AboutAndIcon, DragIconIsTheWindowsIcon) {
-    RunWith(sim::Action::kQueryDragIcon);
+    RunWith(platform::sim::Action::kQueryDragIcon);
     ASSERT_EQ(m_desktop.dragIcons.size(), 1u);
     EXPECT_NE(m_desktop.dragIcons[0], nullptr);
     EXPECT_EQ(m_desktop.dragIcons[0], Dialog().bigIcon);
@@ -147,25 +147,25 @@ TEST_F(LauncherRun, AboutBoxOpenThroughTheWatchAndTheHandOver) {
     m_desktop.SetDword(kSection, "Maximize", 1);
     m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 0));
     InstallProTools(kProTools, 2500); // found by the poll at 3010, handed over at 6010
-    m_desktop.At(1500, sim::Action::kSysCommand, 0, IDM_ABOUTBOX);
-    m_desktop.PressKey(9000, sim::kVkEscape); // closes the About box
+    m_desktop.At(1500, platform::sim::Action::kSysCommand, 0, IDM_ABOUTBOX);
+    m_desktop.PressKey(9000, platform::sim::kVkEscape); // closes the About box
     RunProgram();
 
     auto& dialogs = m_desktop.Dialogs();
     ASSERT_EQ(dialogs.size(), 2u);
-    const sim::DialogRecord& about = dialogs[1];
+    const platform::sim::DialogRecord& about = dialogs[1];
     EXPECT_EQ(about.templateId, unsigned{IDD_ABOUTBOX});
     EXPECT_EQ(about.endedAt, 9000);
     std::vector<std::string> behindTheBox;
-    for (const sim::CaptionChange& change : Dialog().captions) {
+    for (const platform::sim::CaptionChange& change : Dialog().captions) {
         if (change.at > 1500 && change.at < 9000)
             behindTheBox.push_back(change.text);
     }
     EXPECT_EQ(behindTheBox, (std::vector<std::string>{"Kelvara - 2", "Kelvara - 3",
                                                       "Kelvara - Waiting to maximize"}));
     EXPECT_EQ(m_desktop.Windows().front().placements.size(), 1u); // placed behind the box
-    EXPECT_EQ(Dialog().endedAt, 6010);                         // asked to close at the hand-over
-    EXPECT_EQ(Dialog().destroyedAt, 9000);                     // gone with the box
+    EXPECT_EQ(Dialog().endedAt, 6010);                            // asked to close at the hand-over
+    EXPECT_EQ(Dialog().destroyedAt, 9000);                        // gone with the box
     EXPECT_EQ(Dialog().result, IDCANCEL);
     EXPECT_EQ(m_desktop.shellCalls.size(), 1u);
 }

@@ -34,7 +34,7 @@ protected:
     void ExpectPrompt(int selection) {
         EXPECT_EQ(Text(IDC_PATH), " [Undefined]");
         EXPECT_EQ(Text(IDC_MESSAGE), kPromptMessage);
-        const sim::Control* list = Dialog().Find(IDC_VERSION);
+        const platform::sim::Control* list = Dialog().Find(IDC_VERSION);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->selection, selection);
         EXPECT_TRUE(list->enabled);
@@ -48,11 +48,11 @@ protected:
 
 TEST_F(Browse, FileDialogAsksForAnExecutableOwnedByTheLauncher) {
     m_desktop.Click(100, IDC_BROWSE);
-    m_desktop.PressKey(200, sim::kVkEscape);
+    m_desktop.PressKey(200, platform::sim::kVkEscape);
     Run();
 
     ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
-    const sim::FileDialogShown& shown = m_desktop.fileDialogs[0];
+    const platform::sim::FileDialogShown& shown = m_desktop.fileDialogs[0];
     static const char kFilter[] = "Executable Files (*.exe)\0*.exe\0All Files (*.*)\0*.*\0\0";
     EXPECT_EQ(shown.filter, std::string(kFilter, sizeof kFilter - 1));
     EXPECT_EQ(shown.defaultExt, "exe");
@@ -79,11 +79,11 @@ TEST_P(EditionRows, FollowTheLastRowChosen) {
     const RowsCase& c = GetParam();
     if (c.storedExe)
         m_desktop.SetString(kSection, "Program Executable", c.storedExe);
-    sim::Millis at = 100;
+    platform::sim::Millis at = 100;
     for (int row : c.rows)
         m_desktop.SelectRow(at++, IDC_VERSION, row);
     m_desktop.Click(200, IDC_BROWSE);
-    m_desktop.PressKey(300, sim::kVkEscape);
+    m_desktop.PressKey(300, platform::sim::kVkEscape);
     Run();
 
     CLauncherDlg::Choice choice = m_dlg.CurrentChoice();
@@ -134,7 +134,7 @@ TEST_P(BrowseChoice, LaunchesAPresentProToolsExecutableElsePromptsAgain) {
     if (c.row >= 0)
         m_desktop.SelectRow(50, IDC_VERSION, c.row);
     m_desktop.Click(100, IDC_BROWSE);
-    m_desktop.PressKey(60 * 1000, sim::kVkEscape);
+    m_desktop.PressKey(60 * 1000, platform::sim::kVkEscape);
     Run();
 
     ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
@@ -174,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
 // would open a folder window, so the prompt comes back, as "set exe" refuses it.
 TEST_F(Browse, AFolderNamedLikeTheExecutableIsNotLaunched) {
     // At the prompt, a folder appears at the path start-up left, where it found nothing.
-    m_desktop.At(50, sim::Action::kPaint);
+    m_desktop.At(50, platform::sim::Action::kPaint);
     m_dlg.onPaint = [&] { m_desktop.AddFolder(kProToolsLe); };
     m_desktop.fileDialogAnswers = {{IDCANCEL, ""}};
     m_desktop.Click(100, IDC_BROWSE);
-    m_desktop.PressKey(200, sim::kVkEscape);
+    m_desktop.PressKey(200, platform::sim::kVkEscape);
     Run();
     EXPECT_STREQ(m_dlg.CurrentChoice().fullPath.GetString(), kProToolsLe);
     ExpectPrompt(0);
@@ -188,7 +188,7 @@ TEST_F(Browse, CancelWithNothingNewPromptsAgainAndBrowseStillWorks) {
     InstallProTools("D:\\PT\\ProTools.exe", 0);
     m_desktop.fileDialogAnswers = {{IDCANCEL, ""}, {IDOK, "D:\\PT\\ProTools.exe"}};
     m_desktop.Click(100, IDC_BROWSE);
-    m_desktop.At(200, sim::Action::kPaint); // only looks
+    m_desktop.At(200, platform::sim::Action::kPaint); // only looks
     m_desktop.Click(300, IDC_BROWSE);
     m_dlg.onPaint = [&] {
         ExpectPrompt(0);
@@ -204,7 +204,7 @@ TEST_F(Browse, CancelWithNothingNewPromptsAgainAndBrowseStillWorks) {
 
 TEST_F(Browse, CancelLaunchesTheProbedPathOnceItHasAppeared) {
     // The prompt came up because folder + ProToolsLE.exe was missing; then the user installs it.
-    m_desktop.At(100, sim::Action::kPaint);
+    m_desktop.At(100, platform::sim::Action::kPaint);
     m_desktop.Click(200, IDC_BROWSE); // and cancels
     m_dlg.onPaint = [&] { InstallProTools(kProToolsLe, 490, "ProToolsMainWndClass"); };
     Run();
@@ -222,7 +222,7 @@ TEST_F(Browse, CancelJudgesAgainTheFileChosenBefore) {
     // First choice: a Pro Tools executable not there yet. The chosen path is kept, not the name.
     m_desktop.fileDialogAnswers = {{IDOK, "D:\\PT\\ProTools.exe"}, {IDCANCEL, ""}};
     m_desktop.Click(100, IDC_BROWSE);
-    m_desktop.At(150, sim::Action::kPaint);
+    m_desktop.At(150, platform::sim::Action::kPaint);
     m_desktop.Click(200, IDC_BROWSE);
     m_dlg.onPaint = [&] {
         ExpectPrompt(0);

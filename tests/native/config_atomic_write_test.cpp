@@ -28,34 +28,34 @@ protected:
         EXPECT_EQ(m_desktop.openFiles, 0);
     }
 
-    const std::vector<std::uint8_t> m_oldBytes = sim::Bytes("the old file");
+    const std::vector<std::uint8_t> m_oldBytes = platform::sim::Bytes("the old file");
     const std::string m_newText = "the whole new file";
 };
 
 TEST_F(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Write(), FileStatus::kOk);
-    EXPECT_EQ(FileContent(kTarget), sim::Bytes(m_newText));
+    EXPECT_EQ(FileContent(kTarget), platform::sim::Bytes(m_newText));
     EXPECT_EQ(FilesBeside(kTarget), std::vector<std::string>{});
     EXPECT_EQ(m_desktop.openFiles, 0);
     // Every step ran once, in one temporary file.
-    EXPECT_EQ(m_desktop.calls[sim::Op::kFileCreate], 1);
-    EXPECT_EQ(m_desktop.calls[sim::Op::kFileWrite], 1);
-    EXPECT_EQ(m_desktop.calls[sim::Op::kFileFlush], 1);
-    EXPECT_EQ(m_desktop.calls[sim::Op::kFileMove], 1);
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileCreate], 1);
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileWrite], 1);
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileFlush], 1);
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileMove], 1);
 }
 
 TEST_F(AtomicWrite, CreatesAFileThatDidNotExist) {
     m_desktop.RemoveFile(kTarget);
     EXPECT_EQ(Write(), FileStatus::kOk);
-    EXPECT_EQ(FileContent(kTarget), sim::Bytes(m_newText));
+    EXPECT_EQ(FileContent(kTarget), platform::sim::Bytes(m_newText));
 }
 
 TEST_F(AtomicWrite, AFailureAtEachStepKeepsTheOldFileAndRemovesTheTemporaryOne) {
-    const std::pair<sim::Op, FileStatus> steps[] = {
-        {sim::Op::kFileCreate, FileStatus::kFailed},
-        {sim::Op::kFileWrite, FileStatus::kDiskFull}, // half the bytes reached the disk
-        {sim::Op::kFileFlush, FileStatus::kFailed},
-        {sim::Op::kFileMove, FileStatus::kFailed},
+    const std::pair<platform::sim::Op, FileStatus> steps[] = {
+        {platform::sim::Op::kFileCreate, FileStatus::kFailed},
+        {platform::sim::Op::kFileWrite, FileStatus::kDiskFull}, // half the bytes reached the disk
+        {platform::sim::Op::kFileFlush, FileStatus::kFailed},
+        {platform::sim::Op::kFileMove, FileStatus::kFailed},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(static_cast<int>(step.first));
@@ -64,25 +64,25 @@ TEST_F(AtomicWrite, AFailureAtEachStepKeepsTheOldFileAndRemovesTheTemporaryOne) 
         EXPECT_EQ(Write(), step.second);
         ExpectOldFileAloneAndNothingBeside();
         // The steps after the failing one never ran.
-        if (step.first != sim::Op::kFileMove) {
-            EXPECT_EQ(m_desktop.calls[sim::Op::kFileMove], 0);
+        if (step.first != platform::sim::Op::kFileMove) {
+            EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileMove], 0);
         }
     }
 }
 
 TEST_F(AtomicWrite, ATemporaryNameInUseIsLeftAloneAndAnotherIsTaken) {
     std::string taken = std::string(kTarget) + ".1.tmp";
-    m_desktop.AddFile(taken, sim::Bytes("another writer's"));
+    m_desktop.AddFile(taken, platform::sim::Bytes("another writer's"));
     EXPECT_EQ(Write(), FileStatus::kOk);
-    EXPECT_EQ(FileContent(kTarget), sim::Bytes(m_newText));
-    EXPECT_EQ(FileContent(taken), sim::Bytes("another writer's"));
+    EXPECT_EQ(FileContent(kTarget), platform::sim::Bytes(m_newText));
+    EXPECT_EQ(FileContent(taken), platform::sim::Bytes("another writer's"));
 }
 
 TEST_F(AtomicWrite, RefusalsBeforeAnythingIsWritten) {
     m_desktop.File(kTarget)->readOnly = true;
     EXPECT_EQ(Write(), FileStatus::kReadOnly);
     ExpectOldFileAloneAndNothingBeside();
-    EXPECT_EQ(m_desktop.calls[sim::Op::kFileCreate], 0);
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileCreate], 0);
 
     m_desktop.File(kTarget)->readOnly = false;
     m_desktop.deniedFolders.insert("d:\\data");

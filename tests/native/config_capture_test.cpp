@@ -9,10 +9,10 @@ using namespace testsupport;
 class ConfigCapture : public ConfigRun {
 protected:
     // A Pro Tools main window of this class, placed as given (in display pixels).
-    sim::ForeignWindow* ProToolsWindow(const PlacementRecord& placement,
-                                       const char* wndClass = "DigiAppWndClass") {
+    platform::sim::ForeignWindow* ProToolsWindow(const PlacementRecord& placement,
+                                                 const char* wndClass = "DigiAppWndClass") {
         HWND handle = m_desktop.AddWindow(wndClass);
-        sim::ForeignWindow* window = m_desktop.Window(handle);
+        platform::sim::ForeignWindow* window = m_desktop.Window(handle);
         window->current = placement;
         return window;
     }
@@ -105,7 +105,7 @@ TEST_F(ConfigCapture, AMinimisedWindowIsRefusedAndAHiddenOneNeverStoresHiding) {
     // show command than 1, 2 and 3, whatever the window was shown with).
     InstallProTools(kProTools);
     m_desktop.AddFile(kPlacementFile, m_oldFile);
-    sim::ForeignWindow* window = ProToolsWindow(Placement(0, 0, 5, 5));
+    platform::sim::ForeignWindow* window = ProToolsWindow(Placement(0, 0, 5, 5));
     for (unsigned flags : {0u, 2u}) {
         SCOPED_TRACE(flags);
         window->current.showCmd = 2;
@@ -125,7 +125,8 @@ TEST_F(ConfigCapture, AMinimisedWindowIsRefusedAndAHiddenOneNeverStoresHiding) {
 TEST_F(ConfigCapture, AWindowThatClosesBeforeItsPlacementIsReadIsAFailure) {
     InstallProTools(kProTools);
     ProToolsWindow(Placement(0, 0, 5, 5));
-    m_desktop.failOnCall = {{sim::Op::kFindWindow, 2}}; // the lookup finds it, the read does not
+    m_desktop.failOnCall = {
+        {platform::sim::Op::kFindWindow, 2}}; // the lookup finds it, the read does not
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: cannot read the placement of the Pro Tools "
                          "window (did it close?)");
@@ -166,11 +167,11 @@ TEST_F(ConfigCapture, AFailureAtEachStepOfTheWriteKeepsTheOldFile) {
     InstallProTools(kProTools);
     ProToolsWindow(Placement(0, 0, 5, 5));
     m_desktop.AddFile(kPlacementFile, m_oldFile);
-    const std::pair<sim::Op, const char*> steps[] = {
-        {sim::Op::kFileCreate, "the system refused the write"},
-        {sim::Op::kFileWrite, "the disk is full"},
-        {sim::Op::kFileFlush, "the system refused the write"},
-        {sim::Op::kFileMove, "the system refused the write"},
+    const std::pair<platform::sim::Op, const char*> steps[] = {
+        {platform::sim::Op::kFileCreate, "the system refused the write"},
+        {platform::sim::Op::kFileWrite, "the disk is full"},
+        {platform::sim::Op::kFileFlush, "the system refused the write"},
+        {platform::sim::Op::kFileMove, "the system refused the write"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(static_cast<int>(step.first));

@@ -15,16 +15,17 @@ protected:
     // Pro Tools installed; once started its main window appears at once.
     void InstallStartableProTools() {
         InstallProTools(kProTools);
-        m_desktop.programs[sim::Lower(kProTools)].push_back(sim::ProgramWindow{"DigiAppWndClass", 0});
+        m_desktop.programs[platform::sim::Lower(kProTools)].push_back(
+            platform::sim::ProgramWindow{"DigiAppWndClass", 0});
         m_desktop.SetDword(kSection, "Maximize", 1);
     }
 
     // Kelvara from start to its exit; the window it placed.
-    sim::ForeignWindow* RunKelvara() {
+    platform::sim::ForeignWindow* RunKelvara() {
         testsupport::PrepareLauncherDesktop(m_desktop);
         CLauncherApp app;
         app.Run();
-        for (sim::ForeignWindow& window : m_desktop.Windows()) {
+        for (platform::sim::ForeignWindow& window : m_desktop.Windows()) {
             if (window.className == "DigiAppWndClass")
                 return &window;
         }
@@ -45,7 +46,7 @@ TEST_F(Pixels, AFileFromAnUnscaledProgramIsScaledWithTheDisplay) {
     m_desktop.displayDpi = 144; // 150 %
     InstallStartableProTools();
     m_desktop.AddFile(kPlacementFile, FileBytes(Placement(100, 80, 740, 560)));
-    sim::ForeignWindow* window = RunKelvara();
+    platform::sim::ForeignWindow* window = RunKelvara();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->placements.size(), 1u);
     ExpectRectangle(window->current, 150, 120, 1110, 840);
@@ -55,7 +56,7 @@ TEST_F(Pixels, AFileFromAnUnscaledProgramIsScaledWithTheDisplay) {
 TEST_F(Pixels, CapturedOnAScaledDisplayAndAppliedThereToThePixel) {
     for (int dpi : {96, 120, 144, 192}) {
         SCOPED_TRACE(dpi);
-        sim::Desktop& d = m_desktop;
+        platform::sim::Desktop& d = m_desktop;
         d.displayDpi = dpi;
         d.RemoveFile(kPlacementFile);
         d.Windows().clear();
@@ -72,7 +73,7 @@ TEST_F(Pixels, CapturedOnAScaledDisplayAndAppliedThereToThePixel) {
 
         // Next morning Kelvara starts Pro Tools, and its window lands where it was arranged.
         d.Windows().clear();
-        sim::ForeignWindow* window = RunKelvara();
+        platform::sim::ForeignWindow* window = RunKelvara();
         ASSERT_NE(window, nullptr);
         ExpectRectangle(window->current, dpi * 2, dpi, dpi * 9, dpi * 7);
     }

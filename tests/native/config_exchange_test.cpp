@@ -6,13 +6,13 @@
 #include <iterator>
 #include <optional>
 
-namespace sim {
+namespace platform::sim {
 
 bool operator==(const RegistryValue& a, const RegistryValue& b) {
     return a.type == b.type && a.data == b.data;
 }
 
-} // namespace sim
+} // namespace platform::sim
 
 namespace {
 
@@ -62,8 +62,8 @@ protected:
     }
 
     // The four values as the registry holds them (type and bytes), absent ones as nullopt.
-    std::vector<std::optional<sim::RegistryValue>> Stored() {
-        std::vector<std::optional<sim::RegistryValue>> values;
+    std::vector<std::optional<platform::sim::RegistryValue>> Stored() {
+        std::vector<std::optional<platform::sim::RegistryValue>> values;
         for (const char* name :
              {"Program Folder", "Program Executable", "Program Delay", "Maximize"})
             values.push_back(m_desktop.Value(kSection, name));
@@ -77,7 +77,7 @@ protected:
 
     // Imports the text from a file; returns the exit status.
     int Import(const std::string& text) {
-        m_desktop.AddFile("D:\\in.reg", sim::Bytes(text));
+        m_desktop.AddFile("D:\\in.reg", platform::sim::Bytes(text));
         return Run({"import", "D:\\in.reg"});
     }
 };
@@ -133,7 +133,7 @@ TEST_F(ConfigExchange, ExportToAFileThenImportElsewhereGivesTheSameSettings) {
     ASSERT_EQ(Run({"export", "D:\\Share\\studio.reg"}), 0);
     EXPECT_EQ(Out(), "Wrote the settings of Kelvara to D:\\Share\\studio.reg.\n");
     // As the registry editor writes it: UTF-16LE after a byte-order mark.
-    EXPECT_EQ(FileContent("D:\\Share\\studio.reg"), sim::Bytes(Utf16(kExported)));
+    EXPECT_EQ(FileContent("D:\\Share\\studio.reg"), platform::sim::Bytes(Utf16(kExported)));
 
     m_desktop.Root().subkeys["software"].subkeys.clear(); // another machine
     ASSERT_EQ(Run({"import", "D:\\Share\\studio.reg"}), 0) << Err();
@@ -457,7 +457,7 @@ TEST_F(ConfigExchange, ARefusedWriteLeavesEveryValueAsItWas) {
         auto before = Stored();
         int fired = m_desktop.faultsFired;
         m_desktop.calls.clear();
-        m_desktop.failOnCall = {{sim::Op::kRegSet, refused}};
+        m_desktop.failOnCall = {{platform::sim::Op::kRegSet, refused}};
         EXPECT_EQ(Import(kExported), 1);
         EXPECT_EQ(m_desktop.faultsFired, fired + 1);
         EXPECT_EQ(Stored(), before);
@@ -477,16 +477,16 @@ TEST_F(ConfigExchange, ARefusedWriteLeavesEveryValueAsItWas) {
 TEST_F(ConfigExchange, WhatCannotBeKeptOrPutBackIsSaid) {
     // The values as they were cannot be read: nothing is written.
     m_desktop.SetString(kSection, "Program Folder", "X:\\Old\\");
-    m_desktop.failOnCall = {{sim::Op::kRegQuery, 1}};
+    m_desktop.failOnCall = {{platform::sim::Op::kRegQuery, 1}};
     EXPECT_EQ(Import(kExported), 1);
-    EXPECT_EQ(m_desktop.calls[sim::Op::kRegSet], 0);
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kRegSet], 0);
     EXPECT_NE(ErrLine().find("cannot read \"Program Folder\""), std::string::npos) << Err();
     EXPECT_NE(ErrLine().find("Nothing was applied"), std::string::npos) << Err();
 
     // The executable is refused and putting the folder back fails too.
     m_desktop.calls.clear();
     m_desktop.refuseWrite.insert("program executable");
-    m_desktop.failOnCall = {{sim::Op::kRegSet, 3}};
+    m_desktop.failOnCall = {{platform::sim::Op::kRegSet, 3}};
     EXPECT_EQ(Import(kExported), 1);
     EXPECT_NE(ErrLine().find("Putting back the values stored before it failed too; check them "
                              "with KelvaraConfig show"),
@@ -495,7 +495,7 @@ TEST_F(ConfigExchange, WhatCannotBeKeptOrPutBackIsSaid) {
 }
 
 TEST_F(ConfigExchange, AFileThatCannotBeReadNamesTheSystemsReason) {
-    m_desktop.AddFile("D:\\in.reg", sim::Bytes(kExported));
+    m_desktop.AddFile("D:\\in.reg", platform::sim::Bytes(kExported));
     m_desktop.File("D:\\in.reg")->readError = true;
     EXPECT_EQ(Run({"import", "D:\\in.reg"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: import: D:\\in.reg: cannot be read: The system cannot "

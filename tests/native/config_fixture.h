@@ -64,7 +64,7 @@ protected:
     }
 
     std::vector<std::uint8_t> FileContent(const std::string& path) {
-        sim::SimFile* file = m_desktop.File(path);
+        platform::sim::SimFile* file = m_desktop.File(path);
         return file ? file->bytes : std::vector<std::uint8_t>{};
     }
 
@@ -72,15 +72,18 @@ protected:
     std::vector<std::string> FilesBeside(const std::string& path) {
         std::vector<std::string> found;
         for (const std::string& name : m_desktop.FilePaths()) {
-            if (name != sim::Lower(path) && name.rfind(sim::Lower(path), 0) == 0)
+            if (name != platform::sim::Lower(path) &&
+                name.rfind(platform::sim::Lower(path), 0) == 0)
                 found.push_back(name);
         }
         return found;
     }
 
-    void InstallProTools(const std::string& path) { m_desktop.AddFile(path, sim::Bytes("MZ")); }
+    void InstallProTools(const std::string& path) {
+        m_desktop.AddFile(path, platform::sim::Bytes("MZ"));
+    }
 
-    sim::Desktop m_desktop;
+    platform::sim::Desktop m_desktop;
 };
 
 } // namespace testsupport

@@ -20,12 +20,13 @@ TEST_F(ConfigWriteSteps, AFailureAtEachStepLeavesTheTargetAsItWasAndNoTemporaryF
         {kPlacementFile, {"capture"}},
         {"D:\\Share\\k.reg", {"export", "D:\\Share\\k.reg"}},
     };
-    const sim::Op steps[] = {sim::Op::kFileCreate, sim::Op::kFileWrite, sim::Op::kFileFlush,
-                             sim::Op::kFileMove};
-    const std::vector<std::uint8_t> old = sim::Bytes("the old file");
+    const platform::sim::Op steps[] = {platform::sim::Op::kFileCreate,
+                                       platform::sim::Op::kFileWrite, platform::sim::Op::kFileFlush,
+                                       platform::sim::Op::kFileMove};
+    const std::vector<std::uint8_t> old = platform::sim::Bytes("the old file");
     for (const auto& command : commands) {
         for (bool oldFile : {false, true}) {
-            for (sim::Op step : steps) {
+            for (platform::sim::Op step : steps) {
                 SCOPED_TRACE(std::string(command.target) +
                              (oldFile ? ", old file, step " : ", no old file, step ") +
                              std::to_string(static_cast<int>(step)));

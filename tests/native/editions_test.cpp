@@ -17,7 +17,7 @@ struct NameCase {
 
 class ExecutableName : public ::testing::TestWithParam<NameCase> {
 protected:
-    sim::Desktop m_desktop;
+    platform::sim::Desktop m_desktop;
 };
 
 TEST_P(ExecutableName, GivesClassAndEdition) {
@@ -48,7 +48,7 @@ TEST(EditionsTable, RowsInListOrder) {
 // 0x82 0x60 is a full-width letter in code page 932: its trail byte is the ASCII 'a' of
 // another string only in a single-byte code page.
 TEST(IgnoringCase, TrailBytesAreComparedExactly) {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     desktop.codePage = 932;
     EXPECT_TRUE(EqualsIgnoreCase("x\x82\x60.EXE", "X\x82\x60.exe"));
     EXPECT_FALSE(EqualsIgnoreCase("\x82\x41", "\x82\x61")); // trail bytes 'A' and 'a' differ

@@ -34,43 +34,48 @@ const char* Name(Scenario s) {
 }
 
 // The kinds the summary counts faults by.
-const char* Kind(sim::Op op) {
+const char* Kind(platform::sim::Op op) {
     switch (op) {
-    case sim::Op::kRegOpen:
-    case sim::Op::kRegCreate:
-    case sim::Op::kRegQuery:
-    case sim::Op::kRegSet:
+    case platform::sim::Op::kRegOpen:
+    case platform::sim::Op::kRegCreate:
+    case platform::sim::Op::kRegQuery:
+    case platform::sim::Op::kRegSet:
         return "registry";
-    case sim::Op::kShell:
+    case platform::sim::Op::kShell:
         return "shell results";
-    case sim::Op::kSetTimer:
+    case platform::sim::Op::kSetTimer:
         return "timers";
-    case sim::Op::kFindWindow:
+    case platform::sim::Op::kFindWindow:
         return "window lookups";
-    case sim::Op::kFileOpen:
-    case sim::Op::kFileRead:
-    case sim::Op::kSetPlacement:
+    case platform::sim::Op::kFileOpen:
+    case platform::sim::Op::kFileRead:
+    case platform::sim::Op::kSetPlacement:
         return "placement file";
-    case sim::Op::kFileDialog:
+    case platform::sim::Op::kFileDialog:
         return "file dialog";
-    case sim::Op::kFileCreate: // KelvaraConfig's writes; the launcher writes no file
-    case sim::Op::kFileWrite:
-    case sim::Op::kFileFlush:
-    case sim::Op::kFileMove:
-    case sim::Op::kFileDelete:
+    case platform::sim::Op::kFileCreate: // KelvaraConfig's writes; the launcher writes no file
+    case platform::sim::Op::kFileWrite:
+    case platform::sim::Op::kFileFlush:
+    case platform::sim::Op::kFileMove:
+    case platform::sim::Op::kFileDelete:
         return "file writes";
     }
     return "?";
 }
 
-const char* Name(sim::Op op) {
-    static const std::map<sim::Op, const char*> kNames = {
-        {sim::Op::kRegOpen, "registry open"},    {sim::Op::kRegCreate, "registry create"},
-        {sim::Op::kRegQuery, "registry query"},  {sim::Op::kRegSet, "registry set"},
-        {sim::Op::kSetTimer, "SetTimer"},        {sim::Op::kShell, "shell start"},
-        {sim::Op::kFileOpen, "placement open"},  {sim::Op::kFileRead, "placement read"},
-        {sim::Op::kFindWindow, "window lookup"}, {sim::Op::kSetPlacement, "placement apply"},
-        {sim::Op::kFileDialog, "file dialog"}};
+const char* Name(platform::sim::Op op) {
+    static const std::map<platform::sim::Op, const char*> kNames = {
+        {platform::sim::Op::kRegOpen, "registry open"},
+        {platform::sim::Op::kRegCreate, "registry create"},
+        {platform::sim::Op::kRegQuery, "registry query"},
+        {platform::sim::Op::kRegSet, "registry set"},
+        {platform::sim::Op::kSetTimer, "SetTimer"},
+        {platform::sim::Op::kShell, "shell start"},
+        {platform::sim::Op::kFileOpen, "placement open"},
+        {platform::sim::Op::kFileRead, "placement read"},
+        {platform::sim::Op::kFindWindow, "window lookup"},
+        {platform::sim::Op::kSetPlacement, "placement apply"},
+        {platform::sim::Op::kFileDialog, "file dialog"}};
     return kNames.at(op);
 }
 
@@ -82,9 +87,9 @@ std::vector<std::uint8_t> PlacementBytes() {
 }
 
 // The settings as a map from value name to its type and bytes.
-using Stored = std::map<std::string, sim::RegistryValue>;
+using Stored = std::map<std::string, platform::sim::RegistryValue>;
 
-Stored Snapshot(const sim::Desktop& desktop) {
+Stored Snapshot(const platform::sim::Desktop& desktop) {
     Stored stored;
     for (const char* name : {"Program Folder", "Program Executable", "Program Delay", "Maximize"}) {
         if (auto value = desktop.Value(kSection, name))
@@ -93,19 +98,20 @@ Stored Snapshot(const sim::Desktop& desktop) {
     return stored;
 }
 
-bool SameValue(const std::optional<sim::RegistryValue>& a,
-               const std::optional<sim::RegistryValue>& b) {
+bool SameValue(const std::optional<platform::sim::RegistryValue>& a,
+               const std::optional<platform::sim::RegistryValue>& b) {
     return a.has_value() == b.has_value() && (!a || (a->type == b->type && a->data == b->data));
 }
 
-std::optional<sim::RegistryValue> Find(const Stored& stored, const std::string& name) {
+std::optional<platform::sim::RegistryValue> Find(const Stored& stored, const std::string& name) {
     auto found = stored.find(name);
-    return found == stored.end() ? std::nullopt : std::optional<sim::RegistryValue>(found->second);
+    return found == stored.end() ? std::nullopt
+                                 : std::optional<platform::sim::RegistryValue>(found->second);
 }
 
 struct Fault {
     Scenario scenario;
-    sim::Op op;
+    platform::sim::Op op;
     int call;                // 0: a configuration fault rather than a failing call
     std::intptr_t shellCode; // for the shell
     bool noSystemMenu = false;
@@ -113,11 +119,11 @@ struct Fault {
 };
 
 struct Outcome {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     Stored before;
 };
 
-void Prepare(sim::Desktop& desktop, Scenario scenario) {
+void Prepare(platform::sim::Desktop& desktop, Scenario scenario) {
     desktop.deadline = 60 * 1000;
     switch (scenario) {
     case Scenario::kPollAndPlace:
@@ -125,9 +131,9 @@ void Prepare(sim::Desktop& desktop, Scenario scenario) {
         desktop.SetString(kSection, "Program Executable", "ProTools.exe");
         desktop.SetDword(kSection, "Program Delay", 0);
         desktop.SetDword(kSection, "Maximize", 1);
-        desktop.AddFile(kProTools, sim::Bytes("MZ"));
-        desktop.programs[sim::Lower(kProTools)] = {{"DigiAppWndClass", 2500},
-                                                   {"DigiDialogClass", 2500, 4000}};
+        desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
+        desktop.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 2500},
+                                                             {"DigiDialogClass", 2500, 4000}};
         desktop.AddFile(kPlacementFile, PlacementBytes());
         break;
     case Scenario::kCountdown:
@@ -135,14 +141,14 @@ void Prepare(sim::Desktop& desktop, Scenario scenario) {
         desktop.SetString(kSection, "Program Executable", "ProTools.exe");
         desktop.SetDword(kSection, "Program Delay", 2);
         desktop.SetDword(kSection, "Maximize", 0);
-        desktop.AddFile(kProTools, sim::Bytes("MZ"));
-        desktop.programs[sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+        desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
+        desktop.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
         break;
     case Scenario::kPromptAndBrowse:
         desktop.SetString(kSection, "Program Folder", "C:\\Old\\");
         desktop.SetString(kSection, "Program Executable", "ProTools.exe");
-        desktop.AddFile(kLePath, sim::Bytes("MZ"));
-        desktop.programs[sim::Lower(kLePath)] = {{"ProToolsMainWndClass", 1500}};
+        desktop.AddFile(kLePath, platform::sim::Bytes("MZ"));
+        desktop.programs[platform::sim::Lower(kLePath)] = {{"ProToolsMainWndClass", 1500}};
         desktop.fileDialogAnswers = {{IDOK, kLePath}, {IDOK, kLePath}};
         desktop.SelectRow(1000, IDC_VERSION, 1);
         desktop.Click(1500, IDC_BROWSE);
@@ -151,13 +157,13 @@ void Prepare(sim::Desktop& desktop, Scenario scenario) {
     }
 }
 
-sim::RegistryValue StringValue(const std::string& text) {
-    std::vector<std::uint8_t> data = sim::Bytes(text);
+platform::sim::RegistryValue StringValue(const std::string& text) {
+    std::vector<std::uint8_t> data = platform::sim::Bytes(text);
     data.push_back(0);
     return {1, data};
 }
 
-sim::RegistryValue DwordValue(std::uint8_t value) {
+platform::sim::RegistryValue DwordValue(std::uint8_t value) {
     return {4, {value, 0, 0, 0}};
 }
 
@@ -176,7 +182,7 @@ void RunWholeProgram() {
 }
 
 // What a user and the machine can tell of a run, to compare it with a clean one.
-std::string Trace(sim::Desktop& desktop) {
+std::string Trace(platform::sim::Desktop& desktop) {
     std::ostringstream out;
     for (const auto& box : desktop.messageBoxes)
         out << "box " << box.text << "\n";
@@ -200,12 +206,12 @@ std::string Trace(sim::Desktop& desktop) {
 }
 
 struct CleanRun {
-    std::map<sim::Op, int> calls;
+    std::map<platform::sim::Op, int> calls;
     std::string trace;
 };
 
 CleanRun RunClean(Scenario scenario) {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     PrepareLauncherDesktop(desktop);
     Prepare(desktop, scenario);
     RunWholeProgram();
@@ -219,7 +225,7 @@ std::string Describe(const Fault& f) {
     if (f.emptyAboutText)
         return text + "empty About text";
     text += std::string(Name(f.op)) + " fails at call " + std::to_string(f.call);
-    if (f.op == sim::Op::kShell)
+    if (f.op == platform::sim::Op::kShell)
         text += " with " + std::to_string(f.shellCode);
     return text;
 }
@@ -234,7 +240,7 @@ std::vector<Fault> AllFaults() {
          {Scenario::kPollAndPlace, Scenario::kCountdown, Scenario::kPromptAndBrowse}) {
         for (const auto& [op, count] : RunClean(scenario).calls) {
             for (int call = 1; call <= count; ++call) {
-                if (op != sim::Op::kShell) {
+                if (op != platform::sim::Op::kShell) {
                     faults.push_back(Fault{scenario, op, call, 0});
                     continue;
                 }
@@ -242,8 +248,8 @@ std::vector<Fault> AllFaults() {
                     faults.push_back(Fault{scenario, op, call, code});
             }
         }
-        faults.push_back(Fault{scenario, sim::Op::kRegOpen, 0, 0, true, false});
-        faults.push_back(Fault{scenario, sim::Op::kRegOpen, 0, 0, false, true});
+        faults.push_back(Fault{scenario, platform::sim::Op::kRegOpen, 0, 0, true, false});
+        faults.push_back(Fault{scenario, platform::sim::Op::kRegOpen, 0, 0, false, true});
     }
     return faults;
 }
@@ -257,7 +263,7 @@ struct Verdict {
 Verdict Check(const Fault& fault, const std::string& cleanTrace) {
     Verdict verdict;
     std::vector<std::string>& wrong = verdict.wrong;
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     PrepareLauncherDesktop(desktop);
     Prepare(desktop, fault.scenario);
     if (fault.noSystemMenu)
@@ -270,7 +276,7 @@ Verdict Check(const Fault& fault, const std::string& cleanTrace) {
     Stored before = Snapshot(desktop);
     RunWholeProgram();
     verdict.changedTheRun = Trace(desktop) != cleanTrace;
-    sim::DialogRecord* dialog = LauncherDialog(desktop);
+    platform::sim::DialogRecord* dialog = LauncherDialog(desktop);
     if (!dialog) {
         wrong.push_back("the dialog never opened");
         return verdict;
@@ -284,21 +290,21 @@ Verdict Check(const Fault& fault, const std::string& cleanTrace) {
 
     // Whatever fails, one run starts Pro Tools and places its window at most once.
     int started = 0;
-    for (const sim::ShellCall& call : desktop.shellCalls)
+    for (const platform::sim::ShellCall& call : desktop.shellCalls)
         started += call.started ? 1 : 0;
     if (started > 1)
         wrong.push_back("Pro Tools was started " + std::to_string(started) + " times");
     std::size_t placed = 0;
-    for (const sim::ForeignWindow& window : desktop.Windows())
+    for (const platform::sim::ForeignWindow& window : desktop.Windows())
         placed += window.placements.size();
     if (placed > 1)
         wrong.push_back("the placement was applied " + std::to_string(placed) + " times");
 
     // Which timer did the failing SetTimer call try to start?
     TimerId failedTimer = 0;
-    if (fault.op == sim::Op::kSetTimer && fault.call > 0) {
+    if (fault.op == platform::sim::Op::kSetTimer && fault.call > 0) {
         int seen = 0;
-        for (const sim::TimerCall& call : dialog->timerCalls) {
+        for (const platform::sim::TimerCall& call : dialog->timerCalls) {
             if (call.interval != 0 && ++seen == fault.call)
                 failedTimer = call.id;
         }
@@ -313,7 +319,7 @@ Verdict Check(const Fault& fault, const std::string& cleanTrace) {
         staysOpen = fault.scenario != Scenario::kPromptAndBrowse;
     } else if (failedTimer != 0) {
         staysOpen = true; // the watch never starts or never hands over: the user closes it
-    } else if (fault.op == sim::Op::kShell && fault.call > 0 && fault.shellCode <= 32) {
+    } else if (fault.op == platform::sim::Op::kShell && fault.call > 0 && fault.shellCode <= 32) {
         static const std::map<std::intptr_t, std::string> kNown = {
             {0, "The operating system is out of memory or resources."},
             {2, "The specified file was not found."},
@@ -329,7 +335,7 @@ Verdict Check(const Fault& fault, const std::string& cleanTrace) {
                        : "An error " + std::to_string(fault.shellCode) + " occured."};
         if (desktop.messageBoxes.size() != 1)
             wrong.push_back("expected exactly one shell error box");
-    } else if (fault.op == sim::Op::kFileRead && fault.call > 0) {
+    } else if (fault.op == platform::sim::Op::kFileRead && fault.call > 0) {
         allowed = {"A read error occurred on C:\\ProToolsScrn.grb."};
         staysOpen = true;
     }

@@ -38,15 +38,15 @@ protected:
     }
 
     // The launcher dialog as it was run; fails the test when none was opened.
-    sim::DialogRecord& Dialog() {
-        sim::DialogRecord* launcher = LauncherDialog(m_desktop);
+    platform::sim::DialogRecord& Dialog() {
+        platform::sim::DialogRecord* launcher = LauncherDialog(m_desktop);
         EXPECT_NE(launcher, nullptr) << "the launcher dialog never opened";
-        static sim::DialogRecord none;
+        static platform::sim::DialogRecord none;
         return launcher ? *launcher : none;
     }
 
     std::string Text(int controlId) {
-        const sim::Control* control = Dialog().Find(controlId);
+        const platform::sim::Control* control = Dialog().Find(controlId);
         return control ? control->text : "<no control>";
     }
 
@@ -59,13 +59,14 @@ protected:
     }
 
     // Pro Tools installed at path; once started it shows its main window after mainAfter ms.
-    void InstallProTools(const std::string& path, sim::Millis mainAfter = 0,
+    void InstallProTools(const std::string& path, platform::sim::Millis mainAfter = 0,
                          const std::string& mainClass = "DigiAppWndClass") {
-        m_desktop.AddFile(path, sim::Bytes("MZ"));
-        m_desktop.programs[sim::Lower(path)].push_back(sim::ProgramWindow{mainClass, mainAfter});
+        m_desktop.AddFile(path, platform::sim::Bytes("MZ"));
+        m_desktop.programs[platform::sim::Lower(path)].push_back(
+            platform::sim::ProgramWindow{mainClass, mainAfter});
     }
 
-    sim::Desktop m_desktop;
+    platform::sim::Desktop m_desktop;
     // The store a dialog under test is made with; rooted as the application's when it runs.
     SettingsStore m_settings;
 };

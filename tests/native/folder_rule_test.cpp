@@ -7,7 +7,7 @@
 namespace {
 
 TEST(FolderRule, NamesTheFirstReasonAFolderMayNotWorkElsewhere) {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     const std::pair<const char*, const char*> cases[] = {
         {"C:\\", nullptr},
         {"d:\\Avid\\Pro Tools\\", nullptr},
@@ -37,7 +37,7 @@ TEST(FolderRule, NamesTheFirstReasonAFolderMayNotWorkElsewhere) {
 }
 
 TEST(FolderRule, ATrailByteThatLooksLikeABackslashIsNoStepEnd) {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     desktop.codePage = 932;
     // 0x95 0x5C is one character: the folder does not end with a backslash of its own.
     EXPECT_NE(FolderFault("D:\\\x95\x5C"), nullptr);

@@ -9,11 +9,11 @@ using namespace testsupport;
 struct KeyCase {
     const char* name;
     int key;
-    unsigned delay;      // "Program Delay"
-    bool maximize;       // "Maximize", with Pro Tools showing a dialog of its own for a while
-    bool browse;         // launched from the prompt with Browse rather than at start-up
-    sim::Millis typedAt; // in the phase the name gives
-    const char* caption; // shown then
+    unsigned delay; // "Program Delay"
+    bool maximize;  // "Maximize", with Pro Tools showing a dialog of its own for a while
+    bool browse;    // launched from the prompt with Browse rather than at start-up
+    platform::sim::Millis typedAt; // in the phase the name gives
+    const char* caption;           // shown then
     int result;
 };
 
@@ -27,7 +27,7 @@ TEST_P(KeyWhileLaunching, EndsTheLauncherAtOnceAndLeavesProToolsAlone) {
     std::string exe = c.browse ? "C:\\Elsewhere\\ProTools.exe" : kProTools;
     InstallProTools(exe, 2500);
     if (c.maximize) // gone a second after the key: a hand-over still running would place
-        m_desktop.programs[sim::Lower(exe)].push_back({"DigiDialogClass", 2500, 4500});
+        m_desktop.programs[platform::sim::Lower(exe)].push_back({"DigiDialogClass", 2500, 4500});
     if (c.browse) {
         m_desktop.fileDialogAnswers = {{IDOK, exe}};
         m_desktop.Click(100, IDC_BROWSE);
@@ -36,7 +36,7 @@ TEST_P(KeyWhileLaunching, EndsTheLauncherAtOnceAndLeavesProToolsAlone) {
     RunProgram();
 
     std::string shown;
-    for (const sim::CaptionChange& change : Dialog().captions) {
+    for (const platform::sim::CaptionChange& change : Dialog().captions) {
         if (change.at <= c.typedAt)
             shown = change.text;
     }
@@ -46,25 +46,26 @@ TEST_P(KeyWhileLaunching, EndsTheLauncherAtOnceAndLeavesProToolsAlone) {
     EXPECT_EQ(Dialog().endedAt, c.typedAt);
     EXPECT_EQ(Dialog().result, c.result);
     ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
-    for (const sim::ForeignWindow& window : m_desktop.Windows())
+    for (const platform::sim::ForeignWindow& window : m_desktop.Windows())
         EXPECT_TRUE(window.placements.empty()) << window.className;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, KeyWhileLaunching,
-    ::testing::Values(
-        KeyCase{"EscapeWhilePolling", sim::kVkEscape, 0, false, false, 1500, "Kelvara - 1",
-                IDCANCEL},
-        KeyCase{"EnterWhilePolling", sim::kVkReturn, 0, false, false, 1500, "Kelvara - 1", IDOK},
-        KeyCase{"EscapeWhileCountingDown", sim::kVkEscape, 5, false, false, 2500, "Kelvara - 4",
-                IDCANCEL},
-        KeyCase{"EnterWhileCountingDown", sim::kVkReturn, 5, false, false, 2500, "Kelvara - 4",
-                IDOK},
-        KeyCase{"EscapeWhileWaitingToMaximize", sim::kVkEscape, 0, true, false, 6500,
-                "Kelvara - Waiting to maximize", IDCANCEL},
-        KeyCase{"EscapeAfterBrowsing", sim::kVkEscape, 0, false, true, 1500, "Kelvara - 1",
-                IDCANCEL},
-        KeyCase{"EnterAfterBrowsing", sim::kVkReturn, 0, false, true, 1500, "Kelvara - 1", IDOK}),
+    ::testing::Values(KeyCase{"EscapeWhilePolling", platform::sim::kVkEscape, 0, false, false, 1500,
+                              "Kelvara - 1", IDCANCEL},
+                      KeyCase{"EnterWhilePolling", platform::sim::kVkReturn, 0, false, false, 1500,
+                              "Kelvara - 1", IDOK},
+                      KeyCase{"EscapeWhileCountingDown", platform::sim::kVkEscape, 5, false, false,
+                              2500, "Kelvara - 4", IDCANCEL},
+                      KeyCase{"EnterWhileCountingDown", platform::sim::kVkReturn, 5, false, false,
+                              2500, "Kelvara - 4", IDOK},
+                      KeyCase{"EscapeWhileWaitingToMaximize", platform::sim::kVkEscape, 0, true,
+                              false, 6500, "Kelvara - Waiting to maximize", IDCANCEL},
+                      KeyCase{"EscapeAfterBrowsing", platform::sim::kVkEscape, 0, false, true, 1500,
+                              "Kelvara - 1", IDCANCEL},
+                      KeyCase{"EnterAfterBrowsing", platform::sim::kVkReturn, 0, false, true, 1500,
+                              "Kelvara - 1", IDOK}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The keyboard stays with the launcher however the focus got where it is: the list clicked
@@ -74,8 +75,8 @@ TEST_F(LauncherRun, KeysStillWorkAfterTheListWasUsedAtThePrompt) {
     m_desktop.fileDialogAnswers = {{IDOK, "C:\\Elsewhere\\ProToolsLE.exe"}};
     m_desktop.SelectRow(50, IDC_VERSION, 1);
     m_desktop.Focus(60, IDC_BROWSE);
-    m_desktop.PressKey(70, sim::kVkReturn); // presses Browse: the file chosen launches
-    m_desktop.PressKey(2000, sim::kVkEscape);
+    m_desktop.PressKey(70, platform::sim::kVkReturn); // presses Browse: the file chosen launches
+    m_desktop.PressKey(2000, platform::sim::kVkEscape);
     RunProgram();
 
     EXPECT_EQ(m_desktop.fileDialogs.size(), 1u);

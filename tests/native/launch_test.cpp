@@ -6,7 +6,7 @@ namespace {
 
 using namespace testsupport;
 
-constexpr sim::Millis kLaunchAt = 10; // the start timer's first tick
+constexpr platform::sim::Millis kLaunchAt = 10; // the start timer's first tick
 constexpr const char kLaunchingMessage[] =
     "\nKelvara is launching Pro Tools\n\nThis application will close on it's own";
 
@@ -15,7 +15,7 @@ protected:
     // The timer calls after the start timer's own set and kill.
     std::vector<std::pair<TimerId, UINT>> TimerStarts() {
         std::vector<std::pair<TimerId, UINT>> starts;
-        for (const sim::TimerCall& call : Dialog().timerCalls) {
+        for (const platform::sim::TimerCall& call : Dialog().timerCalls) {
             if (call.interval != 0 && call.id != 1)
                 starts.emplace_back(call.id, call.interval);
         }
@@ -44,8 +44,8 @@ TEST_P(LaunchLook, ShowsLaunchingStoresThePathAndWatchesTheEdition) {
     m_desktop.deadline = 60 * 1000;
     RunProgram();
 
-    sim::DialogRecord& dialog = Dialog();
-    const sim::Control* list = dialog.Find(IDC_VERSION);
+    platform::sim::DialogRecord& dialog = Dialog();
+    const platform::sim::Control* list = dialog.Find(IDC_VERSION);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->selection, c.selection);
     EXPECT_FALSE(list->enabled);
@@ -140,12 +140,12 @@ class ShellError : public Launching, public ::testing::WithParamInterface<ShellE
 TEST_P(ShellError, ReportsTheResultAndClosesWithoutWatching) {
     const ShellErrorCase& c = GetParam();
     InstallProTools(kProTools, 0);
-    m_desktop.shellResults[sim::Lower(kProTools)] = c.code;
+    m_desktop.shellResults[platform::sim::Lower(kProTools)] = c.code;
     m_desktop.deadline = 60 * 1000;
     RunProgram();
 
     ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
-    const sim::MessageBoxShown& box = m_desktop.messageBoxes[0];
+    const platform::sim::MessageBoxShown& box = m_desktop.messageBoxes[0];
     EXPECT_EQ(box.text, c.text);
     EXPECT_EQ(box.caption, "Kelvara");
     EXPECT_EQ(box.owner, Dialog().handle);
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Launching, ResultJustAboveTheErrorsIsAStart) {
     InstallProTools(kProTools, 0);
-    m_desktop.shellResults[sim::Lower(kProTools)] = 33;
+    m_desktop.shellResults[platform::sim::Lower(kProTools)] = 33;
     RunProgram();
     EXPECT_TRUE(m_desktop.messageBoxes.empty());
     EXPECT_EQ(TimerStarts(), (std::vector<std::pair<TimerId, UINT>>{{2, 1000}, {4, 3000}}));

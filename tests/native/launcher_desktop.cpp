@@ -4,23 +4,23 @@
 
 namespace testsupport {
 
-void PrepareLauncherDesktop(sim::Desktop& desktop) {
-    using sim::ControlKind;
+void PrepareLauncherDesktop(platform::sim::Desktop& desktop) {
+    using platform::sim::ControlKind;
     desktop.modulePath = kLauncherPath;
     // Only the controls the program addresses, in the template's order; the launcher's list
     // and Browse button are its tab stops, the About box's OK button its only one.
     desktop.templates[IDD_LAUNCHER_DIALOG] =
-        sim::DialogTemplate{"Kelvara",
-                            {{IDC_MESSAGE, ControlKind::kStatic, "", false},
-                             {IDC_VERSION, ControlKind::kComboBox, "", true},
-                             {IDC_BROWSE, ControlKind::kButton, "Browse...", true},
-                             {IDC_PATH, ControlKind::kStatic, "Static", false}}};
+        platform::sim::DialogTemplate{"Kelvara",
+                                      {{IDC_MESSAGE, ControlKind::kStatic, "", false},
+                                       {IDC_VERSION, ControlKind::kComboBox, "", true},
+                                       {IDC_BROWSE, ControlKind::kButton, "Browse...", true},
+                                       {IDC_PATH, ControlKind::kStatic, "Static", false}}};
     desktop.templates[IDD_ABOUTBOX] =
-        sim::DialogTemplate{"About Kelvara", {{IDOK, ControlKind::kButton, "OK", true}}};
+        platform::sim::DialogTemplate{"About Kelvara", {{IDOK, ControlKind::kButton, "OK", true}}};
     desktop.stringTable[IDS_ABOUTBOX] = "&About Kelvara...";
 }
 
-sim::DialogRecord* LauncherDialog(sim::Desktop& desktop) {
+platform::sim::DialogRecord* LauncherDialog(platform::sim::Desktop& desktop) {
     return desktop.Dialogs().empty() ? nullptr : &desktop.Dialogs().front();
 }
 

@@ -8,9 +8,9 @@ namespace testsupport {
 
 constexpr const char kLauncherPath[] = "C:\\Program Files\\Kelvara\\Kelvara.exe";
 
-void PrepareLauncherDesktop(sim::Desktop& desktop);
+void PrepareLauncherDesktop(platform::sim::Desktop& desktop);
 
 // The launcher dialog of a run: the first dialog it opened, if any.
-sim::DialogRecord* LauncherDialog(sim::Desktop& desktop);
+platform::sim::DialogRecord* LauncherDialog(platform::sim::Desktop& desktop);
 
 } // namespace testsupport

@@ -27,7 +27,7 @@ struct ExecutableCase {
 
 class ExecutableRule : public ::testing::TestWithParam<ExecutableCase> {
 protected:
-    sim::Desktop m_desktop;
+    platform::sim::Desktop m_desktop;
 };
 
 TEST_P(ExecutableRule, AcceptsOnlyAnExistingFileOfAnEditionsName) {
@@ -79,7 +79,7 @@ struct TargetCase {
 
 class TargetRule : public ::testing::TestWithParam<TargetCase> {
 protected:
-    sim::Desktop m_desktop;
+    platform::sim::Desktop m_desktop;
 };
 
 TEST_P(TargetRule, StartsTheStoredExecutableElseLeInTheSameFolder) {
@@ -152,7 +152,7 @@ struct PlacementCase {
 
 class PlacementRule : public ::testing::TestWithParam<PlacementCase> {
 protected:
-    sim::Desktop m_desktop;
+    platform::sim::Desktop m_desktop;
 };
 
 TEST_P(PlacementRule, AppliesAWholeRecordAndReportsTheSize) {

@@ -19,7 +19,7 @@ std::string PathCaseName(const ::testing::TestParamInfo<PathCase>& info) {
 
 class PathSplit : public ::testing::TestWithParam<PathCase> {
 protected:
-    sim::Desktop m_desktop;
+    platform::sim::Desktop m_desktop;
 };
 
 TEST_P(PathSplit, FolderAndFileParts) {
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // In code page 932 a trail byte of 0x5C is part of its character, never a separator.
 TEST(PathSplitDoubleByte, TrailByteIsNotASeparator) {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     desktop.codePage = 932;
     EXPECT_STREQ(GetFolderPart("C:\\Tools\\\x95\\x.exe").GetString(), "C:\\Tools");
     EXPECT_STREQ(GetFilePart("C:\\Tools\\\x95\\x.exe").GetString(), "\x95\\x.exe");

@@ -8,7 +8,8 @@ namespace {
 
 using namespace testsupport;
 
-constexpr sim::Millis kHandOverAt = 4010; // poll finds the window at 1010, hands over 3 s later
+constexpr platform::sim::Millis kHandOverAt =
+    4010; // poll finds the window at 1010, hands over 3 s later
 
 PlacementRecord StoredPlacement() {
     PlacementRecord record{};
@@ -56,16 +57,17 @@ protected:
     void SetUp() override { m_desktop.SetDword(kSection, "Maximize", 1); }
 
     // The main windows of the given class, in order of creation.
-    std::vector<sim::ForeignWindow*> MainWindows(const std::string& className = "DigiAppWndClass") {
-        std::vector<sim::ForeignWindow*> found;
-        for (sim::ForeignWindow& window : m_desktop.Windows()) {
+    std::vector<platform::sim::ForeignWindow*>
+    MainWindows(const std::string& className = "DigiAppWndClass") {
+        std::vector<platform::sim::ForeignWindow*> found;
+        for (platform::sim::ForeignWindow& window : m_desktop.Windows()) {
             if (window.className == className)
                 found.push_back(&window);
         }
         return found;
     }
 
-    void ExpectClosedAt(sim::Millis at) {
+    void ExpectClosedAt(platform::sim::Millis at) {
         EXPECT_TRUE(Dialog().ended);
         EXPECT_EQ(Dialog().result, IDCANCEL);
         EXPECT_EQ(Dialog().endedAt, at);
@@ -89,7 +91,7 @@ TEST_F(Placement, AppliesTheStoredRecordWithItsLengthSetThenCloses) {
 // Pro Tools with two main windows: the first the class lookup finds is placed, the other is not.
 TEST_F(Placement, OnlyOneOfSeveralMainWindowsIsPlaced) {
     InstallProTools(kProTools, 0);
-    m_desktop.programs[sim::Lower(kProTools)].push_back({"DigiAppWndClass", 500});
+    m_desktop.programs[platform::sim::Lower(kProTools)].push_back({"DigiAppWndClass", 500});
     m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
     RunProgram();
 
@@ -152,7 +154,7 @@ TEST_F(Placement, ReadErrorIsReportedAndLeavesTheDialogOpen) {
     RunProgram();
 
     ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
-    const sim::MessageBoxShown& box = m_desktop.messageBoxes[0];
+    const platform::sim::MessageBoxShown& box = m_desktop.messageBoxes[0];
     EXPECT_NE(box.text.find(kPlacementFile), std::string::npos) << box.text;
     EXPECT_EQ(box.style & 0xF0u, 0x10u);
     EXPECT_EQ(box.owner, Dialog().handle);
@@ -180,7 +182,7 @@ TEST_F(Placement, WithoutMaximizeTheFileIsNeverTouched) {
 
 TEST_F(Placement, NoMainWindowAtTheHandOverAppliesNothingAndCloses) {
     m_desktop.SetDword(kSection, "Program Delay", 1);
-    InstallProTools(kProTools, sim::kNever / 2);
+    InstallProTools(kProTools, platform::sim::kNever / 2);
     m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
     RunProgram();
 
@@ -202,10 +204,11 @@ TEST_F(Placement, CountdownFindsTheMainWindowAtTheHandOver) {
 }
 
 TEST_F(Placement, GoesToTheMainWindowLiveAtTheHandOverNotTheOnePollFound) {
-    m_desktop.AddFile(kProTools, sim::Bytes("MZ"));
+    m_desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
     // The first main window (found by the poll at 1010) goes at 2010; another shows at 2510.
-    m_desktop.programs[sim::Lower(kProTools)] = {sim::ProgramWindow{"DigiAppWndClass", 0, 2000},
-                                               sim::ProgramWindow{"DigiAppWndClass", 2500}};
+    m_desktop.programs[platform::sim::Lower(kProTools)] = {
+        platform::sim::ProgramWindow{"DigiAppWndClass", 0, 2000},
+        platform::sim::ProgramWindow{"DigiAppWndClass", 2500}};
     m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));
     RunProgram();
 
@@ -235,8 +238,8 @@ TEST_F(Placement, LeEditionPlacesTheLeMainWindow) {
 // every three seconds, then places and closes on the first tick after it has gone.
 struct WaitCase {
     const char* name;
-    sim::Millis dialogFrom;
-    sim::Millis dialogUntil;
+    platform::sim::Millis dialogFrom;
+    platform::sim::Millis dialogUntil;
     int waitingTicks;
 };
 
@@ -249,11 +252,11 @@ TEST_P(PlacementWait, WaitsWhileAProToolsDialogIsUp) {
     m_desktop.AddWindow("DigiDialogClass", c.dialogFrom, c.dialogUntil);
     RunProgram();
 
-    std::vector<std::pair<sim::Millis, std::string>> expected = {{1010, "Kelvara - 1"}};
+    std::vector<std::pair<platform::sim::Millis, std::string>> expected = {{1010, "Kelvara - 1"}};
     for (int tick = 0; tick < c.waitingTicks; ++tick)
         expected.emplace_back(kHandOverAt + tick * 3000, "Kelvara - Waiting to maximize");
-    std::vector<std::pair<sim::Millis, std::string>> seen;
-    for (const sim::CaptionChange& change : Dialog().captions)
+    std::vector<std::pair<platform::sim::Millis, std::string>> seen;
+    for (const platform::sim::CaptionChange& change : Dialog().captions)
         seen.emplace_back(change.at, change.text);
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(Dialog().redraws, 1 + c.waitingTicks);

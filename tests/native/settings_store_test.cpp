@@ -13,7 +13,7 @@ class Store : public ::testing::Test {
 protected:
     Store() { m_store.SetRoot("Quorvane Software", "Kelvara"); }
 
-    sim::Desktop m_desktop;
+    platform::sim::Desktop m_desktop;
     SettingsStore m_store;
 };
 
@@ -36,7 +36,7 @@ TEST_F(Store, WritesTypedValuesThatReadBack) {
     EXPECT_TRUE(m_store.WriteInt(kSection, "Program Delay", 0xFFFFFFFFu));
     EXPECT_EQ(m_desktop.Value(kKey, "Program Folder")->type, 1u); // REG_SZ, with its zero byte
     EXPECT_EQ(m_desktop.Value(kKey, "Program Folder")->data,
-              sim::Bytes(std::string("D:\\PT\\\0", 7)));
+              platform::sim::Bytes(std::string("D:\\PT\\\0", 7)));
     EXPECT_EQ(m_desktop.Value(kKey, "Program Delay")->type, 4u); // REG_DWORD
     EXPECT_EQ(m_store.GetInt(kSection, "Program Delay", 0), 0xFFFFFFFFu);
     EXPECT_STREQ(m_store.GetString(kSection, "Program Folder", "x").GetString(), "D:\\PT\\");
@@ -61,7 +61,7 @@ class StoredValue : public Store, public ::testing::WithParamInterface<ReadCase>
 
 TEST_P(StoredValue, ReadsAsStringAndAsInteger) {
     const ReadCase& c = GetParam();
-    m_desktop.SetValue(kKey, "V", c.type, sim::Bytes(c.data));
+    m_desktop.SetValue(kKey, "V", c.type, platform::sim::Bytes(c.data));
     EXPECT_EQ(std::string(m_store.GetString(kSection, "V", "dflt").GetString()), c.asString);
     EXPECT_EQ(m_store.GetInt(kSection, "V", 9), c.asInt);
 }
@@ -102,7 +102,8 @@ TEST_F(Store, TellsAFailedReadFromAMissingOrMalformedValue) {
     m_desktop.SetDword(kKey, "Program Delay", 7);
     EXPECT_EQ(m_store.ReadString(kSection, "Program Delay", &text), Lookup::kWrongType);
     EXPECT_EQ(number, 4u) << "a value that was not stored is left untouched";
-    m_desktop.failOnCall[sim::Op::kRegQuery] = m_desktop.calls[sim::Op::kRegQuery] + 1;
+    m_desktop.failOnCall[platform::sim::Op::kRegQuery] =
+        m_desktop.calls[platform::sim::Op::kRegQuery] + 1;
     EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kUnreadable);
     EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kStored);
     EXPECT_EQ(number, 7u);
@@ -119,7 +120,7 @@ TEST_F(Store, OneMebibyteStringIsReadWhole) {
 
 struct FailureCase {
     const char* name;
-    std::function<void(sim::Desktop&)> inject;
+    std::function<void(platform::sim::Desktop&)> inject;
     bool valueKept; // false where the injection removes the stored keys themselves
 };
 
@@ -140,12 +141,13 @@ TEST_P(UnusableStore, ReadsGiveDefaultsAndWritesFail) {
 INSTANTIATE_TEST_SUITE_P(
     Table, UnusableStore,
     ::testing::Values(
-        FailureCase{"SoftwareUnreachable", [](sim::Desktop& d) { d.softwareUnreachable = true; },
-                    true},
-        FailureCase{"ReadOnly", [](sim::Desktop& d) { d.registryReadOnly = true; }, true},
-        FailureCase{"SoftwareMissing", [](sim::Desktop& d) { d.Root().subkeys.clear(); }, false},
+        FailureCase{"SoftwareUnreachable",
+                    [](platform::sim::Desktop& d) { d.softwareUnreachable = true; }, true},
+        FailureCase{"ReadOnly", [](platform::sim::Desktop& d) { d.registryReadOnly = true; }, true},
+        FailureCase{"SoftwareMissing", [](platform::sim::Desktop& d) { d.Root().subkeys.clear(); },
+                    false},
         FailureCase{"SectionCannotBeOpened",
-                    [](sim::Desktop& d) {
+                    [](platform::sim::Desktop& d) {
                         d.Root().subkeys["software"].subkeys.clear();
                         d.refuseCreate.insert("quorvane software");
                     },

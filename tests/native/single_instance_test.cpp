@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, SecondLauncher,
 TEST_F(SingleLauncher, HoldsOneSessionLockForTheLengthOfItsRun) {
     for (const char* path : {kLauncherPath, "D:\\Tools\\Launcher.exe"}) {
         m_desktop.modulePath = path;
-        m_desktop.PressKey(m_desktop.Now() + 100, sim::kVkEscape);
+        m_desktop.PressKey(m_desktop.Now() + 100, platform::sim::kVkEscape);
         RunProgram();
     }
     m_desktop.AddWindow("DigiAppWndClass");
@@ -88,7 +88,7 @@ TEST_F(SingleLauncher, SecondStartWhileTheRefusalShowsBringsTheBoxToTheFront) {
 
     EXPECT_EQ(secondExit, 0);
     ASSERT_EQ(m_desktop.messageBoxes.size(), 1u) << "the second launcher showed a box";
-    const sim::MessageBoxShown& box = m_desktop.messageBoxes[0];
+    const platform::sim::MessageBoxShown& box = m_desktop.messageBoxes[0];
     EXPECT_EQ(box.text, "Pro Tools is already running ");
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(m_desktop.broughtToFront, std::vector<HWND>{box.handle});
@@ -106,7 +106,7 @@ TEST_F(SingleLauncher, SecondStartWhileTheRefusalShowsBringsTheBoxToTheFront) {
 // A launcher dialog that notes its mark as its window is destroyed.
 class DestroyWatchDlg : public CLauncherDlg {
 public:
-    DestroyWatchDlg(const SettingsStore& settings, sim::Desktop& desktop)
+    DestroyWatchDlg(const SettingsStore& settings, platform::sim::Desktop& desktop)
         : CLauncherDlg(settings), m_desktop(desktop) {}
     void OnDestroy() override {
         markBefore = MarkNow();
@@ -120,16 +120,16 @@ public:
 
 private:
     std::string MarkNow() {
-        sim::DialogRecord* record = m_desktop.DialogOf(m_hWnd);
+        platform::sim::DialogRecord* record = m_desktop.DialogOf(m_hWnd);
         return record ? record->mark : "<no window>";
     }
-    sim::Desktop& m_desktop;
+    platform::sim::Desktop& m_desktop;
 };
 
 // Marked while it runs, so that a second launcher finds it; the mark goes while the window still
 // exists, since the system leaves a property behind on a destroyed window.
 TEST_F(SingleLauncher, MarksItsDialogWhileItRunsAndUnmarksItBeforeItIsDestroyed) {
-    m_desktop.PressKey(100, sim::kVkEscape);
+    m_desktop.PressKey(100, platform::sim::kVkEscape);
     DestroyWatchDlg dlg(m_settings, m_desktop);
     RunDialog(dlg);
     EXPECT_EQ(dlg.markBefore, CLauncherDlg::kWindowMark);

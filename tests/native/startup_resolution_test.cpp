@@ -12,7 +12,7 @@ using namespace testsupport;
 class Resolution : public LauncherRun {
 protected:
     void Resolve() {
-        m_desktop.PressKey(0, sim::kVkEscape);
+        m_desktop.PressKey(0, platform::sim::kVkEscape);
         RunDialog(m_dlg);
     }
 
@@ -198,7 +198,7 @@ TEST_F(Resolution, EightByteDelayIsReplacedByAFourByteZero) {
 }
 
 TEST_F(Resolution, PromptAfterFindingNothing) {
-    m_desktop.PressKey(5000, sim::kVkEscape);
+    m_desktop.PressKey(5000, platform::sim::kVkEscape);
     RunProgram();
     EXPECT_EQ(Text(IDC_PATH), " [Undefined]");
     EXPECT_EQ(Text(IDC_MESSAGE), "Kelvara needs you to indicate which\n\nversion of Pro Tools to "

@@ -22,7 +22,7 @@ TEST_P(StartupRefusal, RefusesOnlyWhenTheEditionsMainWindowExists) {
     if (c.storedExe)
         m_desktop.SetString(kSection, "Program Executable", c.storedExe);
     m_desktop.AddWindow(c.runningClass);
-    m_desktop.PressKey(100, sim::kVkEscape);
+    m_desktop.PressKey(100, platform::sim::kVkEscape);
     RunProgram();
 
     if (c.refused) {
@@ -63,7 +63,8 @@ TEST_F(Startup, RefusalStillCreatesTheEmptySettingsKeysAndWritesNothing) {
 
 TEST_F(Startup, AnotherFileNameNamesCaptionsAndSettingsKey) {
     m_desktop.modulePath = "D:\\Tools\\Launcher.EXE";
-    m_desktop.SetString(kSection, "Program Executable", "ProToolsLE.exe"); // not seen under Launcher
+    m_desktop.SetString(kSection, "Program Executable",
+                        "ProToolsLE.exe"); // not seen under Launcher
     m_desktop.AddWindow("DigiAppWndClass");
     RunProgram();
     ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
@@ -80,10 +81,10 @@ TEST_F(Startup, UnreachableStoreStillChecksForTheDefaultEdition) {
 }
 
 TEST_F(Startup, DialogOpensWithItsListFilledAndNothingSelected) {
-    m_desktop.PressKey(5, sim::kVkEscape); // before the start timer's first tick
+    m_desktop.PressKey(5, platform::sim::kVkEscape); // before the start timer's first tick
     RunProgram();
-    sim::DialogRecord& dialog = Dialog();
-    const sim::Control* list = dialog.Find(IDC_VERSION);
+    platform::sim::DialogRecord& dialog = Dialog();
+    const platform::sim::Control* list = dialog.Find(IDC_VERSION);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->items, (std::vector<std::string>{"Pro Tools", "Pro Tools LE"}));
     EXPECT_EQ(list->selection, -1);
@@ -115,7 +116,7 @@ TEST_P(DialogEnding, EndsTheDialogAndTheProcessWithoutLaunching) {
     if (GetParam().key)
         m_desktop.PressKey(100, GetParam().key);
     else
-        m_desktop.At(100, sim::Action::kClose);
+        m_desktop.At(100, platform::sim::Action::kClose);
     RunProgram();
     EXPECT_TRUE(Dialog().ended);
     EXPECT_EQ(Dialog().result, GetParam().result);
@@ -125,15 +126,16 @@ TEST_P(DialogEnding, EndsTheDialogAndTheProcessWithoutLaunching) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DialogEnding,
-                         ::testing::Values(EndingCase{"Escape", sim::kVkEscape, IDCANCEL},
-                                           EndingCase{"EnterOnList", sim::kVkReturn, IDOK},
+                         ::testing::Values(EndingCase{"Escape", platform::sim::kVkEscape, IDCANCEL},
+                                           EndingCase{"EnterOnList", platform::sim::kVkReturn,
+                                                      IDOK},
                                            EndingCase{"Close", 0, IDCANCEL}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, EnterOnBrowsePressesBrowseInsteadOfEnding) {
     m_desktop.Focus(100, IDC_BROWSE);
-    m_desktop.PressKey(101, sim::kVkReturn);
-    m_desktop.PressKey(200, sim::kVkEscape);
+    m_desktop.PressKey(101, platform::sim::kVkReturn);
+    m_desktop.PressKey(200, platform::sim::kVkEscape);
     RunProgram();
     EXPECT_EQ(m_desktop.fileDialogs.size(), 1u);
     EXPECT_EQ(Dialog().endedAt, 200);
@@ -157,7 +159,7 @@ TEST_F(Startup, SetTimerFailureIsReportedOnceAndTheDialogStaysUsable) {
 
 TEST_F(Startup, SetTimerFailureLeavesTheOpenedLook) {
     m_desktop.failingTimers = {1};
-    m_desktop.PressKey(2000, sim::kVkEscape);
+    m_desktop.PressKey(2000, platform::sim::kVkEscape);
     RunProgram();
     EXPECT_EQ(Text(IDC_PATH), "Static");
     EXPECT_EQ(Text(IDC_MESSAGE), "");

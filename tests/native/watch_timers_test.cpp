@@ -8,23 +8,24 @@ namespace {
 
 using namespace testsupport;
 
-using Captions = std::vector<std::pair<sim::Millis, std::string>>;
-using TimerCalls = std::vector<std::tuple<sim::Millis, TimerId, UINT>>; // interval 0: killed
+using Captions = std::vector<std::pair<platform::sim::Millis, std::string>>;
+using TimerCalls =
+    std::vector<std::tuple<platform::sim::Millis, TimerId, UINT>>; // interval 0: killed
 
-constexpr sim::Millis kLaunchAt = 10; // the start timer's first tick
+constexpr platform::sim::Millis kLaunchAt = 10; // the start timer's first tick
 
 class Watch : public LauncherRun {
 protected:
     Captions CaptionsSeen() {
         Captions seen;
-        for (const sim::CaptionChange& change : Dialog().captions)
+        for (const platform::sim::CaptionChange& change : Dialog().captions)
             seen.emplace_back(change.at, change.text);
         return seen;
     }
 
     TimerCalls TimerCallsMade() {
         TimerCalls calls;
-        for (const sim::TimerCall& call : Dialog().timerCalls)
+        for (const platform::sim::TimerCall& call : Dialog().timerCalls)
             calls.emplace_back(call.at, call.id, call.interval);
         return calls;
     }
@@ -32,7 +33,7 @@ protected:
     // "Kelvara - n" once a second after the launch, for the given counts in order.
     static Captions Counting(std::vector<int> counts) {
         Captions expected;
-        sim::Millis at = kLaunchAt;
+        platform::sim::Millis at = kLaunchAt;
         for (int count : counts)
             expected.emplace_back(at += 1000, "Kelvara - " + std::to_string(count));
         return expected;
@@ -73,7 +74,7 @@ TEST_F(Watch, PollCountsUpUntilTheMainWindowShowsThenClosesThreeSecondsLater) {
 }
 
 TEST_F(Watch, PollKeepsCountingWhileProToolsShowsNoMainWindow) {
-    InstallProTools(kProTools, sim::kNever / 2);
+    InstallProTools(kProTools, platform::sim::kNever / 2);
     m_desktop.deadline = 30 * 1000;
     RunProgram();
 
@@ -116,7 +117,8 @@ TEST_P(WatchDelay, CountsFromTheConfinedDelayOrPolls) {
         counts.push_back(n);
     EXPECT_EQ(CaptionsSeen(), Counting(counts));
     EXPECT_TRUE(Dialog().ended);
-    EXPECT_EQ(Dialog().endedAt, kLaunchAt + static_cast<sim::Millis>(counts.size()) * 1000 + 3000);
+    EXPECT_EQ(Dialog().endedAt,
+              kLaunchAt + static_cast<platform::sim::Millis>(counts.size()) * 1000 + 3000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WatchDelay,
@@ -163,8 +165,8 @@ TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
     m_desktop.SetDword(kSection, "Maximize", 1);
     InstallProTools(kProTools, 2490); // shows at 2500
     m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
-    m_desktop.At(1500, sim::Action::kPaint); // polling, count at 2
-    m_desktop.At(5000, sim::Action::kPaint); // handing over
+    m_desktop.At(1500, platform::sim::Action::kPaint); // polling, count at 2
+    m_desktop.At(5000, platform::sim::Action::kPaint); // handing over
     ForeignTickDlg dlg(m_settings, GetParam());
     RunWith(dlg);
 

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(WindowLookup, AWindowFoundEarlierIsTheOnePlacedAfterManyMoreLookups) {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     CWinApp app;
     HWND proTools = desktop.AddWindow("DigiAppWndClass");
     constexpr int kOtherWindows = 12; // more than any small pool of wrappers would hold
@@ -25,13 +25,13 @@ TEST(WindowLookup, AWindowFoundEarlierIsTheOnePlacedAfterManyMoreLookups) {
 
     PlacementRecord record{44, 0, 1, -1, -1, -1, -1, 10, 20, 300, 400};
     EXPECT_TRUE(found->SetWindowPlacement(record));
-    for (const sim::ForeignWindow& window : desktop.Windows())
+    for (const platform::sim::ForeignWindow& window : desktop.Windows())
         EXPECT_EQ(window.placements.size(), window.handle == proTools ? 1u : 0u)
             << window.className;
 }
 
 TEST(WindowLookup, TheSameWindowGetsTheSameWrapperAndNoWindowGetsNone) {
-    sim::Desktop desktop;
+    platform::sim::Desktop desktop;
     CWinApp app;
     desktop.AddWindow("DigiAppWndClass");
     CWnd* first = CWnd::FindWindow("DigiAppWndClass");

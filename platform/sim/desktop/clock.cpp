@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sim {
+namespace platform::sim {
 
 void Clock::At(Millis time, Action action, int control, int arg) {
     m_events.push_back(Event{time, NextSequence(), Event::kUser, nullptr, 0, action, control, arg});
@@ -17,4 +17,4 @@ void Clock::CancelTimer(HWND target, TimerId timer) {
                    m_events.end());
 }
 
-} // namespace sim
+} // namespace platform::sim

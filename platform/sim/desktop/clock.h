@@ -7,7 +7,7 @@
 
 #include "platform/types.h"
 
-namespace sim {
+namespace platform::sim {
 
 using Millis = long long;
 constexpr Millis kNever = INT64_MAX;
@@ -70,4 +70,4 @@ private:
     Millis m_now = 0;
 };
 
-} // namespace sim
+} // namespace platform::sim

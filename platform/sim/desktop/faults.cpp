@@ -1,6 +1,6 @@
 #include "platform/sim/desktop/faults.h"
 
-namespace sim {
+namespace platform::sim {
 
 bool Faults::Fails(Op op) {
     int call = ++calls[op];
@@ -10,4 +10,4 @@ bool Faults::Fails(Op op) {
     return fails;
 }
 
-} // namespace sim
+} // namespace platform::sim

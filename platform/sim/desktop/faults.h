@@ -3,7 +3,7 @@
 
 #include <map>
 
-namespace sim {
+namespace platform::sim {
 
 // Platform operations that a test can make fail at a chosen call.
 enum class Op {
@@ -34,4 +34,4 @@ public:
     bool Fails(Op op);
 };
 
-} // namespace sim
+} // namespace platform::sim

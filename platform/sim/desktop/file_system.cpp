@@ -2,7 +2,7 @@
 
 #include "platform/sim/desktop/text.h"
 
-namespace sim {
+namespace platform::sim {
 
 void FileSystem::AddFile(const std::string& path, std::vector<std::uint8_t> bytes) {
     SimFile file;
@@ -32,4 +32,4 @@ std::vector<std::string> FileSystem::FilePaths() const {
     return paths;
 }
 
-} // namespace sim
+} // namespace platform::sim

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+namespace platform::sim {
 
 struct SimFile {
     bool folder = false;
@@ -34,4 +34,4 @@ private:
     std::map<std::string, SimFile> m_files; // by lower-case path
 };
 
-} // namespace sim
+} // namespace platform::sim

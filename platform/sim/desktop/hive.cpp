@@ -2,7 +2,7 @@
 
 #include "platform/sim/desktop/text.h"
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 std::vector<std::string> SplitKeyPath(const std::string& path) {
@@ -87,4 +87,4 @@ bool Hive::KeyExists(const std::string& keyPath) const {
     return Find(keyPath) != nullptr;
 }
 
-} // namespace sim
+} // namespace platform::sim

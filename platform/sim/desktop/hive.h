@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+namespace platform::sim {
 
 struct RegistryValue {
     std::uint32_t type;
@@ -50,4 +50,4 @@ private:
     RegistryKey m_hkcu;
 };
 
-} // namespace sim
+} // namespace platform::sim

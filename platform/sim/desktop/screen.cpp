@@ -2,7 +2,7 @@
 
 #include "platform/sim/desktop/text.h"
 
-namespace sim {
+namespace platform::sim {
 
 Control* DialogRecord::Find(int id) {
     for (Control& control : controls) {
@@ -14,6 +14,14 @@ Control* DialogRecord::Find(int id) {
 
 const Control* DialogRecord::Find(int id) const {
     return const_cast<DialogRecord*>(this)->Find(id);
+}
+
+int DialogRecord::FirstUsableTabStop() const {
+    for (const Control& control : controls) {
+        if (control.tabStop && control.visible && control.enabled)
+            return control.id;
+    }
+    return kFocusOnDialog;
 }
 
 HWND Screen::AddWindow(const std::string& className, Millis created, Millis destroyed) {
@@ -61,4 +69,4 @@ Control* Screen::ControlOf(HWND handle, DialogRecord** owner) {
     return nullptr;
 }
 
-} // namespace sim
+} // namespace platform::sim

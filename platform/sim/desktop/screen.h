@@ -14,7 +14,7 @@
 
 class CDialog;
 
-namespace sim {
+namespace platform::sim {
 
 struct MessageBoxShown {
     Millis at;
@@ -108,6 +108,9 @@ struct DialogRecord {
 
     Control* Find(int id);
     const Control* Find(int id) const;
+    // The first tab stop that is visible and enabled, or kFocusOnDialog when there is none: where
+    // the dialog manager puts the focus when the dialog itself receives it.
+    int FirstUsableTabStop() const;
 };
 
 // A window of another process, present from created until destroyed.
@@ -168,4 +171,4 @@ private:
     std::uintptr_t m_lastHandle = 0x100;
 };
 
-} // namespace sim
+} // namespace platform::sim

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+namespace platform::sim {
 
 class Session {
 public:
@@ -21,4 +21,4 @@ public:
     unsigned lastError = 0;   // the thread's last error: of a refused registry write or file read
 };
 
-} // namespace sim
+} // namespace platform::sim

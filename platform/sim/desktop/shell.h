@@ -9,7 +9,7 @@
 
 #include "platform/sim/desktop/clock.h"
 
-namespace sim {
+namespace platform::sim {
 
 // What a started program does: which windows it shows, when (from its start) and for how long.
 struct ProgramWindow {
@@ -34,4 +34,4 @@ public:
     std::intptr_t shellFailure = 2; // the result of a start made to fail (Op::kShell)
 };
 
-} // namespace sim
+} // namespace platform::sim

@@ -1,6 +1,6 @@
 #include "platform/sim/desktop/text.h"
 
-namespace sim {
+namespace platform::sim {
 
 std::string Lower(const std::string& text) {
     std::string lower = text;
@@ -15,4 +15,4 @@ std::vector<std::uint8_t> Bytes(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-} // namespace sim
+} // namespace platform::sim

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+namespace platform::sim {
 
 std::string Lower(const std::string& text);
 std::vector<std::uint8_t> Bytes(const std::string& text); // with no terminating zero
 
-} // namespace sim
+} // namespace platform::sim
