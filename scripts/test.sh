@@ -91,36 +91,47 @@ grep -E 'Test #[0-9]+:|stat::number_of_executed_units' build/fuzz/ctest.log
 # This run's fault-matrix and fuzz figures into docs/RELIABILITY.md and the README's summary.
 scripts/reliability_figures.sh
 
-stage win64 "Kelvara.exe under Wine (built here; its suite runs beside the 32-bit stage)"
+stage win64 "Kelvara.exe built; its suite and the packages run beside the 32-bit stage"
 cmake --preset win64 >/dev/null
 cmake --build --preset win64
-# The Wine suites spend most of their time waiting on the programs' own timers, so the 64-bit
-# suite runs in the background, on its own display, prefix and server, while the 32-bit stage
-# builds and runs in the foreground; its output follows that stage's.
-win64_log=build/win64/suite.log
-rm -f "$win64_log" "$win64_log.status" "$win64_log.seconds"
-setsid bash -c 'started=$(date +%s); ctest --preset win64 >"$1" 2>&1; echo $? >"$1.status"
-                echo $(($(date +%s) - started)) >"$1.seconds"' win64-suite "$win64_log" &
-win64_suite=$!
-trap 'kill -- -$win64_suite 2>/dev/null || true; exit 130' INT TERM
+# The Wine stages spend most of their time waiting on the programs' own timers, so the 64-bit
+# suite and then the packages run in the background, each on its own display, prefix and server,
+# while the 32-bit stage builds and runs in the foreground. Their output follows that stage's.
+beside=build/beside
+rm -rf "$beside"
+mkdir -p "$beside"
+setsid bash -c '
+    timed() {
+        local name=$1 started
+        shift
+        started=$(date +%s)
+        "$@" >"$0/$name.log" 2>&1
+        echo $? >"$0/$name.status"
+        echo $(($(date +%s) - started)) >"$0/$name.seconds"
+    }
+    timed win64 ctest --preset win64
+    timed packages bash -c "scripts/package.sh && tests/package/test.sh"
+' "$beside" &
+beside_job=$!
+trap 'kill -- -$beside_job 2>/dev/null || true; exit 130' INT TERM
 
 win32_failed=0
 win32_end_to_end || win32_failed=1
-wait "$win64_suite" || true
-echo "== win64: the 64-bit suite, run beside the 32-bit stage"
-cat "$win64_log"
-win64_status=$(cat "$win64_log.status" 2>/dev/null || echo 1)
-stage_names+=("(win64 suite, beside)")
-stage_times+=("$(cat "$win64_log.seconds" 2>/dev/null || echo 0)")
-if [ "$win64_status" != 0 ] || [ "$win32_failed" != 0 ]; then
-    [ "$win64_status" = 0 ] || echo "the 64-bit end-to-end suite failed (log: $win64_log)" >&2
-    [ "$win32_failed" = 0 ] || echo "the 32-bit end-to-end stage failed" >&2
+wait "$beside_job" || true
+failed=()
+[ "$win32_failed" = 0 ] || failed+=("win32 end to end")
+for part in win64 packages; do
+    echo "== $part (run beside the 32-bit stage)"
+    cat "$beside/$part.log" 2>/dev/null || echo "(no output)"
+    stage_names+=("($part, beside)")
+    stage_times+=("$(cat "$beside/$part.seconds" 2>/dev/null || echo 0)")
+    [ "$(cat "$beside/$part.status" 2>/dev/null || echo 1)" = 0 ] ||
+        failed+=("$part (log: $beside/$part.log)")
+done
+if [ ${#failed[@]} -gt 0 ]; then
+    printf 'failed: %s\n' "${failed[@]}" >&2
     exit 1
 fi
-
-stage packages "zips and installers, installed, upgraded and removed under Wine"
-scripts/package.sh
-tests/package/test.sh
 
 show_times
 echo "== all tests passed"
