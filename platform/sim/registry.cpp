@@ -12,6 +12,15 @@ platform::sim::RegistryKey* Node(void* handle) {
     return static_cast<platform::sim::RegistryKey*>(handle);
 }
 
+// A write or delete the test planned to fail: refused as Win32 refuses it, access denied.
+bool WriteRefused(const platform::sim::Hive& hive, const std::string& lowerName) {
+    if (!platform::sim::TheFaults().Fails(platform::sim::Op::kRegSet) &&
+        !hive.refuseWrite.count(lowerName))
+        return false;
+    platform::sim::TheSession().lastError = 5;
+    return true;
+}
+
 } // namespace
 
 bool Key::OpenSoftware() {
@@ -105,11 +114,8 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
     platform::sim::Hive& hive = platform::sim::TheHive();
     std::string lower = platform::sim::Lower(name);
-    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegSet) ||
-        hive.refuseWrite.count(lower)) {
-        platform::sim::TheSession().lastError = 5;
+    if (WriteRefused(hive, lower))
         return false;
-    }
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     Node(m_handle)->values[lower] = platform::sim::RegistryValue{type, {bytes, bytes + size}};
     ++hive.registryWrites;
@@ -119,11 +125,8 @@ bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::
 bool Key::DeleteValue(const char* name) {
     platform::sim::Hive& hive = platform::sim::TheHive();
     std::string lower = platform::sim::Lower(name);
-    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegSet) ||
-        hive.refuseWrite.count(lower)) {
-        platform::sim::TheSession().lastError = 5;
+    if (WriteRefused(hive, lower))
         return false;
-    }
     if (Node(m_handle)->values.erase(lower))
         ++hive.registryWrites;
     return true;
