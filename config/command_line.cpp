@@ -25,6 +25,7 @@ const VerbForm kForms[] = {
     {"placement", "check", Verb::kPlacementCheck, "placement check", 0, 1},
     {"export", nullptr, Verb::kExport, "export", 0, 1},
     {"import", nullptr, Verb::kImport, "import", 1, 1},
+    {"log", nullptr, Verb::kLog, "log", 0, 0},
 };
 
 constexpr int kMaxWords = 4;
@@ -58,6 +59,7 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
     int plainCount = 0;
     bool appGiven = false;
     bool targetGiven = false;
+    bool runsGiven = false;
     for (int i = 0; i < count; ++i) {
         const char* word = words[i];
         if (Is(word, "--help")) {
@@ -65,9 +67,11 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
             line->name = "help";
             return true;
         }
-        if (Is(word, "--app") || Is(word, "--to")) {
-            bool isApp = Is(word, "--app");
-            bool& given = isApp ? appGiven : targetGiven;
+        if (Is(word, "--app") || Is(word, "--to") || Is(word, "--runs")) {
+            bool& given = Is(word, "--app") ? appGiven : Is(word, "--to") ? targetGiven : runsGiven;
+            CString& value = Is(word, "--app")  ? line->app
+                             : Is(word, "--to") ? line->target
+                                                : line->runs;
             if (given) {
                 problem->Format("%s is given twice", word);
                 return false;
@@ -77,7 +81,7 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
                 return false;
             }
             given = true;
-            (isApp ? line->app : line->target) = words[++i];
+            value = words[++i];
             continue;
         }
         if (word[0] == '-' && word[1] == '-') {
@@ -121,12 +125,17 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
             problem->Format("--to belongs to capture, not to %s", form.name);
             return false;
         }
+        if (runsGiven && form.verb != Verb::kLog) {
+            problem->Format("--runs belongs to log, not to %s", form.name);
+            return false;
+        }
         if (const char* fault = AppNameFault(line->app)) {
             problem->Format("--app %s: %s", line->app.GetString(), fault);
             return false;
         }
         line->verb = form.verb;
         line->name = form.name;
+        line->runsGiven = runsGiven;
         if (operands)
             line->operand = plain[used];
         return true;

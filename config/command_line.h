@@ -16,6 +16,7 @@ enum class Verb {
     kPlacementCheck,
     kExport,
     kImport,
+    kLog,
 };
 
 struct CommandLine {
@@ -24,6 +25,8 @@ struct CommandLine {
     CString operand;         // N, on|off, PATH or FILE; empty when none was given
     CString app = "Kelvara"; // --app
     CString target;          // capture --to
+    CString runs;            // log --runs, when runsGiven
+    bool runsGiven = false;
 };
 
 // False with a one-line complaint in problem when the words make no command.

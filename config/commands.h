@@ -14,6 +14,7 @@ int RunPlacementShow(const CommandLine& line);
 int RunPlacementCheck(const CommandLine& line);
 int RunExport(const CommandLine& line);
 int RunImport(const CommandLine& line);
+int RunLog(const CommandLine& line);
 
 // Parses the words after the program's name and runs the command.
 int RunCommand(int count, const char* const* words);

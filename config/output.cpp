@@ -23,6 +23,8 @@ constexpr const char kUsage[] =
     "  placement check [FILE]  exit status 0 when Kelvara would apply it, 1 otherwise\n"
     "  export [FILE]           the settings as a .reg file (standard output without FILE)\n"
     "  import FILE             apply a file made by export\n"
+    "  log [--runs N]          what Kelvara did at its last start (or its last N starts),\n"
+    "                          from its launch log in %LOCALAPPDATA%\\Kelvara\n"
     "  help                    this text (also --help)\n"
     "\n"
     "Options:\n"

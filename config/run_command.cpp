@@ -34,6 +34,8 @@ int RunCommand(int count, const char* const* words) {
         return RunExport(line);
     case Verb::kImport:
         return RunImport(line);
+    case Verb::kLog:
+        return RunLog(line);
     }
     return kExitUsage;
 }

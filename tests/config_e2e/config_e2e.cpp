@@ -15,6 +15,8 @@
 //   export_reg_imports    our export, values Kelvara reads as they are (no final backslash, delay
 //                         above 50, Maximize 7), goes through Wine's `reg import` exactly
 //   import_refused_keeps  an import refused at a foreign key leaves all four values as they were
+//   log_summary           `log` on a launch log placed in %LOCALAPPDATA%\Kelvara: the last run
+//                         under its summary, --runs 2, a bad count, a launcher without a log
 //
 // usage: config_e2e.exe <case> <KelvaraConfig.exe> <Kelvara.exe> <stand-in.exe> [FOLDER]
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -596,6 +598,106 @@ void ImportRefusedKeeps(const Programs& p) {
     Check(after == before, "all four values are as they were: " + Describe(after));
 }
 
+// ---- the launch log ----------------------------------------------------------------------
+
+std::string LocalAppData() {
+    char folder[MAX_PATH] = "";
+    DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", folder, sizeof folder);
+    Check(length > 0 && length < sizeof folder, "%LOCALAPPDATA% is set");
+    return folder;
+}
+
+// "2026-12-15 <clock> [<pid>] <entry>" with its CRLF, as the launcher writes a line.
+std::string LogEntry(const char* clock, const char* pid, const char* entry) {
+    return std::string("2026-12-15 ") + clock + " [" + pid + "] " + entry + "\r\n";
+}
+
+// The log of two runs: a refused start, then a hand-over with placement.
+std::string TwoRunLog() {
+    const char* start = "start: Kelvara 1.0.0.1; folder \"C:\\Program Files\\Digidesign\\Pro "
+                        "Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
+                        "default; maximize 1 stored";
+    return LogEntry("08:00:00.000", "310", start) +
+           LogEntry("08:00:00.050", "310",
+                    "shell: \"D:\\PT\\ProTools.exe\" result 2 The specified file was not "
+                    "found.") +
+           LogEntry("08:00:00.060", "310", "exit: start refused; total 0.1 s") +
+           LogEntry("09:14:03.120", "4242", start) +
+           LogEntry("09:14:03.200", "4242",
+                    "shell: \"C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe\" result 42 "
+                    "started") +
+           LogEntry("09:14:44.120", "4242", "window: found after 41.0 s") +
+           LogEntry("09:14:47.100", "4242", "placement: applied 120,100-900,640") +
+           LogEntry("09:14:47.120", "4242", "exit: handed over; total 44.0 s");
+}
+
+bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() &&
+           CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, text.c_str(),
+                          static_cast<int>(prefix.size()), prefix.c_str(),
+                          static_cast<int>(prefix.size())) == CSTR_EQUAL;
+}
+
+void LogSummary(const Programs& p) {
+    Scene scene(p);
+    std::string folder = LocalAppData() + "\\Kelvara";
+    std::string path = folder + "\\launch.log";
+    // A log that runs before this case left is put back afterwards.
+    bool hadLog = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    std::string kept = hadLog ? ReadFileText(path) : std::string();
+    bool madeFolder = CreateDirectoryA(folder.c_str(), nullptr) != FALSE;
+    WriteFile(path, TwoRunLog());
+
+    Result last = Run(p.config, "log");
+    Check(last.status == 0, "log: status 0");
+    std::string lastRun =
+        "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara ended "
+        "3.0 s later\r\n"
+        "  2026-12-15 09:14:03.120 [4242] start: Kelvara 1.0.0.1; folder \"C:\\Program "
+        "Files\\Digidesign\\Pro Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
+        "default; maximize 1 stored\r\n"
+        "  2026-12-15 09:14:03.200 [4242] shell: \"C:\\Program Files\\Digidesign\\Pro "
+        "Tools\\ProTools.exe\" result 42 started\r\n"
+        "  2026-12-15 09:14:44.120 [4242] window: found after 41.0 s\r\n"
+        "  2026-12-15 09:14:47.100 [4242] placement: applied 120,100-900,640\r\n"
+        "  2026-12-15 09:14:47.120 [4242] exit: handed over; total 44.0 s\r\n";
+    Check(StartsWithIgnoringCase(last.out, path + ": the last of 2 runs\r\n\r\n") &&
+              last.out.size() > path.size() &&
+              last.out.substr(last.out.size() - lastRun.size()) == lastRun &&
+              last.out.size() == path.size() + 24 + lastRun.size(),
+          "log: where it read, then the last run under its summary, with Windows line ends");
+    Check(last.err.empty(), "log: nothing on standard error");
+
+    Result both = Run(p.config, "log --runs 2");
+    Check(both.status == 0 &&
+              Contains(both.out, ": all 2 runs\r\n\r\n2026-12-15 08:00:00: the "
+                                 "shell refused the start, error 2: The specified "
+                                 "file was not found.\r\n") &&
+              Contains(both.out, "\r\n\r\n" + lastRun),
+          "log --runs 2: both runs, the older first");
+
+    Result bad = Run(p.config, "log --runs 0");
+    Check(bad.status == 2 && bad.err.rfind("KelvaraConfig: log: --runs \"0\" is not a number of "
+                                           "runs: give a whole number from 1\r\n",
+                                           0) == 0,
+          "log --runs 0: a usage error");
+
+    Result none = Run(p.config, "log --app KelvaraNeverRun");
+    std::string missing = LocalAppData() + "\\KelvaraNeverRun\\launch.log";
+    Check(none.status == 1 && none.out.empty() &&
+              StartsWithIgnoringCase(none.err, "KelvaraConfig: log: " + missing +
+                                                   ": no such "
+                                                   "file: "),
+          "log of a launcher without a log: status 1, and where it looked");
+
+    if (hadLog)
+        WriteFile(path, kept);
+    else
+        DeleteFileA(path.c_str());
+    if (madeFolder)
+        RemoveDirectoryA(folder.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -628,6 +730,8 @@ int main(int argc, char** argv) {
         ExportRegImports(p);
     else if (name == "import_refused_keeps")
         ImportRefusedKeeps(p);
+    else if (name == "log_summary")
+        LogSummary(p);
     else {
         std::fprintf(stderr, "unknown case %s\n", name.c_str());
         return 2;

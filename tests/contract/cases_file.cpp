@@ -1,6 +1,7 @@
 // platform/file.h and platform/file_write.h: reading a file others may hold, making a new one.
 #include "platform/file.h"
 #include "platform/file_write.h"
+#include "platform/local_app_data.h"
 #include "tests/contract/cases.h"
 
 namespace contract {
@@ -64,6 +65,14 @@ void CreateInMissingFolder(Stage& stage, Check& check) {
 
 } // namespace
 
+// The launcher's log lives below it, and KelvaraConfig reads it from there.
+void LocalAppDataFolderIsAbsolute(Stage&, Check& check) {
+    std::string folder = platform::LocalAppDataFolder().GetString();
+    check.True("named", folder.size() > 3);
+    check.True("absolute, on a drive", folder.size() > 3 && folder[1] == ':' && folder[2] == '\\');
+    check.True("no final backslash", !folder.empty() && folder.back() != '\\');
+}
+
 const std::vector<Case>& FileCases() {
     static const std::vector<Case> kCases = {
         {"file.h", "ReadsAFileAndItsEnd", nullptr, ReadsAFileAndItsEnd},
@@ -71,6 +80,7 @@ const std::vector<Case>& FileCases() {
         {"file.h", "MissingFile", nullptr, MissingFile},
         {"file_write.h", "FileThatExistsOnCreate", nullptr, FileThatExistsOnCreate},
         {"file_write.h", "CreateInMissingFolder", nullptr, CreateInMissingFolder},
+        {"local_app_data.h", "LocalAppDataFolderIsAbsolute", nullptr, LocalAppDataFolderIsAbsolute},
     };
     return kCases;
 }

@@ -1,0 +1,98 @@
+// `log`: what the launcher did at its last starts, each run opening with its summary line, from
+// the launch log it appends to.
+#include "config/commands.h"
+#include "config/exit_status.h"
+#include "config/output.h"
+#include "model/launch_log_runs.h"
+#include "model/number_text.h"
+#include "platform/console.h"
+#include "platform/system_error.h"
+#include "settings/launch_log_reader.h"
+
+namespace config {
+namespace {
+
+constexpr const char kLogUsage[] =
+    "log [--runs N] [--app NAME]\n"
+    "  what Kelvara did at its last start (or its last N starts, N from 1), from its launch\n"
+    "  log in %LOCALAPPDATA%\\Kelvara\n";
+
+// The complaint for a log that cannot be read; false when it was read.
+bool ComplainUnread(const CommandLine& line, const settings::LaunchLogFile& log) {
+    switch (log.state) {
+    case settings::LaunchLogState::kRead:
+        return false;
+    case settings::LaunchLogState::kNoFolder:
+        Complain(line.name, "this account has no local application data folder "
+                            "(%LOCALAPPDATA%), so Kelvara keeps no launch log");
+        return true;
+    case settings::LaunchLogState::kMissing:
+        Complain(line.name, log.path + ": no such file: " + line.app +
+                                " has not run for this user since its log began, or could "
+                                "not write it");
+        return true;
+    case settings::LaunchLogState::kFolder:
+        Complain(line.name, log.path + " is a folder, so " + line.app +
+                                " cannot write its log; remove the folder");
+        return true;
+    case settings::LaunchLogState::kUnreadable:
+        Complain(line.name, log.path + ": cannot be read: " +
+                                platform::SystemErrorText(static_cast<unsigned>(log.error)));
+        return true;
+    }
+    return true;
+}
+
+CString Which(int shown, int total) {
+    if (shown == total)
+        return total == 1 ? CString("its one run") : CString("all ") + SignedText(total) + " runs";
+    if (shown == 1)
+        return CString("the last of ") + SignedText(total) + " runs";
+    return CString("the last ") + SignedText(shown) + " of " + SignedText(total) + " runs";
+}
+
+} // namespace
+
+int RunLog(const CommandLine& line) {
+    std::uint32_t wanted = 1;
+    if (line.runsGiven && (!ParseUnsigned(line.runs, &wanted) || wanted == 0)) {
+        Complain(line.name, CString("--runs \"") + line.runs +
+                                "\" is not a number of runs: give a whole number from 1");
+        ShowCommandUsage(kLogUsage);
+        return kExitUsage;
+    }
+    settings::LaunchLogFile log = settings::ReadLaunchLog(line.app);
+    if (ComplainUnread(line, log))
+        return kExitFailed;
+    LaunchLogRuns runs(log.bytes.GetString(), static_cast<std::size_t>(log.bytes.GetLength()));
+    int total = runs.CountRuns();
+    if (total == 0) {
+        Say(log.path + ": no run recorded");
+        return kExitDone;
+    }
+    // Back from the end to the first run shown, then forward through the rest.
+    std::size_t first = static_cast<std::size_t>(log.bytes.GetLength());
+    int shown = 0;
+    for (; shown < total && static_cast<std::uint32_t>(shown) < wanted; ++shown)
+        first = runs.PreviousRun(first);
+    platform::WriteStandardOutput(log.path + ": " + Which(shown, total) + "\n");
+    // Written run by run: a whole log at once would be copied over and over.
+    for (std::size_t at = first; at != LaunchLogRuns::kNone; at = runs.NextRun(at + 1)) {
+        LogRun run = runs.RunAt(at);
+        CString text = CString("\n") + run.summary + "\n";
+        // Each line indented under its summary.
+        const char* p = run.lines.GetString();
+        const char* stop = p + run.lines.GetLength();
+        while (p < stop) {
+            const char* end = p;
+            while (end < stop && *end != '\n')
+                ++end;
+            text += CString("  ") + CString(p, static_cast<std::size_t>(end - p)) + "\n";
+            p = end + 1;
+        }
+        platform::WriteStandardOutput(text);
+    }
+    return kExitDone;
+}
+
+} // namespace config

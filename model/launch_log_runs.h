@@ -1,0 +1,47 @@
+// The runs in the bytes of a launch log. A run opens with its "start" line and takes the later
+// lines of its process id (runs that overlap write between each other's lines), up to the next
+// line of that id that opens a run. A line opens a run when it is a "start" line, or when it is
+// the first of its id in the log or follows that id's "exit" line: the start of such a run is
+// missing (it went with the rotated log, or was never written). A line that is not a log line
+// belongs to the run of the log line before it (the first run when there is none).
+#pragma once
+
+#include <cstddef>
+
+#include "model/launch_run_summary.h"
+
+struct LogRun {
+    CString summary; // LaunchRunSummary's line
+    CString lines;   // its log lines as written, each ending in "\n"
+};
+
+class LaunchLogRuns {
+public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // The bytes stay the caller's and must outlive the object.
+    LaunchLogRuns(const char* bytes, std::size_t size) : m_bytes(bytes), m_size(size) {}
+
+    // Where the first run that opens at or after offset begins; kNone when none does.
+    std::size_t NextRun(std::size_t offset) const;
+    // Where the last run that opens before offset begins; kNone when none does.
+    std::size_t PreviousRun(std::size_t offset) const;
+    int CountRuns() const;
+    // The run that opens at offset (a value NextRun or PreviousRun returned).
+    LogRun RunAt(std::size_t offset) const;
+
+private:
+    struct Line {
+        std::size_t start = 0;
+        std::size_t length = 0; // without its line end
+        std::size_t next = 0;   // where the next line starts
+    };
+    Line LineAt(std::size_t start) const;
+    std::size_t LineStartBefore(std::size_t start) const;
+    bool Split(const Line& line, LogLineParts* parts) const;
+    bool Opens(const Line& line) const;
+    bool HasLogLineBefore(std::size_t start) const;
+
+    const char* m_bytes;
+    std::size_t m_size;
+};

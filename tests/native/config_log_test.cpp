@@ -1,0 +1,228 @@
+// `log`: the last runs of the launch log, each under its summary line; the exit status; what it
+// says when there is no log to read; and the summary line the Settings window shows.
+#include "settings/launch_log_reader.h"
+#include "tests/native/config_fixture.h"
+#include "tests/native/launch_log_text.h"
+
+namespace {
+
+using namespace testsupport;
+
+constexpr const char kLogPath[] = "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log";
+
+const std::string kRefusedRun =
+    LogEntry("08:00:00.000", 310, kStartEntry) +
+    LogEntry("08:00:00.050", 310,
+             "shell: \"D:\\PT\\ProTools.exe\" result 2 The specified file was not found.") +
+    LogEntry("08:00:00.060", 310, "exit: start refused; total 0.1 s");
+const std::string kCancelledRun =
+    LogEntry("08:30:00.000", 311, kStartEntry) +
+    LogEntry("08:30:00.010", 311, "resolved: not found \"D:\\PT\\ProTools.exe\"; prompt shown") +
+    LogEntry("08:30:04.000", 311, "exit: cancelled at the prompt; total 4.0 s");
+const std::string kHandedOverRun =
+    LogEntry("09:14:03.120", 4242, kStartEntry) + LogEntry("09:14:03.200", 4242, kStartedEntry) +
+    LogEntry("09:14:44.120", 4242, "window: found after 41.0 s") +
+    LogEntry("09:14:47.100", 4242, "placement: applied 120,100-900,640") +
+    LogEntry("09:14:47.120", 4242, "exit: handed over; total 44.0 s");
+
+constexpr const char kRefusedOut[] =
+    "2026-12-15 08:00:00: the shell refused the start, error 2: The specified file was not found.\n"
+    "  2026-12-15 08:00:00.000 [310] start: Kelvara 1.0.0.1; folder \"C:\\Program "
+    "Files\\Digidesign\\Pro Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
+    "default; maximize 1 stored\n"
+    "  2026-12-15 08:00:00.050 [310] shell: \"D:\\PT\\ProTools.exe\" result 2 The specified file "
+    "was not found.\n"
+    "  2026-12-15 08:00:00.060 [310] exit: start refused; total 0.1 s\n";
+constexpr const char kCancelledOut[] =
+    "2026-12-15 08:30:00: cancelled at the prompt: Pro Tools was not found at "
+    "D:\\PT\\ProTools.exe\n"
+    "  2026-12-15 08:30:00.000 [311] start: Kelvara 1.0.0.1; folder \"C:\\Program "
+    "Files\\Digidesign\\Pro Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
+    "default; maximize 1 stored\n"
+    "  2026-12-15 08:30:00.010 [311] resolved: not found \"D:\\PT\\ProTools.exe\"; prompt shown\n"
+    "  2026-12-15 08:30:04.000 [311] exit: cancelled at the prompt; total 4.0 s\n";
+constexpr const char kHandedOverOut[] =
+    "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara ended 3.0 "
+    "s later\n"
+    "  2026-12-15 09:14:03.120 [4242] start: Kelvara 1.0.0.1; folder \"C:\\Program "
+    "Files\\Digidesign\\Pro Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
+    "default; maximize 1 stored\n"
+    "  2026-12-15 09:14:03.200 [4242] shell: \"C:\\Program Files\\Digidesign\\Pro "
+    "Tools\\ProTools.exe\" result 42 started\n"
+    "  2026-12-15 09:14:44.120 [4242] window: found after 41.0 s\n"
+    "  2026-12-15 09:14:47.100 [4242] placement: applied 120,100-900,640\n"
+    "  2026-12-15 09:14:47.120 [4242] exit: handed over; total 44.0 s\n";
+
+class ConfigLog : public ConfigRun {
+protected:
+    void PlaceLog(const std::string& path, const std::string& text) {
+        m_desktop.AddFile(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+};
+
+TEST_F(ConfigLog, PrintsTheLastRunsEachUnderItsSummary) {
+    PlaceLog(kLogPath, kRefusedRun + kCancelledRun + kHandedOverRun);
+    const std::string head = std::string(kLogPath) + ": ";
+    struct Case {
+        std::vector<const char*> words;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"log"}, head + "the last of 3 runs\n\n" + kHandedOverOut},
+        {{"log", "--runs", "1"}, head + "the last of 3 runs\n\n" + kHandedOverOut},
+        {{"log", "--runs", "2"},
+         head + "the last 2 of 3 runs\n\n" + kCancelledOut + "\n" + kHandedOverOut},
+        {{"--runs", "3", "log"},
+         head + "all 3 runs\n\n" + kRefusedOut + "\n" + kCancelledOut + "\n" + kHandedOverOut},
+        {{"log", "--runs", "4294967295"},
+         head + "all 3 runs\n\n" + kRefusedOut + "\n" + kCancelledOut + "\n" + kHandedOverOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.size() > 2 ? c.words[2] : "default");
+        std::vector<const char*> words = c.words;
+        m_desktop.consoleOutput.clear();
+        m_desktop.consoleError.clear();
+        CConfigApp app(static_cast<int>(words.size()), words.data());
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(Out(), c.out);
+        EXPECT_EQ(Err(), "");
+    }
+    EXPECT_EQ(m_desktop.openFiles, 0);
+}
+
+TEST_F(ConfigLog, ARenamedLauncherHasItsOwnLog) {
+    PlaceLog("C:\\Users\\Studio\\AppData\\Local\\Studio\\launch.log", kRefusedRun);
+    PlaceLog(kLogPath, kHandedOverRun);
+    ASSERT_EQ(Run({"log", "--app", "Studio"}), 0);
+    EXPECT_EQ(Out(), "C:\\Users\\Studio\\AppData\\Local\\Studio\\launch.log: its one run\n\n" +
+                         std::string(kRefusedOut));
+}
+
+TEST_F(ConfigLog, OnlyTheCurrentLogIsRead) {
+    // At a start past 256 KiB the log became launch.log.1; the runs after it are in launch.log.
+    PlaceLog(std::string(kLogPath) + ".1", kRefusedRun + kCancelledRun);
+    PlaceLog(kLogPath, kHandedOverRun);
+    ASSERT_EQ(Run({"log", "--runs", "5"}), 0);
+    EXPECT_EQ(Out(), std::string(kLogPath) + ": its one run\n\n" + kHandedOverOut);
+}
+
+TEST_F(ConfigLog, ALogWithoutARunSaysSo) {
+    PlaceLog(kLogPath, "\r\n");
+    ASSERT_EQ(Run({"log"}), 0);
+    EXPECT_EQ(Out(), std::string(kLogPath) + ": no run recorded\n");
+}
+
+struct NoLogCase {
+    const char* name;
+    void (*prepare)(platform::sim::Desktop&, const std::string& log);
+    const char* complaint; // after "KelvaraConfig: log: "; "@" stands for the log's path
+};
+
+class ConfigLogUnread : public ConfigRun, public ::testing::WithParamInterface<NoLogCase> {};
+
+TEST_P(ConfigLogUnread, FailsAndSaysWhereItLooked) {
+    GetParam().prepare(m_desktop, kLogPath);
+    EXPECT_EQ(Run({"log"}), 1);
+    std::string complaint = GetParam().complaint;
+    if (complaint[0] == '@')
+        complaint = kLogPath + complaint.substr(1);
+    EXPECT_EQ(Err(), "KelvaraConfig: log: " + complaint + "\n");
+    EXPECT_EQ(Out(), "");
+    EXPECT_EQ(m_desktop.openFiles, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConfigLogUnread,
+    ::testing::Values(
+        NoLogCase{"Missing", [](platform::sim::Desktop&, const std::string&) {},
+                  "@: no such file: Kelvara has not run for this user since its log began, or "
+                  "could not write it"},
+        NoLogCase{"OnlyTheRotatedLog",
+                  [](platform::sim::Desktop& desktop, const std::string& log) {
+                      desktop.AddFile(log + ".1", platform::sim::Bytes(kRefusedRun));
+                  },
+                  "@: no such file: Kelvara has not run for this user since its log began, or "
+                  "could not write it"},
+        NoLogCase{
+            "Folder",
+            [](platform::sim::Desktop& desktop, const std::string& log) { desktop.AddFolder(log); },
+            "@ is a folder, so Kelvara cannot write its log; remove the folder"},
+        NoLogCase{"Locked",
+                  [](platform::sim::Desktop& desktop, const std::string& log) {
+                      desktop.AddFile(log, platform::sim::Bytes(kRefusedRun));
+                      desktop.File(log)->locked = true;
+                  },
+                  "@: cannot be read: The process cannot access the file because it is being "
+                  "used by another process."},
+        NoLogCase{"ReadError",
+                  [](platform::sim::Desktop& desktop, const std::string& log) {
+                      desktop.AddFile(log, platform::sim::Bytes(kRefusedRun));
+                      desktop.File(log)->readError = true;
+                  },
+                  "@: cannot be read: The system cannot read from the specified device."},
+        NoLogCase{"NoLocalDataFolder",
+                  [](platform::sim::Desktop& desktop, const std::string& log) {
+                      desktop.AddFile(log, platform::sim::Bytes(kRefusedRun));
+                      desktop.localAppData.clear();
+                  },
+                  "this account has no local application data folder (%LOCALAPPDATA%), so "
+                  "Kelvara keeps no launch log"}),
+    [](const ::testing::TestParamInfo<NoLogCase>& info) { return info.param.name; });
+
+TEST_F(ConfigLog, ACountThatIsNotAPositiveNumberIsAUsageError) {
+    PlaceLog(kLogPath, kHandedOverRun);
+    const char* const counts[] = {"0", "-1", "two", "", "1.5", " 2", "4294967296"};
+    for (const char* count : counts) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(Run({"log", "--runs", count}), 2);
+        EXPECT_EQ(ErrLine(), std::string("KelvaraConfig: log: --runs \"") + count +
+                                 "\" is not a number of runs: give a whole number from 1");
+        EXPECT_NE(Err().find("\nUsage: KelvaraConfig log [--runs N] [--app NAME]\n"),
+                  std::string::npos);
+        EXPECT_EQ(Out(), "");
+    }
+}
+
+TEST_F(ConfigLog, RunsBelongsToLogAlone) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"show", "--runs", "2"}, "KelvaraConfig: --runs belongs to log, not to show"},
+        {{"log", "--runs"}, "KelvaraConfig: --runs needs a value"},
+        {{"log", "--runs", "1", "--runs", "2"}, "KelvaraConfig: --runs is given twice"},
+        {{"log", "all"},
+         "KelvaraConfig: log takes no more than that: \"all\" is one word too "
+         "many"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        std::vector<const char*> words = c.first;
+        m_desktop.consoleError.clear();
+        CConfigApp app(static_cast<int>(words.size()), words.data());
+        EXPECT_EQ(app.Run(), 2);
+        EXPECT_EQ(ErrLine(), c.second);
+    }
+}
+
+TEST_F(ConfigLog, UsageListsTheCommand) {
+    ASSERT_EQ(Run({"help"}), 0);
+    EXPECT_NE(Out().find("  log [--runs N]          what Kelvara did at its last start (or its "
+                         "last N starts),\n"
+                         "                          from its launch log in "
+                         "%LOCALAPPDATA%\\Kelvara\n"),
+              std::string::npos);
+}
+
+TEST_F(ConfigLog, TheSettingsWindowsLineIsTheLastRunsSummary) {
+    EXPECT_EQ(std::string(settings::LastRunSummary("Kelvara")), "") << "no log";
+    PlaceLog(kLogPath, "");
+    EXPECT_EQ(std::string(settings::LastRunSummary("Kelvara")), "") << "no run";
+    PlaceLog(kLogPath, kRefusedRun + kHandedOverRun);
+    EXPECT_EQ(std::string(settings::LastRunSummary("Kelvara")),
+              "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara "
+              "ended 3.0 s later");
+    EXPECT_EQ(std::string(settings::LastRunSummary("Studio")), "");
+    m_desktop.File(kLogPath)->locked = true;
+    EXPECT_EQ(std::string(settings::LastRunSummary("Kelvara")), "");
+    EXPECT_EQ(m_desktop.openFiles, 0);
+}
+
+} // namespace
