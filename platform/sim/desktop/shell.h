@@ -43,9 +43,9 @@ public:
     std::vector<ShellCall> shellCalls;
     std::intptr_t shellFailure = 2; // the result of a start made to fail (Op::kShell)
 
-    // Starts as administrator: the user's answer, the system's reason when the start fails
-    // (kFail), and what the program does once approved: it runs in the test's process with the
-    // parameters and returns its exit code (without one it exits with 0).
+    // Starts as administrator (of a program that exists): the user's answer, the system's reason
+    // when the start fails (kFail), and what the program does once approved: it runs in the test's
+    // process with the parameters and returns its exit code (without one it exits with 0).
     Elevation elevation = Elevation::kAccept;
     unsigned long elevationError = 2;
     std::function<unsigned long(const std::string& parameters)> elevatedProgram;
