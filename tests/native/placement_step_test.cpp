@@ -10,6 +10,7 @@
 #include "placement_step/exit_codes.h"
 #include "placement_step/placement_step.h"
 #include "placement_step/record_argument.h"
+#include "placement_step/step_command_line.h"
 #include "platform/sim/desktop.h"
 #include "tests/native/known_paths.h"
 
@@ -177,6 +178,34 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"Maximized", WithShowCommand(3), RecordCheck::kGood},
         ArgumentCase{"ShowDefault", WithShowCommand(10), RecordCheck::kGood}),
     RowName<ArgumentCase>);
+
+// --- The step on the program's command line ---------------------------------------------
+
+TEST(StepCommandLine, FindsTheSwitchOnlyAsTheFirstArgument) {
+    struct {
+        const char* commandLine;
+        const char* argument; // null: not the step
+    } const rows[] = {
+        {"\"C:\\Program Files\\Kelvara\\KelvaraSettings.exe\" --write-placement 2C00", " 2C00"},
+        {"KelvaraSettings.exe --write-placement  2C00 ", "  2C00 "},
+        {"\"C:\\a b\\KelvaraSettings.exe\"--write-placement 2C00", " 2C00"},
+        {"KelvaraSettings.exe --write-placement", ""},
+        {"KelvaraSettings.exe", nullptr},
+        {"\"C:\\a b\\KelvaraSettings.exe\"", nullptr},
+        {"KelvaraSettings.exe --app Studio --write-placement 2C00", nullptr},
+        {"KelvaraSettings.exe --write-placements 2C00", nullptr},
+        {"KelvaraSettings.exe --WRITE-PLACEMENT 2C00", nullptr},
+        {"\"C:\\--write-placement\\KelvaraSettings.exe\" 2C00", nullptr},
+        {"\"unterminated --write-placement 2C00", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& row : rows) {
+        // Null and null are equal here; null and "" are not.
+        EXPECT_STREQ(placement_step::StepArgument(row.commandLine), row.argument)
+            << row.commandLine;
+    }
+    EXPECT_EQ(placement_step::StepArgument(nullptr), nullptr);
+}
 
 // --- The elevated step -------------------------------------------------------------------
 
