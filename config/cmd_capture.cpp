@@ -1,7 +1,6 @@
 // `capture`: the placement of the running Pro Tools window, written where Kelvara reads it.
 #include "config/commands.h"
 #include "config/exit_status.h"
-#include "config/file_messages.h"
 #include "config/output.h"
 #include "config/placement_text.h"
 #include "config/settings_access.h"
@@ -10,6 +9,7 @@
 #include "model/placement_file.h"
 #include "model/placement_record.h"
 #include "model/show_command.h"
+#include "model/write_failure.h"
 #include "platform/atomic_write.h"
 #include "platform/file.h"
 #include "platform/dpi_scope.h"

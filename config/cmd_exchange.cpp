@@ -1,11 +1,11 @@
 // `export` and `import`: the settings as a registry file, for other users and machines.
 #include "config/commands.h"
 #include "config/exit_status.h"
-#include "config/file_messages.h"
 #include "config/output.h"
 #include "config/settings_access.h"
 #include "model/folder_rule.h"
 #include "model/number_text.h"
+#include "model/write_failure.h"
 #include "platform/atomic_write.h"
 #include "platform/console.h"
 #include "platform/file.h"

@@ -22,6 +22,7 @@ const std::vector<Case>& RegistryCases();
 const std::vector<Case>& FileCases();
 const std::vector<Case>& WndCases();
 const std::vector<Case>& DialogCases();
+const std::vector<Case>& ElevatedStartCases();
 std::vector<Case> AllCases();
 
 } // namespace contract

@@ -53,7 +53,8 @@ const std::vector<Case>& WndCases() {
 
 std::vector<Case> AllCases() {
     std::vector<Case> all;
-    for (const auto* table : {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases()})
+    for (const auto* table :
+         {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases(), &ElevatedStartCases()})
         all.insert(all.end(), table->begin(), table->end());
     return all;
 }

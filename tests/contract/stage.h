@@ -26,6 +26,8 @@ public:
     void HoldWithoutSharing(const std::string& path);
     // A top-level window of a class of its own, shown the given way.
     HWND ShowWindowOfClass(const char* className, Shown how);
+    // A program that, started with the parameters "--exit N", ends with the exit code N.
+    std::string ProgramThatExits();
     // The id of the dialog template in dialog_ids.h, ready for CDialog::DoModal.
     UINT DialogTemplate();
 

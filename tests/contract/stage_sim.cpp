@@ -1,4 +1,6 @@
 // The contract cases' stage on the simulated desktop: a fresh desktop for each case.
+#include <string>
+
 #include "platform/sim/desktop.h"
 #include "tests/contract/dialog_ids.h"
 #include "tests/contract/stage.h"
@@ -35,6 +37,15 @@ HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
                                                          : how == Shown::kHidden  ? 0
                                                                                   : 1;
     return window;
+}
+
+std::string Stage::ProgramThatExits() {
+    std::string program = Folder() + "exits.exe";
+    m_backend->desktop.AddFile(program, platform::sim::Bytes("MZ"));
+    m_backend->desktop.elevatedProgram = [](const std::string& parameters) -> unsigned long {
+        return parameters.rfind("--exit ", 0) == 0 ? std::stoul(parameters.substr(7)) : 255;
+    };
+    return program;
 }
 
 UINT Stage::DialogTemplate() {

@@ -31,6 +31,12 @@ Stage::~Stage() {
         ::DestroyWindow(window);
 }
 
+std::string Stage::ProgramThatExits() {
+    char path[MAX_PATH];
+    DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
+    return std::string(path, length); // win32_main.cpp answers "--exit N"
+}
+
 std::string Stage::Folder() {
     return m_backend->folder;
 }

@@ -1,11 +1,16 @@
 // The contract cases against the Win32 backend: `kelvara_contract <case>` runs one row and prints
-// what differed; `--list` prints the rows.
+// what differed; `--list` prints the rows;
+// `--exit N` ends with N (the program the elevated start's rows start).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "tests/contract/cases.h"
 
 int main(int argc, char** argv) {
+    // The program the elevated start's rows start: it ends with the code it is given.
+    if (argc == 3 && std::strcmp(argv[1], "--exit") == 0)
+        return std::atoi(argv[2]);
     if (argc != 2) {
         std::fputs("usage: kelvara_contract --list | <case>\n", stderr);
         return 2;

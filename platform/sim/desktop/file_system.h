@@ -23,6 +23,8 @@ public:
     void AddFile(const std::string& path, std::vector<std::uint8_t> bytes = {});
     void AddFolder(const std::string& path);
     SimFile* File(const std::string& path);
+    // A drive's root, a folder added, or the folder of a file added; no final backslash.
+    bool HasFolder(const std::string& folder);
     bool RemoveFile(const std::string& path);
     std::vector<std::string> FilePaths() const; // lower case, in order
 

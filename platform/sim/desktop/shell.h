@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,15 @@ struct ShellCall {
     bool started = false; // the shell reported success
 };
 
+// The user's answer to an administrator's approval.
+enum class Elevation { kAccept, kCancel, kFail };
+
+struct ElevatedCall {
+    HWND owner;
+    std::string program;
+    std::string parameters;
+};
+
 class Shell {
 public:
     // The shell's result for a path (any case); without one, 42 for an existing file, else 2.
@@ -32,6 +42,14 @@ public:
     std::map<std::string, std::vector<ProgramWindow>> programs; // by lower-case path
     std::vector<ShellCall> shellCalls;
     std::intptr_t shellFailure = 2; // the result of a start made to fail (Op::kShell)
+
+    // Starts as administrator (of a program that exists): the user's answer, the system's reason
+    // when the start fails (kFail), and what the program does once approved: it runs in the test's
+    // process with the parameters and returns its exit code (without one it exits with 0).
+    Elevation elevation = Elevation::kAccept;
+    unsigned long elevationError = 2;
+    std::function<unsigned long(const std::string& parameters)> elevatedProgram;
+    std::vector<ElevatedCall> elevatedCalls;
 };
 
 } // namespace platform::sim

@@ -1,6 +1,4 @@
-#include "config/file_messages.h"
-
-namespace config {
+#include "model/write_failure.h"
 
 CString WhyNotWritten(platform::FileStatus status) {
     switch (status) {
@@ -25,5 +23,3 @@ CString WhyNotWritten(platform::FileStatus status) {
     }
     return "the system refused the write";
 }
-
-} // namespace config

@@ -1,11 +1,7 @@
-// Why a file could not be written, in words a user can act on.
+// Why a file could not be written, in words a user can act on (after "cannot write PATH: ").
 #pragma once
 
 #include "platform/cstring.h"
 #include "platform/file_status.h"
 
-namespace config {
-
 CString WhyNotWritten(platform::FileStatus status);
-
-} // namespace config

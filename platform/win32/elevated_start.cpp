@@ -1,0 +1,60 @@
+// Starting a program as administrator on Win32: ShellExecuteEx with the "runas" verb, which shows
+// the consent prompt, then a wait on the process it returns.
+#include "platform/win32/win32_api.h"
+
+#include <shellapi.h>
+
+#include "platform/elevated_start.h"
+
+namespace platform {
+namespace {
+
+// Without SEE_MASK_FLAG_NO_UI the shell would show its own error box on a failure; the caller
+// reports it instead. SEE_MASK_NOASYNC because the caller may end soon after.
+bool Start(HWND owner, const char* verb, const char* program, const char* parameters,
+           HANDLE* process) {
+    SHELLEXECUTEINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    info.hwnd = owner;
+    info.lpVerb = verb;
+    info.lpFile = program;
+    info.lpParameters = parameters;
+    info.nShow = SW_SHOWNORMAL;
+    if (!::ShellExecuteExA(&info))
+        return false;
+    *process = info.hProcess;
+    return true;
+}
+
+} // namespace
+
+ElevatedRun RunElevatedAndWait(HWND owner, const char* program, const char* parameters) {
+    ElevatedRun run;
+    HANDLE process = nullptr;
+    if (!Start(owner, "runas", program, parameters, &process)) {
+        run.error = ::GetLastError();
+        run.start =
+            run.error == ERROR_CANCELLED ? ElevatedStart::kCancelled : ElevatedStart::kFailed;
+        return run;
+    }
+    if (!process) {
+        // Only a start handed to another program (by DDE) comes back without a process; an
+        // .exe never does, but then there is nothing to wait for and no result to report.
+        run.error = ERROR_INVALID_HANDLE;
+        return run;
+    }
+    DWORD exitCode = 0;
+    bool waited = ::WaitForSingleObject(process, INFINITE) == WAIT_OBJECT_0 &&
+                  ::GetExitCodeProcess(process, &exitCode);
+    if (!waited)
+        run.error = ::GetLastError();
+    ::CloseHandle(process);
+    if (waited) {
+        run.start = ElevatedStart::kRan;
+        run.exitCode = exitCode;
+    }
+    return run;
+}
+
+} // namespace platform

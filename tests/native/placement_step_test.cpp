@@ -1,0 +1,419 @@
+// The elevated capture step: the record on its command line, the step that checks and writes it,
+// and the waiting side's report of every way the step can end.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/placement_record.h"
+#include "placement_step/exit_codes.h"
+#include "placement_step/placement_step.h"
+#include "placement_step/record_argument.h"
+#include "placement_step/step_command_line.h"
+#include "platform/sim/desktop.h"
+#include "tests/native/known_paths.h"
+
+namespace {
+
+using placement_step::RecordCheck;
+using placement_step::Result;
+using testsupport::kPlacementFile;
+
+template <typename Row> std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
+
+constexpr const char kSettingsProgram[] = "C:\\Program Files\\Kelvara\\KelvaraSettings.exe";
+
+PlacementRecord Placement(std::uint32_t showCmd, int left = 120, int top = 100, int right = 900,
+                          int bottom = 640) {
+    PlacementRecord record{};
+    record.length = 44;
+    record.flags = 2;
+    record.showCmd = showCmd;
+    record.minX = record.minY = -1;
+    record.maxX = -8;
+    record.maxY = -9;
+    record.left = left;
+    record.top = top;
+    record.right = right;
+    record.bottom = bottom;
+    return record;
+}
+
+std::vector<std::uint8_t> Bytes(const PlacementRecord& record) {
+    std::vector<std::uint8_t> bytes(kPlacementRecordSize);
+    EncodePlacement(record, bytes.data());
+    return bytes;
+}
+
+std::string Argument(const PlacementRecord& record) {
+    return placement_step::EncodeRecordArgument(record).GetString();
+}
+
+class PlacementStep : public ::testing::Test {
+protected:
+    PlacementStep() {
+        m_desktop.AddFile(kSettingsProgram, platform::sim::Bytes("MZ"));
+        // Approved, the step runs here as the program would: what follows the switch and one
+        // space goes to RunStep.
+        m_desktop.elevatedProgram = [](const std::string& parameters) -> unsigned long {
+            std::string expected = std::string(placement_step::kSwitch) + " ";
+            if (parameters.compare(0, expected.size(), expected) != 0)
+                return 99;
+            return static_cast<unsigned long>(
+                placement_step::RunStep(parameters.c_str() + expected.size()));
+        };
+    }
+
+    std::vector<std::uint8_t> FileContent() {
+        platform::sim::SimFile* file = m_desktop.File(kPlacementFile);
+        return file ? file->bytes : std::vector<std::uint8_t>{};
+    }
+
+    // No temporary file of the write left beside the placement file, none open.
+    void ExpectNoStrayFiles() {
+        const std::string file = "c:\\protoolsscrn.grb";
+        for (const std::string& path : m_desktop.FilePaths())
+            EXPECT_FALSE(path != file && path.rfind(file, 0) == 0) << "left behind: " << path;
+        EXPECT_EQ(m_desktop.openFiles, 0);
+    }
+
+    placement_step::Outcome Write(const PlacementRecord& record) {
+        return placement_step::WriteElevated(kSettingsProgram, record, &m_owner);
+    }
+
+    platform::sim::Desktop m_desktop;
+    CWnd m_owner;
+    const std::vector<std::uint8_t> m_oldFile = Bytes(Placement(1, 1, 1, 2, 2));
+};
+
+// --- The record on the command line ------------------------------------------------------
+
+TEST(RecordArgument, IsTheFilesBytesInHexadecimal) {
+    PlacementRecord record = Placement(3, -1920, -40, -1, 1040);
+    std::string text = Argument(record);
+    EXPECT_EQ(text, "2C000000"
+                    "02000000"
+                    "03000000"
+                    "FFFFFFFF"
+                    "FFFFFFFF"
+                    "F8FFFFFF"
+                    "F7FFFFFF"
+                    "80F8FFFF"
+                    "D8FFFFFF"
+                    "FFFFFFFF"
+                    "10040000");
+    PlacementRecord decoded{};
+    ASSERT_EQ(placement_step::DecodeRecordArgument(text.c_str(), &decoded), RecordCheck::kGood);
+    EXPECT_EQ(Bytes(decoded), Bytes(record));
+}
+
+struct ArgumentCase {
+    const char* name;
+    std::string text;
+    RecordCheck expected;
+};
+
+std::string WithShowCommand(std::uint32_t showCmd) {
+    return Argument(Placement(showCmd));
+}
+
+std::string WithLength(std::uint32_t length) {
+    PlacementRecord record = Placement(1);
+    record.length = length;
+    return Argument(record);
+}
+
+class RecordArgumentCheck : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(RecordArgumentCheck, JudgesTheText) {
+    const ArgumentCase& c = GetParam();
+    PlacementRecord decoded = Placement(5, 7, 7, 7, 7);
+    const std::vector<std::uint8_t> before = Bytes(decoded);
+    EXPECT_EQ(placement_step::DecodeRecordArgument(c.text.c_str(), &decoded), c.expected);
+    std::string digits;
+    for (char ch : c.text) {
+        if (ch != ' ' && ch != '\t')
+            digits += static_cast<char>(ch >= 'a' && ch <= 'f' ? ch - 'a' + 'A' : ch);
+    }
+    if (c.expected == RecordCheck::kGood)
+        EXPECT_EQ(Argument(decoded), digits) << "not the record that was encoded";
+    else
+        EXPECT_EQ(Bytes(decoded), before) << "a refused record was handed out";
+}
+
+const std::string kGood = WithShowCommand(1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordArgumentCheck,
+    ::testing::Values(
+        ArgumentCase{"Good", kGood, RecordCheck::kGood},
+        ArgumentCase{"LowerCaseDigits", "2c000000" + kGood.substr(8), RecordCheck::kGood},
+        ArgumentCase{"BlanksAround", " \t" + kGood + " ", RecordCheck::kGood},
+        ArgumentCase{"Empty", "", RecordCheck::kWrongSize},
+        ArgumentCase{"OneDigitShort", kGood.substr(1), RecordCheck::kWrongSize},
+        ArgumentCase{"OneDigitLong", kGood + "0", RecordCheck::kWrongSize},
+        ArgumentCase{"TwoRecords", kGood + " " + kGood, RecordCheck::kWrongSize},
+        ArgumentCase{"BlankInside", kGood.substr(0, 40) + " " + kGood.substr(41),
+                     RecordCheck::kNotHex},
+        ArgumentCase{"LastDigitNotHex", kGood.substr(0, 87) + "G", RecordCheck::kNotHex},
+        ArgumentCase{"SignInside", kGood.substr(0, 10) + "-1" + kGood.substr(12),
+                     RecordCheck::kNotHex},
+        ArgumentCase{"Garbage", std::string(88, '?'), RecordCheck::kNotHex},
+        ArgumentCase{"APath", "C:\\Windows\\System32\\drivers\\etc\\hosts" + std::string(51, 'A'),
+                     RecordCheck::kNotHex},
+        ArgumentCase{"LengthZero", WithLength(0), RecordCheck::kWrongLength},
+        ArgumentCase{"LengthForty", WithLength(40), RecordCheck::kWrongLength},
+        ArgumentCase{"Hidden", WithShowCommand(0), RecordCheck::kHidden},
+        ArgumentCase{"ShowMinimized", WithShowCommand(2), RecordCheck::kMinimised},
+        ArgumentCase{"Minimize", WithShowCommand(6), RecordCheck::kMinimised},
+        ArgumentCase{"ShowMinNoActive", WithShowCommand(7), RecordCheck::kMinimised},
+        ArgumentCase{"ForceMinimize", WithShowCommand(11), RecordCheck::kMinimised},
+        ArgumentCase{"ShowCommandPastTheLast", WithShowCommand(12),
+                     RecordCheck::kUnknownShowCommand},
+        ArgumentCase{"ShowCommandHuge", WithShowCommand(0x80000001u),
+                     RecordCheck::kUnknownShowCommand},
+        ArgumentCase{"Maximized", WithShowCommand(3), RecordCheck::kGood},
+        ArgumentCase{"ShowDefault", WithShowCommand(10), RecordCheck::kGood}),
+    RowName<ArgumentCase>);
+
+// --- The step on the program's command line ---------------------------------------------
+
+TEST(StepCommandLine, FindsTheSwitchOnlyAsTheFirstArgument) {
+    struct {
+        const char* commandLine;
+        const char* argument; // null: not the step
+    } const rows[] = {
+        {"\"C:\\Program Files\\Kelvara\\KelvaraSettings.exe\" --write-placement 2C00", " 2C00"},
+        {"KelvaraSettings.exe --write-placement  2C00 ", "  2C00 "},
+        {"\"C:\\a b\\KelvaraSettings.exe\"--write-placement 2C00", " 2C00"},
+        {"KelvaraSettings.exe --write-placement", ""},
+        {"KelvaraSettings.exe", nullptr},
+        {"\"C:\\a b\\KelvaraSettings.exe\"", nullptr},
+        {"KelvaraSettings.exe --app Studio --write-placement 2C00", nullptr},
+        {"KelvaraSettings.exe --write-placements 2C00", nullptr},
+        {"KelvaraSettings.exe --WRITE-PLACEMENT 2C00", nullptr},
+        {"\"C:\\--write-placement\\KelvaraSettings.exe\" 2C00", nullptr},
+        {"\"unterminated --write-placement 2C00", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& row : rows) {
+        // Null and null are equal here; null and "" are not.
+        EXPECT_STREQ(placement_step::StepArgument(row.commandLine), row.argument)
+            << row.commandLine;
+    }
+    EXPECT_EQ(placement_step::StepArgument(nullptr), nullptr);
+}
+
+// --- The elevated step -------------------------------------------------------------------
+
+TEST_F(PlacementStep, WritesTheRecordToTheFixedPathOnly) {
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
+    PlacementRecord record = Placement(3, -1920, 0, -1, 1040);
+    EXPECT_EQ(placement_step::RunStep(Argument(record).c_str()), placement_step::kStepWritten);
+    EXPECT_EQ(FileContent(), Bytes(record));
+    ExpectNoStrayFiles();
+}
+
+TEST_F(PlacementStep, ReadsNoSetting) {
+    EXPECT_EQ(placement_step::RunStep(Argument(Placement(1)).c_str()), 0);
+    for (platform::sim::Op op :
+         {platform::sim::Op::kRegOpen, platform::sim::Op::kRegCreate, platform::sim::Op::kRegQuery})
+        EXPECT_EQ(m_desktop.calls[op], 0) << "registry operation " << static_cast<int>(op);
+}
+
+TEST_F(PlacementStep, RefusesABadRecordAndWritesNothing) {
+    const std::string refused[] = {"",
+                                   kGood.substr(2),
+                                   WithShowCommand(6),
+                                   WithShowCommand(0),
+                                   WithLength(12),
+                                   "C:\\Users\\Public\\evil.grb " + kGood};
+    for (const std::string& argument : refused) {
+        for (bool fileThere : {false, true}) {
+            m_desktop.RemoveFile(kPlacementFile);
+            if (fileThere)
+                m_desktop.AddFile(kPlacementFile, m_oldFile);
+            EXPECT_EQ(placement_step::RunStep(argument.c_str()), placement_step::kStepBadRecord)
+                << argument;
+            EXPECT_EQ(m_desktop.File(kPlacementFile) != nullptr, fileThere) << argument;
+            EXPECT_EQ(FileContent(), fileThere ? m_oldFile : std::vector<std::uint8_t>{});
+            ExpectNoStrayFiles();
+        }
+    }
+    EXPECT_EQ(placement_step::RunStep(nullptr), placement_step::kStepBadRecord);
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileCreate], 0);
+}
+
+struct WriteFailureCase {
+    const char* name;
+    void (*arrange)(platform::sim::Desktop& desktop);
+    platform::FileStatus status;
+};
+
+class StepWriteFailure : public PlacementStep,
+                         public ::testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(StepWriteFailure, ExitsWithTheReasonAndKeepsTheOldFile) {
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
+    GetParam().arrange(m_desktop);
+    EXPECT_EQ(placement_step::RunStep(kGood.c_str()),
+              placement_step::kStepWriteFailed + static_cast<int>(GetParam().status));
+    EXPECT_EQ(FileContent(), m_oldFile);
+    ExpectNoStrayFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StepWriteFailure,
+    ::testing::Values(
+        WriteFailureCase{"RootDenied",
+                         [](platform::sim::Desktop& d) { d.deniedFolders.insert("c:"); },
+                         platform::FileStatus::kDenied},
+        WriteFailureCase{"ReadOnly",
+                         [](platform::sim::Desktop& d) { d.File(kPlacementFile)->readOnly = true; },
+                         platform::FileStatus::kReadOnly},
+        WriteFailureCase{
+            "MoveRefused",
+            [](platform::sim::Desktop& d) { d.failOnCall[platform::sim::Op::kFileMove] = 1; },
+            platform::FileStatus::kFailed}),
+    RowName<WriteFailureCase>);
+
+// --- The waiting side ----------------------------------------------------------------------
+
+TEST_F(PlacementStep, ApprovedTheStepWritesWhatWasCaptured) {
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
+    m_owner.m_hWnd = reinterpret_cast<HWND>(0x5150);
+    PlacementRecord captured = Placement(1, 200, 150, 700, 550);
+    captured.length = 0; // the system's record says nothing of its length; the file says 44
+    placement_step::Outcome outcome = Write(captured);
+
+    EXPECT_EQ(outcome.result, Result::kWritten);
+    EXPECT_EQ(outcome.error, 0u);
+    EXPECT_STREQ(outcome.message, "Wrote C:\\ProToolsScrn.grb (44 bytes).");
+    EXPECT_EQ(FileContent(), Bytes(Placement(1, 200, 150, 700, 550)));
+    ASSERT_EQ(m_desktop.elevatedCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.elevatedCalls[0].owner, m_owner.m_hWnd);
+    EXPECT_EQ(m_desktop.elevatedCalls[0].program, kSettingsProgram);
+    EXPECT_EQ(m_desktop.elevatedCalls[0].parameters,
+              "--write-placement " + Argument(Placement(1, 200, 150, 700, 550)));
+    ExpectNoStrayFiles();
+}
+
+struct OutcomeCase {
+    const char* name;
+    void (*arrange)(platform::sim::Desktop& desktop);
+    Result result;
+    unsigned long error;
+    const char* message;
+};
+
+class WriteElevatedOutcome : public PlacementStep,
+                             public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(WriteElevatedOutcome, IsReportedAndTheOldFileKept) {
+    const OutcomeCase& c = GetParam();
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
+    c.arrange(m_desktop);
+    placement_step::Outcome outcome = Write(Placement(1));
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(outcome.error, c.error);
+    EXPECT_STREQ(outcome.message, c.message);
+    EXPECT_EQ(FileContent(), m_oldFile);
+    EXPECT_EQ(m_desktop.elevatedCalls.size(), 1u);
+    ExpectNoStrayFiles();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriteElevatedOutcome,
+    ::testing::Values(
+        OutcomeCase{
+            "Cancelled",
+            [](platform::sim::Desktop& d) { d.elevation = platform::sim::Elevation::kCancel; },
+            Result::kCancelled, 1223,
+            "The administrator's approval was cancelled: C:\\ProToolsScrn.grb is "
+            "unchanged."},
+        OutcomeCase{"StartRefused",
+                    [](platform::sim::Desktop& d) {
+                        d.elevation = platform::sim::Elevation::kFail;
+                        d.elevationError = 5;
+                    },
+                    Result::kFailed, 5,
+                    "Cannot start the step that writes C:\\ProToolsScrn.grb as administrator: "
+                    "Access is denied. C:\\ProToolsScrn.grb is unchanged."},
+        OutcomeCase{"ProgramMissing",
+                    [](platform::sim::Desktop& d) {
+                        d.RemoveFile("C:\\Program Files\\Kelvara\\KelvaraSettings.exe");
+                        d.AddFolder("C:\\Program Files\\Kelvara");
+                    },
+                    Result::kFailed, 2,
+                    "Cannot start the step that writes C:\\ProToolsScrn.grb as administrator: "
+                    "The system cannot find the file specified. C:\\ProToolsScrn.grb is "
+                    "unchanged."},
+        OutcomeCase{"StepDenied", [](platform::sim::Desktop& d) { d.deniedFolders.insert("c:"); },
+                    Result::kFailed,
+                    placement_step::kStepWriteFailed +
+                        static_cast<int>(platform::FileStatus::kDenied),
+                    "Not captured: cannot write it: access is denied. C:\\ProToolsScrn.grb is "
+                    "unchanged."},
+        OutcomeCase{"StepFileInUse",
+                    [](platform::sim::Desktop& d) {
+                        d.elevatedProgram = [](const std::string&) -> unsigned long {
+                            return placement_step::kStepWriteFailed +
+                                   static_cast<int>(platform::FileStatus::kInUse);
+                        };
+                    },
+                    Result::kFailed, 20,
+                    "Not captured: cannot write it: another program has the file open; try "
+                    "again when it is closed. C:\\ProToolsScrn.grb is unchanged."},
+        OutcomeCase{"StepRefusedTheRecord",
+                    [](platform::sim::Desktop& d) {
+                        d.elevatedProgram = [](const std::string&) -> unsigned long {
+                            return placement_step::kStepBadRecord;
+                        };
+                    },
+                    Result::kFailed, 2,
+                    "Not captured: the step refused the placement it was given. "
+                    "C:\\ProToolsScrn.grb is unchanged."},
+        OutcomeCase{"ProgramWithoutTheStep",
+                    [](platform::sim::Desktop& d) {
+                        d.elevatedProgram = [](const std::string&) -> unsigned long { return 1; };
+                    },
+                    Result::kFailed, 1,
+                    "Not captured: the step ended with the unexpected code 1. "
+                    "C:\\ProToolsScrn.grb is unchanged."},
+        OutcomeCase{"StepCrashed",
+                    [](platform::sim::Desktop& d) {
+                        d.elevatedProgram = [](const std::string&) -> unsigned long {
+                            return 0xC0000005ul;
+                        };
+                    },
+                    Result::kFailed, 0xC0000005ul,
+                    "Not captured: the step ended with the unexpected code 3221225477. "
+                    "C:\\ProToolsScrn.grb is unchanged."}),
+    RowName<OutcomeCase>);
+
+TEST_F(PlacementStep, AMinimisedOrHiddenWindowIsRefusedBeforeAskingForApproval) {
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
+    struct {
+        std::uint32_t showCmd;
+        const char* message;
+    } const cases[] = {
+        {6, "Not captured: the Pro Tools window is minimised: restore it first, or Kelvara would "
+            "minimise Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged."},
+        {2, "Not captured: the Pro Tools window is minimised: restore it first, or Kelvara would "
+            "minimise Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged."},
+        {0, "Not captured: the Pro Tools window is hidden: show it first, or Kelvara would hide "
+            "Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged."},
+    };
+    for (const auto& c : cases) {
+        placement_step::Outcome outcome = Write(Placement(c.showCmd));
+        EXPECT_EQ(outcome.result, Result::kFailed) << c.showCmd;
+        EXPECT_STREQ(outcome.message, c.message);
+    }
+    EXPECT_EQ(m_desktop.elevatedCalls.size(), 0u) << "approval asked for a record to refuse";
+    EXPECT_EQ(FileContent(), m_oldFile);
+}
+
+} // namespace

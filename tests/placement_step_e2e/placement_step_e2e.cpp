@@ -1,0 +1,247 @@
+// The elevated capture step end to end under Wine: this program is the waiting side (it calls
+// WriteElevated as the settings window does) and step_host.exe the program it starts.
+//   step_writes       the step writes C:\ProToolsScrn.grb, the exact 44 bytes, no temporary left
+//   bad_record_kept   the step started with bad records exits 2 and leaves the old file as it was;
+//                     a minimised window's placement is refused before anything starts
+//   write_fails_kept  over a read-only file the step's exit code carries the reason back
+//   program_missing   a step program that is not there: the system's reason, the file kept
+//
+// usage: placement_step_e2e.exe <case> <step_host.exe>
+// Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/placement_record.h"
+#include "placement_step/placement_step.h"
+#include "tools/testsupport/files.h"
+#include "tools/testsupport/processes.h"
+
+namespace {
+
+using placement_step::Result;
+using testsupport::ReadFileText;
+
+constexpr char kFile[] = "C:\\ProToolsScrn.grb";
+
+int g_failures = 0;
+
+bool Check(bool ok, const std::string& what) {
+    if (!ok) {
+        ++g_failures;
+        std::printf("FAIL: %s\n", what.c_str());
+        std::fflush(stdout);
+    }
+    return ok;
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string text;
+    char two[3];
+    for (unsigned char c : bytes) {
+        std::snprintf(two, sizeof two, "%02X", c);
+        text += two;
+    }
+    return text;
+}
+
+PlacementRecord Placement(unsigned showCmd, int left, int top, int right, int bottom) {
+    PlacementRecord record{};
+    record.length = 44;
+    record.showCmd = showCmd;
+    record.minX = record.minY = record.maxX = record.maxY = -1;
+    record.left = left;
+    record.top = top;
+    record.right = right;
+    record.bottom = bottom;
+    return record;
+}
+
+// The file's bytes for Placement(1, 120, 100, 900, 640) and for Placement(3, -1920, -8, -1,
+// 1040), written out here so that the step's encoding is checked, not repeated.
+const std::string kNormalBytes("\x2C\0\0\0"
+                               "\0\0\0\0"
+                               "\x01\0\0\0"
+                               "\xFF\xFF\xFF\xFF"
+                               "\xFF\xFF\xFF\xFF"
+                               "\xFF\xFF\xFF\xFF"
+                               "\xFF\xFF\xFF\xFF"
+                               "\x78\0\0\0"
+                               "\x64\0\0\0"
+                               "\x84\x03\0\0"
+                               "\x80\x02\0\0",
+                               44);
+const std::string kMaximisedBytes("\x2C\0\0\0"
+                                  "\0\0\0\0"
+                                  "\x03\0\0\0"
+                                  "\xFF\xFF\xFF\xFF"
+                                  "\xFF\xFF\xFF\xFF"
+                                  "\xFF\xFF\xFF\xFF"
+                                  "\xFF\xFF\xFF\xFF"
+                                  "\x80\xF8\xFF\xFF"
+                                  "\xF8\xFF\xFF\xFF"
+                                  "\xFF\xFF\xFF\xFF"
+                                  "\x10\x04\0\0",
+                                  44);
+const std::string kOldBytes(44, '\x07');
+
+// The placement file as the case found it, put back at its end: other suites share the prefix.
+class KeptFile {
+public:
+    KeptFile() : m_existed(testsupport::FileExists(kFile)), m_bytes(ReadFileText(kFile)) {}
+    ~KeptFile() {
+        ::SetFileAttributesA(kFile, FILE_ATTRIBUTE_NORMAL);
+        if (m_existed)
+            testsupport::WriteFileBytes(kFile, m_bytes.data(), m_bytes.size());
+        else
+            ::DeleteFileA(kFile);
+    }
+
+private:
+    bool m_existed;
+    std::string m_bytes;
+};
+
+void PutOldFile() {
+    ::SetFileAttributesA(kFile, FILE_ATTRIBUTE_NORMAL);
+    Check(testsupport::WriteFileBytes(kFile, kOldBytes.data(), kOldBytes.size()),
+          "the old file is written");
+}
+
+void ExpectNoTemporary() {
+    WIN32_FIND_DATAA entry;
+    // The pattern matches the file itself too (a name without a second dot).
+    HANDLE search = ::FindFirstFileA("C:\\ProToolsScrn.grb*", &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        Check(::lstrcmpiA(entry.cFileName, "ProToolsScrn.grb") == 0,
+              std::string("a file is left beside the placement file: ") + entry.cFileName);
+    } while (::FindNextFileA(search, &entry));
+    ::FindClose(search);
+}
+
+void ExpectOutcome(const placement_step::Outcome& outcome, Result result, unsigned long error,
+                   const std::string& message) {
+    Check(outcome.result == result, "outcome " + std::to_string(static_cast<int>(outcome.result)) +
+                                        ", expected " + std::to_string(static_cast<int>(result)) +
+                                        " (" + outcome.message.GetString() + ")");
+    Check(outcome.error == error,
+          "error " + std::to_string(outcome.error) + ", expected " + std::to_string(error));
+    Check(message == outcome.message.GetString(), std::string("message \"") +
+                                                      outcome.message.GetString() +
+                                                      "\", expected \"" + message + "\"");
+}
+
+void StepWrites(const std::string& host) {
+    PutOldFile();
+    struct {
+        PlacementRecord placement;
+        const std::string& bytes;
+    } const rows[] = {{Placement(1, 120, 100, 900, 640), kNormalBytes},
+                      {Placement(3, -1920, -8, -1, 1040), kMaximisedBytes}};
+    for (const auto& row : rows) {
+        placement_step::Outcome outcome =
+            placement_step::WriteElevated(host.c_str(), row.placement, nullptr);
+        ExpectOutcome(outcome, Result::kWritten, 0, "Wrote C:\\ProToolsScrn.grb (44 bytes).");
+        std::string written = ReadFileText(kFile);
+        Check(written == row.bytes,
+              "the file holds " + Hex(written) + ", expected " + Hex(row.bytes));
+        ExpectNoTemporary();
+    }
+}
+
+void BadRecordKept(const std::string& host) {
+    PutOldFile();
+    const std::string good = Hex(kNormalBytes);
+    std::string minimised = kNormalBytes;
+    minimised[8] = 6; // SW_MINIMIZE
+    const std::string refused[] = {
+        "--write-placement",
+        "--write-placement " + good.substr(2),
+        "--write-placement " + Hex(minimised),
+        "--write-placement " + good + " " + good,
+        "--write-placement C:\\Users\\Public\\evil.grb " + good,
+        "--write-placement " + std::string(88, 'Z'),
+    };
+    for (const std::string& arguments : refused) {
+        testsupport::Process step = testsupport::StartProcess(host, arguments);
+        if (!Check(step.Started(), "the step host starts"))
+            return;
+        if (Check(step.WaitExit(30000), "the step ends: " + arguments))
+            Check(step.ExitCode() == 2, "exit code " + std::to_string(step.ExitCode()) +
+                                            ", expected 2, for " + arguments);
+        step.Close();
+        Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged after " + arguments);
+        ExpectNoTemporary();
+    }
+    placement_step::Outcome outcome =
+        placement_step::WriteElevated(host.c_str(), Placement(6, 120, 100, 900, 640), nullptr);
+    ExpectOutcome(outcome, Result::kFailed, 0,
+                  "Not captured: the Pro Tools window is minimised: restore it first, or Kelvara "
+                  "would minimise Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged.");
+    Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged after a minimised window");
+}
+
+void WriteFailsKept(const std::string& host) {
+    PutOldFile();
+    Check(::SetFileAttributesA(kFile, FILE_ATTRIBUTE_READONLY) != 0, "the old file is read-only");
+    placement_step::Outcome outcome =
+        placement_step::WriteElevated(host.c_str(), Placement(1, 120, 100, 900, 640), nullptr);
+    ExpectOutcome(outcome, Result::kFailed, 19,
+                  "Not captured: cannot write it: the file is read-only; clear its read-only "
+                  "attribute first. C:\\ProToolsScrn.grb is unchanged.");
+    Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged");
+    ExpectNoTemporary();
+}
+
+void ProgramMissing(const std::string&) {
+    PutOldFile();
+    placement_step::Outcome outcome = placement_step::WriteElevated(
+        "C:\\no-such-folder\\KelvaraSettings.exe", Placement(1, 120, 100, 900, 640), nullptr);
+    Check(outcome.result == Result::kFailed, "the start failed");
+    Check(outcome.error == ERROR_PATH_NOT_FOUND,
+          "error " + std::to_string(outcome.error) + ", expected 3 (path not found)");
+    std::string message = outcome.message.GetString();
+    const std::string start = "Cannot start the step that writes C:\\ProToolsScrn.grb as "
+                              "administrator: ";
+    const std::string end = " C:\\ProToolsScrn.grb is unchanged.";
+    // Between them, the system's own words, whatever they are in this Windows (or Wine).
+    Check(message.size() > start.size() + end.size() + 1 &&
+              message.compare(0, start.size(), start) == 0 &&
+              message.compare(message.size() - end.size(), end.size(), end) == 0,
+          "message \"" + message + "\"");
+    Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: placement_step_e2e <case> <step_host.exe>\n");
+        return 2;
+    }
+    std::string name = argv[1];
+    std::string host = testsupport::WindowsPath(argv[2]);
+    struct {
+        const char* name;
+        void (*run)(const std::string& host);
+    } const cases[] = {{"step_writes", StepWrites},
+                       {"bad_record_kept", BadRecordKept},
+                       {"write_fails_kept", WriteFailsKept},
+                       {"program_missing", ProgramMissing}};
+    for (const auto& c : cases) {
+        if (name != c.name)
+            continue;
+        {
+            KeptFile kept;
+            c.run(host);
+        }
+        std::printf("%s: %s\n", c.name, g_failures ? "FAILED" : "passed");
+        return g_failures ? 1 : 0;
+    }
+    std::fprintf(stderr, "unknown case %s\n", name.c_str());
+    return 2;
+}
