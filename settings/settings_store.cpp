@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include "settings/policy.h"
 #include "settings/value_decode.h"
 
 #include <cstdlib>
@@ -21,8 +22,44 @@ bool SettingsStore::OpenSection(const char* section, platform::registry::Key* ke
            application.Create(vendor, m_strApplication) && key->Create(application, section);
 }
 
+namespace {
+
+CString ServedKey(const char* section, const char* name) {
+    return CString("\n") + section + "\\" + name + "\n";
+}
+
+} // namespace
+
+void SettingsStore::NoteServedFromPolicy(const char* section, const char* name) const {
+    if (!ServedFromPolicy(section, name))
+        m_strServedFromPolicy += ServedKey(section, name);
+}
+
+bool SettingsStore::ServedFromPolicy(const char* section, const char* name) const {
+    return std::strstr(m_strServedFromPolicy.GetString(), ServedKey(section, name)) != nullptr;
+}
+
+bool SettingsStore::InPolicyString(const char* section, const char* name) const {
+    CString ignored;
+    return ServedFromPolicy(section, name) ||
+           (m_bRootSet &&
+            settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, &ignored));
+}
+
+bool SettingsStore::InPolicyInt(const char* section, const char* name) const {
+    unsigned ignored = 0;
+    return ServedFromPolicy(section, name) ||
+           (m_bRootSet &&
+            settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, &ignored));
+}
+
 SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char* name,
                                                 CString* value) const {
+    if (m_bRootSet &&
+        settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, value)) {
+        NoteServedFromPolicy(section, name);
+        return Lookup::kStored;
+    }
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
@@ -31,6 +68,11 @@ SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char*
 
 SettingsStore::Lookup SettingsStore::ReadInt(const char* section, const char* name,
                                              unsigned* value) const {
+    if (m_bRootSet &&
+        settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, value)) {
+        NoteServedFromPolicy(section, name);
+        return Lookup::kStored;
+    }
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
@@ -50,6 +92,8 @@ unsigned SettingsStore::GetInt(const char* section, const char* name, unsigned d
 }
 
 bool SettingsStore::WriteString(const char* section, const char* name, const char* value) const {
+    if (InPolicyString(section, name))
+        return true;
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return false;
@@ -58,6 +102,8 @@ bool SettingsStore::WriteString(const char* section, const char* name, const cha
 }
 
 bool SettingsStore::WriteInt(const char* section, const char* name, unsigned value) const {
+    if (InPolicyInt(section, name))
+        return true;
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return false;

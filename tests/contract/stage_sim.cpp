@@ -48,6 +48,10 @@ std::string Stage::ProgramThatExits() {
     return program;
 }
 
+void Stage::WriteMachineDword(const std::string& keyPath, const char* name, std::uint32_t value) {
+    m_backend->desktop.SetMachineDword(keyPath, name, value);
+}
+
 UINT Stage::DialogTemplate() {
     using platform::sim::ControlKind;
     m_backend->desktop.templates[IDD_CONTRACT] =
