@@ -11,6 +11,7 @@ namespace platform::sim {
 class Session {
 public:
     std::string modulePath = "C:\\Program.exe";
+    std::vector<std::string> commandWords; // after the program's name
     int codePage = 1252;                   // 1252 (single-byte) or 932 (double-byte)
     std::set<std::string> heldLocks;       // session-wide named locks held now, by any process
     std::vector<std::string> lockRequests; // every lock the program asked for, in order
