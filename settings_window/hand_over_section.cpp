@@ -38,6 +38,17 @@ CRect NormalRect(const PlacementRecord& record) {
     return CRect{record.left, record.top, record.right, record.bottom};
 }
 
+// The strip at the top of a rectangle that one line of a label takes, so that labels of
+// rectangles drawn over each other rarely meet.
+constexpr int kLabelHeight = 18;
+
+CRect TopLine(const CRect& rect) {
+    CRect line = rect;
+    if (line.Height() > 2 * kLabelHeight)
+        line.bottom = line.top + kLabelHeight;
+    return line;
+}
+
 CRect Inset(const CRect& rect, int by) {
     return CRect{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
 }
@@ -120,20 +131,21 @@ void CSettingsDlg::PaintPicture(CPaintDC& dc) {
         dc.FillSolidRect(picture.works[i], kWorkArea);
         dc.FrameRect(picture.monitors[i], kMonitorEdge);
         if (i == picture.primary)
-            dc.TextInRect(picture.works[i], "Primary");
+            dc.TextInRect(TopLine(picture.works[i]), "Primary");
     }
     if (picture.hasCurrent) {
         dc.FrameRect(picture.current, kCurrentEdge);
         dc.FrameRect(Inset(picture.current, 1), kCurrentEdge);
         CRect label = picture.current;
-        label.top = label.bottom - (label.Height() > 40 ? 20 : label.Height());
+        label.top =
+            label.bottom - (label.Height() > 2 * kLabelHeight ? kLabelHeight : label.Height());
         dc.TextInRect(label, "Pro Tools now");
     }
     if (picture.hasStored) {
         std::uint32_t edge = picture.storedOnMonitor ? kStoredEdge : kOffMonitorEdge;
         dc.FrameRect(picture.stored, edge);
         dc.FrameRect(Inset(picture.stored, 1), edge);
-        dc.TextInRect(picture.stored, picture.storedOnMonitor ? "Stored" : "Stored: off-screen");
+        dc.TextInRect(picture.stored, picture.storedOnMonitor ? "Stored" : "Off-screen");
     }
 }
 

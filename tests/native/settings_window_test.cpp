@@ -488,7 +488,7 @@ TEST_F(SettingsWindow, PictureDrawsMonitorsTheStoredRectangleAndProToolsInThePic
         if (drawn.kind == platform::sim::Drawn::kFrame)
             ++frames;
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"Primary", "Pro Tools now", "Stored: off-screen"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Primary", "Pro Tools now", "Off-screen"}));
     EXPECT_EQ(frames, 2 + 2 + 2); // two monitors; the window and the stored rectangle, doubled
 }
 
