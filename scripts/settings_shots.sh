@@ -67,3 +67,9 @@ shoot 03-stored-on-no-monitor
 rm -f "$WINEPREFIX/drive_c/ProToolsScrn.grb"
 "$wine" reg add "$key" /v "Program Delay" /t REG_SZ /d five /f </dev/null >/dev/null 2>&1
 shoot 04-no-file-wrong-type
+# The same window at 150% and 200%: the template grows with the font, the picture with it.
+for dpi in 144 192; do
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f \
+        </dev/null >/dev/null 2>&1
+    shoot "05-at-$((dpi * 100 / 96))-percent"
+done

@@ -56,7 +56,9 @@ BOOL CSettingsDlg::OnInitDialog() {
     ReadPlacementState();
     WatchProTools();
     SetTimer(TIMER_WATCH, kWatchInterval);
-    return TRUE;
+    // The field a set-up changes most; the path above it is there to be read.
+    GotoDlgCtrl(IDC_DELAY);
+    return FALSE;
 }
 
 // Reads without creating a key: opening the window and leaving it with Cancel writes nothing.

@@ -317,6 +317,8 @@ TEST_F(SettingsWindow, ShowsTheStoredProgramItsEditionAndWindow) {
     EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
     EXPECT_NE(Text(IDC_PROGRAM_STATE).find("There: Kelvara starts"), std::string::npos);
     EXPECT_NE(Text(IDC_EDITION).find("DigiAppWndClass"), std::string::npos) << Text(IDC_EDITION);
+    // The keyboard starts in the delay box, so the window's keys work from the first one.
+    EXPECT_EQ(Dialog().focusedId, IDC_DELAY);
 }
 
 TEST_F(SettingsWindow, ShowsProToolsLeWhenOnlyItStandsBesideTheStoredName) {
