@@ -6,13 +6,6 @@
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
 
-namespace {
-
-constexpr UINT kBrowseFlags = 0x100C; // file must exist, no change of folder, no read-only box
-constexpr const char kBrowseFilter[] = "Executable Files (*.exe)|*.exe|All Files (*.*)|*.*||";
-
-} // namespace
-
 void CLauncherDlg::OnSelchangeVersion() {
     m_nVersion = m_cboVersion.GetCurSel();
     m_strExeName = m_nVersion == 0 ? m_strProToolsExe : m_strProToolsLeExe;

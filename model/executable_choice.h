@@ -5,6 +5,11 @@
 #include "platform/cstring.h"
 #include "platform/path_kind.h"
 
+// The Browse dialog that offers the files: the file must exist, the current folder stays, no
+// read-only box; executables first.
+constexpr unsigned kBrowseFlags = 0x100C;
+constexpr const char kBrowseFilter[] = "Executable Files (*.exe)|*.exe|All Files (*.*)|*.*||";
+
 enum class ExecutableCheck { kAccepted, kMissing, kFolder, kNotProTools };
 
 // Accepted: an existing file whose name is one of the editions' executables, any letter case. A

@@ -23,6 +23,10 @@ public:
     int DoModal();
     void EndDialog(int result);
     HWND GetDlgItem(int id) const;
+    // Moves the keyboard focus to a control, as the Tab key would.
+    void GotoDlgCtrl(int id);
+    // Where a control lies in the dialog's client area, in pixels.
+    CRect GetItemRect(int id) const;
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     // The window that owns the modal dialog: its parent, else the application's main window.
     HWND ModalOwner() const;
@@ -61,4 +65,4 @@ private:
 };
 
 // Notification codes the program reacts to.
-enum NotifyCode : UINT { kBnClicked = 0, kCbnSelChange = 1 };
+enum NotifyCode : UINT { kBnClicked = 0, kCbnSelChange = 1, kEnChange = 0x300 };

@@ -1,4 +1,4 @@
-// CFileDialog: the common open-file dialog.
+// CFileDialog: the common open-file or save-file dialog.
 #pragma once
 
 #include "platform/cstring.h"

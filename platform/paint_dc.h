@@ -1,6 +1,8 @@
 // CPaintDC: BeginPaint and EndPaint around one WM_PAINT.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/wnd.h"
 
 class CPaintDC {
@@ -13,6 +15,12 @@ public:
     // Sends the window WM_ICONERASEBKGND with this device context.
     void EraseIconBackground();
     void DrawIcon(int x, int y, HICON icon);
+    // Colours are 0x00BBGGRR, as Win32's COLORREF.
+    void FillSolidRect(const CRect& rect, std::uint32_t color);
+    // A one-pixel outline just inside the rectangle.
+    void FrameRect(const CRect& rect, std::uint32_t color);
+    // One line of text in the window's own font, centred in the rectangle, on no background.
+    void TextInRect(const CRect& rect, const char* text);
 
     CWnd* m_pWnd;
     void* m_hDC = nullptr;

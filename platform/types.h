@@ -34,6 +34,7 @@ enum MessageBoxStyle : unsigned {
     kMbOk = 0x0,
     kMbIconStop = 0x10,
     kMbIconExclamation = 0x30,
+    kMbIconInformation = 0x40,
 };
 
 // Show commands and menu flags, under names of our own so they never meet the Windows macros.

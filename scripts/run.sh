@@ -4,6 +4,8 @@
 # a DISPLAY it runs under its own Xvfb and saves a screenshot of every phase.
 #   scripts/run.sh [--maximize]   run (with "Maximize" on and a placement file)
 #   scripts/run.sh --stop         stop what a run left running (the stand-in, Wine, Xvfb)
+#   scripts/run.sh --settings     KelvaraSettings with the stand-in and a placement: a screenshot
+#                                 of each state of its window (scripts/settings_shots.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -11,6 +13,9 @@ state="$root/build/run"
 build="$root/build/win64"
 keeper="$build/tools/keeper.exe"
 
+if [ "${1:-}" = "--settings" ]; then
+    exec bash scripts/settings_shots.sh
+fi
 if [ "${1:-}" = "--stop" ]; then
     [ -f "$state/e2e.env" ] && bash tests/e2e/cleanup.sh "$state" "$keeper"
     exit 0

@@ -6,6 +6,7 @@
 #include "platform/sim/desktop.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -22,6 +23,7 @@ platform::sim::DialogRecord FromTemplate(UINT templateId,
         control.kind = item.kind;
         control.tabStop = item.tabStop;
         control.text = item.text;
+        control.rect = item.rect;
         record.controls.push_back(control);
     }
     return record;
@@ -64,6 +66,38 @@ void TypeKey(CDialog& dialog, platform::sim::DialogRecord& record, int key) {
     }
 }
 
+// An up-down control with an automatic, integer-setting buddy (the control before it in the
+// template): a click on an arrow steps the buddy's number within the range; a buddy that holds no
+// number starts from the range's low end.
+void SpinBuddy(CDialog& dialog, platform::sim::DialogRecord& record,
+               const platform::sim::Control* spin, int step) {
+    if (!Usable(spin) || spin->kind != platform::sim::ControlKind::kSpin)
+        return;
+    platform::sim::Control* buddy = nullptr;
+    for (platform::sim::Control& control : record.controls) {
+        if (&control == spin)
+            break;
+        buddy = &control;
+    }
+    if (!buddy || buddy->kind != platform::sim::ControlKind::kEdit)
+        return;
+    long value = spin->rangeLow;
+    const std::string& text = buddy->text;
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
+        text.size() < 10)
+        value = std::stol(text);
+    value += step;
+    if (value > spin->rangeHigh)
+        value = spin->rangeHigh;
+    if (value < spin->rangeLow)
+        value = spin->rangeLow;
+    std::string next = std::to_string(value);
+    if (next == buddy->text)
+        return; // at the end of the range nothing changes, and nothing is told
+    buddy->text = next;
+    dialog.OnCommand(static_cast<UINT>(buddy->id), kEnChange);
+}
+
 void RunUserAction(CDialog& dialog, platform::sim::DialogRecord& record, const Event& event) {
     platform::sim::Control* control = record.Find(event.control);
     switch (event.action) {
@@ -75,7 +109,12 @@ void RunUserAction(CDialog& dialog, platform::sim::DialogRecord& record, const E
             record.focusedId = control->id;
         break;
     case platform::sim::Action::kClick:
-        if (Usable(control) && control->kind == platform::sim::ControlKind::kButton) {
+        if (Usable(control) && control->kind == platform::sim::ControlKind::kCheckBox) {
+            // An automatic check box turns over, takes the focus and tells its dialog.
+            control->checked = !control->checked;
+            record.focusedId = control->id;
+            dialog.OnCommand(static_cast<UINT>(control->id), kBnClicked);
+        } else if (Usable(control) && control->kind == platform::sim::ControlKind::kButton) {
             record.focusedId = control->id; // a clicked push button takes the focus
             PressButton(dialog, control->id);
         }
@@ -87,6 +126,16 @@ void RunUserAction(CDialog& dialog, platform::sim::DialogRecord& record, const E
             control->selection = event.arg;
             dialog.OnCommand(static_cast<UINT>(control->id), kCbnSelChange);
         }
+        break;
+    case platform::sim::Action::kType:
+        if (Usable(control) && control->kind == platform::sim::ControlKind::kEdit) {
+            record.focusedId = control->id;
+            control->text = platform::sim::TheClock().TypedText(event.arg);
+            dialog.OnCommand(static_cast<UINT>(control->id), kEnChange);
+        }
+        break;
+    case platform::sim::Action::kSpin:
+        SpinBuddy(dialog, record, control, event.arg);
         break;
     case platform::sim::Action::kSysCommand:
         dialog.OnSysCommand(static_cast<UINT>(event.arg), 0);
@@ -245,4 +294,16 @@ HWND CDialog::GetDlgItem(int id) const {
             return reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(m_hWnd) + i + 1);
     }
     return nullptr;
+}
+
+CRect CDialog::GetItemRect(int id) const {
+    platform::sim::DialogRecord* record = platform::sim::TheScreen().DialogOf(m_hWnd);
+    const platform::sim::Control* control = record ? record->Find(id) : nullptr;
+    return control ? control->rect : CRect{};
+}
+
+void CDialog::GotoDlgCtrl(int id) {
+    platform::sim::DialogRecord* record = platform::sim::TheScreen().DialogOf(m_hWnd);
+    if (record && Usable(record->Find(id)))
+        record->focusedId = id;
 }

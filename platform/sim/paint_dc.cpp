@@ -22,3 +22,15 @@ void CPaintDC::EraseIconBackground() {
 void CPaintDC::DrawIcon(int x, int y, HICON) {
     Screen().drawnIcons.emplace_back(x, y);
 }
+
+void CPaintDC::FillSolidRect(const CRect& rect, std::uint32_t color) {
+    Screen().drawing.push_back(platform::sim::Drawn{platform::sim::Drawn::kFill, rect, color, ""});
+}
+
+void CPaintDC::FrameRect(const CRect& rect, std::uint32_t color) {
+    Screen().drawing.push_back(platform::sim::Drawn{platform::sim::Drawn::kFrame, rect, color, ""});
+}
+
+void CPaintDC::TextInRect(const CRect& rect, const char* text) {
+    Screen().drawing.push_back(platform::sim::Drawn{platform::sim::Drawn::kText, rect, 0, text});
+}

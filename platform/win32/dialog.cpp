@@ -40,7 +40,8 @@ void CentreWindow(HWND window, HWND owner) {
     ::SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-static_assert(BN_CLICKED == kBnClicked && CBN_SELCHANGE == kCbnSelChange, "notify codes differ");
+static_assert(BN_CLICKED == kBnClicked && CBN_SELCHANGE == kCbnSelChange && EN_CHANGE == kEnChange,
+              "notify codes differ");
 
 INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(window, DWLP_USER));
@@ -115,4 +116,17 @@ void CDialog::FocusDialogItself() {
 
 HWND CDialog::GetDlgItem(int id) const {
     return ::GetDlgItem(m_hWnd, id);
+}
+
+CRect CDialog::GetItemRect(int id) const {
+    RECT rect{};
+    HWND item = ::GetDlgItem(m_hWnd, id);
+    if (item && ::GetWindowRect(item, &rect))
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+    return CRect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+void CDialog::GotoDlgCtrl(int id) {
+    if (HWND item = ::GetDlgItem(m_hWnd, id))
+        ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
 }

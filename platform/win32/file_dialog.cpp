@@ -1,4 +1,4 @@
-// The common open-file dialog on Win32.
+// The common open-file and save-file dialogs on Win32.
 #include "platform/win32/win32_api.h"
 
 #include <commdlg.h>
@@ -7,12 +7,12 @@
 
 namespace {
 
-using GetOpenFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEA);
+using GetFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEA);
 
 // The common dialog library is loaded only when the dialog is wanted: most runs never browse, and
 // loading it (with the printing support it pulls in) costs start-up time and memory. It is loaded
 // by its full path in the system folder, never from the program's own folder.
-GetOpenFileNameFn LoadGetOpenFileName() {
+GetFileNameFn LoadGetFileName(const char* function) {
     char path[MAX_PATH];
     UINT length = ::GetSystemDirectoryA(path, MAX_PATH);
     const char name[] = "\\comdlg32.dll";
@@ -22,8 +22,8 @@ GetOpenFileNameFn LoadGetOpenFileName() {
     HMODULE library = ::LoadLibraryA(path);
     if (!library)
         return nullptr;
-    return reinterpret_cast<GetOpenFileNameFn>(
-        reinterpret_cast<void*>(::GetProcAddress(library, "GetOpenFileNameA")));
+    return reinterpret_cast<GetFileNameFn>(
+        reinterpret_cast<void*>(::GetProcAddress(library, function)));
 }
 
 } // namespace
@@ -47,8 +47,9 @@ int CFileDialog::DoModal() {
     ofn.nMaxFile = sizeof path;
     ofn.lpstrDefExt = m_strDefExt.IsEmpty() ? nullptr : m_strDefExt.GetString();
     ofn.Flags = m_nFlags | OFN_EXPLORER;
-    GetOpenFileNameFn getOpenFileName = LoadGetOpenFileName();
-    if (!getOpenFileName || !getOpenFileName(&ofn))
+    GetFileNameFn getFileName =
+        LoadGetFileName(m_bOpenFileDialog ? "GetOpenFileNameA" : "GetSaveFileNameA");
+    if (!getFileName || !getFileName(&ofn))
         return IDCANCEL; // not shown, or cancelled
     // The library stays loaded: the dialog may be wanted again, and the process is short-lived.
     m_strPathName = path;

@@ -20,3 +20,33 @@ void CPaintDC::EraseIconBackground() {
 void CPaintDC::DrawIcon(int x, int y, HICON icon) {
     ::DrawIcon(static_cast<HDC>(m_hDC), x, y, icon);
 }
+
+void CPaintDC::FillSolidRect(const CRect& rect, std::uint32_t color) {
+    RECT area{rect.left, rect.top, rect.right, rect.bottom};
+    HBRUSH brush = ::CreateSolidBrush(color);
+    if (!brush)
+        return;
+    ::FillRect(static_cast<HDC>(m_hDC), &area, brush);
+    ::DeleteObject(brush);
+}
+
+void CPaintDC::FrameRect(const CRect& rect, std::uint32_t color) {
+    RECT area{rect.left, rect.top, rect.right, rect.bottom};
+    HBRUSH brush = ::CreateSolidBrush(color);
+    if (!brush)
+        return;
+    ::FrameRect(static_cast<HDC>(m_hDC), &area, brush);
+    ::DeleteObject(brush);
+}
+
+void CPaintDC::TextInRect(const CRect& rect, const char* text) {
+    HDC dc = static_cast<HDC>(m_hDC);
+    RECT area{rect.left, rect.top, rect.right, rect.bottom};
+    auto font = reinterpret_cast<HFONT>(::SendMessageA(m_pWnd->m_hWnd, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font ? ::SelectObject(dc, font) : nullptr;
+    int mode = ::SetBkMode(dc, TRANSPARENT);
+    ::DrawTextA(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    ::SetBkMode(dc, mode);
+    if (previous)
+        ::SelectObject(dc, previous);
+}

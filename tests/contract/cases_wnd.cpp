@@ -1,5 +1,7 @@
-// platform/wnd.h and platform/window_placement.h: finding another program's window by its class,
-// and the placement a live window reports.
+// platform/wnd.h, platform/window_placement.h and platform/monitors.h: finding another program's
+// window by its class, the placement a live window reports, and the display's monitors.
+#include "platform/dpi_scope.h"
+#include "platform/monitors.h"
 #include "platform/window_placement.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
@@ -39,6 +41,31 @@ void NormalPlacement(Stage& stage, Check& check) {
     PlacementReported(stage, check, Shown::kNormal, 1);
 }
 
+// Win32 puts the primary monitor's top-left corner at the origin; every monitor's work area lies
+// within it; the same monitors come inside a DpiUnawareScope.
+void MonitorsWithOnePrimaryAtTheOrigin(Stage&, Check& check) {
+    MonitorArea monitors[8];
+    int count = platform::EnumerateMonitors(monitors, 8);
+    check.True("at least one monitor", count >= 1);
+    int primaries = 0;
+    for (int i = 0; i < count && i < 8; ++i) {
+        const MonitorArea& m = monitors[i];
+        if (m.primary) {
+            ++primaries;
+            check.Equal("primary left", m.monitor.left, 0);
+            check.Equal("primary top", m.monitor.top, 0);
+        }
+        check.True("work area inside the monitor",
+                   m.work.left >= m.monitor.left && m.work.top >= m.monitor.top &&
+                       m.work.right <= m.monitor.right && m.work.bottom <= m.monitor.bottom &&
+                       m.work.Width() > 0 && m.work.Height() > 0);
+    }
+    check.Equal("primary monitors", primaries, 1);
+    platform::DpiUnawareScope unaware;
+    check.Equal("monitors seen unaware of scaling", platform::EnumerateMonitors(monitors, 8),
+                count);
+}
+
 } // namespace
 
 const std::vector<Case>& WndCases() {
@@ -47,6 +74,8 @@ const std::vector<Case>& WndCases() {
         {"window_placement.h", "MinimisedPlacement", nullptr, MinimisedPlacement},
         {"window_placement.h", "HiddenPlacement", nullptr, HiddenPlacement},
         {"window_placement.h", "NormalPlacement", nullptr, NormalPlacement},
+        {"monitors.h", "MonitorsWithOnePrimaryAtTheOrigin", nullptr,
+         MonitorsWithOnePrimaryAtTheOrigin},
     };
     return kCases;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/types.h"
@@ -25,7 +26,9 @@ enum class Action {
     kSysCommand, // a system menu command
     kPaint,
     kQueryDragIcon,
-    kClose // the window's close request
+    kClose, // the window's close request
+    kType,  // replaces an edit box's text with a typed one (arg: its index in TypedTexts)
+    kSpin,  // one click on an up-down control's arrow (arg: +1 up, -1 down)
 };
 
 class Clock {
@@ -50,6 +53,15 @@ public:
     void SelectRow(Millis time, int control, int row) {
         At(time, Action::kSelectRow, control, row);
     }
+    // Types text into an edit box, replacing what it held, as selecting all and typing does.
+    void Type(Millis time, int control, const char* text) {
+        m_typed.emplace_back(text);
+        At(time, Action::kType, control, static_cast<int>(m_typed.size()) - 1);
+    }
+    void Spin(Millis time, int control, int step) { At(time, Action::kSpin, control, step); }
+    const std::string& TypedText(int index) const {
+        return m_typed[static_cast<std::size_t>(index)];
+    }
     // Modal loops stop here if their dialog has not ended; the dialog then counts as still open.
     Millis deadline = Millis{10} * 60 * 1000;
 
@@ -66,6 +78,7 @@ public:
 
 private:
     std::vector<Event> m_events;
+    std::vector<std::string> m_typed;
     long m_sequence = 0;
     Millis m_now = 0;
 };

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/monitors.h"
 #include "platform/sim/desktop/clock.h"
 
 class CDialog;
@@ -34,6 +35,7 @@ struct FileDialogShown {
     std::string filter; // zero bytes as they are passed to Win32
     UINT flags;
     HWND owner;
+    bool open; // an open-file dialog, else a save-file one
 };
 
 struct FileDialogAnswer {
@@ -46,7 +48,15 @@ struct CaptionChange {
     std::string text;
 };
 
-enum class ControlKind { kStatic, kButton, kComboBox };
+enum class ControlKind { kStatic, kButton, kComboBox, kCheckBox, kEdit, kSpin };
+
+// Something the program drew while painting.
+struct Drawn {
+    enum Kind { kFill, kFrame, kText } kind;
+    CRect rect;
+    std::uint32_t color; // 0x00BBGGRR; 0 for text
+    std::string text;
+};
 
 // A control as a dialog template declares it.
 struct ControlTemplate {
@@ -54,6 +64,7 @@ struct ControlTemplate {
     ControlKind kind;
     std::string text;
     bool tabStop = false;
+    CRect rect{}; // where it lies in the dialog's client area
 };
 
 // What the resource script declares of a dialog, as far as the program addresses it.
@@ -76,6 +87,11 @@ struct Control {
     std::vector<std::string> items; // combo box rows
     int selection = -1;
     int redraws = 0;
+    CRect rect{};
+    bool checked = false; // a check box
+    bool shield = false;  // a push button showing the administrator shield
+    int rangeLow = 0;     // an up-down control's range; its buddy is the control before it
+    int rangeHigh = 100;
 };
 
 struct TimerCall {
@@ -137,6 +153,9 @@ public:
     bool hasSystemMenu = true;
     bool iconic = false;
     CRect clientRect{0, 0, 36, 36};
+    // The display's monitors in its own pixels; a thread inside a DpiUnawareScope sees them
+    // scaled to 96 DPI.
+    std::vector<MonitorArea> monitors{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}};
     int iconWidth = 32;
     int iconHeight = 32;
 
@@ -151,6 +170,7 @@ public:
     std::vector<MessageBoxShown> messageBoxes;
     std::vector<HWND> broughtToFront; // windows of other processes brought to the front
     std::vector<std::pair<int, int>> drawnIcons;
+    std::vector<Drawn> drawing; // every shape and text painted, in order
     int iconBackgroundErases = 0;
     std::vector<HCURSOR> dragIcons;
     int keysLost = 0; // keys typed while nothing in the active dialog had the focus

@@ -12,6 +12,7 @@ class Session {
 public:
     std::string modulePath = "C:\\Program.exe";
     std::string localAppData = "C:\\Users\\Studio\\AppData\\Local"; // empty: none named
+    std::vector<std::string> commandWords; // after the program's name
     int codePage = 1252;                   // 1252 (single-byte) or 932 (double-byte)
     std::set<std::string> heldLocks;       // session-wide named locks held now, by any process
     std::vector<std::string> lockRequests; // every lock the program asked for, in order

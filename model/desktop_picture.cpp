@@ -1,0 +1,132 @@
+#include "model/desktop_picture.h"
+
+#include <cstdint>
+
+namespace {
+
+std::int64_t OverlapArea(const CRect& a, const CRect& b) {
+    std::int64_t width =
+        std::int64_t{a.right < b.right ? a.right : b.right} - (a.left > b.left ? a.left : b.left);
+    std::int64_t height =
+        std::int64_t{a.bottom < b.bottom ? a.bottom : b.bottom} - (a.top > b.top ? a.top : b.top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+void Include(CRect* bounds, bool* any, const CRect& rect) {
+    if (!*any) {
+        *bounds = rect;
+        *any = true;
+        return;
+    }
+    if (rect.left < bounds->left)
+        bounds->left = rect.left;
+    if (rect.top < bounds->top)
+        bounds->top = rect.top;
+    if (rect.right > bounds->right)
+        bounds->right = rect.right;
+    if (rect.bottom > bounds->bottom)
+        bounds->bottom = rect.bottom;
+}
+
+// Maps desktop coordinates into the canvas: scaled by num/den, then moved so that the desktop's
+// bounds are centred.
+struct Mapping {
+    std::int64_t num = 1;
+    std::int64_t den = 1;
+    CRect bounds;
+    int originX = 0;
+    int originY = 0;
+
+    int X(int x) const {
+        return originX + static_cast<int>((x - std::int64_t{bounds.left}) * num / den);
+    }
+    int Y(int y) const {
+        return originY + static_cast<int>((y - std::int64_t{bounds.top}) * num / den);
+    }
+    CRect Map(const CRect& r) const { return CRect{X(r.left), Y(r.top), X(r.right), Y(r.bottom)}; }
+};
+
+Mapping MappingFor(const CRect& bounds, const CRect& canvas) {
+    Mapping m;
+    m.bounds = bounds;
+    std::int64_t width = bounds.Width() > 0 ? bounds.Width() : 1;
+    std::int64_t height = bounds.Height() > 0 ? bounds.Height() : 1;
+    std::int64_t canvasWidth = canvas.Width() > 0 ? canvas.Width() : 0;
+    std::int64_t canvasHeight = canvas.Height() > 0 ? canvas.Height() : 0;
+    // The smaller of the two scales, compared without division: width-bound or height-bound.
+    if (canvasWidth * height <= canvasHeight * width) {
+        m.num = canvasWidth;
+        m.den = width;
+    } else {
+        m.num = canvasHeight;
+        m.den = height;
+    }
+    m.originX = canvas.left + static_cast<int>((canvasWidth - width * m.num / m.den) / 2);
+    m.originY = canvas.top + static_cast<int>((canvasHeight - height * m.num / m.den) / 2);
+    return m;
+}
+
+} // namespace
+
+CRect WorkspaceToScreen(const CRect& normal, const MonitorArea* monitors, int count,
+                        bool* onMonitor) {
+    int best = -1;
+    std::int64_t bestArea = 0;
+    int primary = count > 0 ? 0 : -1;
+    for (int i = 0; i < count; ++i) {
+        if (monitors[i].primary)
+            primary = i;
+        std::int64_t area = OverlapArea(normal, monitors[i].monitor);
+        if (area > bestArea) {
+            bestArea = area;
+            best = i;
+        }
+    }
+    if (onMonitor)
+        *onMonitor = best >= 0;
+    int chosen = best >= 0 ? best : primary;
+    if (chosen < 0)
+        return normal;
+    int dx = monitors[chosen].work.left - monitors[chosen].monitor.left;
+    int dy = monitors[chosen].work.top - monitors[chosen].monitor.top;
+    return CRect{normal.left + dx, normal.top + dy, normal.right + dx, normal.bottom + dy};
+}
+
+DesktopPicture DrawDesktopPicture(const MonitorArea* monitors, int count, const CRect* stored,
+                                  const CRect* current, const CRect& canvas) {
+    DesktopPicture picture;
+    picture.count = count < kMaxPictureMonitors ? (count > 0 ? count : 0) : kMaxPictureMonitors;
+    CRect bounds;
+    bool any = false;
+    for (int i = 0; i < picture.count; ++i)
+        Include(&bounds, &any, monitors[i].monitor);
+    CRect storedOnScreen;
+    if (stored) {
+        storedOnScreen =
+            WorkspaceToScreen(*stored, monitors, picture.count, &picture.storedOnMonitor);
+        Include(&bounds, &any, storedOnScreen);
+    }
+    CRect currentOnScreen;
+    if (current) {
+        currentOnScreen = WorkspaceToScreen(*current, monitors, picture.count);
+        Include(&bounds, &any, currentOnScreen);
+    }
+    if (!any)
+        return picture;
+    Mapping mapping = MappingFor(bounds, canvas);
+    for (int i = 0; i < picture.count; ++i) {
+        picture.monitors[i] = mapping.Map(monitors[i].monitor);
+        picture.works[i] = mapping.Map(monitors[i].work);
+        if (monitors[i].primary && picture.primary < 0)
+            picture.primary = i;
+    }
+    if (stored) {
+        picture.hasStored = true;
+        picture.stored = mapping.Map(storedOnScreen);
+    }
+    if (current) {
+        picture.hasCurrent = true;
+        picture.current = mapping.Map(currentOnScreen);
+    }
+    return picture;
+}

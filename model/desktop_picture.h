@@ -1,0 +1,34 @@
+// The picture of this machine's desktop in the settings window: monitors and window rectangles,
+// scaled into the area the picture is drawn in. Monitors and rectangles come in the pixels the
+// placement file is written in (96-DPI).
+#pragma once
+
+#include "platform/monitors.h"
+#include "platform/types.h"
+
+constexpr int kMaxPictureMonitors = 16;
+
+struct DesktopPicture {
+    int count = 0; // monitors drawn; those past kMaxPictureMonitors are left out
+    CRect monitors[kMaxPictureMonitors];
+    CRect works[kMaxPictureMonitors];
+    int primary = -1; // index of the primary monitor, -1 when none is marked
+    bool hasStored = false;
+    CRect stored;                // the stored normal rectangle, where Windows would first put it
+    bool storedOnMonitor = true; // false: it touches no monitor, and Windows moves it onto one
+    bool hasCurrent = false;
+    CRect current; // the Pro Tools window where it is now
+};
+
+// A normal rectangle as a placement holds it (workspace coordinates: relative to the work area
+// of the monitor it lies on) turned into screen coordinates. The monitor is the one it overlaps
+// most, the primary one when it overlaps none. onMonitor, when given, tells whether it overlaps
+// any.
+CRect WorkspaceToScreen(const CRect& normal, const MonitorArea* monitors, int count,
+                        bool* onMonitor = nullptr);
+
+// Scales the monitors and the rectangles (null when there is none; in workspace coordinates, as
+// the placement file holds them) into canvas, keeping their proportions and centring them. The
+// scale is chosen so that everything given fits, a rectangle off every monitor included.
+DesktopPicture DrawDesktopPicture(const MonitorArea* monitors, int count, const CRect* stored,
+                                  const CRect* current, const CRect& canvas);

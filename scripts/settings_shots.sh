@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# KelvaraSettings under Wine on a ready-made desktop, one screenshot per state of its window:
+#   1. the stand-in Pro Tools running and a placement stored (Capture enabled, both drawn),
+#   2. no Pro Tools (Capture disabled),
+#   3. a stored rectangle on no monitor (drawn where it is, flagged),
+#   4. no placement file, and values of the wrong type.
+# Run through scripts/run.sh --settings. The screenshots go to build/run-settings/screenshots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+state="$root/build/run-settings"
+build="$root/build/win64"
+keeper="$build/tools/keeper.exe"
+
+scripts/deps.sh
+cmake --preset win64 >/dev/null
+cmake --build --preset win64 --target KelvaraSettings ProToolsStandIn KelvaraKeeper >/dev/null
+
+bash tests/e2e/setup.sh "$state" "$keeper" >/dev/null
+# shellcheck disable=SC1091
+. "$state/e2e.env"
+export WINEPREFIX DISPLAY WINEDEBUG=-all
+wine=/usr/lib/wine/wine64
+trap 'bash tests/e2e/cleanup.sh "$state" "$keeper" >/dev/null 2>&1 || true' EXIT
+
+key='HKCU\Software\Quorvane Software\Kelvara\Pro Tools Location'
+install="$WINEPREFIX/drive_c/Program Files/Digidesign/Pro Tools"
+mkdir -p "$install"
+cp "$build/tools/ProToolsStandIn.exe" "$install/ProTools.exe"
+printf 'x = 700\ny = 420\nwidth = 520\nheight = 380\n' >"$install/ProTools.exe.ini"
+cp "$build/KelvaraSettings.exe" "$WINEPREFIX/drive_c/KelvaraSettings.exe"
+
+# WINDOWPLACEMENT: length, flags, showCmd (1: normal), min and max positions, normal rectangle.
+placement() {
+    python3 -c 'import struct,sys; sys.stdout.buffer.write(struct.pack("<3I8i", 44, 0, 1, 0, 0, 0, 0, *map(int, sys.argv[1:])))' \
+        "$@" >"$WINEPREFIX/drive_c/ProToolsScrn.grb"
+}
+
+shots="$state/screenshots"
+rm -rf "$shots"
+mkdir -p "$shots"
+# Opens the window, waits for it to settle, saves the screen cut to the window, closes it.
+shoot() {
+    "$wine" 'C:\KelvaraSettings.exe' </dev/null >/dev/null 2>&1 &
+    local pid=$!
+    sleep 4
+    import -window root "$shots/$1.full.png"
+    convert "$shots/$1.full.png" -trim +repage "$shots/$1.png"
+    rm -f "$shots/$1.full.png"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "screenshot: $shots/$1.png"
+}
+
+"$wine" reg add "$key" /v "Program Delay" /t REG_DWORD /d 5 /f </dev/null >/dev/null 2>&1
+"$wine" reg add "$key" /v Maximize /t REG_DWORD /d 1 /f </dev/null >/dev/null 2>&1
+placement 120 100 900 640
+"$wine" 'C:\Program Files\Digidesign\Pro Tools\ProTools.exe' </dev/null >/dev/null 2>&1 &
+standin=$!
+sleep 2
+shoot 01-pro-tools-running
+kill "$standin" 2>/dev/null || true
+wait "$standin" 2>/dev/null || true
+shoot 02-no-pro-tools
+placement 1500 100 2100 500
+shoot 03-stored-on-no-monitor
+rm -f "$WINEPREFIX/drive_c/ProToolsScrn.grb"
+"$wine" reg add "$key" /v "Program Delay" /t REG_SZ /d five /f </dev/null >/dev/null 2>&1
+shoot 04-no-file-wrong-type
+# The same window at 150% and 200%: the template grows with the font, the picture with it.
+for dpi in 144 192; do
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f \
+        </dev/null >/dev/null 2>&1
+    shoot "05-at-$((dpi * 100 / 96))-percent"
+done

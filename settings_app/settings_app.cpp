@@ -1,0 +1,62 @@
+#include "settings_app/settings_app.h"
+
+#include <cstring>
+
+#include "config/command_line.h"
+#include "placement_step/placement_step.h"
+#include "platform/backend.h"
+#include "platform/command_words.h"
+#include "platform/shell.h"
+#include "settings_window/settings_dlg.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+// "--app NAME" or nothing; false with the reason otherwise.
+bool ParseWords(int count, const char* const* words, CString* app, CString* problem) {
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(words[i], "--app") != 0) {
+            *problem = CString("Unknown word \"") + words[i] + "\".";
+            return false;
+        }
+        if (i + 1 >= count) {
+            *problem = "--app needs the launcher's name.";
+            return false;
+        }
+        *app = words[++i];
+        if (const char* fault = config::AppNameFault(*app)) {
+            *problem = CString("--app ") + *app + ": " + fault + ".";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+BOOL CSettingsApp::InitInstance() {
+    int count = 0;
+    const char* const* words = platform::CommandWords(&count);
+    // The elevated step runs before any window or setting: the administrator's account is not
+    // necessarily the studio user's, so it must not read or create any of that user's settings.
+    if (count >= 1 && std::strcmp(words[0], placement_step::kSwitch) == 0) {
+        m_status = placement_step::RunStep(count == 2 ? words[1] : nullptr);
+        return FALSE;
+    }
+    CString app = "Kelvara";
+    CString problem;
+    if (!ParseWords(count, words, &app, &problem)) {
+        AfxMessageBox(problem + "\n\nUsage: KelvaraSettings [--app NAME]\nNAME is the launcher's "
+                                "file name without .exe when Kelvara.exe was renamed.",
+                      kMbIconStop);
+        m_status = kExitUsage;
+        return FALSE;
+    }
+    platform::InitCommonControls();
+    CSettingsDlg dlg(app, platform::backend::ModulePath());
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    m_pMainWnd = nullptr;
+    return FALSE;
+}

@@ -1,0 +1,167 @@
+// The Hand-over section: the picture of this machine's desktop with the stored placement and the
+// Pro Tools window, the placement file's state, and Capture.
+#include "settings_window/settings_dlg.h"
+
+#include "config/placement_file_reader.h"
+#include "config/placement_text.h"
+#include "model/desktop_picture.h"
+#include "model/editions.h"
+#include "model/launch_target.h"
+#include "model/show_command.h"
+#include "placement_step/placement_step.h"
+#include "platform/dpi_scope.h"
+#include "platform/file.h"
+#include "platform/monitors.h"
+#include "platform/paint_dc.h"
+#include "platform/window_placement.h"
+#include "platform/winapp.h"
+
+namespace {
+
+// Colours as 0x00BBGGRR.
+constexpr std::uint32_t kBackdrop = 0x00505050;
+constexpr std::uint32_t kTaskbar = 0x00303030;
+constexpr std::uint32_t kWorkArea = 0x00F0D8B0;
+constexpr std::uint32_t kMonitorEdge = 0x00000000;
+constexpr std::uint32_t kStoredEdge = 0x00C04000;
+constexpr std::uint32_t kOffMonitorEdge = 0x000000E0;
+constexpr std::uint32_t kCurrentEdge = 0x00008000;
+
+// The monitors in the placement file's pixels: a placement is read and applied in 96-DPI pixels.
+int ReadMonitors(MonitorArea* monitors) {
+    platform::DpiUnawareScope unaware;
+    int count = platform::EnumerateMonitors(monitors, kMaxPictureMonitors);
+    return count < kMaxPictureMonitors ? count : kMaxPictureMonitors;
+}
+
+CRect NormalRect(const PlacementRecord& record) {
+    return CRect{record.left, record.top, record.right, record.bottom};
+}
+
+// The strip at the top of a rectangle that one line of a label takes, so that labels of
+// rectangles drawn over each other rarely meet.
+constexpr int kLabelHeight = 18;
+
+CRect TopLine(const CRect& rect) {
+    CRect line = rect;
+    if (line.Height() > 2 * kLabelHeight)
+        line.bottom = line.top + kLabelHeight;
+    return line;
+}
+
+CRect Inset(const CRect& rect, int by) {
+    return CRect{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+}
+
+// The window Kelvara would place: of the class it watches for the program it would start; when
+// it would ask for the edition, of either edition's class.
+CWnd* FindProToolsWindow(const CString& folder, const CString& exeName) {
+    LaunchTarget target = ResolveLaunchTarget(folder, exeName, platform::PathExists);
+    if (target.found)
+        return CWnd::FindWindow(target.wndClass);
+    for (const ProToolsEdition& edition : kEditions) {
+        if (CWnd* window = CWnd::FindWindow(edition.wndClass))
+            return window;
+    }
+    return nullptr;
+}
+
+bool ReadPlacement(CWnd* window, PlacementRecord* placement) {
+    platform::DpiUnawareScope unaware; // in 96-DPI pixels, as Kelvara applies it
+    return window && platform::ReadWindowPlacement(window->m_hWnd, placement);
+}
+
+} // namespace
+
+void CSettingsDlg::ReadPlacementState() {
+    m_placementFile = config::ReadPlacementFile(kPlacementFilePath);
+    CString text = CString(kPlacementFilePath) + ": " + config::PlacementFileText(m_placementFile);
+    if (m_placementFile.state == PlacementFileState::kApplies) {
+        MonitorArea monitors[kMaxPictureMonitors];
+        int count = ReadMonitors(monitors);
+        bool onMonitor = true;
+        WorkspaceToScreen(NormalRect(m_placementFile.record), monitors, count, &onMonitor);
+        if (!onMonitor)
+            text += ". It lies on no monitor of this machine: Windows will move it onto one.";
+    }
+    m_stcPlacement.SetWindowText(text);
+    RedrawNow();
+}
+
+void CSettingsDlg::WatchProTools() {
+    CWnd* window = FindProToolsWindow(m_strFolder, m_strExeName);
+    PlacementRecord placement{};
+    bool seen = ReadPlacement(window, &placement);
+    bool up = seen && placement.showCmd != 0 && !MinimisesWindow(placement.showCmd);
+    bool moved = seen && (placement.left != m_proToolsPlacement.left ||
+                          placement.top != m_proToolsPlacement.top ||
+                          placement.right != m_proToolsPlacement.right ||
+                          placement.bottom != m_proToolsPlacement.bottom);
+    bool changed = seen != m_bProToolsSeen || up != m_bProToolsUp || moved;
+    // A disabled control keeps no focus, and a window without one hears no keys: hand it on.
+    if (!up && m_btnCapture.HasFocus())
+        GotoDlgCtrl(IDOK);
+    m_btnCapture.EnableWindow(up ? TRUE : FALSE);
+    m_bProToolsSeen = seen;
+    m_bProToolsUp = up;
+    if (seen)
+        m_proToolsPlacement = placement;
+    if (changed)
+        RedrawNow();
+}
+
+void CSettingsDlg::OnPaint() {
+    CPaintDC dc(this);
+    PaintPicture(dc);
+}
+
+void CSettingsDlg::PaintPicture(CPaintDC& dc) {
+    CRect canvas = GetItemRect(IDC_PICTURE);
+    dc.FillSolidRect(canvas, kBackdrop);
+    MonitorArea monitors[kMaxPictureMonitors];
+    int count = ReadMonitors(monitors);
+    bool hasStored = m_placementFile.state == PlacementFileState::kApplies;
+    CRect stored = NormalRect(m_placementFile.record);
+    CRect current = NormalRect(m_proToolsPlacement);
+    DesktopPicture picture =
+        DrawDesktopPicture(monitors, count, hasStored ? &stored : nullptr,
+                           m_bProToolsSeen ? &current : nullptr, Inset(canvas, 6));
+    for (int i = 0; i < picture.count; ++i) {
+        dc.FillSolidRect(picture.monitors[i], kTaskbar);
+        dc.FillSolidRect(picture.works[i], kWorkArea);
+        dc.FrameRect(picture.monitors[i], kMonitorEdge);
+        if (i == picture.primary)
+            dc.TextInRect(TopLine(picture.works[i]), "Primary");
+    }
+    if (picture.hasCurrent) {
+        dc.FrameRect(picture.current, kCurrentEdge);
+        dc.FrameRect(Inset(picture.current, 1), kCurrentEdge);
+        CRect label = picture.current;
+        label.top =
+            label.bottom - (label.Height() > 2 * kLabelHeight ? kLabelHeight : label.Height());
+        dc.TextInRect(label, "Pro Tools now");
+    }
+    if (picture.hasStored) {
+        std::uint32_t edge = picture.storedOnMonitor ? kStoredEdge : kOffMonitorEdge;
+        dc.FrameRect(picture.stored, edge);
+        dc.FrameRect(Inset(picture.stored, 1), edge);
+        dc.TextInRect(picture.stored, picture.storedOnMonitor ? "Stored" : "Off-screen");
+    }
+}
+
+void CSettingsDlg::OnCapture() {
+    CWnd* window = FindProToolsWindow(m_strFolder, m_strExeName);
+    PlacementRecord placement{};
+    if (!ReadPlacement(window, &placement)) {
+        AfxMessageBox("The Pro Tools window is gone: nothing was captured.", kMbIconExclamation);
+        WatchProTools();
+        return;
+    }
+    placement_step::Outcome outcome =
+        placement_step::WriteElevated(m_strProgramPath, placement, this);
+    AfxMessageBox(outcome.message, outcome.result == placement_step::Result::kWritten
+                                       ? kMbIconInformation
+                                       : kMbIconExclamation);
+    ReadPlacementState();
+    WatchProTools();
+}

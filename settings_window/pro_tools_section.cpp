@@ -1,0 +1,66 @@
+// The Pro Tools section: the program Kelvara would start, whether it is there, its edition and
+// window, and Browse, which accepts exactly what Kelvara's own Browse accepts.
+#include "settings_window/settings_dlg.h"
+
+#include "model/editions.h"
+#include "model/executable_choice.h"
+#include "model/launch_target.h"
+#include "model/paths.h"
+#include "platform/file.h"
+#include "platform/file_dialog.h"
+#include "platform/file_info.h"
+#include "platform/winapp.h"
+
+namespace {
+
+const char* RefusalReason(ExecutableCheck check) {
+    switch (check) {
+    case ExecutableCheck::kMissing:
+        return " does not exist.";
+    case ExecutableCheck::kFolder:
+        return " is a folder, not a program.";
+    default:
+        return " is not Pro Tools: Kelvara starts only ProTools.exe or ProToolsLE.exe.";
+    }
+}
+
+} // namespace
+
+void CSettingsDlg::ShowProgram() {
+    // The resolution a start of Kelvara makes: the stored program, else Pro Tools LE beside it.
+    LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
+    m_editPath.SetWindowText(target.fullPath);
+    if (!target.found) {
+        m_stcProgramState.SetWindowText(
+            "Not there: Kelvara will ask for the edition and the program at its next start.");
+        m_stcEdition.SetWindowText("Edition: the one chosen then; Kelvara waits for that "
+                                   "edition's main window.");
+        return;
+    }
+    m_stcProgramState.SetWindowText(
+        target.fellBackToLe ? CString("There, but not as stored: ") + m_strExeName +
+                                  " is missing, so Kelvara starts Pro Tools LE beside it."
+                            : CString("There: Kelvara starts this program."));
+    int edition = EditionFromFileName(target.exeName);
+    CString label = edition >= 0 ? CString(kEditions[edition].label) : CString("Pro Tools");
+    m_stcEdition.SetWindowText(CString("Edition: ") + label +
+                               "; Kelvara waits for its main window (class " + target.wndClass +
+                               ").");
+}
+
+void CSettingsDlg::OnBrowse() {
+    CFileDialog dlg(TRUE, "exe", m_strExeName, kBrowseFlags, kBrowseFilter, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString path = dlg.GetPathName();
+    ExecutableCheck check = CheckExecutable(path, platform::KindOf(path));
+    if (check != ExecutableCheck::kAccepted) {
+        AfxMessageBox(path + RefusalReason(check) + " Nothing was changed.", kMbIconExclamation);
+        return;
+    }
+    m_strFolder = StoredFolderOf(path);
+    m_strExeName = GetFilePart(path);
+    m_bLocationChanged = true;
+    ShowProgram();
+    WatchProTools(); // the edition, and with it the window watched for, may have changed
+}

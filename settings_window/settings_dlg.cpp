@@ -1,0 +1,200 @@
+// The window's life and its four values: what was read, what changed, and storing the changes.
+#include "settings_window/settings_dlg.h"
+
+#include "model/delay.h"
+#include "model/number_text.h"
+#include "platform/system.h"
+#include "platform/system_error.h"
+#include "platform/winapp.h"
+#include "settings/reg_file.h"
+#include "settings/settings_names.h"
+#include "settings/settings_reader.h"
+
+namespace {
+
+bool Usable(settings::Origin origin) {
+    return origin == settings::Origin::kStored || origin == settings::Origin::kDefault;
+}
+
+// Appends a name to a list of names, separated by commas.
+void AddName(CString* list, const char* name) {
+    if (!list->IsEmpty())
+        *list += ", ";
+    *list += name;
+}
+
+} // namespace
+
+CSettingsDlg::CSettingsDlg(const CString& app, const CString& programPath)
+    : CDialog(IDD), m_strApp(app), m_strProgramPath(programPath) {}
+
+void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PROGRAM_PATH, m_editPath);
+    DDX_Control(pDX, IDC_BROWSE, m_btnBrowse);
+    DDX_Control(pDX, IDC_PROGRAM_STATE, m_stcProgramState);
+    DDX_Control(pDX, IDC_EDITION, m_stcEdition);
+    DDX_Control(pDX, IDC_DELAY, m_editDelay);
+    DDX_Control(pDX, IDC_DELAY_SPIN, m_spinDelay);
+    DDX_Control(pDX, IDC_MAXIMIZE, m_chkMaximize);
+    DDX_Control(pDX, IDC_PLACEMENT_STATE, m_stcPlacement);
+    DDX_Control(pDX, IDC_CAPTURE, m_btnCapture);
+    DDX_Control(pDX, IDC_NOTES, m_stcNotes);
+}
+
+BOOL CSettingsDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The caption names the launcher whose settings these are.
+    SetWindowText(m_strApp + " Settings");
+    SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), TRUE);
+    SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), FALSE);
+    m_spinDelay.SetRange32(0, kMaxDelay);
+    // Writing at the root of C: takes an administrator: the button says so before it is pressed.
+    m_btnCapture.SetShield(true);
+    m_store.SetRoot(settings::kVendor, m_strApp);
+    LoadSettings();
+    ReadPlacementState();
+    WatchProTools();
+    SetTimer(TIMER_WATCH, kWatchInterval);
+    // The field a set-up changes most; the path above it is there to be read.
+    GotoDlgCtrl(IDC_DELAY);
+    return FALSE;
+}
+
+// Reads without creating a key: opening the window and leaving it with Cancel writes nothing.
+void CSettingsDlg::LoadSettings() {
+    m_saved =
+        settings::ReadEffective(SettingsReader(settings::kVendor, m_strApp, settings::kSection));
+    m_strFolder = m_saved.folder;
+    m_strExeName = m_saved.exeName;
+    m_bLocationChanged = false;
+    // A value that cannot be used is shown empty, and is kept until the user types one.
+    m_strDelayShown = Usable(m_saved.delayOrigin) ? UnsignedText(m_saved.delay) : CString();
+    m_editDelay.SetWindowText(m_strDelayShown);
+    m_bMaximizeShown = Usable(m_saved.maximizeOrigin) && m_saved.maximize != 0;
+    m_chkMaximize.SetCheck(m_bMaximizeShown ? CButton::kChecked : CButton::kUnchecked);
+    ShowProgram();
+    ShowNotes();
+}
+
+void CSettingsDlg::ShowNotes() {
+    CString wrongType;
+    CString unreadable;
+    const struct {
+        settings::Origin origin;
+        const char* name;
+    } fields[] = {{m_saved.folderOrigin, settings::kProgramFolder},
+                  {m_saved.exeOrigin, settings::kProgramExecutable},
+                  {m_saved.delayOrigin, settings::kProgramDelay},
+                  {m_saved.maximizeOrigin, settings::kMaximize}};
+    for (const auto& field : fields) {
+        if (field.origin == settings::Origin::kUnusable)
+            AddName(&wrongType, field.name);
+        else if (field.origin == settings::Origin::kUnreadable)
+            AddName(&unreadable, field.name);
+    }
+    CString notes;
+    if (!wrongType.IsEmpty())
+        notes = CString("Stored with a type Kelvara cannot use, so it uses the default; kept "
+                        "until you change it: ") +
+                wrongType + ".";
+    if (!unreadable.IsEmpty())
+        notes += CString(notes.IsEmpty() ? "" : " ") +
+                 "The registry refused to read, so Kelvara uses the default: " + unreadable + ".";
+    m_stcNotes.SetWindowText(notes);
+}
+
+bool CSettingsDlg::DelayChanged() const {
+    CString text;
+    m_editDelay.GetWindowText(text);
+    return text != m_strDelayShown;
+}
+
+bool CSettingsDlg::MaximizeChanged() const {
+    return (m_chkMaximize.GetCheck() == CButton::kChecked) != m_bMaximizeShown;
+}
+
+bool CSettingsDlg::ApplyChanges() {
+    // Every check comes before the first write: a refused value stores nothing at all.
+    std::uint32_t delay = 0;
+    bool delayChanged = DelayChanged();
+    if (delayChanged) {
+        CString text;
+        m_editDelay.GetWindowText(text);
+        if (!ParseUnsigned(text, &delay) || delay > static_cast<std::uint32_t>(kMaxDelay)) {
+            AfxMessageBox(CString("Program Delay: \"") + text +
+                              "\" is not a number of seconds from 0 to 50. Type a whole number "
+                              "from 0 to 50; nothing was stored.",
+                          kMbIconExclamation);
+            GotoDlgCtrl(IDC_DELAY);
+            return false;
+        }
+    }
+    bool maximizeChanged = MaximizeChanged();
+    bool maximize = m_chkMaximize.GetCheck() == CButton::kChecked;
+
+    const char* refused = nullptr;
+    if (m_bLocationChanged) {
+        if (!m_store.WriteString(settings::kSection, settings::kProgramFolder, m_strFolder))
+            refused = settings::kProgramFolder;
+        else if (!m_store.WriteString(settings::kSection, settings::kProgramExecutable,
+                                      m_strExeName))
+            refused = settings::kProgramExecutable;
+    }
+    if (!refused && delayChanged &&
+        !m_store.WriteInt(settings::kSection, settings::kProgramDelay, delay))
+        refused = settings::kProgramDelay;
+    if (!refused && maximizeChanged &&
+        !m_store.WriteInt(settings::kSection, settings::kMaximize, maximize ? 1 : 0))
+        refused = settings::kMaximize;
+    if (refused) {
+        AfxMessageBox(CString("The registry refused to store \"") + refused + "\" under " +
+                          settings::SectionKeyPath(m_strApp) + ": " +
+                          platform::SystemErrorText(platform::LastErrorCode()) +
+                          " The values before it in the window were stored; check that this "
+                          "account may change the key and try again.",
+                      kMbIconExclamation);
+        return false;
+    }
+    LoadSettings();
+    return true;
+}
+
+void CSettingsDlg::OnOK() {
+    if (ApplyChanges())
+        EndDialog(IDOK);
+}
+
+void CSettingsDlg::OnCommand(UINT id, UINT notifyCode) {
+    if (notifyCode != kBnClicked) {
+        Default();
+        return;
+    }
+    switch (id) {
+    case IDC_BROWSE:
+        OnBrowse();
+        break;
+    case IDC_CAPTURE:
+        OnCapture();
+        break;
+    case IDC_EXPORT:
+        OnExport();
+        break;
+    case IDC_IMPORT:
+        OnImport();
+        break;
+    case IDC_APPLY:
+        ApplyChanges();
+        break;
+    default:
+        Default();
+        break;
+    }
+}
+
+void CSettingsDlg::OnTimer(TimerId id) {
+    if (id == TIMER_WATCH)
+        WatchProTools();
+    else
+        Default();
+}

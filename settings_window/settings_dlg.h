@@ -1,0 +1,88 @@
+// CSettingsDlg: KelvaraSettings' one window. It shows what Kelvara will start and how, lets the
+// user change the delay, Maximize and the program, and captures the Pro Tools window's placement.
+// Nothing is written before OK or Apply; Apply writes only the fields that changed.
+#pragma once
+
+#include "model/placement_file.h"
+#include "platform/button.h"
+#include "platform/dialog.h"
+#include "platform/edit.h"
+#include "platform/spin_button.h"
+#include "platform/static_control.h"
+#include "settings/effective_settings.h"
+#include "settings/settings_store.h"
+#include "settings_window/settings_ids.h"
+
+class CPaintDC;
+
+class CSettingsDlg : public CDialog {
+public:
+    enum { IDD = IDD_SETTINGS };
+    // TIMER_WATCH: looks for the Pro Tools window, to enable Capture and draw where it is.
+    static constexpr TimerId TIMER_WATCH = 1;
+    static constexpr UINT kWatchInterval = 1000;
+
+    // app: the launcher whose settings are shown; programPath: this program, started again
+    // elevated to write the placement file.
+    CSettingsDlg(const CString& app, const CString& programPath);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnCommand(UINT id, UINT notifyCode) override;
+    void OnTimer(TimerId id) override;
+    void OnPaint() override;
+
+private:
+    // settings_dlg.cpp: the four values, as read and as changed.
+    void LoadSettings();
+    void ShowNotes();
+    // False, with the user told why, when a changed value is refused or cannot be stored.
+    bool ApplyChanges();
+    bool DelayChanged() const;
+    bool MaximizeChanged() const;
+
+    // pro_tools_section.cpp
+    void ShowProgram();
+    void OnBrowse();
+
+    // hand_over_section.cpp
+    void ReadPlacementState();
+    void WatchProTools();
+    void PaintPicture(CPaintDC& dc);
+    void OnCapture();
+
+    // exchange.cpp
+    void OnExport();
+    void OnImport();
+
+    CString m_strApp;
+    CString m_strProgramPath;
+    SettingsStore m_store;
+
+    // As last read from, or stored into, the registry.
+    settings::Effective m_saved;
+    // The program as chosen in this window; m_bLocationChanged once Browse chose another.
+    CString m_strFolder;
+    CString m_strExeName;
+    bool m_bLocationChanged = false;
+    // What the fields showed when last loaded or applied: a field is changed when it differs.
+    CString m_strDelayShown;
+    bool m_bMaximizeShown = false;
+
+    PlacementFile m_placementFile;
+    bool m_bProToolsUp = false;   // its main window exists and is not minimised
+    bool m_bProToolsSeen = false; // its main window exists
+    PlacementRecord m_proToolsPlacement{};
+
+    CEdit m_editPath;
+    CButton m_btnBrowse;
+    CStatic m_stcProgramState;
+    CStatic m_stcEdition;
+    CEdit m_editDelay;
+    CSpinButtonCtrl m_spinDelay;
+    CButton m_chkMaximize;
+    CStatic m_stcPlacement;
+    CButton m_btnCapture;
+    CStatic m_stcNotes;
+};

@@ -1,0 +1,163 @@
+// The desktop picture's geometry: monitors and placement rectangles (workspace coordinates, as the
+// placement file holds them) scaled into the picture's area.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/desktop_picture.h"
+#include "tests/native/case_name.h"
+
+namespace {
+
+constexpr CRect kNone{-1, -1, -1, -1};
+
+struct PictureCase {
+    const char* name;
+    std::vector<MonitorArea> monitors;
+    CRect stored;  // kNone: no placement stored
+    CRect current; // kNone: Pro Tools is not running
+    CRect canvas;
+    std::vector<CRect> expectedMonitors;
+    std::vector<CRect> expectedWorks;
+    int expectedPrimary;
+    CRect expectedStored;
+    bool expectedOnMonitor;
+    CRect expectedCurrent;
+};
+
+bool Same(const CRect& a, const CRect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::string Text(const CRect& r) {
+    return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + "}";
+}
+
+class PictureGeometry : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureGeometry, ScalesMonitorsAndRectanglesIntoTheCanvas) {
+    const PictureCase& c = GetParam();
+    bool hasStored = !Same(c.stored, kNone);
+    bool hasCurrent = !Same(c.current, kNone);
+    DesktopPicture picture = DrawDesktopPicture(
+        c.monitors.data(), static_cast<int>(c.monitors.size()), hasStored ? &c.stored : nullptr,
+        hasCurrent ? &c.current : nullptr, c.canvas);
+    ASSERT_EQ(picture.count, static_cast<int>(c.expectedMonitors.size()));
+    for (int i = 0; i < picture.count; ++i) {
+        EXPECT_PRED2(Same, picture.monitors[i], c.expectedMonitors[i])
+            << "monitor " << i << ": " << Text(picture.monitors[i]);
+        EXPECT_PRED2(Same, picture.works[i], c.expectedWorks[i])
+            << "work area " << i << ": " << Text(picture.works[i]);
+    }
+    EXPECT_EQ(picture.primary, c.expectedPrimary);
+    EXPECT_EQ(picture.hasStored, hasStored);
+    if (hasStored) {
+        EXPECT_PRED2(Same, picture.stored, c.expectedStored) << Text(picture.stored);
+        EXPECT_EQ(picture.storedOnMonitor, c.expectedOnMonitor);
+    }
+    EXPECT_EQ(picture.hasCurrent, hasCurrent);
+    if (hasCurrent) {
+        EXPECT_PRED2(Same, picture.current, c.expectedCurrent) << Text(picture.current);
+    }
+}
+
+// A 1600 x 800 monitor with a 40-pixel taskbar at its foot.
+const MonitorArea kPrimary{{0, 0, 1600, 800}, {0, 0, 1600, 760}, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PictureGeometry,
+    ::testing::Values(
+        // 1/8: the monitor fills the canvas; the taskbar's 40 pixels are 5.
+        PictureCase{"one monitor",
+                    {kPrimary},
+                    {160, 80, 960, 560},
+                    kNone,
+                    {0, 0, 200, 100},
+                    {{0, 0, 200, 100}},
+                    {{0, 0, 200, 95}},
+                    0,
+                    {20, 10, 120, 70},
+                    true,
+                    kNone},
+        // 1/16, centred in height; the stored window lies on the second monitor, Pro Tools is
+        // now on the first.
+        PictureCase{"two side by side",
+                    {kPrimary, {{1600, 0, 3200, 800}, {1600, 0, 3200, 800}, false}},
+                    {1760, 80, 2560, 560},
+                    {0, 0, 800, 400},
+                    {0, 0, 200, 100},
+                    {{0, 25, 100, 75}, {100, 25, 200, 75}},
+                    {{0, 25, 100, 72}, {100, 25, 200, 75}},
+                    0,
+                    {110, 30, 160, 60},
+                    true,
+                    {0, 25, 50, 50}},
+        // The upper monitor has its taskbar at its top: its workspace starts 40 pixels lower,
+        // and the stored rectangle is moved by that much. 1/16, centred in width.
+        PictureCase{"one above with negative coordinates",
+                    {kPrimary, {{-400, -800, 1200, 0}, {-400, -760, 1200, 0}, false}},
+                    {-240, -720, 560, -320},
+                    kNone,
+                    {0, 0, 200, 100},
+                    {{62, 50, 162, 100}, {37, 0, 137, 50}},
+                    {{62, 50, 162, 97}, {37, 2, 137, 50}},
+                    0,
+                    {47, 7, 97, 32},
+                    true,
+                    kNone},
+        // Drawn where it is, beside the monitor, with the picture widened to hold it; flagged.
+        PictureCase{"a rectangle on no monitor",
+                    {kPrimary},
+                    {1800, 0, 2200, 400},
+                    kNone,
+                    {0, 0, 200, 100},
+                    {{0, 14, 145, 86}},
+                    {{0, 14, 145, 83}},
+                    0,
+                    {163, 14, 200, 50},
+                    false,
+                    kNone},
+        // A canvas twice the size, away from the origin (the picture at 200%): 1/4.
+        PictureCase{"scaling",
+                    {kPrimary},
+                    {160, 80, 960, 560},
+                    {0, 0, 1600, 760},
+                    {10, 20, 410, 220},
+                    {{10, 20, 410, 220}},
+                    {{10, 20, 410, 210}},
+                    0,
+                    {50, 40, 250, 160},
+                    true,
+                    {10, 20, 410, 210}},
+        // No monitor marked primary: none is drawn as such, and the first one's work area
+        // places a rectangle that is on none.
+        PictureCase{"no primary",
+                    {{{0, 0, 1600, 800}, {0, 40, 1600, 800}, false}},
+                    kNone,
+                    kNone,
+                    {0, 0, 200, 100},
+                    {{0, 0, 200, 100}},
+                    {{0, 5, 200, 100}},
+                    -1,
+                    kNone,
+                    true,
+                    kNone}),
+    [](const ::testing::TestParamInfo<PictureCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+TEST(PictureGeometryRule, AStraddlingRectangleFollowsTheMonitorItOverlapsMost) {
+    MonitorArea monitors[] = {kPrimary, {{1600, 0, 3200, 800}, {1600, 40, 3200, 800}, false}};
+    bool onMonitor = false;
+    // Mostly on the second monitor, whose taskbar is at its top.
+    CRect screen = WorkspaceToScreen(CRect{1500, 0, 2000, 300}, monitors, 2, &onMonitor);
+    EXPECT_TRUE(onMonitor);
+    EXPECT_EQ(screen.top, 40);
+    EXPECT_EQ(screen.left, 1500);
+    // Mostly on the first: not moved.
+    screen = WorkspaceToScreen(CRect{1000, 0, 1700, 300}, monitors, 2, &onMonitor);
+    EXPECT_EQ(screen.top, 0);
+}
+
+} // namespace

@@ -1,0 +1,591 @@
+// KelvaraSettings on the simulated desktop: each control's effect on the store, OK, Cancel and
+// Apply, refused delays, the shared Browse rule, capture through the elevated step, the placement
+// file's states, the picture, export and import, and the program's command line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/placement_record.h"
+#include "placement_step/placement_step.h"
+#include "platform/sim/desktop.h"
+#include "settings_app/settings_app.h"
+#include "settings_window/settings_ids.h"
+#include "tests/native/case_name.h"
+#include "tests/native/known_paths.h"
+
+namespace {
+
+using platform::sim::ControlKind;
+using platform::sim::Desktop;
+using testsupport::kPlacementFile;
+using testsupport::kProTools;
+using testsupport::kProToolsLe;
+using testsupport::kSection;
+
+constexpr const char kProgram[] = "C:\\Program Files\\Kelvara\\KelvaraSettings.exe";
+constexpr std::uint32_t kRegSz = 1;
+constexpr std::uint32_t kRegQword = 11;
+constexpr platform::sim::Millis kSecond = 1000;
+
+class SettingsWindow : public ::testing::Test {
+protected:
+    SettingsWindow() {
+        m_desktop.modulePath = kProgram;
+        m_desktop.AddFile(kProgram, platform::sim::Bytes("MZ")); // the running program is there
+        // The template's controls in tab order, as the resource script declares them.
+        m_desktop.templates[IDD_SETTINGS] = platform::sim::DialogTemplate{
+            "Kelvara Settings",
+            {{IDC_PROGRAM_PATH, ControlKind::kEdit, "", true},
+             {IDC_BROWSE, ControlKind::kButton, "&Browse...", true},
+             {IDC_PROGRAM_STATE, ControlKind::kStatic, "", false},
+             {IDC_EDITION, ControlKind::kStatic, "", false},
+             {IDC_DELAY, ControlKind::kEdit, "", true},
+             {IDC_DELAY_SPIN, ControlKind::kSpin, "", false},
+             {IDC_DELAY_MEANING, ControlKind::kStatic, "", false},
+             {IDC_MAXIMIZE, ControlKind::kCheckBox, "&Maximize", true},
+             {IDC_PICTURE, ControlKind::kStatic, "", false, CRect{21, 232, 429, 401}},
+             {IDC_PLACEMENT_STATE, ControlKind::kStatic, "", false},
+             {IDC_CAPTURE, ControlKind::kButton, "&Capture", true},
+             {IDC_NOTES, ControlKind::kStatic, "", false},
+             {IDC_EXPORT, ControlKind::kButton, "&Export...", true},
+             {IDC_IMPORT, ControlKind::kButton, "&Import...", true},
+             {IDOK, ControlKind::kButton, "OK", true},
+             {IDCANCEL, ControlKind::kButton, "Cancel", true},
+             {IDC_APPLY, ControlKind::kButton, "&Apply", true}}};
+        m_desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
+    }
+
+    void Run(std::vector<std::string> words = {}) {
+        m_desktop.commandWords = std::move(words);
+        CSettingsApp app;
+        m_exitCode = app.Run();
+    }
+
+    platform::sim::DialogRecord& Dialog() {
+        EXPECT_FALSE(m_desktop.Dialogs().empty()) << "the settings window never opened";
+        static platform::sim::DialogRecord none;
+        return m_desktop.Dialogs().empty() ? none : m_desktop.Dialogs().front();
+    }
+    platform::sim::Control& Control(int id) {
+        static platform::sim::Control none{};
+        platform::sim::Control* control = Dialog().Find(id);
+        EXPECT_NE(control, nullptr) << "no control " << id;
+        return control ? *control : none;
+    }
+    std::string Text(int id) { return Control(id).text; }
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& box : m_desktop.messageBoxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    // Pro Tools' main window, placed at a normal rectangle and shown as showCmd.
+    HWND ShowProTools(std::uint32_t showCmd, CRect rect = {100, 80, 900, 600}) {
+        HWND window = m_desktop.AddWindow("DigiAppWndClass");
+        m_desktop.Window(window)->current = PlacementRecord{
+            44, 0, showCmd, -1, -1, -1, -1, rect.left, rect.top, rect.right, rect.bottom};
+        return window;
+    }
+
+    void StorePlacementFile(CRect rect) {
+        std::uint8_t bytes[kPlacementRecordSize];
+        EncodePlacement(
+            PlacementRecord{44, 0, 1, -1, -1, -1, -1, rect.left, rect.top, rect.right, rect.bottom},
+            bytes);
+        m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(bytes, bytes + sizeof bytes));
+    }
+
+    // The approved step runs in this process, as the elevated copy of the program would.
+    void ElevatedStepRuns() {
+        m_desktop.elevatedProgram = [](const std::string& parameters) {
+            std::string prefix = std::string(placement_step::kSwitch) + " ";
+            if (parameters.compare(0, prefix.size(), prefix) != 0)
+                return 99ul;
+            return static_cast<unsigned long>(
+                placement_step::RunStep(parameters.substr(prefix.size()).c_str()));
+        };
+    }
+
+    Desktop m_desktop;
+    int m_exitCode = -1;
+};
+
+// --- each control's effect on the store, through OK ----------------------------------------------
+
+struct ControlCase {
+    const char* name;
+    std::function<void(Desktop&)> act; // before OK (Enter) at 5 s
+    std::uint32_t expectedDelay;       // 0xFFFFFFFF: not stored
+    std::uint32_t expectedMaximize;    // 0xFFFFFFFF: not stored
+    const char* expectedExe;           // null: not stored
+};
+
+constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
+
+class ControlEffect : public SettingsWindow, public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlEffect, OkStoresWhatTheControlChangedAndNothingElse) {
+    const ControlCase& c = GetParam();
+    m_desktop.AddFile(kProToolsLe, platform::sim::Bytes("MZ"));
+    c.act(m_desktop);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkReturn);
+    Run();
+    EXPECT_TRUE(Dialog().ended);
+    EXPECT_EQ(Dialog().result, IDOK);
+    EXPECT_TRUE(m_desktop.messageBoxes.empty()) << Boxes().front();
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay").value_or(kAbsent), c.expectedDelay);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize").value_or(kAbsent), c.expectedMaximize);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable").value_or("<absent>"),
+              c.expectedExe ? c.expectedExe : "<absent>");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder").value_or("<absent>"),
+              c.expectedExe ? testsupport::kDefaultFolder : "<absent>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlEffect,
+    ::testing::Values(
+        ControlCase{"nothing changed", [](Desktop&) {}, kAbsent, kAbsent, nullptr},
+        ControlCase{"typed delay", [](Desktop& d) { d.Type(1 * kSecond, IDC_DELAY, "7"); }, 7,
+                    kAbsent, nullptr},
+        ControlCase{"delay 50, the top of the range",
+                    [](Desktop& d) { d.Type(1 * kSecond, IDC_DELAY, "50"); }, 50, kAbsent, nullptr},
+        ControlCase{"up-down twice from the shown 0",
+                    [](Desktop& d) {
+                        d.Spin(1 * kSecond, IDC_DELAY_SPIN, 1);
+                        d.Spin(2 * kSecond, IDC_DELAY_SPIN, 1);
+                    },
+                    2, kAbsent, nullptr},
+        ControlCase{"up-down stops at 50",
+                    [](Desktop& d) {
+                        d.Type(1 * kSecond, IDC_DELAY, "49");
+                        d.Spin(2 * kSecond, IDC_DELAY_SPIN, 1);
+                        d.Spin(3 * kSecond, IDC_DELAY_SPIN, 1);
+                    },
+                    50, kAbsent, nullptr},
+        ControlCase{"maximize on", [](Desktop& d) { d.Click(1 * kSecond, IDC_MAXIMIZE); }, kAbsent,
+                    1, nullptr},
+        ControlCase{"maximize on and off again: unchanged",
+                    [](Desktop& d) {
+                        d.Click(1 * kSecond, IDC_MAXIMIZE);
+                        d.Click(2 * kSecond, IDC_MAXIMIZE);
+                    },
+                    kAbsent, kAbsent, nullptr},
+        ControlCase{"browse to Pro Tools LE",
+                    [](Desktop& d) {
+                        d.fileDialogAnswers.push_back({IDOK, kProToolsLe});
+                        d.Click(1 * kSecond, IDC_BROWSE);
+                        // Enter on the focused Browse button would press it again.
+                        d.Focus(2 * kSecond, IDC_MAXIMIZE);
+                    },
+                    kAbsent, kAbsent, "ProToolsLE.exe"}),
+    [](const ::testing::TestParamInfo<ControlCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+// --- Cancel and Apply
+// ------------------------------------------------------------------------------
+
+class CancelWay : public SettingsWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CancelWay, WritesNothingNotEvenTheKey) {
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "9");
+    m_desktop.Click(2 * kSecond, IDC_MAXIMIZE);
+    m_desktop.fileDialogAnswers.push_back({IDOK, kProTools});
+    m_desktop.Click(3 * kSecond, IDC_BROWSE);
+    if (GetParam())
+        m_desktop.Click(4 * kSecond, IDCANCEL);
+    else
+        m_desktop.PressKey(4 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndByEscape, CancelWay, ::testing::Bool());
+
+TEST_F(SettingsWindow, ApplyWritesOnlyTheChangedFieldAndKeepsTheWindowOpen) {
+    m_desktop.SetDword(kSection, "Program Delay", 100); // above the range, but not typed here
+    m_desktop.SetDword(kSection, "Maximize", 2);        // on, in a form Kelvara accepts
+    m_desktop.Click(1 * kSecond, IDC_MAXIMIZE);         // off
+    m_desktop.Click(2 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 0u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 100u);
+    EXPECT_EQ(Text(IDC_DELAY), "100");
+    EXPECT_FALSE(m_desktop.Value(kSection, "Program Folder").has_value());
+}
+
+TEST_F(SettingsWindow, AWrongTypedValueIsShownAsSuchAndKeptUntilItsFieldChanges) {
+    m_desktop.SetValue(kSection, "Program Delay", kRegQword, std::vector<std::uint8_t>(8, 1));
+    m_desktop.SetValue(kSection, "Maximize", kRegSz, platform::sim::Bytes("on"));
+    m_desktop.Click(1 * kSecond, IDC_MAXIMIZE); // on; the delay field is left alone
+    m_desktop.Click(2 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 1u);
+    ASSERT_TRUE(m_desktop.Value(kSection, "Program Delay").has_value());
+    EXPECT_EQ(m_desktop.Value(kSection, "Program Delay")->type, kRegQword);
+    EXPECT_EQ(Text(IDC_DELAY), "");
+    // After Apply only the delay is still unusable, and the notes say so.
+    EXPECT_NE(Text(IDC_NOTES).find("cannot use"), std::string::npos) << Text(IDC_NOTES);
+    EXPECT_NE(Text(IDC_NOTES).find("Program Delay"), std::string::npos) << Text(IDC_NOTES);
+    EXPECT_EQ(Text(IDC_NOTES).find("Maximize"), std::string::npos) << Text(IDC_NOTES);
+}
+
+// --- refused delays
+// -------------------------------------------------------------------------------
+
+class RefusedDelay : public SettingsWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedDelay, IsRefusedWithTheRangeNamedAndNothingStored) {
+    m_desktop.Type(1 * kSecond, IDC_DELAY, GetParam());
+    m_desktop.Click(2 * kSecond, IDC_MAXIMIZE); // a valid change that must not be stored either
+    m_desktop.Click(3 * kSecond, IDC_APPLY);
+    m_desktop.Focus(4 * kSecond, IDC_MAXIMIZE);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkReturn); // OK refuses it again
+    m_desktop.PressKey(6 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 2u);
+    for (const std::string& text : Boxes()) {
+        EXPECT_NE(text.find("from 0 to 50"), std::string::npos) << text;
+        EXPECT_NE(text.find("nothing was stored"), std::string::npos) << text;
+    }
+    EXPECT_EQ(Dialog().result, IDCANCEL); // OK did not close it
+    EXPECT_EQ(Dialog().focusedId, IDC_DELAY);
+    EXPECT_FALSE(m_desktop.KeyExists(kSection));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedDelay,
+                         ::testing::Values("51", "-1", "abc", "", " 5", "5 ", "4294967296", "1e1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return testsupport::CaseName(info.index, info.param);
+                         });
+
+// --- Browse: Kelvara's own rule
+// ---------------------------------------------------------------------
+
+struct BrowseCase {
+    const char* chosen;
+    bool accepted;
+    const char* reason; // in the refusal
+};
+
+class BrowseRule : public SettingsWindow, public ::testing::WithParamInterface<BrowseCase> {};
+
+TEST_P(BrowseRule, AcceptsWhatKelvarasBrowseAccepts) {
+    m_desktop.AddFile("D:\\PT\\PROTOOLS.EXE", platform::sim::Bytes("MZ"));
+    m_desktop.AddFile("D:\\PT\\notepad.exe", platform::sim::Bytes("MZ"));
+    m_desktop.AddFolder("D:\\Odd\\ProTools.exe");
+    m_desktop.fileDialogAnswers.push_back({IDOK, GetParam().chosen});
+    m_desktop.Click(1 * kSecond, IDC_BROWSE);
+    m_desktop.Click(2 * kSecond, IDOK);
+    Run();
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
+    EXPECT_TRUE(m_desktop.fileDialogs[0].open);
+    if (GetParam().accepted) {
+        EXPECT_TRUE(m_desktop.messageBoxes.empty());
+        EXPECT_EQ(Text(IDC_PROGRAM_PATH), GetParam().chosen);
+        EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "D:\\PT\\");
+    } else {
+        ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+        EXPECT_NE(Boxes()[0].find(GetParam().reason), std::string::npos) << Boxes()[0];
+        EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
+        EXPECT_FALSE(m_desktop.KeyExists(kSection));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrowseRule,
+    ::testing::Values(BrowseCase{"D:\\PT\\PROTOOLS.EXE", true, ""},
+                      BrowseCase{"D:\\PT\\notepad.exe", false, "is not Pro Tools"},
+                      BrowseCase{"D:\\Odd\\ProTools.exe", false, "is a folder"},
+                      BrowseCase{"D:\\PT\\ProToolsLE.exe", false, "does not exist"}),
+    [](const ::testing::TestParamInfo<BrowseCase>& info) {
+        return testsupport::CaseName(info.index, info.param.chosen);
+    });
+
+// --- the Pro Tools section
+// --------------------------------------------------------------------------
+
+TEST_F(SettingsWindow, ShowsTheStoredProgramItsEditionAndWindow) {
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
+    EXPECT_NE(Text(IDC_PROGRAM_STATE).find("There: Kelvara starts"), std::string::npos);
+    EXPECT_NE(Text(IDC_EDITION).find("DigiAppWndClass"), std::string::npos) << Text(IDC_EDITION);
+    // The keyboard starts in the delay box, so the window's keys work from the first one.
+    EXPECT_EQ(Dialog().focusedId, IDC_DELAY);
+}
+
+TEST_F(SettingsWindow, ShowsProToolsLeWhenOnlyItStandsBesideTheStoredName) {
+    m_desktop.RemoveFile(kProTools);
+    m_desktop.AddFile(kProToolsLe, platform::sim::Bytes("MZ"));
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProToolsLe);
+    EXPECT_NE(Text(IDC_PROGRAM_STATE).find("ProTools.exe is missing"), std::string::npos);
+    EXPECT_NE(Text(IDC_EDITION).find("Pro Tools LE"), std::string::npos) << Text(IDC_EDITION);
+}
+
+TEST_F(SettingsWindow, SaysKelvaraWillAskWhenNeitherEditionIsThere) {
+    m_desktop.RemoveFile(kProTools);
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
+    EXPECT_NE(Text(IDC_PROGRAM_STATE).find("Kelvara will ask"), std::string::npos);
+}
+
+// --- capture
+// -----------------------------------------------------------------------------------------
+
+struct CaptureCase {
+    const char* name;
+    int proTools; // 0: not running; else its show command
+    platform::sim::Elevation elevation;
+    long step; // kRealStep, or the exit code of a step that fails
+    bool enabled;
+    const char* message; // "" when Capture cannot be pressed
+    bool written;
+};
+
+constexpr long kRealStep = -1;
+
+class Capture : public SettingsWindow, public ::testing::WithParamInterface<CaptureCase> {};
+
+TEST_P(Capture, RunsTheElevatedStepOnlyForAVisibleProToolsWindowAndReports) {
+    const CaptureCase& c = GetParam();
+    StorePlacementFile({1, 2, 3, 4});
+    if (c.proTools)
+        ShowProTools(static_cast<std::uint32_t>(c.proTools), {120, 100, 900, 640});
+    m_desktop.elevation = c.elevation;
+    m_desktop.elevationError = 1223; // ERROR_CANCELLED for a refusal, any code for a failure
+    if (c.step == kRealStep)
+        ElevatedStepRuns();
+    else
+        m_desktop.elevatedProgram = [&c](const std::string&) {
+            return static_cast<unsigned long>(c.step);
+        };
+    m_desktop.Click(2 * kSecond, IDC_CAPTURE);
+    m_desktop.PressKey(3 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_TRUE(Control(IDC_CAPTURE).shield);
+    EXPECT_EQ(Control(IDC_CAPTURE).enabled, c.enabled);
+    EXPECT_EQ(m_desktop.elevatedCalls.size(), c.enabled ? 1u : 0u);
+    if (*c.message) {
+        ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+        EXPECT_NE(Boxes()[0].find(c.message), std::string::npos) << Boxes()[0];
+    } else {
+        EXPECT_TRUE(m_desktop.messageBoxes.empty());
+    }
+    const auto* file = m_desktop.File(kPlacementFile);
+    ASSERT_NE(file, nullptr);
+    PlacementRecord stored{};
+    ASSERT_TRUE(DecodePlacement(file->bytes.data(), file->bytes.size(), &stored));
+    EXPECT_EQ(stored.left, c.written ? 120 : 1);
+    EXPECT_EQ(stored.bottom, c.written ? 640 : 4);
+    // The line under the picture tells the file as it is now.
+    EXPECT_NE(Text(IDC_PLACEMENT_STATE).find(c.written ? "(120,100)-(900,640)" : "(1,2)-(3,4)"),
+              std::string::npos)
+        << Text(IDC_PLACEMENT_STATE);
+    EXPECT_FALSE(m_desktop.KeyExists(kSection));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Capture,
+    ::testing::Values(
+        CaptureCase{"no Pro Tools", 0, platform::sim::Elevation::kAccept, kRealStep, false, "",
+                    false},
+        CaptureCase{"minimised", 2, platform::sim::Elevation::kAccept, kRealStep, false, "", false},
+        CaptureCase{"success", 1, platform::sim::Elevation::kAccept, kRealStep, true, "Wrote",
+                    true},
+        CaptureCase{"maximised: success", 3, platform::sim::Elevation::kAccept, kRealStep, true,
+                    "Wrote", true},
+        CaptureCase{"approval cancelled", 1, platform::sim::Elevation::kCancel, kRealStep, true,
+                    "cancelled", false},
+        CaptureCase{"elevation fails", 1, platform::sim::Elevation::kFail, kRealStep, true,
+                    "Cannot start", false},
+        CaptureCase{"the step cannot write", 1, platform::sim::Elevation::kAccept, 16 + 2, true,
+                    "Not captured: cannot write it", false},
+        CaptureCase{"the step refuses the record", 1, platform::sim::Elevation::kAccept, 2, true,
+                    "refused the placement", false}),
+    [](const ::testing::TestParamInfo<CaptureCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+TEST_F(SettingsWindow, CaptureFollowsTheProToolsWindowAndTheFocusNeverDiesWithIt) {
+    // Up at the start, gone at 3 s while Capture has the focus.
+    HWND window = ShowProTools(1);
+    m_desktop.Focus(1 * kSecond, IDC_CAPTURE);
+    m_desktop.Window(window)->destroyed = 3 * kSecond;
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    // The watch disabled Capture once the window was gone, and passed the focus to OK, so the
+    // Escape typed afterwards still closed the window.
+    EXPECT_FALSE(Control(IDC_CAPTURE).enabled);
+    EXPECT_TRUE(Dialog().ended);
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+    EXPECT_EQ(m_desktop.keysLost, 0);
+}
+
+// --- the placement file and the picture
+// -----------------------------------------------------------
+
+struct FileCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes; // empty: no file
+    const char* expected;
+};
+
+class PlacementLine : public SettingsWindow, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(PlacementLine, TellsTheFilesState) {
+    if (!GetParam().bytes.empty())
+        m_desktop.AddFile(kPlacementFile, GetParam().bytes);
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_NE(Text(IDC_PLACEMENT_STATE).find(GetParam().expected), std::string::npos)
+        << Text(IDC_PLACEMENT_STATE);
+}
+
+std::vector<std::uint8_t> Record(CRect rect) {
+    std::uint8_t bytes[kPlacementRecordSize];
+    EncodePlacement(
+        PlacementRecord{44, 0, 1, -1, -1, -1, -1, rect.left, rect.top, rect.right, rect.bottom},
+        bytes);
+    return std::vector<std::uint8_t>(bytes, bytes + sizeof bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlacementLine,
+    ::testing::Values(FileCase{"missing", {}, "missing"},
+                      FileCase{"too short", std::vector<std::uint8_t>(10, 0), "too short"},
+                      FileCase{"applies", Record({120, 100, 900, 640}), "applies"},
+                      FileCase{"on no monitor", Record({3000, 100, 3800, 640}), "no monitor"}),
+    [](const ::testing::TestParamInfo<FileCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+TEST_F(SettingsWindow, PictureDrawsMonitorsTheStoredRectangleAndProToolsInThePictureArea) {
+    m_desktop.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},
+                          {{1920, 0, 3840, 1080}, {1920, 0, 3840, 1080}, false}};
+    StorePlacementFile({5000, 100, 5800, 640}); // beyond both monitors
+    ShowProTools(1, {100, 80, 900, 600});
+    m_desktop.At(1 * kSecond, platform::sim::Action::kPaint);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    const CRect area = Control(IDC_PICTURE).rect;
+    std::vector<std::string> texts;
+    int frames = 0;
+    for (const platform::sim::Drawn& drawn : m_desktop.drawing) {
+        EXPECT_GE(drawn.rect.left, area.left);
+        EXPECT_GE(drawn.rect.top, area.top);
+        EXPECT_LE(drawn.rect.right, area.right);
+        EXPECT_LE(drawn.rect.bottom, area.bottom);
+        if (drawn.kind == platform::sim::Drawn::kText)
+            texts.push_back(drawn.text);
+        if (drawn.kind == platform::sim::Drawn::kFrame)
+            ++frames;
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Primary", "Pro Tools now", "Off-screen"}));
+    EXPECT_EQ(frames, 2 + 2 + 2); // two monitors; the window and the stored rectangle, doubled
+}
+
+// --- export and import
+// ------------------------------------------------------------------------------
+
+TEST_F(SettingsWindow, ExportAndImportGoThroughFileDialogsAndReportInAMessage) {
+    const char* file = "C:\\Users\\studio\\kelvara.reg";
+    m_desktop.SetDword(kSection, "Program Delay", 12);
+    m_desktop.AddFolder("C:\\Users\\studio");
+    m_desktop.fileDialogAnswers.push_back({IDOK, file});
+    m_desktop.Click(1 * kSecond, IDC_EXPORT);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
+    EXPECT_FALSE(m_desktop.fileDialogs[0].open);
+    ASSERT_NE(m_desktop.File(file), nullptr);
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Wrote the settings of Kelvara"), std::string::npos) << Boxes()[0];
+
+    // Back in after the delay changed: the window then shows the imported delay. A file that is
+    // no registry file is refused first, with nothing applied.
+    m_desktop.SetDword(kSection, "Program Delay", 3);
+    m_desktop.AddFile("C:\\Users\\studio\\broken.reg", platform::sim::Bytes("not a registry file"));
+    m_desktop.fileDialogAnswers.push_back({IDOK, "C:\\Users\\studio\\broken.reg"});
+    m_desktop.fileDialogAnswers.push_back({IDOK, file});
+    m_desktop.Click(3 * kSecond, IDC_IMPORT);
+    m_desktop.Click(4 * kSecond, IDC_IMPORT);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 3u);
+    EXPECT_NE(Boxes()[1].find("Not imported: refused"), std::string::npos) << Boxes()[1];
+    EXPECT_NE(Boxes()[2].find("Imported"), std::string::npos) << Boxes()[2];
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 12u);
+    ASSERT_EQ(m_desktop.Dialogs().size(), 2u);
+    EXPECT_EQ(m_desktop.Dialogs()[1].Find(IDC_DELAY)->text, "12");
+}
+
+TEST_F(SettingsWindow, AppNamesTheLauncherInTheCaptionAndTheKey) {
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "4");
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkReturn);
+    Run({"--app", "Studio"});
+    EXPECT_EQ(Dialog().caption, "Studio Settings");
+    EXPECT_EQ(
+        m_desktop.Dword("Software\\Quorvane Software\\Studio\\Pro Tools Location", "Program Delay"),
+        4u);
+    EXPECT_FALSE(m_desktop.KeyExists(kSection));
+}
+
+// --- the command line
+// --------------------------------------------------------------------------------
+
+TEST_F(SettingsWindow, TheStepSwitchWritesThePlacementWithoutAWindowOrASetting) {
+    // The record as the waiting side passes it, taken from a capture.
+    ElevatedStepRuns();
+    ShowProTools(1, {120, 100, 900, 640});
+    m_desktop.Click(1 * kSecond, IDC_CAPTURE);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.elevatedCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.elevatedCalls[0].program, kProgram);
+    std::string parameters = m_desktop.elevatedCalls[0].parameters;
+    std::string argument = parameters.substr(std::string(placement_step::kSwitch).size() + 1);
+    ASSERT_NE(m_desktop.File(kPlacementFile), nullptr);
+    std::vector<std::uint8_t> captured = m_desktop.File(kPlacementFile)->bytes;
+    m_desktop.RemoveFile(kPlacementFile);
+
+    Run({placement_step::kSwitch, argument});
+    EXPECT_EQ(m_exitCode, 0);
+    EXPECT_EQ(m_desktop.Dialogs().size(), 1u); // only the first run's window
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software"));
+    ASSERT_NE(m_desktop.File(kPlacementFile), nullptr);
+    EXPECT_EQ(m_desktop.File(kPlacementFile)->bytes, captured);
+
+    m_desktop.RemoveFile(kPlacementFile);
+    Run({placement_step::kSwitch, "not-a-record"});
+    EXPECT_NE(m_exitCode, 0);
+    EXPECT_EQ(m_desktop.File(kPlacementFile), nullptr);
+}
+
+class WrongCommandLine : public SettingsWindow,
+                         public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(WrongCommandLine, IsToldWithTheUsageAndOpensNoWindow) {
+    Run(GetParam());
+    EXPECT_EQ(m_exitCode, 2);
+    EXPECT_TRUE(m_desktop.Dialogs().empty());
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Usage: KelvaraSettings [--app NAME]"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WrongCommandLine,
+                         ::testing::Values(std::vector<std::string>{"--app"},
+                                           std::vector<std::string>{"--app", "a\\b"},
+                                           std::vector<std::string>{"show"}));
+
+} // namespace

@@ -1,0 +1,304 @@
+// KelvaraSettings end to end under Wine, driven as a user drives it: keys typed with SendInput
+// (mnemonics, digits, Enter, Escape), buttons clicked through the input queue's commands, the
+// common file dialogs filled in.
+//   keys_enter          Alt+D, a delay, Alt+M, Enter: both values are in the registry
+//   keys_escape         the same changes, then Escape: the registry is as it was
+//   capture_then_kelvara move the stand-in, Alt+C (Capture, through the elevated step), then
+//                       Kelvara with Maximize on puts the stand-in where it was captured
+//   export_import       Export... to a file, a change, Import... of that file: the window and
+//                       the registry show the exported values again
+//
+// usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
+// Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tools/testsupport/files.h"
+#include "tools/testsupport/keyboard.h"
+#include "tools/testsupport/placement.h"
+#include "tools/testsupport/processes.h"
+#include "tools/testsupport/settings.h"
+#include "tools/testsupport/window_search.h"
+#include "tools/testsupport/window_text.h"
+
+namespace {
+
+using namespace testsupport;
+
+int g_failures = 0;
+
+const char kProToolsFolder[] = "C:\\Program Files\\Digidesign\\Pro Tools\\";
+const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
+const char kWork[] = "C:\\kelvara-settings-e2e\\";
+// The window's controls (settings_window/settings_ids.h).
+constexpr int kIdcDelay = 1110;
+constexpr int kIdcCapture = 1123;
+constexpr int kIdcExport = 1140;
+constexpr int kIdcImport = 1141;
+constexpr int kFileNameField = 0x47c;
+
+struct Programs {
+    std::string settings;
+    std::string kelvara;
+    std::string standIn;
+};
+
+void Fail(const std::string& what) {
+    ++g_failures;
+    std::printf("FAIL: %s\n", what.c_str());
+    std::fflush(stdout);
+}
+
+void Note(const std::string& what) {
+    std::printf("  %s\n", what.c_str());
+    std::fflush(stdout);
+}
+
+bool Check(bool ok, const std::string& what) {
+    if (!ok)
+        Fail(what);
+    return ok;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+template <typename Find> HWND WaitFor(Find find, int ms) {
+    for (int waited = 0; waited < ms; waited += 20) {
+        if (HWND found = find())
+            return found;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+// The settings window: the process's unowned dialog with the delay box.
+HWND FindSettingsWindow(DWORD pid) {
+    for (HWND window : TopLevelWindows(pid)) {
+        if (ClassName(window) == "#32770" && IsWindowVisible(window) &&
+            !GetWindow(window, GW_OWNER) && GetDlgItem(window, kIdcDelay))
+            return window;
+    }
+    return nullptr;
+}
+
+// Alt+letter, as a user presses a mnemonic: Alt down, the letter down and up, Alt up.
+bool TypeMnemonic(HWND window, char letter) {
+    SetForegroundWindow(window);
+    Sleep(100);
+    INPUT keys[4] = {};
+    WORD codes[4] = {VK_MENU, static_cast<WORD>(letter), static_cast<WORD>(letter), VK_MENU};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = codes[i];
+        keys[i].ki.dwFlags = (i == 2 || i == 3) ? KEYEVENTF_KEYUP : 0;
+    }
+    bool sent = SendInput(4, keys, sizeof(INPUT)) == 4;
+    Sleep(200);
+    return sent;
+}
+
+bool TypeText(HWND window, const std::string& text) {
+    for (char c : text) {
+        if (!TypeKey(window, static_cast<WORD>(c)))
+            return false;
+    }
+    Sleep(200);
+    return true;
+}
+
+// A message box the window shows: its text, after which Enter closes it.
+std::string AnswerMessageBox(DWORD pid) {
+    HWND box = WaitFor([pid] { return FindMessageBox(pid); }, 20000);
+    if (!Check(box != nullptr, "a message box appeared"))
+        return "";
+    std::string text = ItemText(box, 0xFFFF);
+    Note("message: " + text);
+    TypeKey(box, VK_RETURN);
+    Check(WaitFor([pid]() -> HWND { return FindMessageBox(pid) ? nullptr : HWND(1); }, 5000) !=
+              nullptr,
+          "the message box closed");
+    return text;
+}
+
+// A common file dialog owned by the window: the file name typed in, then OK.
+bool ChooseFile(HWND owner, const char* title, const std::string& path) {
+    HWND dialog = WaitFor([owner, title] { return FindOwnedDialog(owner, title); }, 20000);
+    if (!Check(dialog != nullptr, std::string("the \"") + title + "\" dialog appeared"))
+        return false;
+    SendMessageA(GetDlgItem(dialog, kFileNameField), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(path.c_str()));
+    PostCommand(dialog, IDOK, BN_CLICKED);
+    return true;
+}
+
+// Everything a case started, ended when it is done.
+struct Scene {
+    Process settings;
+    Process standIn;
+    Process kelvara;
+    ~Scene() {
+        for (Process* p : {&settings, &standIn, &kelvara}) {
+            if (p->Started()) {
+                p->End();
+                p->Close();
+            }
+        }
+    }
+};
+
+void Prepare(const Programs& p) {
+    ResetSettings("Kelvara");
+    RemovePath(kPlacementFile);
+    MakeFolders(kWork);
+    MakeFolders(kProToolsFolder);
+    std::string exe = std::string(kProToolsFolder) + "ProTools.exe";
+    CopyFileA(p.standIn.c_str(), exe.c_str(), FALSE);
+    WriteFileBytes(exe + ".ini", "x = 40\r\ny = 60", 14);
+}
+
+HWND OpenSettings(const Programs& p, Scene* scene) {
+    scene->settings = StartProcess(p.settings);
+    DWORD pid = scene->settings.pid;
+    HWND window = WaitFor([pid] { return FindSettingsWindow(pid); }, 20000);
+    Check(window != nullptr, "the settings window appeared");
+    return window;
+}
+
+std::string Setting(const char* name) {
+    return DescribeSetting(ReadSetting("Kelvara", name));
+}
+
+void KeysEnter(const Programs& p) {
+    Prepare(p);
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    Check(TypeMnemonic(window, 'D') && TypeText(window, "7"), "typed Alt+D 7");
+    Check(TypeMnemonic(window, 'M'), "typed Alt+M");
+    Check(TypeKey(window, VK_RETURN), "typed Enter");
+    Check(scene.settings.WaitExit(10000), "Enter closed the window");
+    Check(Setting("Program Delay") == "REG_DWORD 7", "delay stored: " + Setting("Program Delay"));
+    Check(Setting("Maximize") == "REG_DWORD 1", "Maximize stored: " + Setting("Maximize"));
+    Check(!ReadSetting("Kelvara", "Program Folder").present, "the folder was not written");
+}
+
+void KeysEscape(const Programs& p) {
+    Prepare(p);
+    WriteSettingNumber("Kelvara", "Program Delay", 7);
+    WriteSettingNumber("Kelvara", "Maximize", 1);
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    Check(ControlText(GetDlgItem(window, kIdcDelay)) == "7", "the window shows the stored delay");
+    Check(TypeMnemonic(window, 'D') && TypeText(window, "12"), "typed Alt+D 12");
+    Check(TypeMnemonic(window, 'M'), "typed Alt+M");
+    Check(ControlText(GetDlgItem(window, kIdcDelay)) == "12", "the delay box took the keys");
+    Check(TypeKey(window, VK_ESCAPE), "typed Escape");
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+    Check(Setting("Program Delay") == "REG_DWORD 7",
+          "delay unchanged: " + Setting("Program Delay"));
+    Check(Setting("Maximize") == "REG_DWORD 1", "Maximize unchanged: " + Setting("Maximize"));
+}
+
+void CaptureThenKelvara(const Programs& p) {
+    Prepare(p);
+    Scene scene;
+    scene.standIn = StartProcess(std::string(kProToolsFolder) + "ProTools.exe");
+    HWND proTools = WaitFor([] { return FindVisibleWindow("DigiAppWndClass"); }, 10000);
+    if (!Check(proTools != nullptr, "the stand-in's window appeared"))
+        return;
+    SetWindowPos(proTools, nullptr, 230, 150, 500, 360, SWP_NOZORDER | SWP_NOACTIVATE);
+    Sleep(300);
+    RECT arranged = WindowRect(proTools);
+    Note("arranged at " + ShowRect(arranged));
+
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND capture = GetDlgItem(window, kIdcCapture);
+    Check(WaitFor([capture]() -> HWND { return IsWindowEnabled(capture) ? capture : nullptr; },
+                  5000) != nullptr,
+          "Capture is enabled while Pro Tools is up");
+    Check(TypeMnemonic(window, 'C'), "typed Alt+C");
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    Check(Contains(told, "Wrote C:\\ProToolsScrn.grb"), "the capture was reported: " + told);
+    std::string file = ReadFileText(kPlacementFile);
+    if (Check(file.size() == 44, "the placement file has 44 bytes")) {
+        RECT stored;
+        std::memcpy(&stored, file.data() + 28, sizeof stored);
+        Check(SameRect(stored, arranged), "stored " + ShowRect(stored));
+    }
+    Check(TypeMnemonic(window, 'M') && TypeKey(window, VK_RETURN), "Maximize on, Enter");
+    Check(scene.settings.WaitExit(10000), "Enter closed the window");
+
+    scene.standIn.End();
+    scene.kelvara = StartProcess(p.kelvara);
+    if (!Check(scene.kelvara.WaitExit(40000), "Kelvara handed over and ended within 40 s"))
+        return;
+    proTools = WaitFor([] { return FindVisibleWindow("DigiAppWndClass"); }, 5000);
+    if (!Check(proTools != nullptr, "Kelvara started the stand-in"))
+        return;
+    Sleep(300);
+    RECT now = WindowRect(proTools);
+    Check(SameRect(now, arranged),
+          "the stand-in ends at the captured " + ShowRect(arranged) + ", not " + ShowRect(now));
+    EndProcess(ProcessOf(proTools));
+}
+
+void ExportImport(const Programs& p) {
+    Prepare(p);
+    WriteSettingNumber("Kelvara", "Program Delay", 9);
+    std::string file = std::string(kWork) + "studio.reg";
+    RemovePath(file);
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    PostCommand(window, kIdcExport, BN_CLICKED);
+    if (!ChooseFile(window, "Save As", file))
+        return;
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    Check(Contains(told, "Wrote the settings of Kelvara to " + file), "export reported: " + told);
+    Check(FileExists(file), "the file was written");
+
+    WriteSettingNumber("Kelvara", "Program Delay", 3);
+    PostCommand(window, kIdcImport, BN_CLICKED);
+    if (!ChooseFile(window, "Open", file))
+        return;
+    told = AnswerMessageBox(scene.settings.pid);
+    Check(Contains(told, "Imported " + file), "import reported: " + told);
+    Check(Setting("Program Delay") == "REG_DWORD 9", "delay imported: " + Setting("Program Delay"));
+    Check(ControlText(GetDlgItem(window, kIdcDelay)) == "9", "the window shows the imported delay");
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::printf("usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> "
+                    "<stand-in.exe>\n");
+        return 2;
+    }
+    Programs p{WindowsPath(argv[2]), WindowsPath(argv[3]), WindowsPath(argv[4])};
+    std::string name = argv[1];
+    if (name == "keys_enter")
+        KeysEnter(p);
+    else if (name == "keys_escape")
+        KeysEscape(p);
+    else if (name == "capture_then_kelvara")
+        CaptureThenKelvara(p);
+    else if (name == "export_import")
+        ExportImport(p);
+    else
+        Fail("unknown case " + name);
+    return g_failures == 0 ? 0 : 1;
+}
