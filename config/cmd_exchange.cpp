@@ -3,6 +3,7 @@
 #include "config/exit_status.h"
 #include "config/file_messages.h"
 #include "config/output.h"
+#include "config/policy_text.h"
 #include "config/settings_access.h"
 #include "model/folder_rule.h"
 #include "model/number_text.h"
@@ -144,15 +145,24 @@ int RunImport(const CommandLine& line) {
                                 "; nothing was applied");
         return kExitFailed;
     }
-    settings::ApplyOutcome outcome = settings::ApplyImport(StoreFor(line.app), imported);
+    // A value the administrator's policy sets is not stored (the store skips it): the file's
+    // other values still apply, and the report says which were left to the policy.
+    SettingsStore store = StoreFor(line.app);
+    CString policyNote = CString(" (not stored: ") + PolicyWhere(line.app) + " sets it)";
+    auto note = [&](bool inPolicy) { return inPolicy ? policyNote : CString(); };
+    CString folderNote = note(store.InPolicyString(settings::kSection, settings::kProgramFolder));
+    CString exeNote = note(store.InPolicyString(settings::kSection, settings::kProgramExecutable));
+    CString delayNote = note(store.InPolicyInt(settings::kSection, settings::kProgramDelay));
+    CString maximizeNote = note(store.InPolicyInt(settings::kSection, settings::kMaximize));
+    settings::ApplyOutcome outcome = settings::ApplyImport(store, imported);
     if (outcome.applied != settings::Applied::kAll)
         return RefusedWrite(line, outcome);
     CString report = CString("Imported ") + line.operand + " into " +
                      settings::SectionKeyPath(line.app) +
-                     ":\n  Program Folder:     " + imported.folder +
-                     "\n  Program Executable: " + imported.exeName +
-                     "\n  Program Delay:      " + UnsignedText(imported.delay) +
-                     "\n  Maximize:           " + MaximizeText(imported.maximize);
+                     ":\n  Program Folder:     " + imported.folder + folderNote +
+                     "\n  Program Executable: " + imported.exeName + exeNote +
+                     "\n  Program Delay:      " + UnsignedText(imported.delay) + delayNote +
+                     "\n  Maximize:           " + MaximizeText(imported.maximize) + maximizeNote;
     // Stored as it is, as Kelvara would read it; but a studio should know before the next start.
     if (const char* fault = FolderFault(imported.folder))
         report += CString("\nNote: the folder may not work on this machine: ") + fault;

@@ -3,6 +3,7 @@
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
+#include "config/policy_text.h"
 #include "config/settings_access.h"
 #include "model/delay.h"
 #include "model/executable_choice.h"
@@ -50,6 +51,8 @@ int RunSetDelay(const CommandLine& line) {
                             "\" is not a delay: give a whole number of seconds from 0 to " +
                             SignedText(kMaxDelay),
                         kDelayUsage);
+    if (RefuseIntUnderPolicy(line.name, line.app, settings::kProgramDelay))
+        return kExitFailed;
     if (!StoreFor(line.app).WriteInt(settings::kSection, settings::kProgramDelay, seconds))
         return RefusedWrite(line, settings::kProgramDelay, platform::LastErrorCode());
     Say(seconds == 0 ? CString("Program Delay is 0: Kelvara waits for the Pro Tools window.")
@@ -64,6 +67,8 @@ int RunSetMaximize(const CommandLine& line) {
     if (!on && line.operand != CString("off"))
         return BadValue(line, CString("\"") + line.operand + "\" is neither on nor off",
                         kMaximizeUsage);
+    if (RefuseIntUnderPolicy(line.name, line.app, settings::kMaximize))
+        return kExitFailed;
     if (!StoreFor(line.app).WriteInt(settings::kSection, settings::kMaximize, on ? 1u : 0u))
         return RefusedWrite(line, settings::kMaximize, platform::LastErrorCode());
     Say(on ? "Maximize is on: once Pro Tools is up, Kelvara gives its window the placement in "
@@ -94,6 +99,10 @@ int RunSetExe(const CommandLine& line) {
     case ExecutableCheck::kAccepted:
         break;
     }
+    // The two values go together: neither is changed when the policy sets either.
+    if (RefuseStringUnderPolicy(line.name, line.app, settings::kProgramFolder) ||
+        RefuseStringUnderPolicy(line.name, line.app, settings::kProgramExecutable))
+        return kExitFailed;
     CString folder = StoredFolderOf(fullPath);
     CString exeName = GetFilePart(fullPath);
     SettingsStore store = StoreFor(line.app);

@@ -3,6 +3,7 @@
 #include "config/exit_status.h"
 #include "config/output.h"
 #include "config/placement_text.h"
+#include "config/policy_text.h"
 #include "config/settings_access.h"
 #include "model/delay.h"
 #include "model/editions.h"
@@ -11,6 +12,7 @@
 #include "platform/file.h"
 #include "model/number_text.h"
 #include "platform/wnd.h"
+#include "settings/autostart.h"
 #include "settings/effective_settings.h"
 #include "settings/reg_file.h"
 
@@ -19,8 +21,10 @@ namespace {
 
 using settings::Origin;
 
-CString OriginText(Origin origin) {
+CString OriginText(Origin origin, const CString& app) {
     switch (origin) {
+    case Origin::kPolicy:
+        return CString("(") + PolicyWhere(app) + ")";
     case Origin::kStored:
         return "(stored)";
     case Origin::kDefault:
@@ -79,28 +83,48 @@ CString RunningText(const LaunchTarget& target) {
     return "not running";
 }
 
+CString AutostartText(const CString& app) {
+    settings::Autostart autostart = settings::ReadAutostart(app);
+    CString perUser = CString("for this user (HKEY_CURRENT_USER\\") + settings::kRunKey + ": " +
+                      autostart.perUserCommand + ")";
+    CString allUsers = CString("for every user (HKEY_LOCAL_MACHINE\\") + settings::kRunKey + ": " +
+                       autostart.allUsersCommand + ")";
+    if (autostart.perUser && autostart.allUsers)
+        return CString("on, ") + perUser + " and " + allUsers;
+    if (autostart.perUser)
+        return CString("on, ") + perUser;
+    if (autostart.allUsers)
+        return CString("on, ") + allUsers;
+    if (autostart.perUserUnreadable)
+        return "off for every user; this user's Run key could not be read";
+    return "off";
+}
+
 } // namespace
 
 int RunShow(const CommandLine& line) {
-    settings::Effective e = settings::ReadEffective(ReaderFor(line.app));
+    settings::Effective e = settings::ReadEffectiveWithPolicy(ReaderFor(line.app));
     LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName, platform::PathExists);
     PlacementFile placement = ReadPlacementFile(kPlacementFilePath);
 
     CString text = CString("Settings of ") + line.app + " for this user (" +
                    settings::SectionKeyPath(line.app) + "):\n";
-    text += CString("  Program Folder:     ") + e.folder + " " + OriginText(e.folderOrigin) + "\n";
-    text += CString("  Program Executable: ") + e.exeName + " " + OriginText(e.exeOrigin) + "\n";
+    text += CString("  Program Folder:     ") + e.folder + " " +
+            OriginText(e.folderOrigin, line.app) + "\n";
+    text += CString("  Program Executable: ") + e.exeName + " " +
+            OriginText(e.exeOrigin, line.app) + "\n";
     text += CString("  Program Delay:      ") + DelayText(e.delay) + " " +
-            OriginText(e.delayOrigin) + "\n";
+            OriginText(e.delayOrigin, line.app) + "\n";
     text += CString("  Maximize:           ") + MaximizeText(e.maximize) + " " +
-            OriginText(e.maximizeOrigin) + "\n";
+            OriginText(e.maximizeOrigin, line.app) + "\n";
     text += CString("Program:    ") + ProgramText(target, e.folder + e.exeName) + "\n";
     text += CString("Edition:    ") + EditionText(target) + "\n";
     text += CString("Placement:  ") + kPlacementFilePath + ": " + PlacementFileText(placement);
     if (!e.maximize && placement.state == PlacementFileState::kApplies)
         text += " (Maximize is off: not used)";
     text += "\n";
-    text += CString("Pro Tools:  ") + RunningText(target);
+    text += CString("Pro Tools:  ") + RunningText(target) + "\n";
+    text += CString("Autostart:  ") + AutostartText(line.app);
     Say(text);
     return kExitDone;
 }

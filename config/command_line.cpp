@@ -20,6 +20,7 @@ const VerbForm kForms[] = {
     {"set", "delay", Verb::kSetDelay, "set delay", 1, 1},
     {"set", "maximize", Verb::kSetMaximize, "set maximize", 1, 1},
     {"set", "exe", Verb::kSetExe, "set exe", 1, 1},
+    {"set", "autostart", Verb::kSetAutostart, "set autostart", 1, 1},
     {"capture", nullptr, Verb::kCapture, "capture", 0, 0},
     {"placement", "show", Verb::kPlacementShow, "placement show", 0, 1},
     {"placement", "check", Verb::kPlacementCheck, "placement check", 0, 1},
@@ -106,10 +107,11 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
         int operands = plainCount - used;
         if (operands < form.minOperands) {
             problem->Format("%s needs %s", form.name,
-                            form.verb == Verb::kSetDelay      ? "a number of seconds, 0 to 50"
-                            : form.verb == Verb::kSetMaximize ? "on or off"
-                            : form.verb == Verb::kSetExe      ? "the path of ProTools.exe"
-                                                              : "a file");
+                            form.verb == Verb::kSetDelay ? "a number of seconds, 0 to 50"
+                            : form.verb == Verb::kSetMaximize || form.verb == Verb::kSetAutostart
+                                ? "on or off"
+                            : form.verb == Verb::kSetExe ? "the path of ProTools.exe"
+                                                         : "a file");
             return false;
         }
         if (operands > form.maxOperands) {

@@ -11,6 +11,7 @@ enum class Verb {
     kSetDelay,
     kSetMaximize,
     kSetExe,
+    kSetAutostart,
     kCapture,
     kPlacementShow,
     kPlacementCheck,

@@ -9,6 +9,7 @@ int RunShow(const CommandLine& line);
 int RunSetDelay(const CommandLine& line);
 int RunSetMaximize(const CommandLine& line);
 int RunSetExe(const CommandLine& line);
+int RunSetAutostart(const CommandLine& line);
 int RunCapture(const CommandLine& line);
 int RunPlacementShow(const CommandLine& line);
 int RunPlacementCheck(const CommandLine& line);

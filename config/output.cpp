@@ -17,6 +17,8 @@ constexpr const char kUsage[] =
     "                          Pro Tools window; 0 waits for the window\n"
     "  set maximize on|off     once Pro Tools is up, give its window the stored placement\n"
     "  set exe PATH            start this ProTools.exe or ProToolsLE.exe\n"
+    "  set autostart on|off    start the launcher beside KelvaraConfig.exe when this user\n"
+    "                          signs in\n"
     "  capture [--to FILE]     store the placement of the running Pro Tools window in\n"
     "                          C:\\ProToolsScrn.grb (or in FILE)\n"
     "  placement show [FILE]   decode a placement file (default C:\\ProToolsScrn.grb)\n"

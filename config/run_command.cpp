@@ -24,6 +24,8 @@ int RunCommand(int count, const char* const* words) {
         return RunSetMaximize(line);
     case Verb::kSetExe:
         return RunSetExe(line);
+    case Verb::kSetAutostart:
+        return RunSetAutostart(line);
     case Verb::kCapture:
         return RunCapture(line);
     case Verb::kPlacementShow:

@@ -1,4 +1,5 @@
-// The per-user registry: a key that closes itself, and its values.
+// The registry: a key that closes itself, and its values. The per-user keys are read and
+// written; the machine's keys (HKEY_LOCAL_MACHINE) are only ever read.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,14 @@ namespace platform::registry {
 enum ValueType : std::uint32_t { kString = 1, kBinary = 3, kDword = 4, kQword = 11 };
 
 enum class Result { kOk, kMoreData, kNotFound, kFailed };
+
+// Which of the machine's two views of HKEY_LOCAL_MACHINE\Software a read sees. 64-bit Windows
+// keeps a separate copy of most of it for 32-bit programs (Software\Wow6432Node); on 32-bit
+// Windows there is one view and both name it.
+enum class MachineView {
+    k64Bit, // the view 64-bit programs, Group Policy and the 64-bit registry tools write
+    k32Bit, // the view 32-bit programs write by default
+};
 
 // One open registry key; closed when the object ends or another key is opened into it.
 class Key {
@@ -19,10 +28,14 @@ public:
 
     // HKEY_CURRENT_USER\Software with read and write access; never created.
     bool OpenSoftware();
-    // Opens or creates a non-volatile subkey of parent with read and write access.
+    // Opens or creates a non-volatile subkey of parent with read and write access; name may hold
+    // several levels separated by backslashes.
     bool Create(const Key& parent, const char* name);
-    // Opens an existing subkey of parent for reading only; never creates it.
+    // Opens an existing subkey of parent (one or several levels) for reading only; never creates
+    // it.
     bool OpenForReading(const Key& parent, const char* name);
+    // Opens HKEY_LOCAL_MACHINE\<path> for reading only, in the given view; never creates it.
+    bool OpenMachineForReading(const char* path, MachineView view);
     void Close();
     bool IsOpen() const { return m_handle != nullptr; }
 

@@ -11,6 +11,7 @@ enum class Origin {
     kDefault,    // none stored
     kUnusable,   // stored with another type: treated as missing, the default is used
     kUnreadable, // the registry refused the read: the default is used
+    kPolicy,     // set by the administrator's policy, which stands above the user's value
 };
 
 struct Effective {
@@ -24,6 +25,9 @@ struct Effective {
     Origin maximizeOrigin = Origin::kDefault;
 };
 
+// The user's own values (or defaults), as an export writes them.
 Effective ReadEffective(const SettingsReader& reader);
+// What Kelvara uses: for each value the policy's when it sets one (kPolicy), else as above.
+Effective ReadEffectiveWithPolicy(const SettingsReader& reader);
 
 } // namespace settings

@@ -1,5 +1,6 @@
 #include "settings/settings_reader.h"
 
+#include "settings/policy.h"
 #include "settings/value_decode.h"
 
 SettingsReader::SettingsReader(const char* vendor, const char* application, const char* section)
@@ -44,4 +45,12 @@ SettingsStore::Lookup SettingsReader::ReadInt(const char* name, unsigned* value)
     SettingsStore::Lookup opened = OpenForRead(&key);
     return opened == SettingsStore::Lookup::kStored ? settings::ReadIntValue(key, name, value)
                                                     : opened;
+}
+
+bool SettingsReader::ReadPolicyString(const char* name, CString* value) const {
+    return settings::ReadPolicyString(m_strVendor, m_strApplication, m_strSection, name, value);
+}
+
+bool SettingsReader::ReadPolicyInt(const char* name, unsigned* value) const {
+    return settings::ReadPolicyInt(m_strVendor, m_strApplication, m_strSection, name, value);
 }

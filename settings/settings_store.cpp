@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include "settings/policy.h"
 #include "settings/value_decode.h"
 
 #include <cstdlib>
@@ -21,8 +22,23 @@ bool SettingsStore::OpenSection(const char* section, platform::registry::Key* ke
            application.Create(vendor, m_strApplication) && key->Create(application, section);
 }
 
+bool SettingsStore::InPolicyString(const char* section, const char* name) const {
+    CString ignored;
+    return m_bRootSet &&
+           settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, &ignored);
+}
+
+bool SettingsStore::InPolicyInt(const char* section, const char* name) const {
+    unsigned ignored = 0;
+    return m_bRootSet &&
+           settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, &ignored);
+}
+
 SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char* name,
                                                 CString* value) const {
+    if (m_bRootSet &&
+        settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, value))
+        return Lookup::kStored;
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
@@ -31,6 +47,8 @@ SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char*
 
 SettingsStore::Lookup SettingsStore::ReadInt(const char* section, const char* name,
                                              unsigned* value) const {
+    if (m_bRootSet && settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, value))
+        return Lookup::kStored;
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
@@ -50,6 +68,8 @@ unsigned SettingsStore::GetInt(const char* section, const char* name, unsigned d
 }
 
 bool SettingsStore::WriteString(const char* section, const char* name, const char* value) const {
+    if (InPolicyString(section, name))
+        return true;
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return false;
@@ -58,6 +78,8 @@ bool SettingsStore::WriteString(const char* section, const char* name, const cha
 }
 
 bool SettingsStore::WriteInt(const char* section, const char* name, unsigned value) const {
+    if (InPolicyInt(section, name))
+        return true;
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return false;

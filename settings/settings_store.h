@@ -1,5 +1,10 @@
 // The per-user settings: HKCU\Software\<vendor>\<application>\<section>, one value per access.
 // Every access opens the keys it needs and closes them again, so nothing is cached.
+//
+// An administrator's policy (settings/policy.h) stands above the user's values: each typed read
+// asks the policy first and returns its value when it sets one, and each typed write of a value
+// the policy sets is skipped, so the user's store keeps what the user had. Without a policy the
+// store reads and writes the user's keys exactly as it would without this layer.
 #pragma once
 
 #include <cstdint>
@@ -21,19 +26,27 @@ public:
     void SetRoot(const char* vendor, const char* application);
     const CString& Application() const { return m_strApplication; }
 
-    // The string up to its first zero byte; value is untouched unless kStored.
+    // The policy's value when it sets one (kStored); else the user's string up to its first zero
+    // byte. value is untouched unless kStored.
     Lookup ReadString(const char* section, const char* name, CString* value) const;
-    // A 4-byte number; value is untouched unless kStored.
+    // The policy's value when it sets one (kStored); else the user's 4-byte number. value is
+    // untouched unless kStored.
     Lookup ReadInt(const char* section, const char* name, unsigned* value) const;
 
     // The stored value, or def for anything but kStored.
     CString GetString(const char* section, const char* name, const char* def) const;
     unsigned GetInt(const char* section, const char* name, unsigned def) const;
 
+    // True when the policy sets a value of this name and type.
+    bool InPolicyString(const char* section, const char* name) const;
+    bool InPolicyInt(const char* section, const char* name) const;
+
+    // Skipped (true, nothing written) when the policy sets the value.
     bool WriteString(const char* section, const char* name, const char* value) const;
     bool WriteInt(const char* section, const char* name, unsigned value) const;
 
-    // A value as the registry holds it, of any type, or its absence: what putting it back needs.
+    // A value as the user's key holds it, of any type, or its absence: what putting it back
+    // needs. These two see the user's key alone, whatever the policy says.
     struct RawValue {
         bool present = false;
         std::uint32_t type = 0;

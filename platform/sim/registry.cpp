@@ -2,6 +2,8 @@
 #include "platform/registry.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/sim/desktop.h"
 
@@ -12,8 +14,41 @@ platform::sim::RegistryKey* Node(void* handle) {
     return static_cast<platform::sim::RegistryKey*>(handle);
 }
 
+// The levels of a key name, lower case; "a\\b" is two levels, as the registry reads it.
+std::vector<std::string> Levels(const char* name) {
+    std::vector<std::string> levels;
+    std::string level;
+    for (const char* c = name; *c; ++c) {
+        if (*c == '\\') {
+            levels.push_back(platform::sim::Lower(level));
+            level.clear();
+        } else {
+            level += *c;
+        }
+    }
+    levels.push_back(platform::sim::Lower(level));
+    return levels;
+}
+
+// The existing key below start, or null.
+platform::sim::RegistryKey* Walk(platform::sim::RegistryKey* start, const char* name) {
+    for (const std::string& level : Levels(name)) {
+        auto found = start->subkeys.find(level);
+        if (found == start->subkeys.end())
+            return nullptr;
+        start = &found->second;
+    }
+    return start;
+}
+
 // A write or delete the test planned to fail: refused as Win32 refuses it, access denied.
-bool WriteRefused(const platform::sim::Hive& hive, const std::string& lowerName) {
+bool WriteRefused(const platform::sim::Hive& hive, const platform::sim::RegistryKey& key,
+                  const std::string& lowerName) {
+    // A machine key is only ever opened for reading: Win32 refuses before any write is tried.
+    if (key.machine) {
+        platform::sim::TheSession().lastError = 5;
+        return true;
+    }
     if (!platform::sim::TheFaults().Fails(platform::sim::Op::kRegSet) &&
         !hive.refuseWrite.count(lowerName))
         return false;
@@ -43,25 +78,28 @@ bool Key::OpenSoftware() {
 bool Key::Create(const Key& parent, const char* name) {
     Close();
     platform::sim::Hive& hive = platform::sim::TheHive();
-    if (!parent.m_handle || platform::sim::TheFaults().Fails(platform::sim::Op::kRegCreate)) {
+    if (!parent.m_handle || Node(parent.m_handle)->machine ||
+        platform::sim::TheFaults().Fails(platform::sim::Op::kRegCreate)) {
         platform::sim::TheSession().lastError = 5;
         return false;
     }
-    std::string lower = platform::sim::Lower(name);
-    if (lower.empty()) {
+    if (!*name) {
         // As RegCreateKeyEx does: an empty name opens the parent key itself.
         m_handle = parent.m_handle;
         ++hive.openKeys;
         return true;
     }
-    auto& subkeys = Node(parent.m_handle)->subkeys;
-    auto found = subkeys.find(lower);
-    if (found == subkeys.end()) {
-        if (hive.refuseCreate.count(lower))
-            return false;
-        found = subkeys.emplace(lower, platform::sim::RegistryKey{}).first;
+    platform::sim::RegistryKey* key = Node(parent.m_handle);
+    for (const std::string& level : Levels(name)) {
+        auto found = key->subkeys.find(level);
+        if (found == key->subkeys.end()) {
+            if (hive.refuseCreate.count(level))
+                return false;
+            found = key->subkeys.emplace(level, platform::sim::RegistryKey{}).first;
+        }
+        key = &found->second;
     }
-    m_handle = &found->second;
+    m_handle = key;
     ++hive.openKeys;
     return true;
 }
@@ -71,11 +109,33 @@ bool Key::OpenForReading(const Key& parent, const char* name) {
     platform::sim::Hive& hive = platform::sim::TheHive();
     if (!parent.m_handle || platform::sim::TheFaults().Fails(platform::sim::Op::kRegOpen))
         return false;
-    auto& subkeys = Node(parent.m_handle)->subkeys;
-    auto found = subkeys.find(platform::sim::Lower(name));
-    if (found == subkeys.end())
+    platform::sim::RegistryKey* key = Walk(Node(parent.m_handle), name);
+    if (!key)
         return false;
-    m_handle = &found->second;
+    m_handle = key;
+    ++hive.openKeys;
+    return true;
+}
+
+bool Key::OpenMachineForReading(const char* path, MachineView view) {
+    Close();
+    platform::sim::Hive& hive = platform::sim::TheHive();
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegOpenMachine) ||
+        hive.refuseMachineOpen.count(platform::sim::Lower(path))) {
+        platform::sim::TheSession().lastError = 5;
+        return false;
+    }
+    std::string lower = platform::sim::Lower(path);
+    // The 32-bit view of Software is its Wow6432Node subkey, as on 64-bit Windows.
+    const std::string software = "software\\";
+    if (view == MachineView::k32Bit && lower.compare(0, software.size(), software) == 0)
+        lower.insert(software.size(), "wow6432node\\");
+    platform::sim::RegistryKey* key = Walk(&hive.MachineRoot(), lower.c_str());
+    if (!key) {
+        platform::sim::TheSession().lastError = 2;
+        return false;
+    }
+    m_handle = key;
     ++hive.openKeys;
     return true;
 }
@@ -114,7 +174,7 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
     platform::sim::Hive& hive = platform::sim::TheHive();
     std::string lower = platform::sim::Lower(name);
-    if (WriteRefused(hive, lower))
+    if (WriteRefused(hive, *Node(m_handle), lower))
         return false;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     Node(m_handle)->values[lower] = platform::sim::RegistryValue{type, {bytes, bytes + size}};
@@ -125,7 +185,7 @@ bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::
 bool Key::DeleteValue(const char* name) {
     platform::sim::Hive& hive = platform::sim::TheHive();
     std::string lower = platform::sim::Lower(name);
-    if (WriteRefused(hive, lower))
+    if (WriteRefused(hive, *Node(m_handle), lower))
         return false;
     if (Node(m_handle)->values.erase(lower))
         ++hive.registryWrites;

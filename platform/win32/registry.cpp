@@ -42,6 +42,21 @@ bool Key::OpenForReading(const Key& parent, const char* name) {
     return true;
 }
 
+bool Key::OpenMachineForReading(const char* path, MachineView view) {
+    Close();
+    // The view is named explicitly: a 32-bit build on 64-bit Windows would otherwise read
+    // Software\Wow6432Node for keys the system redirects. The flags are ignored where there is
+    // only one view.
+    REGSAM access = KEY_READ | (view == MachineView::k64Bit ? KEY_WOW64_64KEY : KEY_WOW64_32KEY);
+    HKEY opened = nullptr;
+    LONG status = ::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, access, &opened);
+    ::SetLastError(static_cast<DWORD>(status));
+    if (status != ERROR_SUCCESS)
+        return false;
+    m_handle = opened;
+    return true;
+}
+
 void Key::Close() {
     if (m_handle)
         ::RegCloseKey(static_cast<HKEY>(m_handle));

@@ -15,6 +15,10 @@
 //   export_reg_imports    our export, values Kelvara reads as they are (no final backslash, delay
 //                         above 50, Maximize 7), goes through Wine's `reg import` exactly
 //   import_refused_keeps  an import refused at a foreign key leaves all four values as they were
+//   autostart_on_off      set autostart on writes this user's Run value with the quoted path of the
+//                         Kelvara.exe beside KelvaraConfig.exe, show says so; off removes it
+//   policy_refuses_set    with a delay in the machine's policy, show marks it and set delay is
+//                         refused naming the policy; the user's own value stays
 //
 // usage: config_e2e.exe <case> <KelvaraConfig.exe> <Kelvara.exe> <stand-in.exe> [FOLDER]
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "tools/testsupport/files.h"
+#include "tools/testsupport/machine_settings.h"
 #include "tools/testsupport/placement.h"
 #include "tools/testsupport/processes.h"
 #include "tools/testsupport/settings.h"
@@ -596,6 +601,63 @@ void ImportRefusedKeeps(const Programs& p) {
     Check(after == before, "all four values are as they were: " + Describe(after));
 }
 
+// ---- start at sign-in and the administrator's policy -------------------------------------
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
+                          b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
+std::string FullPathOf(const std::string& path) {
+    char full[MAX_PATH] = "";
+    DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return length > 0 && length < sizeof full ? std::string(full, length) : path;
+}
+
+void AutostartOnOff(const Programs& p) {
+    Scene scene(p);
+    DeleteUserRunValue("Kelvara");
+    std::string expected = "\"" + FullPathOf(p.kelvara) + "\"";
+    Result on = Run(p.config, "set autostart on");
+    Check(on.status == 0, "set autostart on succeeded");
+    RegValue value = ReadUserRunValue("Kelvara");
+    Check(value.present && value.type == REG_SZ && SameText(value.text, expected),
+          "the Run value holds " + expected + ": " + DescribeSetting(value));
+    Result shown = Run(p.config, "show");
+    Check(Contains(shown.out, "Autostart:  on, for this user (HKEY_CURRENT_USER\\Software\\"
+                              "Microsoft\\Windows\\CurrentVersion\\Run: "),
+          "show says autostart is on for this user");
+    Result off = Run(p.config, "set autostart off");
+    Check(off.status == 0, "set autostart off succeeded");
+    Check(!ReadUserRunValue("Kelvara").present, "the Run value is gone");
+    shown = Run(p.config, "show");
+    Check(Contains(shown.out, "Autostart:  off\r\n"), "show says autostart is off");
+    DeleteUserRunValue("Kelvara");
+}
+
+void PolicyRefusesSet(const Programs& p) {
+    Scene scene(p);
+    PolicyCleanup cleanup("Kelvara");
+    Check(WriteSettingNumber("Kelvara", "Program Delay", 0), "the user's delay 0 was stored");
+    Check(WritePolicyNumber("Kelvara", "Program Delay", 3), "the policy's delay 3 was stored");
+    const std::string where = "HKEY_LOCAL_MACHINE\\Software\\Policies\\Quorvane Software\\"
+                              "Kelvara\\Pro Tools Location";
+    Result shown = Run(p.config, "show");
+    Check(
+        Contains(shown.out, "Program Delay:      3: counts down 3 seconds (policy: " + where + ")"),
+        "show marks the delay as the policy's");
+    Result set = Run(p.config, "set delay 5");
+    Check(set.status == 1, "set delay was refused with status 1");
+    Check(Contains(set.err, "\"Program Delay\" is set by the administrator's policy (" + where +
+                                ", value \"Program Delay\" = 3)"),
+          "standard error names the policy key and value");
+    RegValue stored = ReadSetting("Kelvara", "Program Delay");
+    Check(stored.present && stored.type == REG_DWORD && stored.number == 0,
+          "the user's delay stays 0: " + DescribeSetting(stored));
+    Check(Run(p.config, "set maximize on").status == 0, "a value outside the policy is still set");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -628,6 +690,10 @@ int main(int argc, char** argv) {
         ExportRegImports(p);
     else if (name == "import_refused_keeps")
         ImportRefusedKeeps(p);
+    else if (name == "autostart_on_off")
+        AutostartOnOff(p);
+    else if (name == "policy_refuses_set")
+        PolicyRefusesSet(p);
     else {
         std::fprintf(stderr, "unknown case %s\n", name.c_str());
         return 2;

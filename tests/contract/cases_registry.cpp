@@ -1,4 +1,5 @@
-// platform/registry.h: keys below HKEY_CURRENT_USER\Software and their values.
+// platform/registry.h: keys below HKEY_CURRENT_USER\Software and their values, and the
+// machine's keys, read only.
 #include <cstring>
 
 #include "platform/registry.h"
@@ -92,6 +93,49 @@ void EmptyKeyNameIsRefused(Stage&, Check& check) {
     check.Equal("an empty name makes a key", made, true);
 }
 
+void KeyNameOfSeveralLevels(Stage&, Check& check) {
+    Key software;
+    check.True("Software opens", software.OpenSoftware());
+    Key deep;
+    check.True("made with every level", deep.Create(software, "KelvaraContract\\Inner\\Deep"));
+    std::uint32_t two = 2;
+    check.True("written", deep.SetValue("Two", platform::registry::kDword, &two, sizeof two));
+    deep.Close();
+    Key inner, reading;
+    check.True("the middle level exists", inner.OpenForReading(software, "KelvaraContract\\Inner"));
+    check.True("opens for reading by its whole name",
+               reading.OpenForReading(software, "KelvaraContract\\Inner\\Deep"));
+    std::uint32_t value = 0, type = 0, size = sizeof value;
+    check.Equal("its value", static_cast<int>(reading.QueryValue("Two", &type, &value, &size)),
+                static_cast<int>(Result::kOk));
+    check.Equal("value", value, 2u);
+    Key missing;
+    check.True("a missing middle level does not open",
+               !missing.OpenForReading(software, "KelvaraContract\\NoSuchKey\\Deep"));
+}
+
+void MachineKeyIsReadOnly(Stage& stage, Check& check) {
+    stage.WriteMachineDword("Software\\KelvaraContractMachine", "Number", 7);
+    Key machine;
+    check.True("opens for reading",
+               machine.OpenMachineForReading("Software\\KelvaraContractMachine",
+                                             platform::registry::MachineView::k64Bit));
+    std::uint32_t value = 0, type = 0, size = sizeof value;
+    check.Equal("read", static_cast<int>(machine.QueryValue("NUMBER", &type, &value, &size)),
+                static_cast<int>(Result::kOk));
+    check.Equal("value", value, 7u);
+    check.Equal("type", type, static_cast<std::uint32_t>(platform::registry::kDword));
+    std::uint32_t eight = 8;
+    check.True("a write is refused",
+               !machine.SetValue("Number", platform::registry::kDword, &eight, sizeof eight));
+    check.True("a delete is refused", !machine.DeleteValue("Number"));
+    Key missing;
+    check.True("a missing machine key does not open",
+               !missing.OpenMachineForReading("Software\\KelvaraContractNoSuchKey",
+                                              platform::registry::MachineView::k64Bit));
+    check.True("and is not open", !missing.IsOpen());
+}
+
 } // namespace
 
 const std::vector<Case>& RegistryCases() {
@@ -101,6 +145,8 @@ const std::vector<Case>& RegistryCases() {
         {"registry.h", "ValueNameInOtherCase", nullptr, ValueNameInOtherCase},
         {"registry.h", "MissingValue", nullptr, MissingValue},
         {"registry.h", "EmptyKeyName", nullptr, EmptyKeyNameIsRefused},
+        {"registry.h", "KeyNameOfSeveralLevels", nullptr, KeyNameOfSeveralLevels},
+        {"registry.h", "MachineKeyIsReadOnly", nullptr, MachineKeyIsReadOnly},
     };
     return kCases;
 }

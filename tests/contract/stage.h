@@ -3,6 +3,7 @@
 // its stage its own way (stage_sim.cpp, stage_win32.cpp); the cases and their answers are shared.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     void HoldWithoutSharing(const std::string& path);
     // A top-level window of a class of its own, shown the given way.
     HWND ShowWindowOfClass(const char* className, Shown how);
+    // A number under HKEY_LOCAL_MACHINE\<keyPath> (64-bit view), written as an administrator
+    // would; the key is removed again when the stage ends.
+    void WriteMachineDword(const std::string& keyPath, const char* name, std::uint32_t value);
     // The id of the dialog template in dialog_ids.h, ready for CDialog::DoModal.
     UINT DialogTemplate();
 

@@ -37,6 +37,10 @@ HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
     return window;
 }
 
+void Stage::WriteMachineDword(const std::string& keyPath, const char* name, std::uint32_t value) {
+    m_backend->desktop.SetMachineDword(keyPath, name, value);
+}
+
 UINT Stage::DialogTemplate() {
     using platform::sim::ControlKind;
     m_backend->desktop.templates[IDD_CONTRACT] =

@@ -13,6 +13,7 @@ struct Stage::Backend {
     std::string folder;
     std::vector<HANDLE> held;
     std::vector<HWND> windows;
+    std::vector<std::string> machineKeys;
 };
 
 Stage::Stage() : m_backend(std::make_unique<Backend>()) {
@@ -29,6 +30,19 @@ Stage::~Stage() {
         ::CloseHandle(handle);
     for (HWND window : m_backend->windows)
         ::DestroyWindow(window);
+    for (const std::string& key : m_backend->machineKeys)
+        ::RegDeleteKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), KEY_WOW64_64KEY, 0);
+}
+
+void Stage::WriteMachineDword(const std::string& keyPath, const char* name, std::uint32_t value) {
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                          KEY_WRITE | KEY_WOW64_64KEY, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    DWORD data = value;
+    ::RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
+    ::RegCloseKey(key);
+    m_backend->machineKeys.push_back(keyPath);
 }
 
 std::string Stage::Folder() {

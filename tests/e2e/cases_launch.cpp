@@ -1,6 +1,7 @@
 // Cases: launching Pro Tools, polling for its window, counting down, a refused start.
 #include "cases.h"
 #include "session.h"
+#include "tools/testsupport/machine_settings.h"
 
 namespace e2e {
 
@@ -80,22 +81,32 @@ void RunLaunch(const Options& options, const LaunchRow& row) {
     ExpectSettingNumber(kAppName, "Maximize", 0);
 }
 
+constexpr DWORD kNoPolicy = 0xFFFFFFFF;
+
 struct CountdownRow {
     const char* name;
     DWORD delay;              // "Program Delay"
     std::vector<long> counts; // the counting captions expected, in order
     bool handOver;            // wait for the end; otherwise Escape after the counts
+    DWORD policyDelay;        // the machine's policy for "Program Delay"; kNoPolicy: none
 };
 
 const CountdownRow kCountdowns[] = {
-    {"countdown", 2, {2, 1, 0}, true},
-    {"countdown_clamp", 1000, {50, 49}, false},
+    {"countdown", 2, {2, 1, 0}, true, kNoPolicy},
+    {"countdown_clamp", 1000, {50, 49}, false, kNoPolicy},
     // All 32 bits set reads as -1: no countdown, the poll runs instead.
-    {"delay_negative", 0xFFFFFFFF, {1}, true},
+    {"delay_negative", 0xFFFFFFFF, {1}, true, kNoPolicy},
+    // The administrator's delay stands above the user's 0, which stays as it was.
+    {"countdown_policy", 0, {3, 2, 1, 0}, true, 3},
 };
 
 void RunCountdown(const Options& options, const CountdownRow& row) {
     Scene scene(options, row.name);
+    testsupport::PolicyCleanup policy(kAppName);
+    if (row.policyDelay != kNoPolicy &&
+        !ExpectTrue("the policy's delay was stored",
+                    testsupport::WritePolicyNumber(kAppName, "Program Delay", row.policyDelay)))
+        return;
     WriteSettingNumber(kAppName, "Program Delay", row.delay);
     scene.InstallStandIn(kDefaultFolder, "ProTools.exe");
     Kelvara k = StartKelvara(scene, options.kelvara);

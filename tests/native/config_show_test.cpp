@@ -31,7 +31,8 @@ TEST_F(ConfigShow, NothingStoredShowsTheDefaultsAndTheSetupPrompt) {
               "Edition:    chosen at Kelvara's prompt (Pro Tools: DigiAppWndClass, Pro Tools LE: "
               "ProToolsMainWndClass)\n"
               "Placement:  C:\\ProToolsScrn.grb: missing\n"
-              "Pro Tools:  not running\n");
+              "Pro Tools:  not running\n"
+              "Autostart:  off\n");
     EXPECT_EQ(Err(), "");
 }
 

@@ -19,7 +19,9 @@ using namespace testsupport;
 constexpr const char kLeFolder[] = "C:\\PT\\";
 constexpr const char kLePath[] = "C:\\PT\\ProToolsLE.exe";
 
-enum class Scenario { kPollAndPlace, kCountdown, kPromptAndBrowse };
+// The policy scenario: the administrator's delay of 2 stands above the user's 0; a failed read of
+// the policy makes the run wait for the window instead, with the user's values.
+enum class Scenario { kPollAndPlace, kCountdown, kPromptAndBrowse, kPolicyCountdown };
 
 const char* Name(Scenario s) {
     switch (s) {
@@ -29,6 +31,8 @@ const char* Name(Scenario s) {
         return "countdown";
     case Scenario::kPromptAndBrowse:
         return "prompt-and-browse";
+    case Scenario::kPolicyCountdown:
+        return "policy-countdown";
     }
     return "?";
 }
@@ -37,6 +41,7 @@ const char* Name(Scenario s) {
 const char* Kind(platform::sim::Op op) {
     switch (op) {
     case platform::sim::Op::kRegOpen:
+    case platform::sim::Op::kRegOpenMachine:
     case platform::sim::Op::kRegCreate:
     case platform::sim::Op::kRegQuery:
     case platform::sim::Op::kRegSet:
@@ -66,6 +71,7 @@ const char* Kind(platform::sim::Op op) {
 const char* Name(platform::sim::Op op) {
     static const std::map<platform::sim::Op, const char*> kNames = {
         {platform::sim::Op::kRegOpen, "registry open"},
+        {platform::sim::Op::kRegOpenMachine, "machine key open"},
         {platform::sim::Op::kRegCreate, "registry create"},
         {platform::sim::Op::kRegQuery, "registry query"},
         {platform::sim::Op::kRegSet, "registry set"},
@@ -154,6 +160,17 @@ void Prepare(platform::sim::Desktop& desktop, Scenario scenario) {
         desktop.Click(1500, IDC_BROWSE);
         desktop.Click(2500, IDC_BROWSE); // a second try, after a failed first one
         break;
+    case Scenario::kPolicyCountdown:
+        desktop.SetString(kSection, "Program Folder", kDefaultFolder);
+        desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+        desktop.SetDword(kSection, "Program Delay", 0);
+        desktop.SetDword(kSection, "Maximize", 0);
+        desktop.SetMachineDword(
+            "Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools Location", "Program Delay",
+            2);
+        desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
+        desktop.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+        break;
     }
 }
 
@@ -236,8 +253,8 @@ const char* Kind(const Fault& f) {
 
 std::vector<Fault> AllFaults() {
     std::vector<Fault> faults;
-    for (Scenario scenario :
-         {Scenario::kPollAndPlace, Scenario::kCountdown, Scenario::kPromptAndBrowse}) {
+    for (Scenario scenario : {Scenario::kPollAndPlace, Scenario::kCountdown,
+                              Scenario::kPromptAndBrowse, Scenario::kPolicyCountdown}) {
         for (const auto& [op, count] : RunClean(scenario).calls) {
             for (int call = 1; call <= count; ++call) {
                 if (op != platform::sim::Op::kShell) {
@@ -377,8 +394,8 @@ void Report(const std::string& line) {
 
 TEST(FaultMatrix, EveryInjectedFaultEndsAsSpecified) {
     std::map<Scenario, std::string> clean;
-    for (Scenario scenario :
-         {Scenario::kPollAndPlace, Scenario::kCountdown, Scenario::kPromptAndBrowse})
+    for (Scenario scenario : {Scenario::kPollAndPlace, Scenario::kCountdown,
+                              Scenario::kPromptAndBrowse, Scenario::kPolicyCountdown})
         clean[scenario] = RunClean(scenario).trace;
 
     std::vector<Fault> faults = AllFaults();

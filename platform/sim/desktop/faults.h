@@ -8,6 +8,7 @@ namespace platform::sim {
 // Platform operations that a test can make fail at a chosen call.
 enum class Op {
     kRegOpen,
+    kRegOpenMachine, // HKEY_LOCAL_MACHINE, read only
     kRegCreate,
     kRegQuery,
     kRegSet,

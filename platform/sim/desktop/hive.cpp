@@ -22,30 +22,29 @@ std::vector<std::string> SplitKeyPath(const std::string& path) {
     return parts;
 }
 
-} // namespace
-
-void Hive::SetValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
-                    std::vector<std::uint8_t> data) {
-    RegistryKey* key = &m_hkcu;
-    for (const std::string& part : SplitKeyPath(keyPath))
+void Put(RegistryKey* root, const std::string& keyPath, const std::string& name, std::uint32_t type,
+         std::vector<std::uint8_t> data) {
+    RegistryKey* key = root;
+    for (const std::string& part : SplitKeyPath(keyPath)) {
         key = &key->subkeys[part];
+        key->machine = root->machine;
+    }
     key->values[Lower(name)] = RegistryValue{type, std::move(data)};
 }
 
-void Hive::SetString(const std::string& keyPath, const std::string& name, const std::string& text) {
+std::vector<std::uint8_t> StringBytes(const std::string& text) {
     std::vector<std::uint8_t> data = Bytes(text);
     data.push_back(0);
-    SetValue(keyPath, name, 1, std::move(data));
+    return data;
 }
 
-void Hive::SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value) {
-    SetValue(keyPath, name, 4,
-             {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-              static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)});
+std::vector<std::uint8_t> DwordBytes(std::uint32_t value) {
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
 }
 
-const RegistryKey* Hive::Find(const std::string& keyPath) const {
-    const RegistryKey* key = &m_hkcu;
+const RegistryKey* Find(const RegistryKey& root, const std::string& keyPath) {
+    const RegistryKey* key = &root;
     for (const std::string& part : SplitKeyPath(keyPath)) {
         auto found = key->subkeys.find(part);
         if (found == key->subkeys.end())
@@ -55,9 +54,49 @@ const RegistryKey* Hive::Find(const std::string& keyPath) const {
     return key;
 }
 
+} // namespace
+
+Hive::Hive() {
+    m_hkcu.subkeys["software"];
+    m_hklm.machine = true;
+    m_hklm.subkeys["software"].machine = true;
+}
+
+void Hive::SetValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
+                    std::vector<std::uint8_t> data) {
+    Put(&m_hkcu, keyPath, name, type, std::move(data));
+}
+
+void Hive::SetString(const std::string& keyPath, const std::string& name, const std::string& text) {
+    SetValue(keyPath, name, 1, StringBytes(text));
+}
+
+void Hive::SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value) {
+    SetValue(keyPath, name, 4, DwordBytes(value));
+}
+
+void Hive::SetMachineValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
+                           std::vector<std::uint8_t> data) {
+    Put(&m_hklm, keyPath, name, type, std::move(data));
+}
+
+void Hive::SetMachineString(const std::string& keyPath, const std::string& name,
+                            const std::string& text) {
+    SetMachineValue(keyPath, name, 1, StringBytes(text));
+}
+
+void Hive::SetMachineDword(const std::string& keyPath, const std::string& name,
+                           std::uint32_t value) {
+    SetMachineValue(keyPath, name, 4, DwordBytes(value));
+}
+
+bool Hive::MachineKeyExists(const std::string& keyPath) const {
+    return Find(m_hklm, keyPath) != nullptr;
+}
+
 std::optional<RegistryValue> Hive::Value(const std::string& keyPath,
                                          const std::string& name) const {
-    const RegistryKey* key = Find(keyPath);
+    const RegistryKey* key = Find(m_hkcu, keyPath);
     if (!key)
         return std::nullopt;
     auto value = key->values.find(Lower(name));
@@ -84,7 +123,7 @@ std::optional<std::uint32_t> Hive::Dword(const std::string& keyPath,
 }
 
 bool Hive::KeyExists(const std::string& keyPath) const {
-    return Find(keyPath) != nullptr;
+    return Find(m_hkcu, keyPath) != nullptr;
 }
 
 } // namespace platform::sim

@@ -1,5 +1,7 @@
-// The simulated registry: the keys and values below HKEY_CURRENT_USER, and what a test makes of
-// them (unreachable, read-only, keys that cannot be made, values that cannot be written).
+// The simulated registry: the keys and values below HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE,
+// and what a test makes of them (unreachable, read-only, keys that cannot be made, values that
+// cannot be written). The machine's keys are set by the test, as an administrator would; the
+// program only reads them.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +21,12 @@ struct RegistryValue {
 struct RegistryKey {
     std::map<std::string, RegistryKey> subkeys;  // names in lower case
     std::map<std::string, RegistryValue> values; // names in lower case
+    bool machine = false;                        // below HKEY_LOCAL_MACHINE: read only
 };
 
 class Hive {
 public:
-    Hive() { m_hkcu.subkeys["software"]; }
+    Hive();
 
     // Paths below HKEY_CURRENT_USER, backslash-separated, any letter case.
     void SetValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
@@ -35,19 +38,29 @@ public:
     std::optional<std::uint32_t> Dword(const std::string& keyPath, const std::string& name) const;
     bool KeyExists(const std::string& keyPath) const;
 
-    bool softwareUnreachable = false;   // HKCU\Software cannot be opened
-    bool registryReadOnly = false;      // Software opens for reading only
-    std::set<std::string> refuseCreate; // key names (lower case) that cannot be created
-    std::set<std::string> refuseWrite;  // value names (lower case) whose writes fail
+    // The same below HKEY_LOCAL_MACHINE, in its 64-bit view; the 32-bit view of a path below
+    // Software is Software\Wow6432Node, as on 64-bit Windows.
+    void SetMachineValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
+                         std::vector<std::uint8_t> data);
+    void SetMachineString(const std::string& keyPath, const std::string& name,
+                          const std::string& text);
+    void SetMachineDword(const std::string& keyPath, const std::string& name, std::uint32_t value);
+    bool MachineKeyExists(const std::string& keyPath) const;
+
+    bool softwareUnreachable = false;        // HKCU\Software cannot be opened
+    bool registryReadOnly = false;           // Software opens for reading only
+    std::set<std::string> refuseCreate;      // key names (lower case) that cannot be created
+    std::set<std::string> refuseWrite;       // value names (lower case) whose writes fail
+    std::set<std::string> refuseMachineOpen; // machine key paths (lower case) whose open fails
     int registryWrites = 0;
     int openKeys = 0; // registry keys open right now
 
     RegistryKey& Root() { return m_hkcu; }
+    RegistryKey& MachineRoot() { return m_hklm; }
 
 private:
-    const RegistryKey* Find(const std::string& keyPath) const;
-
     RegistryKey m_hkcu;
+    RegistryKey m_hklm;
 };
 
 } // namespace platform::sim

@@ -1,0 +1,16 @@
+// How KelvaraConfig names a value that the administrator's policy sets.
+#pragma once
+
+#include "platform/cstring.h"
+
+namespace config {
+
+// "policy: HKEY_LOCAL_MACHINE\...\Pro Tools Location": where the value stands.
+CString PolicyWhere(const CString& app);
+
+// True, with a complaint naming the policy key and value, when the policy sets this value
+// (string or number as typed); the command then changes nothing.
+bool RefuseStringUnderPolicy(const char* command, const CString& app, const char* name);
+bool RefuseIntUnderPolicy(const char* command, const CString& app, const char* name);
+
+} // namespace config

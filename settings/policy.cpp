@@ -1,0 +1,37 @@
+#include "settings/policy.h"
+
+#include "platform/registry.h"
+#include "settings/settings_names.h"
+#include "settings/value_decode.h"
+
+namespace settings {
+namespace {
+
+bool OpenPolicy(const char* vendor, const char* application, const char* section,
+                platform::registry::Key* key) {
+    CString path = CString("Software\\Policies\\") + vendor + "\\" + application + "\\" + section;
+    return key->OpenMachineForReading(path, platform::registry::MachineView::k64Bit);
+}
+
+} // namespace
+
+CString PolicyKeyPath(const char* application) {
+    return CString("HKEY_LOCAL_MACHINE\\Software\\Policies\\") + kVendor + "\\" + application +
+           "\\" + kSection;
+}
+
+bool ReadPolicyString(const char* vendor, const char* application, const char* section,
+                      const char* name, CString* value) {
+    platform::registry::Key key;
+    return OpenPolicy(vendor, application, section, &key) &&
+           ReadStringValue(key, name, value) == SettingsStore::Lookup::kStored;
+}
+
+bool ReadPolicyInt(const char* vendor, const char* application, const char* section,
+                   const char* name, unsigned* value) {
+    platform::registry::Key key;
+    return OpenPolicy(vendor, application, section, &key) &&
+           ReadIntValue(key, name, value) == SettingsStore::Lookup::kStored;
+}
+
+} // namespace settings

@@ -1,0 +1,38 @@
+// What an administrator sets for every user, and where Windows starts programs at sign-in:
+// the launcher's policy under HKEY_LOCAL_MACHINE\Software\Policies\Quorvane Software\<app>\
+// Pro Tools Location (64-bit view), and the Run values of HKEY_CURRENT_USER.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "tools/testsupport/settings.h"
+
+namespace testsupport {
+
+// "Software\Policies\Quorvane Software\<app>\Pro Tools Location"
+std::string PolicyPath(const std::string& app);
+// Creates the policy key when missing; false when the value could not be stored.
+bool WritePolicyNumber(const std::string& app, const char* name, DWORD value);
+// Deletes the launcher's policy key and, when nothing else is left in it, the vendor's; false
+// when the launcher's key is still there.
+bool RemovePolicy(const std::string& app);
+
+// The value of HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run by that name.
+RegValue ReadUserRunValue(const char* name);
+bool DeleteUserRunValue(const char* name);
+
+// Removes the launcher's policy when it ends, also when a check fails on the way.
+class PolicyCleanup {
+public:
+    explicit PolicyCleanup(std::string app) : m_app(std::move(app)) { RemovePolicy(m_app); }
+    ~PolicyCleanup() { RemovePolicy(m_app); }
+    PolicyCleanup(const PolicyCleanup&) = delete;
+    PolicyCleanup& operator=(const PolicyCleanup&) = delete;
+
+private:
+    std::string m_app;
+};
+
+} // namespace testsupport
