@@ -1,9 +1,10 @@
 // The administrative template (packaging/kelvara.admx and en-US/kelvara.adml) against the
 // program: every registry value it declares must be one Kelvara reads, under the key Kelvara
 // reads it from and with the type Kelvara accepts, and every value Kelvara reads must be there.
-// What Kelvara reads is not listed here: each declared value is stored, with its declared type,
-// in the simulated registry, and Kelvara's own reader of the four settings must take exactly one
-// of them from it; the key comes from the program's names (settings/settings_names.h).
+// What Kelvara reads is not listed here: each declared value is stored, at its declared key and
+// with its declared type, in the simulated machine registry, as Group Policy would store it, and
+// Kelvara's own reader of the four settings must take exactly one of them as the policy's; the
+// sign-in start must be the Run value Kelvara's autostart code reads (settings/autostart.h).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "model/delay.h"
 #include "platform/registry.h"
 #include "platform/sim/desktop.h"
+#include "settings/autostart.h"
 #include "settings/effective_settings.h"
 #include "settings/settings_names.h"
 #include "tests/native/xml_tags.h"
@@ -25,18 +27,6 @@ using testsupport::XmlTag;
 
 constexpr std::uint32_t kExpandString = 2; // REG_EXPAND_SZ, which Kelvara does not read
 constexpr const char kApplication[] = "Kelvara";
-// The value Windows starts programs from at sign-in, named after the launcher.
-constexpr const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-std::string PolicyKey() {
-    return std::string("Software\\Policies\\") + settings::kVendor + "\\" + kApplication + "\\" +
-           settings::kSection;
-}
-
-std::string UserSectionKey() {
-    return std::string("Software\\") + settings::kVendor + "\\" + kApplication + "\\" +
-           settings::kSection;
-}
 
 std::vector<XmlTag> TemplateTags(const char* file) {
     std::string text =
@@ -97,13 +87,13 @@ std::set<Declared> DeclaredValues(const std::vector<XmlTag>& tags) {
     return found;
 }
 
-// How many of the four settings Kelvara takes from the user's store as stored, by setting.
-std::vector<bool> StoredSettings() {
-    settings::Effective e = settings::ReadEffective(
+// Which of the four settings Kelvara takes from the administrator's policy.
+std::vector<bool> SettingsByPolicy() {
+    settings::Effective e = settings::ReadEffectiveWithPolicy(
         SettingsReader(settings::kVendor, kApplication, settings::kSection));
-    return {e.folderOrigin == settings::Origin::kStored, e.exeOrigin == settings::Origin::kStored,
-            e.delayOrigin == settings::Origin::kStored,
-            e.maximizeOrigin == settings::Origin::kStored};
+    return {e.folderOrigin == settings::Origin::kPolicy, e.exeOrigin == settings::Origin::kPolicy,
+            e.delayOrigin == settings::Origin::kPolicy,
+            e.maximizeOrigin == settings::Origin::kPolicy};
 }
 
 std::vector<std::uint8_t> SampleData(std::uint32_t type) {
@@ -119,18 +109,16 @@ TEST(PolicyTemplate, DeclaresExactlyTheValuesKelvaraReadsWithTheirTypes) {
     bool autostart = false;
     for (const Declared& value : declared) {
         SCOPED_TRACE(value.policy + ": " + value.key + " \"" + value.name + "\"");
-        if (value.key == kRunKey) {
+        if (value.key == settings::kRunKey) {
             EXPECT_EQ(value.name, kApplication);
             EXPECT_EQ(value.type, platform::registry::kString);
             EXPECT_FALSE(autostart) << "the sign-in start is declared twice";
             autostart = true;
             continue;
         }
-        EXPECT_EQ(value.key, PolicyKey());
-        // Stored in the user's own section, where Kelvara reads the same names and types.
         platform::sim::Desktop desktop;
-        desktop.SetValue(UserSectionKey(), value.name, value.type, SampleData(value.type));
-        std::vector<bool> stored = StoredSettings();
+        desktop.SetMachineValue(value.key, value.name, value.type, SampleData(value.type));
+        std::vector<bool> stored = SettingsByPolicy();
         int taken = 0;
         for (std::size_t i = 0; i < stored.size(); ++i) {
             if (!stored[i])
@@ -139,7 +127,7 @@ TEST(PolicyTemplate, DeclaresExactlyTheValuesKelvaraReadsWithTheirTypes) {
             EXPECT_FALSE(covered[i]) << "a second policy writes the same setting";
             covered[i] = true;
         }
-        EXPECT_EQ(taken, 1) << "Kelvara does not read this value with this type";
+        EXPECT_EQ(taken, 1) << "Kelvara does not read this value, at this key, with this type";
     }
     for (std::size_t i = 0; i < covered.size(); ++i)
         EXPECT_TRUE(covered[i]) << "no policy for setting " << i << " of the four";

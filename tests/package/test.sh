@@ -136,21 +136,20 @@ installer_round() {
     local policy='HKLM\Software\Policies\Quorvane Software\Kelvara\Pro Tools Location'
     local run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
     local installer_key='HKLM\Software\Quorvane Software\Kelvara Installer'
-    # value <key> <name>: "TYPE DATA" of one registry value, or nothing when there is none.
-    value() {
-        run reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-            awk -v n="$2" 'index($0, "    " n "    ") == 1 { sub("^    " n "    ", ""); sub("    ", " "); print }'
+    # values <key>: "name<TAB>TYPE DATA" for each value of the key; nothing when it is missing.
+    # (One reg query per key: under the emulated 32-bit Wine each takes seconds.)
+    values() {
+        run reg query "$1" 2>/dev/null | tr -d '\r' | awk '
+            /^    [^ ]/ { sub(/^    /, ""); n = split($0, part, /    /)
+                          if (n >= 2) print part[1] "\t" part[2] (n >= 3 ? " " part[3] : "") }'
     }
+    # value <key> <name>: "TYPE DATA" of one value, or nothing when there is none.
+    value() { values "$1" | awk -F'\t' -v n="$2" '$1 == n { print $2 }'; }
     # written: every value the deployment properties write, one per line, or nothing.
     written() {
-        local name
-        for name in 'Program Folder' 'Program Executable' 'Program Delay' Maximize; do
-            [ -z "$(value "$policy" "$name")" ] || echo "$policy\\$name"
-        done
-        [ -z "$(value "$run_key" Kelvara)" ] || echo "$run_key\\Kelvara"
-        for name in PROGRAM_FOLDER PROGRAM_EXECUTABLE PROGRAM_DELAY MAXIMIZE AUTOSTART; do
-            [ -z "$(value "$installer_key" "$name")" ] || echo "$installer_key\\$name"
-        done
+        values "$policy" | awk -F'\t' -v k="$policy" '$1 ~ /^(Program (Folder|Executable|Delay)|Maximize)$/ { print k "\\" $1 }'
+        values "$run_key" | awk -F'\t' -v k="$run_key" '$1 == "Kelvara" { print k "\\" $1 }'
+        values "$installer_key" | awk -F'\t' -v k="$installer_key" '$1 ~ /^(PROGRAM_(FOLDER|EXECUTABLE|DELAY)|MAXIMIZE|AUTOSTART)$/ { print k "\\" $1 }'
     }
     local msi="$packages/Kelvara-$version-$arch.msi"
     local code
