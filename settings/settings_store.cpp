@@ -22,23 +22,44 @@ bool SettingsStore::OpenSection(const char* section, platform::registry::Key* ke
            application.Create(vendor, m_strApplication) && key->Create(application, section);
 }
 
+namespace {
+
+CString ServedKey(const char* section, const char* name) {
+    return CString("\n") + section + "\\" + name + "\n";
+}
+
+} // namespace
+
+void SettingsStore::NoteServedFromPolicy(const char* section, const char* name) const {
+    if (!ServedFromPolicy(section, name))
+        m_strServedFromPolicy += ServedKey(section, name);
+}
+
+bool SettingsStore::ServedFromPolicy(const char* section, const char* name) const {
+    return std::strstr(m_strServedFromPolicy.GetString(), ServedKey(section, name)) != nullptr;
+}
+
 bool SettingsStore::InPolicyString(const char* section, const char* name) const {
     CString ignored;
-    return m_bRootSet &&
-           settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, &ignored);
+    return ServedFromPolicy(section, name) ||
+           (m_bRootSet &&
+            settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, &ignored));
 }
 
 bool SettingsStore::InPolicyInt(const char* section, const char* name) const {
     unsigned ignored = 0;
-    return m_bRootSet &&
-           settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, &ignored);
+    return ServedFromPolicy(section, name) ||
+           (m_bRootSet &&
+            settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, &ignored));
 }
 
 SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char* name,
                                                 CString* value) const {
     if (m_bRootSet &&
-        settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, value))
+        settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, value)) {
+        NoteServedFromPolicy(section, name);
         return Lookup::kStored;
+    }
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;
@@ -47,8 +68,11 @@ SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char*
 
 SettingsStore::Lookup SettingsStore::ReadInt(const char* section, const char* name,
                                              unsigned* value) const {
-    if (m_bRootSet && settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, value))
+    if (m_bRootSet &&
+        settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, value)) {
+        NoteServedFromPolicy(section, name);
         return Lookup::kStored;
+    }
     platform::registry::Key key;
     if (!OpenSection(section, &key))
         return Lookup::kUnreadable;

@@ -3,8 +3,11 @@
 //
 // An administrator's policy (settings/policy.h) stands above the user's values: each typed read
 // asks the policy first and returns its value when it sets one, and each typed write of a value
-// the policy sets is skipped, so the user's store keeps what the user had. Without a policy the
-// store reads and writes the user's keys exactly as it would without this layer.
+// the policy sets is skipped, so the user's store keeps what the user had. A value this store
+// once delivered from the policy is never written by it, even when the policy cannot be read at
+// the time of the write: the launcher writes back what it read, and the policy's value must not
+// land in the user's store that way. Without a policy the store reads and writes the user's keys
+// exactly as it would without this layer.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +40,7 @@ public:
     CString GetString(const char* section, const char* name, const char* def) const;
     unsigned GetInt(const char* section, const char* name, unsigned def) const;
 
-    // True when the policy sets a value of this name and type.
+    // True when the policy sets a value of this name and type (or this store delivered one).
     bool InPolicyString(const char* section, const char* name) const;
     bool InPolicyInt(const char* section, const char* name) const;
 
@@ -61,7 +64,13 @@ private:
     // Opens Software, then opens or creates the vendor, application and section keys.
     bool OpenSection(const char* section, platform::registry::Key* key) const;
 
+    // Remembers a value delivered from the policy; ServedFromPolicy asks for one.
+    void NoteServedFromPolicy(const char* section, const char* name) const;
+    bool ServedFromPolicy(const char* section, const char* name) const;
+
     CString m_strVendor;
     CString m_strApplication;
     bool m_bRootSet = false;
+    // "\n<section>\\<name>\n" for each value delivered from the policy.
+    mutable CString m_strServedFromPolicy;
 };

@@ -207,6 +207,35 @@ TEST(PolicyWrites, AValueUnderPolicyIsNeverWrittenToTheUsersStore) {
     }
 }
 
+TEST(PolicyWrites, AValueReadFromThePolicyIsNotWrittenBackWhenThePolicyThenFails) {
+    // The launcher writes back what it read; a policy that cannot be read at that moment must
+    // not turn the policy's value into the user's.
+    for (Policy failure : {Policy::kOpenFails, Policy::kQueryFails}) {
+        platform::sim::Desktop desktop;
+        desktop.SetDword(kSection, "Program Delay", 0);
+        desktop.SetMachineDword(kPolicyKey, "Program Delay", 3);
+        SettingsStore store;
+        store.SetRoot(settings::kVendor, "Kelvara");
+        unsigned delay = 0;
+        ASSERT_EQ(store.ReadInt(settings::kSection, "Program Delay", &delay),
+                  SettingsStore::Lookup::kStored);
+        ASSERT_EQ(delay, 3u);
+        if (failure == Policy::kOpenFails)
+            desktop.refuseMachineOpen.insert(platform::sim::Lower(kPolicyKey));
+        else
+            desktop.failOnCall[platform::sim::Op::kRegQuery] =
+                desktop.calls[platform::sim::Op::kRegQuery] + 1;
+        SCOPED_TRACE(PolicyName(failure));
+        EXPECT_TRUE(store.WriteInt(settings::kSection, "Program Delay", delay));
+        EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 0u);
+        // Another store, which never had the policy's value, writes the user's own.
+        SettingsStore other;
+        other.SetRoot(settings::kVendor, "Kelvara");
+        EXPECT_TRUE(other.WriteInt(settings::kSection, "Program Delay", 5));
+        EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 5u);
+    }
+}
+
 class PolicyRun : public LauncherRun {};
 
 TEST_F(PolicyRun, CountsDownFromThePolicysDelayAndLeavesTheUsersZero) {

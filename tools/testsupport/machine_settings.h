@@ -1,6 +1,6 @@
-// What an administrator sets for every user, and where Windows starts programs at sign-in:
-// the launcher's policy under HKEY_LOCAL_MACHINE\Software\Policies\Quorvane Software\<app>\
-// Pro Tools Location (64-bit view), and the Run values of HKEY_CURRENT_USER.
+// What an administrator sets for every user, and where Windows starts programs at sign-in: the
+// launcher's policy (HKEY_LOCAL_MACHINE, 64-bit view, key PolicyPath below), and the Run values
+// of HKEY_CURRENT_USER.
 #pragma once
 
 #include <windows.h>
