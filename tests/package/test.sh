@@ -7,7 +7,9 @@
 # the installed KelvaraConfig imports the shipped kelvara-settings.reg, the installed Kelvara
 # then starts the Pro Tools that file names (our stand-in) and hands over; a newer package
 # replaces the files without a second entry and, given AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1,
-# writes those policies and the sign-in start; uninstalling removes the files, the shortcuts and
+# writes those policies and the sign-in start, and the installed Kelvara then counts down from
+# the policy's 3 for a user whose own delay is 0 (the tools' observe.exe reads its captions);
+# uninstalling removes the files, the shortcuts and
 # exactly the values the package wrote, and leaves every user's settings alone; a later package
 # keeps the values an earlier one was given.
 #
@@ -245,21 +247,16 @@ installer_round() {
         [ "$(value "$run_key" Kelvara)" = 'REG_SZ "C:\Program Files\Kelvara\Kelvara.exe"' ]
 
     # --- the installed Kelvara takes the administrator's delay over the user's 0 ---------------
-    # Only a Kelvara that reads policies (its executable names the Policies key) can pass this.
-    local user_delay
-    user_delay=$(value "$settings" 'Program Delay')
-    if grep -qa 'Policies' "$installed/Kelvara.exe"; then
-        check "$arch: the user's own Program Delay is 0 before the start" [ "$user_delay" = "REG_DWORD 0x0" ]
-        local observed counts
-        observed=$(run "$(winpath "$tools/observe.exe")" 'C:\Program Files\Kelvara\Kelvara.exe' --dismiss-boxes 2>&1 | tr -d '\r')
-        counts=$(sed -n 's/.*caption: "Kelvara - \([0-9]*\)"$/\1/p' <<<"$observed" | tr '\n' ' ')
-        check "$arch: the installed Kelvara counts down from the policy's 3 (counts: $counts)" \
-            [ "$counts" = "3 2 1 0 " ]
-        check "$arch: ... and the user's Program Delay stays 0" \
-            [ "$(value "$settings" 'Program Delay')" = "REG_DWORD 0x0" ]
-    else
-        echo "skipped: $arch: the installed Kelvara reads no policy yet (countdown from the policy's 3)"
-    fi
+    check "$arch: the user's own Program Delay is 0 before the start" \
+        [ "$(value "$settings" 'Program Delay')" = "REG_DWORD 0x0" ]
+    local observed counts
+    observed=$(run "$(winpath "$tools/observe.exe")" 'C:\Program Files\Kelvara\Kelvara.exe' \
+        --dismiss-boxes 2>&1 | tr -d '\r')
+    counts=$(sed -n 's/.*caption: "Kelvara - \([0-9]*\)"$/\1/p' <<<"$observed" | tr '\n' ' ')
+    check "$arch: the installed Kelvara counts down from the policy's 3 (counts: $counts)" \
+        [ "$counts" = "3 2 1 0 " ]
+    check "$arch: ... and the user's Program Delay stays 0" \
+        [ "$(value "$settings" 'Program Delay')" = "REG_DWORD 0x0" ]
 
     # --- uninstall -----------------------------------------------------------------------------
     # A value someone else put beside the package's must stay.
