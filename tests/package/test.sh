@@ -9,9 +9,8 @@
 # replaces the files without a second entry and, given AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1,
 # writes those policies and the sign-in start, and the installed Kelvara then counts down from
 # the policy's 3 for a user whose own delay is 0 (the tools' observe.exe reads its captions);
-# uninstalling removes the files, the shortcuts and
-# exactly the values the package wrote, and leaves every user's settings alone; a later package
-# keeps the values an earlier one was given.
+# uninstalling removes the files, the shortcuts and exactly the values the package wrote, and
+# leaves every user's settings alone; a later package keeps the values an earlier one was given.
 #
 # usage: tests/package/test.sh [x64|x86]   (after scripts/package.sh, the win64 and win32 builds
 #                                           of the test tools and scripts/wine32.sh)
