@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release packages into build/package/ (or --out DIR):
-#   Kelvara-<version>-win64.zip, -win32.zip   Kelvara.exe, KelvaraConfig.exe, README.txt,
-#                                             kelvara-settings.reg
+#   Kelvara-<version>-win64.zip, -win32.zip   Kelvara.exe, KelvaraConfig.exe,
+#                                             KelvaraSettings.exe, README.txt,
+#                                             kelvara-settings.reg, kelvara.admx,
+#                                             en-US/kelvara.adml
 #   Kelvara-<version>-x64.msi, -x86.msi       per-machine installers (wixl)
 #   SHA256SUMS                                of the four
 # The version is the project's (CMakeLists.txt). --version V builds as another version and
@@ -39,10 +41,19 @@ rm -rf "$stage"
 for arch in "${arches[@]}"; do
     build="$out/build-$arch"
     log="$out/build-$arch.log"
-    if ! { cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/${toolchain[$arch]}" \
-               -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVARA_E2E=OFF \
-               -DKELVARA_VERSION_OVERRIDE="$override" &&
-           cmake --build "$build" -j 2 --target Kelvara KelvaraConfig; } >"$log" 2>&1; then
+    if ! cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/${toolchain[$arch]}" \
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVARA_E2E=OFF \
+        -DKELVARA_VERSION_OVERRIDE="$override" >"$log" 2>&1; then
+        tail -n 30 "$log"
+        echo "package: the $arch build could not be configured (log: $log)" >&2
+        exit 1
+    fi
+    programs=(Kelvara.exe KelvaraConfig.exe)
+    # KelvaraSettings goes in wherever the sources have it.
+    if cmake --build "$build" --target help 2>/dev/null | grep -qw KelvaraSettings; then
+        programs+=(KelvaraSettings.exe)
+    fi
+    if ! cmake --build "$build" -j 2 --target "${programs[@]%.exe}" >>"$log" 2>&1; then
         tail -n 30 "$log"
         echo "package: the $arch build failed (log: $log)" >&2
         exit 1
@@ -53,19 +64,29 @@ for arch in "${arches[@]}"; do
     # What goes into the package, with Windows line ends for the texts.
     files="$stage/$arch"
     mkdir -p "$files"
-    cp "$build/Kelvara.exe" "$build/KelvaraConfig.exe" "$files/"
+    mkdir -p "$files/en-US"
+    for program in "${programs[@]}"; do
+        cp "$build/$program" "$files/"
+    done
     scripts/studio_readme.sh "$version" | sed 's/$/\r/' >"$files/README.txt"
     sed 's/$/\r/' packaging/kelvara-settings.reg >"$files/kelvara-settings.reg"
+    # The administrative template as Windows ships its own: UTF-8 with Windows line ends.
+    sed 's/$/\r/' packaging/kelvara.admx >"$files/kelvara.admx"
+    sed 's/$/\r/' packaging/en-US/kelvara.adml >"$files/en-US/kelvara.adml"
     # The same bytes from the same sources: fixed times for the archive.
     stamp=$(git log -1 --format=%cI 2>/dev/null || date -Iseconds)
-    touch -d "$stamp" "$files"/*
+    touch -d "$stamp" "$files"/* "$files"/en-US/*
 
     zip="$out/Kelvara-$version-${zipname[$arch]}.zip"
-    (cd "$files" && zip -q -X -j "$zip" Kelvara.exe KelvaraConfig.exe README.txt \
-        kelvara-settings.reg)
+    (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" README.txt kelvara-settings.reg \
+        kelvara.admx en-US/kelvara.adml)
+    with_settings=no
+    [ -f "$files/KelvaraSettings.exe" ] && with_settings=yes
+    msi="$out/Kelvara-$version-$arch.msi"
     # wixl takes the files' paths relative to the folder it runs in.
     (cd "$files" && wixl -a "$arch" -D Arch="$arch" -D Version="$version" -D Bin=. -D Doc=. \
-        -o "$out/Kelvara-$version-$arch.msi" "$top/packaging/kelvara.wxs")
+        -D Settings="$with_settings" -o "$msi" "$top/packaging/kelvara.wxs")
+    packaging/finish_msi.sh "$msi"
 done
 
 (cd "$out" && sha256sum Kelvara-*.zip Kelvara-*.msi >SHA256SUMS)

@@ -2,10 +2,15 @@
 # The release packages as a studio meets them: the zips and installers hold exactly what they
 # should, built for their architecture, and under Wine each installer (x64 under the 64-bit
 # msiexec, x86 under the 32-bit one in a 32-bit prefix) installs silently with its Start-menu
-# shortcut on the installed Kelvara.exe; the installed KelvaraConfig imports the shipped
-# kelvara-settings.reg, the installed Kelvara then starts the Pro Tools that file names (our
-# stand-in) and hands over; a newer package replaces the files without a second entry, and
-# uninstalling removes the files and the shortcut but leaves every user's settings alone.
+# shortcuts on the installed programs; a value Kelvara could not use in a deployment property
+# fails the install and writes nothing, and the install without properties writes no policy;
+# the installed KelvaraConfig imports the shipped kelvara-settings.reg, the installed Kelvara
+# then starts the Pro Tools that file names (our stand-in) and hands over; a newer package
+# replaces the files without a second entry and, given AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1,
+# writes those policies and the sign-in start, and the installed Kelvara then counts down from
+# the policy's 3 for a user whose own delay is 0 (the tools' observe.exe reads its captions);
+# uninstalling removes the files, the shortcuts and exactly the values the package wrote, and
+# leaves every user's settings alone; a later package keeps the values an earlier one was given.
 #
 # usage: tests/package/test.sh [x64|x86]   (after scripts/package.sh, the win64 and win32 builds
 #                                           of the test tools and scripts/wine32.sh)
@@ -29,11 +34,20 @@ version=$(sed -n 's/^#define KELVARA_VERSION_TEXT "\(.*\)"$/\1/p' \
     "$packages/build-x64/generated/kelvara_version.h")
 [ -n "$version" ] || { echo "package tests: build/package has no x64 build; run scripts/package.sh"; exit 1; }
 
+# KelvaraSettings.exe is in the packages exactly when the sources build it.
+programs=(Kelvara.exe KelvaraConfig.exe)
+[ -f "$packages/build-x64/KelvaraSettings.exe" ] && programs+=(KelvaraSettings.exe)
+
 # --- the archives --------------------------------------------------------------------------
-expected=$'KelvaraConfig.exe\nKelvara.exe\nREADME.txt\nkelvara-settings.reg'
+expected=$(printf '%s\n' "${programs[@]}" README.txt kelvara-settings.reg kelvara.admx \
+    en-US/kelvara.adml | LC_ALL=C sort)
 for zip in win64 win32; do
     listed=$(unzip -Z1 "$packages/Kelvara-$version-$zip.zip" | LC_ALL=C sort)
-    check "the $zip zip holds exactly the four files" [ "$listed" = "$(LC_ALL=C sort <<<"$expected")" ]
+    check "the $zip zip holds exactly: $(echo $expected)" [ "$listed" = "$expected" ]
+    for template in kelvara.admx en-US/kelvara.adml; do
+        check "the $zip zip's $template is packaging/$template with Windows line ends" bash -c \
+            "unzip -p '$packages/Kelvara-$version-$zip.zip' '$template' | cmp -s - <(sed 's/\$/\r/' 'packaging/$template')"
+    done
     readme=$(unzip -p "$packages/Kelvara-$version-$zip.zip" README.txt)
     check "the $zip README.txt has Windows line ends throughout" \
         [ "$(grep -c $'\r$' <<<"$readme")" = "$(wc -l <<<"$readme")" ]
@@ -44,6 +58,15 @@ for arch in x64 x86; do
     check "the $arch installer carries version $version" \
         [ "$(msiinfo export "$packages/Kelvara-$version-$arch.msi" Property |
              sed -n 's/^ProductVersion\t//p' | tr -d '\r')" = "$version" ]
+    # Under /qn the refusal is in the installer's log and event log (Wine writes neither):
+    # each property has a launch condition whose message names it.
+    conditions=$(msiinfo export "$packages/Kelvara-$version-$arch.msi" LaunchCondition | tr -d '\r')
+    for property in PROGRAM_FOLDER PROGRAM_EXECUTABLE PROGRAM_DELAY MAXIMIZE AUTOSTART; do
+        check "the $arch installer refuses a bad $property with a message that names it" \
+            awk -F'\t' -v p="$property" \
+            'index($1, p) && index($2, p " must be ") == 1 { ok = 1 } END { exit !ok }' \
+            <<<"$conditions"
+    done
 done
 
 # The machine a PE file is built for, from its COFF header: i386 or x86-64.
@@ -64,7 +87,7 @@ for arch in x64 x86; do
     mkdir -p "$unpacked/$arch/zip" "$unpacked/$arch/msi"
     unzip -q "$packages/Kelvara-$version-${zipname[$arch]}.zip" -d "$unpacked/$arch/zip"
     (cd "$unpacked/$arch/msi" && msiextract "$packages/Kelvara-$version-$arch.msi" >/dev/null)
-    for exe in Kelvara.exe KelvaraConfig.exe; do
+    for exe in "${programs[@]}"; do
         check "the ${zipname[$arch]} zip's $exe is built for ${machine[$arch]}" \
             [ "$(pe_machine "$unpacked/$arch/zip/$exe")" = "${machine[$arch]}" ]
         from_msi=$(find "$unpacked/$arch/msi" -name "$exe" | head -n 1)
@@ -103,7 +126,7 @@ installer_round() {
     local installed="$drive_c/Program Files/Kelvara"
     local user
     user=$(ls "$drive_c/users" | grep -v -x -e Public -e crashdialog | head -n 1)
-    local shortcut="$drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kelvara.lnk"
+    local menu="$drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
     local settings='HKCU\Software\Quorvane Software\Kelvara\Pro Tools Location'
     entries() { # how many installed products are called Kelvara
         run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
@@ -111,19 +134,64 @@ installer_round() {
     }
     local zip="$packages/Kelvara-$version-${zipname[$arch]}.zip"
 
-    # --- install -----------------------------------------------------------------------------
-    run msiexec /i "$(winpath "$packages/Kelvara-$version-$arch.msi")" /qn >/dev/null 2>&1
+    local policy='HKLM\Software\Policies\Quorvane Software\Kelvara\Pro Tools Location'
+    local run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+    local installer_key='HKLM\Software\Quorvane Software\Kelvara Installer'
+    # values <key>: "name<TAB>TYPE DATA" for each value of the key; nothing when it is missing.
+    # (One reg query per key: under the emulated 32-bit Wine each takes seconds.)
+    values() {
+        run reg query "$1" 2>/dev/null | tr -d '\r' | awk '
+            /^    [^ ]/ { sub(/^    /, ""); n = split($0, part, /    /)
+                          if (n >= 2) print part[1] "\t" part[2] (n >= 3 ? " " part[3] : "") }'
+    }
+    # value <key> <name>: "TYPE DATA" of one value, or nothing when there is none.
+    value() { values "$1" | awk -F'\t' -v n="$2" '$1 == n { print $2 }'; }
+    # written: every value the deployment properties write, one per line, or nothing.
+    written() {
+        values "$policy" | awk -F'\t' -v k="$policy" '$1 ~ /^(Program (Folder|Executable|Delay)|Maximize)$/ { print k "\\" $1 }'
+        values "$run_key" | awk -F'\t' -v k="$run_key" '$1 == "Kelvara" { print k "\\" $1 }'
+        values "$installer_key" | awk -F'\t' -v k="$installer_key" '$1 ~ /^(PROGRAM_(FOLDER|EXECUTABLE|DELAY)|MAXIMIZE|AUTOSTART)$/ { print k "\\" $1 }'
+    }
+    local msi="$packages/Kelvara-$version-$arch.msi"
+    local code
+
+    # --- a value Kelvara could not use fails the install, before anything is written ----------
+    local bad
+    for bad in PROGRAM_DELAY=abc PROGRAM_DELAY=51 PROGRAM_DELAY=-1 'MAXIMIZE=2 PROGRAM_DELAY=3'; do
+        # shellcheck disable=SC2086
+        run msiexec /i "$(winpath "$msi")" /qn AUTOSTART=1 $bad >/dev/null 2>&1
+        code=$?
+        check "$arch: msiexec /i AUTOSTART=1 $bad fails (exit $code)" [ "$code" != 0 ]
+        check "$arch: ... and installs no file" [ ! -e "$installed/Kelvara.exe" ]
+        check "$arch: ... and no product" [ "$(entries)" = 0 ]
+        check "$arch: ... and writes no value: $(echo $(written))" [ -z "$(written)" ]
+    done
+
+    # --- install without properties ------------------------------------------------------------
+    run msiexec /i "$(winpath "$msi")" /qn >/dev/null 2>&1
     local f
-    for f in Kelvara.exe KelvaraConfig.exe README.txt kelvara-settings.reg; do
+    for f in "${programs[@]}" README.txt kelvara-settings.reg kelvara.admx en-US/kelvara.adml; do
         check "$arch installed: Program Files\\Kelvara\\$f, as in the package" bash -c \
             "unzip -p '$zip' '$f' | cmp -s - '$installed/$f'"
     done
-    check "$arch: the Start-menu shortcut \"Kelvara\" exists" [ -f "$shortcut" ]
-    # The link's target path is stored in it as text (ANSI in the link information, UTF-16 in
-    # the relative path and working folder): it must name the installed program.
-    check "$arch: the shortcut points at C:\\Program Files\\Kelvara\\Kelvara.exe" bash -c \
-        "{ strings -a '$shortcut'; strings -a -el '$shortcut'; } | grep -qiF 'C:\\Program Files\\Kelvara\\Kelvara.exe'"
+    for f in kelvara.admx en-US/kelvara.adml; do
+        check "$arch installed: Program Files\\Kelvara\\PolicyDefinitions\\$f, as in the package" \
+            bash -c "unzip -p '$zip' '$f' | cmp -s - '$installed/PolicyDefinitions/$f'"
+    done
+    # A link stores its target's path as text (ANSI in the link information, UTF-16 in the
+    # relative path and working folder): it must name the installed program.
+    local links=(Kelvara:Kelvara.exe)
+    [ -f "$installed/KelvaraSettings.exe" ] && links+=("Kelvara Settings:KelvaraSettings.exe")
+    local link name target
+    for link in "${links[@]}"; do
+        name=${link%%:*} target=${link#*:}
+        check "$arch: the Start-menu shortcut \"$name\" exists" [ -f "$menu/$name.lnk" ]
+        check "$arch: \"$name\" points at C:\\Program Files\\Kelvara\\$target" bash -c \
+            "{ strings -a '$menu/$name.lnk'; strings -a -el '$menu/$name.lnk'; } | grep -qiF 'C:\\Program Files\\Kelvara\\$target'"
+    done
     check "$arch: one installed product" [ "$(entries)" = 1 ]
+    check "$arch: the install without properties writes no policy and no sign-in start: $(echo $(written))" \
+        [ -z "$(written)" ]
 
     # --- the shipped settings, imported by the installed KelvaraConfig -------------------------
     # kelvara-settings.reg names C:\Program Files\Digidesign\Pro Tools\ProTools.exe: the stand-in
@@ -135,7 +203,7 @@ installer_round() {
     rm -f "$drive_c/starts.log"
     run 'C:\Program Files\Kelvara\KelvaraConfig.exe' import \
         'C:\Program Files\Kelvara\kelvara-settings.reg' >/dev/null 2>&1
-    local code=$?
+    code=$?
     check "$arch: the installed KelvaraConfig imports the shipped kelvara-settings.reg (exit $code)" \
         [ "$code" = 0 ]
     check "$arch: the import stored the folder the file names" bash -c \
@@ -153,27 +221,68 @@ installer_round() {
     check "$arch: it started the Pro Tools that kelvara-settings.reg names, once" \
         [ "$(wc -l <"$drive_c/starts.log" 2>/dev/null)" = 1 ]
 
-    # --- a newer package replaces the files ----------------------------------------------------
+    # --- a newer package replaces the files and writes the properties it is given --------------
     local newer removing
     newer=$(echo "$version" | awk -F. '{printf "%d.%d.%d.0", $1, $2, $3 + 1}')
+    removing=$msi
     if scripts/package.sh --out "$upgrade/$arch" --version "$newer" --only "$arch" >/dev/null 2>&1; then
-        run msiexec /i "$(winpath "$upgrade/$arch/Kelvara-$newer-$arch.msi")" /qn >/dev/null 2>&1
+        removing="$upgrade/$arch/Kelvara-$newer-$arch.msi"
+        run msiexec /i "$(winpath "$removing")" /qn AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1 >/dev/null 2>&1
         check "$arch: the upgrade replaced Kelvara.exe with that of version $newer" bash -c \
             "unzip -p '$upgrade/$arch/Kelvara-$newer-${zipname[$arch]}.zip' Kelvara.exe | cmp -s - '$installed/Kelvara.exe'"
         check "$arch: still one installed product after the upgrade" [ "$(entries)" = 1 ]
-        removing="$upgrade/$arch/Kelvara-$newer-$arch.msi"
     else
         fail "$arch: the package of version $newer could not be built"
-        removing="$packages/Kelvara-$version-$arch.msi"
+        run msiexec /i "$(winpath "$removing")" /qn AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1 >/dev/null 2>&1
     fi
+    # In the 32-bit prefix these are the machine's own keys; on 64-bit Windows the x86 package
+    # writes them in the 32-bit view (WOW6432Node), whose Run key Windows runs as well.
+    check "$arch: AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1 write the policy Program Delay = 3" \
+        [ "$(value "$policy" 'Program Delay')" = "REG_DWORD 0x3" ]
+    check "$arch: ... and the policy Maximize = 1" [ "$(value "$policy" Maximize)" = "REG_DWORD 0x1" ]
+    check "$arch: ... and no policy folder or executable" \
+        [ -z "$(value "$policy" 'Program Folder')$(value "$policy" 'Program Executable')" ]
+    check "$arch: ... and the sign-in start \"C:\\Program Files\\Kelvara\\Kelvara.exe\"" \
+        [ "$(value "$run_key" Kelvara)" = 'REG_SZ "C:\Program Files\Kelvara\Kelvara.exe"' ]
+
+    # --- the installed Kelvara takes the administrator's delay over the user's 0 ---------------
+    check "$arch: the user's own Program Delay is 0 before the start" \
+        [ "$(value "$settings" 'Program Delay')" = "REG_DWORD 0x0" ]
+    local observed counts
+    observed=$(run "$(winpath "$tools/observe.exe")" 'C:\Program Files\Kelvara\Kelvara.exe' \
+        --dismiss-boxes 2>&1 | tr -d '\r')
+    counts=$(sed -n 's/.*caption: "Kelvara - \([0-9]*\)"$/\1/p' <<<"$observed" | tr '\n' ' ')
+    check "$arch: the installed Kelvara counts down from the policy's 3 (counts: $counts)" \
+        [ "$counts" = "3 2 1 0 " ]
+    check "$arch: ... and the user's Program Delay stays 0" \
+        [ "$(value "$settings" 'Program Delay')" = "REG_DWORD 0x0" ]
 
     # --- uninstall -----------------------------------------------------------------------------
+    # A value someone else put beside the package's must stay.
+    run reg add "$policy" /v 'Set by hand' /t REG_SZ /d kept /f >/dev/null 2>&1
     run msiexec /x "$(winpath "$removing")" /qn >/dev/null 2>&1
     check "$arch uninstalled: the program folder is gone" [ ! -e "$installed/Kelvara.exe" ]
-    check "$arch uninstalled: the shortcut is gone" [ ! -e "$shortcut" ]
+    for link in "${links[@]}"; do
+        check "$arch uninstalled: the shortcut \"${link%%:*}\" is gone" [ ! -e "$menu/${link%%:*}.lnk" ]
+    done
     check "$arch uninstalled: no product left" [ "$(entries)" = 0 ]
+    check "$arch uninstalled: every value the package wrote is gone: $(echo $(written))" [ -z "$(written)" ]
+    check "$arch uninstalled: the value set by hand beside them is still there" \
+        [ "$(value "$policy" 'Set by hand')" = "REG_SZ kept" ]
     check "$arch uninstalled: the user's settings are untouched" bash -c \
         "bash '$state/wine-run.sh' reg query '$settings' /v 'Program Folder' </dev/null 2>/dev/null | grep -qF 'C:\\Program Files\\Digidesign\\Pro Tools\\'"
+
+    # --- an upgrade without the properties keeps those the earlier package was given -----------
+    if [ "$removing" != "$msi" ]; then
+        run msiexec /i "$(winpath "$msi")" /qn PROGRAM_DELAY=7 PROGRAM_EXECUTABLE=ProToolsLE.exe >/dev/null 2>&1
+        run msiexec /i "$(winpath "$removing")" /qn MAXIMIZE=0 >/dev/null 2>&1
+        check "$arch: an upgrade given only MAXIMIZE=0 keeps Program Delay = 7 and adds Maximize = 0" \
+            [ "$(value "$policy" 'Program Delay')/$(value "$policy" Maximize)" = "REG_DWORD 0x7/REG_DWORD 0x0" ]
+        check "$arch: ... and keeps Program Executable = ProToolsLE.exe" \
+            [ "$(value "$policy" 'Program Executable')" = "REG_SZ ProToolsLE.exe" ]
+        run msiexec /x "$(winpath "$removing")" /qn >/dev/null 2>&1
+        check "$arch: removing it removes them: $(echo $(written))" [ -z "$(written)" ]
+    fi
 
     bash tests/e2e/cleanup.sh "$state" "$tools/keeper.exe" >/dev/null 2>&1
     trap - EXIT

@@ -1,0 +1,223 @@
+// The administrative template (packaging/kelvara.admx and en-US/kelvara.adml) against the
+// program: every registry value it declares must be one Kelvara reads, under the key Kelvara
+// reads it from and with the type Kelvara accepts, and every value Kelvara reads must be there.
+// What Kelvara reads is not listed here: each declared value is stored, at its declared key and
+// with its declared type, in the simulated machine registry, as Group Policy would store it, and
+// Kelvara's own reader of the four settings must take exactly one of them as the policy's; the
+// sign-in start must be the Run value Kelvara's autostart code reads (settings/autostart.h).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model/delay.h"
+#include "platform/registry.h"
+#include "platform/sim/desktop.h"
+#include "settings/autostart.h"
+#include "settings/effective_settings.h"
+#include "settings/settings_names.h"
+#include "tests/native/xml_tags.h"
+
+namespace {
+
+using testsupport::XmlTag;
+
+constexpr std::uint32_t kExpandString = 2; // REG_EXPAND_SZ, which Kelvara does not read
+constexpr const char kApplication[] = "Kelvara";
+
+std::vector<XmlTag> TemplateTags(const char* file) {
+    std::string text =
+        testsupport::ReadWholeFile(std::string(KELVARA_SOURCE_DIR) + "/packaging/" + file);
+    EXPECT_FALSE(text.empty()) << "cannot read packaging/" << file;
+    return testsupport::XmlTags(text);
+}
+
+// One registry value a policy writes.
+struct Declared {
+    std::string policy;
+    std::string key;
+    std::string name;
+    std::uint32_t type; // 0: a kind of value this test does not know
+    bool operator<(const Declared& other) const {
+        return std::tie(key, name, type, policy) <
+               std::tie(other.key, other.name, other.type, other.policy);
+    }
+};
+
+// What each policy writes: its own value (by enabledValue and disabledValue) and its elements'.
+std::set<Declared> DeclaredValues(const std::vector<XmlTag>& tags) {
+    std::set<Declared> found;
+    std::string policy, policyKey, policyValue, inside;
+    bool policyValueWritten = false;
+    for (const XmlTag& tag : tags) {
+        if (tag.name == "policy" && !tag.closing) {
+            policy = tag.Attribute("name");
+            policyKey = tag.Attribute("key");
+            policyValue = tag.Attribute("valueName");
+            policyValueWritten = false;
+        } else if (tag.name == "policy" && tag.closing) {
+            if (!policyValue.empty() && !policyValueWritten)
+                found.insert({policy, policyKey, policyValue, 0});
+            policy.clear();
+        } else if (tag.name == "enabledValue" || tag.name == "disabledValue") {
+            inside = tag.closing ? "" : tag.name;
+        } else if (!inside.empty() && (tag.name == "decimal" || tag.name == "string")) {
+            found.insert(
+                {policy, policyKey, policyValue,
+                 tag.name == "decimal" ? platform::registry::kDword : platform::registry::kString});
+            policyValueWritten = true;
+        } else if (!policy.empty() && !tag.closing &&
+                   (tag.name == "text" || tag.name == "decimal" || tag.name == "boolean" ||
+                    tag.name == "enum" || tag.name == "list" || tag.name == "multiText" ||
+                    tag.name == "longDecimal")) {
+            std::uint32_t type = 0;
+            if (tag.name == "text")
+                type = tag.Attribute("expandable") == "true" ? kExpandString
+                                                             : platform::registry::kString;
+            else if (tag.name == "decimal")
+                type = tag.Attribute("storeAsText") == "true" ? platform::registry::kString
+                                                              : platform::registry::kDword;
+            std::string key = tag.Attribute("key").empty() ? policyKey : tag.Attribute("key");
+            found.insert({policy, key, tag.Attribute("valueName"), type});
+        }
+    }
+    return found;
+}
+
+// Which of the four settings Kelvara takes from the administrator's policy.
+std::vector<bool> SettingsByPolicy() {
+    settings::Effective e = settings::ReadEffectiveWithPolicy(
+        SettingsReader(settings::kVendor, kApplication, settings::kSection));
+    return {e.folderOrigin == settings::Origin::kPolicy, e.exeOrigin == settings::Origin::kPolicy,
+            e.delayOrigin == settings::Origin::kPolicy,
+            e.maximizeOrigin == settings::Origin::kPolicy};
+}
+
+std::vector<std::uint8_t> SampleData(std::uint32_t type) {
+    if (type == platform::registry::kDword)
+        return {1, 0, 0, 0};
+    return {'x', 0};
+}
+
+TEST(PolicyTemplate, DeclaresExactlyTheValuesKelvaraReadsWithTheirTypes) {
+    std::set<Declared> declared = DeclaredValues(TemplateTags("kelvara.admx"));
+    ASSERT_FALSE(declared.empty());
+    std::vector<bool> covered(4, false);
+    bool autostart = false;
+    for (const Declared& value : declared) {
+        SCOPED_TRACE(value.policy + ": " + value.key + " \"" + value.name + "\"");
+        if (value.key == settings::kRunKey) {
+            EXPECT_EQ(value.name, kApplication);
+            EXPECT_EQ(value.type, platform::registry::kString);
+            EXPECT_FALSE(autostart) << "the sign-in start is declared twice";
+            autostart = true;
+            continue;
+        }
+        platform::sim::Desktop desktop;
+        desktop.SetMachineValue(value.key, value.name, value.type, SampleData(value.type));
+        std::vector<bool> stored = SettingsByPolicy();
+        int taken = 0;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            if (!stored[i])
+                continue;
+            ++taken;
+            EXPECT_FALSE(covered[i]) << "a second policy writes the same setting";
+            covered[i] = true;
+        }
+        EXPECT_EQ(taken, 1) << "Kelvara does not read this value, at this key, with this type";
+    }
+    for (std::size_t i = 0; i < covered.size(); ++i)
+        EXPECT_TRUE(covered[i]) << "no policy for setting " << i << " of the four";
+    EXPECT_TRUE(autostart) << "no policy for the sign-in start";
+}
+
+// The control a Group Policy editor shows gives the ranges Kelvara uses: a delay of 0 to the
+// launcher's maximum, Maximize on (1) or off (0).
+TEST(PolicyTemplate, OffersTheRangesKelvaraUses) {
+    std::vector<XmlTag> tags = TemplateTags("kelvara.admx");
+    bool delay = false, maximizeOn = false, maximizeOff = false;
+    std::string policyValue, inside;
+    for (const XmlTag& tag : tags) {
+        if (tag.name == "policy" && !tag.closing)
+            policyValue = tag.Attribute("valueName");
+        if (tag.name == "enabledValue" || tag.name == "disabledValue")
+            inside = tag.closing ? "" : tag.name;
+        if (tag.name != "decimal")
+            continue;
+        if (tag.Attribute("valueName") == settings::kProgramDelay) {
+            delay = true;
+            EXPECT_EQ(tag.Attribute("minValue"), "0");
+            EXPECT_EQ(tag.Attribute("maxValue"), std::to_string(kMaxDelay));
+        }
+        if (policyValue == settings::kMaximize && inside == "enabledValue") {
+            maximizeOn = true;
+            EXPECT_EQ(tag.Attribute("value"), "1");
+        }
+        if (policyValue == settings::kMaximize && inside == "disabledValue") {
+            maximizeOff = true;
+            EXPECT_EQ(tag.Attribute("value"), "0");
+        }
+    }
+    EXPECT_TRUE(delay && maximizeOn && maximizeOff);
+}
+
+// A text or presentation the template names but the language file lacks makes the Group Policy
+// editor refuse the whole template; an element without a control cannot be set there.
+TEST(PolicyTemplate, EveryTextAndControlItNamesIsInTheLanguageFile) {
+    std::vector<XmlTag> admx = TemplateTags("kelvara.admx");
+    std::vector<XmlTag> adml = TemplateTags("en-US/kelvara.adml");
+    std::set<std::string> strings, presentations;
+    std::map<std::string, std::set<std::string>> controls; // presentation: refIds
+    std::string presentation;
+    for (const XmlTag& tag : adml) {
+        if (tag.name == "string" && !tag.closing) {
+            EXPECT_FALSE(tag.text.empty()) << tag.Attribute("id");
+            strings.insert(tag.Attribute("id"));
+        }
+        if (tag.name == "presentation" && !tag.closing) {
+            presentation = tag.Attribute("id");
+            presentations.insert(presentation);
+        }
+        if (!tag.Attribute("refId").empty())
+            controls[presentation].insert(tag.Attribute("refId"));
+    }
+    auto reference = [](const std::string& value, const char* kind) {
+        std::string prefix = std::string("$(") + kind + ".";
+        if (value.rfind(prefix, 0) != 0 || value.back() != ')')
+            return std::string();
+        return value.substr(prefix.size(), value.size() - prefix.size() - 1);
+    };
+    int named = 0;
+    std::string policy, policyPresentation;
+    std::set<std::string> elements;
+    for (const XmlTag& tag : admx) {
+        for (const char* attribute : {"displayName", "explainText"}) {
+            if (tag.attributes.count(attribute) == 0)
+                continue;
+            std::string id = reference(tag.Attribute(attribute), "string");
+            EXPECT_TRUE(strings.count(id))
+                << tag.name << " " << attribute << "=" << tag.Attribute(attribute);
+            ++named;
+        }
+        if (tag.name == "policy" && !tag.closing) {
+            policy = tag.Attribute("name");
+            policyPresentation = reference(tag.Attribute("presentation"), "presentation");
+            EXPECT_TRUE(tag.Attribute("presentation").empty() ||
+                        presentations.count(policyPresentation))
+                << policy;
+            elements.clear();
+        }
+        if (!policy.empty() && !tag.closing && !tag.Attribute("id").empty())
+            elements.insert(tag.Attribute("id"));
+        if (tag.name == "policy" && tag.closing) {
+            EXPECT_EQ(controls[policyPresentation], elements) << policy;
+            policy.clear();
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+} // namespace
