@@ -16,20 +16,6 @@ std::string FolderOf(const std::string& path) {
     return cut == std::string::npos ? std::string() : path.substr(0, cut);
 }
 
-bool FolderExists(const std::string& folder) {
-    platform::sim::FileSystem& files = platform::sim::TheFileSystem();
-    if (folder.size() == 2 && folder[1] == ':')
-        return true; // a drive's root
-    if (platform::sim::SimFile* entry = files.File(folder))
-        return entry->folder;
-    std::string prefix = platform::sim::Lower(folder) + "\\";
-    for (const std::string& path : files.FilePaths()) {
-        if (path.rfind(prefix, 0) == 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 FileStatus NewFile::Create(const char* path) {
@@ -42,7 +28,7 @@ FileStatus NewFile::Create(const char* path) {
         return FileStatus::kExists;
     if (files.deniedFolders.count(platform::sim::Lower(folder)))
         return FileStatus::kDenied;
-    if (!FolderExists(folder))
+    if (!files.FolderExists(folder))
         return FileStatus::kNotFound;
     files.AddFile(path);
     m_handle = new OpenWrite{path};

@@ -25,6 +25,19 @@ bool FileSystem::RemoveFile(const std::string& path) {
     return m_files.erase(Lower(path)) > 0;
 }
 
+bool FileSystem::FolderExists(const std::string& path) {
+    if (path.size() == 2 && path[1] == ':')
+        return true;
+    if (SimFile* entry = File(path))
+        return entry->folder;
+    std::string prefix = Lower(path) + "\\";
+    for (const auto& entry : m_files) {
+        if (entry.first.rfind(prefix, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> FileSystem::FilePaths() const {
     std::vector<std::string> paths;
     for (const auto& entry : m_files)

@@ -29,6 +29,10 @@ public:
     int openFiles = 0;                   // files open right now
     std::set<std::string> deniedFolders; // lower case, no final backslash: no new files there
     std::string workingFolder = "C:\\Users\\Studio\\";
+    // The user's local data folder as the system names it; empty: the system cannot say.
+    std::string localAppData = "C:\\Users\\Studio\\AppData\\Local";
+    // A folder of that name exists: an entry, a drive's root, or implied by a file inside it.
+    bool FolderExists(const std::string& path);
 
 private:
     std::map<std::string, SimFile> m_files; // by lower-case path

@@ -16,6 +16,7 @@ struct ProgramWindow {
     std::string className;
     Millis after;
     Millis lifetime = kNever;
+    std::string caption = "";
 };
 
 struct ShellCall {
@@ -32,6 +33,21 @@ public:
     std::map<std::string, std::vector<ProgramWindow>> programs; // by lower-case path
     std::vector<ShellCall> shellCalls;
     std::intptr_t shellFailure = 2; // the result of a start made to fail (Op::kShell)
+
+    // A started program that ends by itself: this long after its start, with this exit code.
+    struct ProgramEnd {
+        Millis after;
+        std::uint32_t exitCode;
+    };
+    std::map<std::string, ProgramEnd> programEnds; // by lower-case path
+    // The processes the shell started, in order.
+    struct Process {
+        std::string path; // lower case
+        Millis started;
+        Millis ended; // kNever while it runs
+        std::uint32_t exitCode;
+    };
+    std::vector<Process> processes;
 };
 
 } // namespace platform::sim
