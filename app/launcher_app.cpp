@@ -16,18 +16,10 @@ namespace {
 // the first waits for Pro Tools would start Pro Tools again.
 constexpr const char kSessionLock[] = "Local\\Kelvara.Launcher";
 
+// The launch log's word for each settings::Origin, in the enumeration's order.
 const char* OriginWord(settings::Origin origin) {
-    switch (origin) {
-    case settings::Origin::kStored:
-        return "stored";
-    case settings::Origin::kDefault:
-        return "default";
-    case settings::Origin::kUnusable:
-        return "unusable";
-    case settings::Origin::kUnreadable:
-        break;
-    }
-    return "unreadable";
+    static const char* const kWords[] = {"stored", "default", "unusable", "unreadable"};
+    return kWords[static_cast<int>(origin)];
 }
 
 } // namespace
@@ -73,11 +65,13 @@ void CLauncherApp::LogStart() {
         return; // the settings are read for the log alone
     settings::Effective read = settings::ReadEffective(
         SettingsReader(settings::kVendor, m_pszAppName, settings::kSection));
+    CString delay = UnsignedText(read.delay);
+    CString maximize = UnsignedText(read.maximize);
     m_log.Write(kLogStart,
                 StartDetails(KELVARA_VERSION_TEXT, {read.folder, OriginWord(read.folderOrigin)},
                              {read.exeName, OriginWord(read.exeOrigin)},
-                             {UnsignedText(read.delay), OriginWord(read.delayOrigin)},
-                             {UnsignedText(read.maximize), OriginWord(read.maximizeOrigin)}));
+                             {delay, OriginWord(read.delayOrigin)},
+                             {maximize, OriginWord(read.maximizeOrigin)}));
 }
 
 void CLauncherApp::LogExit(const char* reason) {

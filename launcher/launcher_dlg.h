@@ -70,7 +70,7 @@ private:
     // The launch log's records of what the watch sees (log_watch.cpp).
     void NoteProcessEnd();
     void NoteProToolsDialog(CWnd* dialog);
-    std::uint64_t MillisSinceShellStart() const;
+    std::uint32_t MillisSinceShellStart() const;
 
     const SettingsStore& m_settings;
     LaunchLog& m_log;
@@ -97,7 +97,7 @@ private:
     bool m_bLaunched = false;                  // the shell has been asked to start Pro Tools
     const char* m_pszExitReason = nullptr;     // set when the dialog closes itself
     const char* m_pszHandoverReason = nullptr; // why the hand-over timer runs
-    std::uint64_t m_nShellMillis = 0;          // when the shell started Pro Tools
+    std::uint32_t m_nShellMillis = 0;          // when the shell started Pro Tools
     platform::StartedProcess m_process;        // Pro Tools' process, while its end is awaited
     CString m_strDialogCaption;                // Pro Tools' dialog seen last, while it is up
     bool m_bDialogUp = false;

@@ -4,8 +4,8 @@
 #include "model/launch_log_line.h"
 #include "platform/system.h"
 
-std::uint64_t CLauncherDlg::MillisSinceShellStart() const {
-    std::uint64_t now = platform::MillisSinceProcessStart();
+std::uint32_t CLauncherDlg::MillisSinceShellStart() const {
+    std::uint32_t now = platform::MillisSinceProcessStart();
     return now > m_nShellMillis ? now - m_nShellMillis : 0;
 }
 

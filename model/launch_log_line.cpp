@@ -1,124 +1,141 @@
+// Each line is put together by one Format call where it can be: the program's size has a limit,
+// and chains of string sums cost several times the code.
 #include "model/launch_log_line.h"
 
 #include "model/number_text.h"
 
 namespace {
 
-// A number with at least width digits, zeros in front.
-CString Padded(int value, int width) {
-    CString digits = UnsignedText(static_cast<std::uint32_t>(value < 0 ? 0 : value));
-    CString zeros;
-    for (int i = digits.GetLength(); i < width; ++i)
-        zeros += "0";
-    return zeros + digits;
-}
-
-CString Quoted(const CString& text) {
-    return CString("\"") + text + "\"";
+// The digits of value, width of them with zeros in front, at `at`.
+void PutDigits(char* at, int value, int width) {
+    unsigned rest = value < 0 ? 0u : static_cast<unsigned>(value);
+    for (int i = width - 1; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
 }
 
 // Seconds with one decimal, rounded to the nearest tenth: 41.0.
-CString Tenths(std::uint64_t millis) {
-    std::uint64_t tenths = (millis + 50) / 100;
-    return UnsignedText(static_cast<std::uint32_t>(tenths / 10)) + "." +
-           UnsignedText(static_cast<std::uint32_t>(tenths % 10));
-}
-
-CString Setting(const char* name, const LoggedSetting& setting, bool quoted) {
-    return CString(name) + " " + (quoted ? Quoted(setting.value) : setting.value) + " " +
-           setting.origin;
+CString Tenths(std::uint32_t millis) {
+    std::uint32_t tenths = (millis + 50) / 100;
+    CString text;
+    text.Format("%s.%d", UnsignedText(static_cast<std::uint32_t>(tenths / 10)).GetString(),
+                static_cast<int>(tenths % 10));
+    return text;
 }
 
 } // namespace
 
 CString LogLine(const platform::LocalTime& time, std::uint32_t processId, const char* event,
                 const CString& details) {
-    CString line = Padded(time.year, 4) + "-" + Padded(time.month, 2) + "-" + Padded(time.day, 2) +
-                   " " + Padded(time.hour, 2) + ":" + Padded(time.minute, 2) + ":" +
-                   Padded(time.second, 2) + "." + Padded(time.millisecond, 3) + " [" +
-                   UnsignedText(processId) + "] " + event + ":";
-    if (!details.IsEmpty())
-        line += CString(" ") + details;
-    return line + "\r\n";
+    char stamp[] = "YYYY-MM-DD HH:MM:SS.mmm";
+    PutDigits(stamp, time.year, 4);
+    PutDigits(stamp + 5, time.month, 2);
+    PutDigits(stamp + 8, time.day, 2);
+    PutDigits(stamp + 11, time.hour, 2);
+    PutDigits(stamp + 14, time.minute, 2);
+    PutDigits(stamp + 17, time.second, 2);
+    PutDigits(stamp + 20, time.millisecond, 3);
+    CString line;
+    line.Format("%s [%s] %s:%s%s\r\n", stamp, UnsignedText(processId).GetString(), event,
+                details.IsEmpty() ? "" : " ", details.GetString());
+    return line;
 }
 
 CString StartDetails(const char* version, const LoggedSetting& folder, const LoggedSetting& exe,
                      const LoggedSetting& delay, const LoggedSetting& maximize) {
-    return CString("Kelvara ") + version + "; " + Setting("folder", folder, true) + "; " +
-           Setting("executable", exe, true) + "; " + Setting("delay", delay, false) + "; " +
-           Setting("maximize", maximize, false);
+    CString text;
+    text.Format("Kelvara %s; folder \"%s\" %s; executable \"%s\" %s; delay %s %s; maximize %s %s",
+                version, folder.value, folder.origin, exe.value, exe.origin, delay.value,
+                delay.origin, maximize.value, maximize.origin);
+    return text;
 }
 
 CString ResolvedDetails(ResolvedAs how, const CString& fullPath) {
-    switch (how) {
-    case ResolvedAs::kFound:
-        return CString("found ") + Quoted(fullPath);
-    case ResolvedAs::kOtherEdition:
-        return CString("other edition beside it ") + Quoted(fullPath);
-    case ResolvedAs::kNotFound:
-        break;
-    }
-    return CString("not found ") + Quoted(fullPath) + "; prompt shown";
+    const char* format = how == ResolvedAs::kFound          ? "found \"%s\""
+                         : how == ResolvedAs::kOtherEdition ? "other edition beside it \"%s\""
+                                                            : "not found \"%s\"; prompt shown";
+    CString text;
+    text.Format(format, fullPath.GetString());
+    return text;
 }
 
 CString BrowseDetails(BrowseOutcome outcome, const CString& path) {
-    switch (outcome) {
-    case BrowseOutcome::kAccepted:
-        return Quoted(path);
-    case BrowseOutcome::kCancelled:
-        return "cancelled";
-    case BrowseOutcome::kRefused:
-        break;
-    }
-    return CString("refused ") + Quoted(path);
+    const char* format = outcome == BrowseOutcome::kAccepted    ? "\"%s\""
+                         : outcome == BrowseOutcome::kCancelled ? "cancelled"
+                                                                : "refused \"%s\"";
+    CString text;
+    text.Format(format, path.GetString());
+    return text;
 }
 
 CString ShellDetails(const CString& fullPath, int code, const CString& failureText) {
-    CString text = Quoted(fullPath) + " result ";
-    text += code < 0 ? CString("-") + UnsignedText(0u - static_cast<std::uint32_t>(code))
-                     : UnsignedText(static_cast<std::uint32_t>(code));
-    return text + " " + (code > 32 ? CString("started") : failureText);
+    CString text;
+    text.Format("\"%s\" result %d %s", fullPath.GetString(), code,
+                code > 32 ? "started" : failureText.GetString());
+    return text;
 }
 
 CString ProcessEndedDetails(std::uint32_t exitCode) {
-    return CString("Pro Tools ended before its window appeared, exit code ") +
-           UnsignedText(exitCode);
+    CString text;
+    text.Format("Pro Tools ended before its window appeared, exit code %s",
+                UnsignedText(exitCode).GetString());
+    return text;
 }
 
-CString WindowFoundDetails(std::uint64_t millis) {
-    return CString("found after ") + Tenths(millis) + " s";
+CString WindowFoundDetails(std::uint32_t millis) {
+    CString text;
+    text.Format("found after %s s", Tenths(millis).GetString());
+    return text;
 }
 
-CString CountdownEndedDetails(std::uint64_t millis) {
-    return CString("ended after ") +
-           UnsignedText(static_cast<std::uint32_t>((millis + 500) / 1000)) + " s";
+CString CountdownEndedDetails(std::uint32_t millis) {
+    CString text;
+    text.Format("ended after %s s",
+                UnsignedText(static_cast<std::uint32_t>((millis + 500) / 1000)).GetString());
+    return text;
 }
 
 CString QuotedDetails(const CString& text) {
-    return Quoted(text);
+    CString quoted;
+    quoted.Format("\"%s\"", text.GetString());
+    return quoted;
 }
 
-CString ExitDetails(const char* reason, std::uint64_t totalMillis) {
-    return CString(reason) + "; total " + Tenths(totalMillis) + " s";
+CString ExitDetails(const char* reason, std::uint32_t totalMillis) {
+    CString text;
+    text.Format("%s; total %s s", reason, Tenths(totalMillis).GetString());
+    return text;
 }
 
 CString PlacementDetails(PlacementOutcome outcome, unsigned code, const CRect& rect) {
+    const char* format = "not applied: refused by the system";
     switch (outcome) {
     case PlacementOutcome::kApplied:
-        return CString("applied ") + SignedText(rect.left) + "," + SignedText(rect.top) + "-" +
-               SignedText(rect.right) + "," + SignedText(rect.bottom);
+        format = "applied %d,%d-%d,%d";
+        break;
     case PlacementOutcome::kNoFile:
-        return "not applied: no file";
+        format = "not applied: no file";
+        break;
     case PlacementOutcome::kOpenError:
-        return CString("not applied: open error ") + UnsignedText(code);
+        format = "not applied: open error %s";
+        break;
     case PlacementOutcome::kTooShort:
-        return "not applied: too short";
+        format = "not applied: too short";
+        break;
     case PlacementOutcome::kReadError:
-        return CString("not applied: read error ") + UnsignedText(code);
+        format = "not applied: read error %s";
+        break;
     case PlacementOutcome::kNoWindow:
-        return "not applied: no window";
+        format = "not applied: no window";
+        break;
     case PlacementOutcome::kRefused:
         break;
     }
-    return "not applied: refused by the system";
+    CString text;
+    if (outcome == PlacementOutcome::kApplied)
+        text.Format(format, rect.left, rect.top, rect.right, rect.bottom);
+    else
+        text.Format(format, UnsignedText(code).GetString());
+    return text;
 }

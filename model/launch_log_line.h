@@ -43,7 +43,7 @@ CString LogLine(const platform::LocalTime& time, std::uint32_t processId, const 
 // One setting of the start line: its value as text and where it came from ("stored",
 // "default", "unusable", "unreadable").
 struct LoggedSetting {
-    CString value;
+    const char* value;
     const char* origin;
 };
 CString StartDetails(const char* version, const LoggedSetting& folder, const LoggedSetting& exe,
@@ -59,10 +59,10 @@ CString BrowseDetails(BrowseOutcome outcome, const CString& path);
 // The code is the shell's result; above 32 it started the program.
 CString ShellDetails(const CString& fullPath, int code, const CString& failureText);
 CString ProcessEndedDetails(std::uint32_t exitCode);
-CString WindowFoundDetails(std::uint64_t millis);
-CString CountdownEndedDetails(std::uint64_t millis);
+CString WindowFoundDetails(std::uint32_t millis);
+CString CountdownEndedDetails(std::uint32_t millis);
 CString QuotedDetails(const CString& text); // a dialog's caption
-CString ExitDetails(const char* reason, std::uint64_t totalMillis);
+CString ExitDetails(const char* reason, std::uint32_t totalMillis);
 
 enum class PlacementOutcome {
     kApplied,

@@ -25,6 +25,6 @@ struct LocalTime {
 LocalTime LocalTimeNow();
 std::uint32_t CurrentProcessId();
 // Milliseconds since this process was created.
-std::uint64_t MillisSinceProcessStart();
+std::uint32_t MillisSinceProcessStart();
 
 } // namespace platform

@@ -49,8 +49,8 @@ std::uint32_t CurrentProcessId() {
     return platform::sim::TheSession().processId;
 }
 
-std::uint64_t MillisSinceProcessStart() {
-    return static_cast<std::uint64_t>(platform::sim::TheClock().Now());
+std::uint32_t MillisSinceProcessStart() {
+    return static_cast<std::uint32_t>(platform::sim::TheClock().Now());
 }
 
 } // namespace platform

@@ -33,7 +33,7 @@ std::uint32_t CurrentProcessId() {
     return ::GetCurrentProcessId();
 }
 
-std::uint64_t MillisSinceProcessStart() {
+std::uint32_t MillisSinceProcessStart() {
     FILETIME created;
     FILETIME exited;
     FILETIME kernel;
@@ -47,7 +47,9 @@ std::uint64_t MillisSinceProcessStart() {
     };
     std::uint64_t start = ticks(created);
     std::uint64_t current = ticks(now);
-    return current > start ? (current - start) / 10000 : 0; // 100-ns units
+    // 100-ns units; through a double, which i686 divides without a library routine.
+    return current > start ? static_cast<std::uint32_t>(static_cast<double>(current - start) / 1e4)
+                           : 0;
 }
 
 } // namespace platform
