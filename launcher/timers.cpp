@@ -19,10 +19,12 @@ void CLauncherDlg::OnTimer(TimerId id) {
         SetWindowText(CountCaption(m_strTitle, m_nCount++));
         RedrawNow();
         if (m_pProToolsWnd) {
-            m_log.Write(kLogWindow, WindowFoundDetails(MillisSinceShellStart()));
+            std::uint32_t found = MillisSinceShellStart();
             m_pszHandoverReason = kExitHandedOver;
             KillTimer(TIMER_POLL);
             SetTimer(TIMER_HANDOVER, kHandoverInterval);
+            // Written once the hand-over's time runs, so that the write never lengthens it.
+            m_log.Write(kLogWindow, WindowFoundDetails(found));
         } else {
             NoteProcessEnd();
         }
@@ -30,10 +32,11 @@ void CLauncherDlg::OnTimer(TimerId id) {
     case TIMER_COUNTDOWN:
         SetWindowText(CountCaption(m_strTitle, m_nCount--));
         if (m_nCount < 0) {
-            m_log.Write(kLogCountdown, CountdownEndedDetails(MillisSinceShellStart()));
+            std::uint32_t ended = MillisSinceShellStart();
             m_pszHandoverReason = kExitCountdownEnded;
             KillTimer(TIMER_COUNTDOWN);
             SetTimer(TIMER_HANDOVER, kHandoverInterval);
+            m_log.Write(kLogCountdown, CountdownEndedDetails(ended));
         }
         break;
     case TIMER_HANDOVER:
