@@ -1,9 +1,10 @@
 // CLauncherApp: the application object. It refuses a second Pro Tools, otherwise runs the
-// launcher dialog, and owns the settings store, which it hands to the dialog.
+// launcher dialog, and owns the settings store and the launch log, which it hands to the dialog.
 #pragma once
 
-#include "settings/settings_store.h"
+#include "launch_log/launch_log.h"
 #include "platform/winapp.h"
+#include "settings/settings_store.h"
 
 class CLauncherApp : public CWinApp {
 public:
@@ -19,5 +20,9 @@ public:
     BOOL WriteProfileInt(const char* section, const char* name, int value) const;
 
 private:
+    void LogStart();
+    void LogExit(const char* reason);
+
     SettingsStore m_store;
+    LaunchLog m_log; // off until InitInstance opens it
 };

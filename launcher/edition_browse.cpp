@@ -2,6 +2,7 @@
 #include "launcher/launcher_dlg.h"
 #include "model/editions.h"
 #include "model/executable_choice.h"
+#include "model/launch_log_text.h"
 #include "model/paths.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
@@ -10,20 +11,29 @@ void CLauncherDlg::OnSelchangeVersion() {
     m_nVersion = m_cboVersion.GetCurSel();
     m_strExeName = m_nVersion == 0 ? m_strProToolsExe : m_strProToolsLeExe;
     m_strWndClass = GetMainWndClass(m_strExeName);
+    m_log.Write(kLogEdition, kEditions[m_nVersion == 0 ? 0 : 1].label);
 }
 
 void CLauncherDlg::OnBrowse() {
     CFileDialog dlg(TRUE, "exe", m_strExeName, kBrowseFlags, kBrowseFilter);
-    if (dlg.DoModal() == IDOK)
+    bool chosen = dlg.DoModal() == IDOK;
+    if (chosen)
         m_strFullPath = dlg.GetPathName();
 
     // After a cancel the path from before is judged again: it may have appeared meanwhile. The
     // rule is the one KelvaraConfig applies to "set exe", so a folder named like an executable is
     // refused here too: the shell would open it in a folder window, and no Pro Tools would come.
-    if (CheckExecutable(m_strFullPath, platform::KindOf(m_strFullPath)) ==
-        ExecutableCheck::kAccepted) {
+    bool accepted = CheckExecutable(m_strFullPath, platform::KindOf(m_strFullPath)) ==
+                    ExecutableCheck::kAccepted;
+    m_log.Write(kLogBrowse, BrowseDetails(!chosen    ? BrowseOutcome::kCancelled
+                                          : accepted ? BrowseOutcome::kAccepted
+                                                     : BrowseOutcome::kRefused,
+                                          m_strFullPath));
+    if (accepted) {
         // Watch for, and show, the edition actually being started.
         int edition = EditionFromFileName(GetFilePart(m_strFullPath));
+        if (edition != m_nVersion)
+            m_log.Write(kLogEdition, kEditions[edition].label);
         m_nVersion = edition;
         m_strWndClass = kEditions[edition].wndClass;
         Launch();

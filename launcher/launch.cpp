@@ -2,6 +2,7 @@
 #include "launcher/launcher_dlg.h"
 #include "launcher/timers.h"
 #include "model/delay.h"
+#include "model/launch_log_text.h"
 #include "model/paths.h"
 #include "model/shell_errors.h"
 #include "platform/shell.h"
@@ -31,12 +32,22 @@ void CLauncherDlg::Launch() {
     int delay = ClampDelay(static_cast<int>(
         m_settings.GetInt(m_strSection, settings::kProgramDelay, settings::kDefaultDelay)));
 
-    int failure = 0;
-    if (!platform::ShellOpen(platform::DesktopWindow(), m_strFullPath, &failure)) {
-        ReportShellError(failure);
+    int result = 0;
+    bool started = platform::ShellOpen(platform::DesktopWindow(), m_strFullPath, &result);
+    m_bLaunched = true;
+    m_log.Write(kLogShell, ShellDetails(m_strFullPath, result,
+                                        started ? CString() : ShellErrorMessage(result)));
+    if (!started) {
+        ReportShellError(result);
+        m_pszExitReason = kExitStartRefused;
         SendCloseRequest();
         return;
     }
+    m_nShellMillis = platform::MillisSinceProcessStart();
+    // The process is looked for only after the start, which stays as it was: the same call with
+    // the same results; it serves the log alone.
+    if (m_log.IsOn())
+        m_process.Find(m_strFullPath);
     if (delay > 0) {
         m_nCount = delay;
         SetTimer(TIMER_COUNTDOWN, kCountdownInterval);

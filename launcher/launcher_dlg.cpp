@@ -1,14 +1,16 @@
 #include "launcher/launcher_dlg.h"
 
 #include "model/editions.h"
+#include "model/launch_log_text.h"
 #include "platform/instance.h"
 #include "platform/system.h"
 #include "settings/settings_names.h"
 
-CLauncherDlg::CLauncherDlg(const SettingsStore& settings, CWnd* pParent)
-    : CDialog(IDD, pParent), m_settings(settings), m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)),
-      m_strSection(settings::kSection), m_strWndClass(kEditions[0].wndClass),
-      m_strProToolsExe(kEditions[0].exeName), m_strProToolsLeExe(kEditions[1].exeName) {}
+CLauncherDlg::CLauncherDlg(const SettingsStore& settings, LaunchLog& log, CWnd* pParent)
+    : CDialog(IDD, pParent), m_settings(settings), m_log(log),
+      m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)), m_strSection(settings::kSection),
+      m_strWndClass(kEditions[0].wndClass), m_strProToolsExe(kEditions[0].exeName),
+      m_strProToolsLeExe(kEditions[1].exeName) {}
 
 void CLauncherDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -43,6 +45,12 @@ void CLauncherDlg::OnDestroy() {
     // A property must be gone before its window is: the system does not remove it for us.
     platform::UnmarkWindow(m_hWnd, kWindowMark);
     CDialog::OnDestroy();
+}
+
+const char* CLauncherDlg::ExitReason() const {
+    if (m_pszExitReason)
+        return m_pszExitReason;
+    return m_bLaunched || m_bReady ? kExitClosedByUser : kExitCancelledAtPrompt;
 }
 
 CLauncherDlg::Choice CLauncherDlg::CurrentChoice() const {

@@ -1,25 +1,31 @@
 // CLauncherDlg: the program's one window. It shows the launching notice or the setup prompt, the
 // edition list with Browse, and the executable's path; its caption counts while Pro Tools starts.
 //
-// The application makes it with the settings store it owns; the dialog reads and writes its
-// settings through that store alone, and knows nothing else of the application.
+// The application makes it with the settings store and the launch log it owns; the dialog reads
+// and writes its settings through that store alone, records what it does in that log, and knows
+// nothing else of the application.
 //
 // "Version" in m_nVersion and OnSelchangeVersion means the Pro Tools edition (Pro Tools or
 // Pro Tools LE), as the list's label "Pro Tools version:" says; they keep the names they have
 // always had.
 #pragma once
 
+#include <cstdint>
+
+#include "launch_log/launch_log.h"
+#include "model/launch_log_text.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
 #include "platform/dialog.h"
+#include "platform/started_process.h"
 #include "platform/static_control.h"
 #include "res/resource.h"
 #include "settings/settings_store.h"
 
 class CLauncherDlg : public CDialog {
 public:
-    // The store must outlive the dialog.
-    explicit CLauncherDlg(const SettingsStore& settings, CWnd* pParent = nullptr);
+    // The store and the log must outlive the dialog.
+    CLauncherDlg(const SettingsStore& settings, LaunchLog& log, CWnd* pParent = nullptr);
     ~CLauncherDlg() override = default;
 
     enum { IDD = IDD_LAUNCHER_DIALOG };
@@ -36,6 +42,8 @@ public:
         bool maximize;    // m_bMaximize
     };
     Choice CurrentChoice() const;
+    // Why the dialog ended, in the launch log's words, once DoModal has returned.
+    const char* ExitReason() const;
 
     // The framework's handlers, called by the dialog procedure.
     void DoDataExchange(CDataExchange* pDX) override;  // launcher_dlg.cpp
@@ -58,8 +66,14 @@ private:
     // False only when the placement file was opened but could not be read; that failure has
     // been reported and the hand-over must not close the dialog.
     bool RestoreWindowPlacement(); // placement.cpp
+    void LogPlacement(PlacementOutcome outcome, unsigned code = 0, const CRect& rect = CRect{});
+    // The launch log's records of what the watch sees (log_watch.cpp).
+    void NoteProcessEnd();
+    void NoteProToolsDialog(CWnd* dialog);
+    std::uint32_t MillisSinceShellStart() const;
 
     const SettingsStore& m_settings;
+    LaunchLog& m_log;
     HICON m_hIcon;
     CStatic m_ctlMessage;
     CButton m_btnBrowse;
@@ -78,4 +92,13 @@ private:
     CString m_strTitle;
     BOOL m_bMaximize = FALSE;
     CComboBox m_cboVersion;
+
+    // For the launch log only; none of it changes what the dialog does.
+    bool m_bLaunched = false;                  // the shell has been asked to start Pro Tools
+    const char* m_pszExitReason = nullptr;     // set when the dialog closes itself
+    const char* m_pszHandoverReason = nullptr; // why the hand-over timer runs
+    std::uint32_t m_nShellMillis = 0;          // when the shell started Pro Tools
+    platform::StartedProcess m_process;        // Pro Tools' process, while its end is awaited
+    CString m_strDialogCaption;                // Pro Tools' dialog seen last, while it is up
+    bool m_bDialogUp = false;
 };

@@ -1,19 +1,39 @@
 // Giving the Pro Tools main window the placement stored in C:\ProToolsScrn.grb.
 #include "launcher/launcher_dlg.h"
+#include "model/launch_log_text.h"
 #include "model/placement_file.h"
 #include "model/placement_record.h"
 #include "platform/dpi_scope.h"
 #include "platform/file.h"
+#include "platform/system_error.h"
+
+namespace {
+
+// The system's errors for a file that is not there.
+constexpr int kErrorFileNotFound = 2;
+constexpr int kErrorPathNotFound = 3;
+
+} // namespace
+
+void CLauncherDlg::LogPlacement(PlacementOutcome outcome, unsigned code, const CRect& rect) {
+    m_log.Write(kLogPlacement, PlacementDetails(outcome, code, rect));
+}
 
 bool CLauncherDlg::RestoreWindowPlacement() {
     CFile file;
     CFileException error;
-    if (!file.Open(kPlacementFilePath, CFile::modeRead | CFile::shareDenyNone, &error))
-        return true; // no file, or held without sharing: no placement
+    if (!file.Open(kPlacementFilePath, CFile::modeRead | CFile::shareDenyNone, &error)) {
+        // No file, or held without sharing: no placement.
+        bool missing = error.m_cause == kErrorFileNotFound || error.m_cause == kErrorPathNotFound;
+        LogPlacement(missing ? PlacementOutcome::kNoFile : PlacementOutcome::kOpenError,
+                     static_cast<unsigned>(error.m_cause));
+        return true;
+    }
 
     std::uint8_t bytes[kPlacementRecordSize] = {};
     UINT bytesRead = 0;
     if (!file.Read(bytes, sizeof bytes, &bytesRead)) {
+        LogPlacement(PlacementOutcome::kReadError, platform::LastErrorCode());
         file.Close(); // closed before the report, as when the step is left
         AfxReportFileReadError(file);
         return false;
@@ -24,8 +44,16 @@ bool CLauncherDlg::RestoreWindowPlacement() {
     PlacementRecord stored{};
     // In 96-DPI pixels, as the file was captured (see README, "Pixels").
     platform::DpiUnawareScope unaware;
-    if (m_pProToolsWnd && DecodePlacement(bytes, bytesRead, &stored))
-        m_pProToolsWnd->SetWindowPlacement(RecordToApply(stored));
+    if (!m_pProToolsWnd) {
+        LogPlacement(PlacementOutcome::kNoWindow);
+    } else if (!DecodePlacement(bytes, bytesRead, &stored)) {
+        LogPlacement(PlacementOutcome::kTooShort);
+    } else {
+        PlacementRecord applied = RecordToApply(stored);
+        bool placed = m_pProToolsWnd->SetWindowPlacement(applied) != FALSE;
+        LogPlacement(placed ? PlacementOutcome::kApplied : PlacementOutcome::kRefused, 0,
+                     CRect{applied.left, applied.top, applied.right, applied.bottom});
+    }
     file.Close();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "launcher/launcher_dlg.h"
 #include "launcher/timers.h"
 #include "model/editions.h"
+#include "model/launch_log_text.h"
 #include "model/launch_target.h"
 #include "platform/file.h"
 #include "platform/winapp.h"
@@ -25,6 +26,10 @@ void CLauncherDlg::ResolveExecutable() {
     m_strFolder = store.GetString(m_strSection, settings::kProgramFolder, settings::kDefaultFolder);
     m_strExeName = store.GetString(m_strSection, settings::kProgramExecutable, m_strProToolsExe);
     LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
+    m_log.Write(kLogResolved, ResolvedDetails(!target.found         ? ResolvedAs::kNotFound
+                                              : target.fellBackToLe ? ResolvedAs::kOtherEdition
+                                                                    : ResolvedAs::kFound,
+                                              target.fullPath));
     if (target.found) {
         m_strExeName = target.exeName;
         m_strFullPath = target.fullPath;

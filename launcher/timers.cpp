@@ -3,6 +3,7 @@
 #include "launcher/timers.h"
 #include "model/captions.h"
 #include "model/editions.h"
+#include "model/launch_log_text.h"
 
 void CLauncherDlg::OnTimer(TimerId id) {
     switch (id) {
@@ -18,22 +19,33 @@ void CLauncherDlg::OnTimer(TimerId id) {
         SetWindowText(CountCaption(m_strTitle, m_nCount++));
         RedrawNow();
         if (m_pProToolsWnd) {
+            std::uint32_t found = MillisSinceShellStart();
+            m_pszHandoverReason = kExitHandedOver;
             KillTimer(TIMER_POLL);
             SetTimer(TIMER_HANDOVER, kHandoverInterval);
+            // Written once the hand-over's time runs, so that the write never lengthens it.
+            m_log.Write(kLogWindow, WindowFoundDetails(found));
+        } else {
+            NoteProcessEnd();
         }
         break;
     case TIMER_COUNTDOWN:
         SetWindowText(CountCaption(m_strTitle, m_nCount--));
         if (m_nCount < 0) {
+            std::uint32_t ended = MillisSinceShellStart();
+            m_pszHandoverReason = kExitCountdownEnded;
             KillTimer(TIMER_COUNTDOWN);
             SetTimer(TIMER_HANDOVER, kHandoverInterval);
+            m_log.Write(kLogCountdown, CountdownEndedDetails(ended));
         }
         break;
     case TIMER_HANDOVER:
         if (m_bMaximize) {
             SetWindowText(WaitingCaption(m_strTitle));
             RedrawNow();
-            if (CWnd::FindWindow(kDialogWndClass))
+            CWnd* dialog = CWnd::FindWindow(kDialogWndClass);
+            NoteProToolsDialog(dialog);
+            if (dialog)
                 break; // Pro Tools still shows a dialog: test again on the next tick
             KillTimer(TIMER_HANDOVER);
             if (!RestoreWindowPlacement())
@@ -41,6 +53,7 @@ void CLauncherDlg::OnTimer(TimerId id) {
         } else {
             KillTimer(TIMER_HANDOVER);
         }
+        m_pszExitReason = m_pszHandoverReason;
         SendCloseRequest();
         break;
     default:

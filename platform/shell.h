@@ -7,8 +7,8 @@
 namespace platform {
 
 void InitCommonControls();
-// The shell's "open" action, no parameters and no folder, shown normally. On failure, the shell's
-// result (0 to 32) goes to failure.
-bool ShellOpen(HWND owner, const char* file, int* failure);
+// The shell's "open" action, no parameters and no folder, shown normally. True when it started
+// the file; the shell's result (0 to 32 on failure, above 32 on success) goes to result.
+bool ShellOpen(HWND owner, const char* file, int* result);
 
 } // namespace platform

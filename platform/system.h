@@ -12,4 +12,19 @@ int IconWidth();
 int IconHeight();
 HWND DesktopWindow();
 
+// The local wall-clock time, to the millisecond.
+struct LocalTime {
+    int year;
+    int month; // 1 to 12
+    int day;
+    int hour;
+    int minute;
+    int second;
+    int millisecond;
+};
+LocalTime LocalTimeNow();
+std::uint32_t CurrentProcessId();
+// Milliseconds since this process was created.
+std::uint32_t MillisSinceProcessStart();
+
 } // namespace platform

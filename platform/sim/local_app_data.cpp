@@ -5,6 +5,8 @@
 namespace platform {
 
 CString LocalAppDataFolder() {
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kLogLocate))
+        return CString(); // the system names no folder
     return platform::sim::TheSession().localAppData.c_str();
 }
 

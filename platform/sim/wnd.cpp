@@ -31,6 +31,8 @@ void CWnd::GetWindowText(CString& text) const {
         text = dialog->caption.c_str();
     else if (platform::sim::Control* control = Screen().ControlOf(m_hWnd))
         text = control->text.c_str();
+    else if (platform::sim::ForeignWindow* window = Screen().Window(m_hWnd))
+        text = window->caption.c_str();
     else
         text = "";
 }

@@ -8,6 +8,9 @@
 namespace platform {
 
 CString LocalAppDataFolder() {
+    // The shell's answer rather than the environment's: %LOCALAPPDATA% is inherited from whatever
+    // started the program (a task, a script run as another account) and may be missing or name
+    // another user's folder; the shell asks this user's profile.
     char path[MAX_PATH] = {};
     if (::SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
         return CString();

@@ -14,13 +14,10 @@ void InitCommonControls() {
     ::InitCommonControls();
 }
 
-bool ShellOpen(HWND owner, const char* file, int* failure) {
+bool ShellOpen(HWND owner, const char* file, int* result) {
     HINSTANCE started = ::ShellExecuteA(owner, "open", file, nullptr, nullptr, SW_SHOWNORMAL);
-    int result = ShellResultCode(reinterpret_cast<std::uintptr_t>(started));
-    if (result > kShellLastError)
-        return true;
-    *failure = result;
-    return false;
+    *result = ShellResultCode(reinterpret_cast<std::uintptr_t>(started));
+    return *result > kShellLastError;
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
-// Process-wide services on Win32: the application icon and its size, the desktop window.
+// Process-wide services on Win32: the application icon and its size, the desktop window, the
+// process's id and age, the local time.
 #include "platform/win32/win32_api.h"
 
 #include "platform/system.h"
@@ -19,6 +20,36 @@ int IconHeight() {
 
 HWND DesktopWindow() {
     return ::GetDesktopWindow();
+}
+
+LocalTime LocalTimeNow() {
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    return LocalTime{now.wYear,   now.wMonth,  now.wDay,         now.wHour,
+                     now.wMinute, now.wSecond, now.wMilliseconds};
+}
+
+std::uint32_t CurrentProcessId() {
+    return ::GetCurrentProcessId();
+}
+
+std::uint32_t MillisSinceProcessStart() {
+    FILETIME created;
+    FILETIME exited;
+    FILETIME kernel;
+    FILETIME user;
+    if (!::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user))
+        return 0;
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& time) {
+        return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    std::uint64_t start = ticks(created);
+    std::uint64_t current = ticks(now);
+    // 100-ns units; through a double, which i686 divides without a library routine.
+    return current > start ? static_cast<std::uint32_t>(static_cast<double>(current - start) / 1e4)
+                           : 0;
 }
 
 } // namespace platform

@@ -8,7 +8,8 @@ const CaseList& AllCases() {
         CaseList all;
         for (void (*add)(CaseList&) :
              {AddSingleInstanceCases, AddStartupCases, AddKeyCases, AddSettingsCases,
-              AddLaunchCases, AddPlacementCases, AddBadInputCases, AddBrowseCases, AddAboutCases})
+              AddLaunchCases, AddPlacementCases, AddBadInputCases, AddBrowseCases, AddAboutCases,
+              AddLogCases})
             add(all);
         return all;
     }();

@@ -36,5 +36,6 @@ void AddPlacementCases(CaseList& cases);      // cases_placement.cpp
 void AddBadInputCases(CaseList& cases);       // cases_bad_input.cpp
 void AddBrowseCases(CaseList& cases);         // cases_browse.cpp
 void AddAboutCases(CaseList& cases);          // cases_about.cpp
+void AddLogCases(CaseList& cases);            // cases_log.cpp
 
 } // namespace e2e

@@ -18,7 +18,7 @@ constexpr const char kPromptMessage[] =
 // while the prompt is up.
 class PromptDlg : public CLauncherDlg {
 public:
-    explicit PromptDlg(const SettingsStore& settings) : CLauncherDlg(settings) {}
+    PromptDlg(const SettingsStore& settings, LaunchLog& log) : CLauncherDlg(settings, log) {}
     void OnPaint() override {
         if (onPaint)
             onPaint();
@@ -43,7 +43,7 @@ protected:
         EXPECT_TRUE(Dialog().captions.empty());
     }
 
-    PromptDlg m_dlg{m_settings};
+    PromptDlg m_dlg{m_settings, m_log};
 };
 
 TEST_F(Browse, FileDialogAsksForAnExecutableOwnedByTheLauncher) {

@@ -64,8 +64,21 @@ const char* Kind(platform::sim::Op op) {
     case platform::sim::Op::kFileMove:
     case platform::sim::Op::kFileDelete:
         return "file writes";
+    case platform::sim::Op::kLogLocate: // the launch log's own: the second pass below
+    case platform::sim::Op::kLogFolder:
+    case platform::sim::Op::kLogSize:
+    case platform::sim::Op::kLogRotate:
+    case platform::sim::Op::kLogOpen:
+    case platform::sim::Op::kLogWrite:
+    case platform::sim::Op::kProcessFind:
+    case platform::sim::Op::kProcessEnd:
+        return "launch log";
     }
     return "?";
+}
+
+bool IsLogOp(platform::sim::Op op) {
+    return std::string(Kind(op)) == "launch log";
 }
 
 const char* Name(platform::sim::Op op) {
@@ -81,7 +94,15 @@ const char* Name(platform::sim::Op op) {
         {platform::sim::Op::kFileRead, "placement read"},
         {platform::sim::Op::kFindWindow, "window lookup"},
         {platform::sim::Op::kSetPlacement, "placement apply"},
-        {platform::sim::Op::kFileDialog, "file dialog"}};
+        {platform::sim::Op::kFileDialog, "file dialog"},
+        {platform::sim::Op::kLogLocate, "log folder lookup"},
+        {platform::sim::Op::kLogFolder, "log folder creation"},
+        {platform::sim::Op::kLogSize, "log size"},
+        {platform::sim::Op::kLogRotate, "log rotation"},
+        {platform::sim::Op::kLogOpen, "log open"},
+        {platform::sim::Op::kLogWrite, "log write"},
+        {platform::sim::Op::kProcessFind, "Pro Tools process lookup"},
+        {platform::sim::Op::kProcessEnd, "Pro Tools process end check"}};
     return kNames.at(op);
 }
 
@@ -256,6 +277,8 @@ std::vector<Fault> AllFaults() {
     for (Scenario scenario : {Scenario::kPollAndPlace, Scenario::kCountdown,
                               Scenario::kPromptAndBrowse, Scenario::kPolicyCountdown}) {
         for (const auto& [op, count] : RunClean(scenario).calls) {
+            if (IsLogOp(op))
+                continue; // the log's own failures have their own pass
             for (int call = 1; call <= count; ++call) {
                 if (op != platform::sim::Op::kShell) {
                     faults.push_back(Fault{scenario, op, call, 0});
@@ -439,6 +462,152 @@ TEST(FaultMatrix, EveryInjectedFaultEndsAsSpecified) {
         EXPECT_TRUE(listed) << count << " faults of a kind the summary does not list: " << kind;
     }
     EXPECT_EQ(asSpecified, changed);
+}
+
+// --- The launch log failing -------------------------------------------------------------------
+// The log is a record only: whichever of its operations fails, at whichever call, the run must end
+// exactly as the same run with a working log, and the log stays off from the failure on.
+
+constexpr const char kLogFolder[] = "C:\\Users\\Studio\\AppData\\Local\\Kelvara";
+constexpr const char kLogPath[] = "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log";
+constexpr const char kOldLogPath[] = "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log.1";
+constexpr const char kThisRun[] = "[4242]"; // the simulated process id in every line of a run
+
+// A log grown past its limit by an earlier run, so that every run also rotates it.
+void PrepareOldLog(platform::sim::Desktop& desktop) {
+    std::string line = "2026-12-14 08:00:00.000 [77] start: an earlier run\r\n";
+    std::string text;
+    while (text.size() <= 256 * 1024)
+        text += line;
+    desktop.AddFile(kLogPath, platform::sim::Bytes(text));
+}
+
+std::string FileText(platform::sim::Desktop& desktop, const char* path) {
+    platform::sim::SimFile* file = desktop.File(path);
+    return file && !file->folder ? std::string(file->bytes.begin(), file->bytes.end()) : "";
+}
+
+// The first count lines of a log.
+std::string FirstLines(const std::string& text, int count) {
+    std::size_t end = 0;
+    for (int i = 0; i < count && end != std::string::npos; ++i) {
+        end = text.find("\r\n", end);
+        end = end == std::string::npos ? end : end + 2;
+    }
+    return end == std::string::npos ? text : text.substr(0, end);
+}
+
+// What a broken log place looks like to the program.
+enum class BrokenLog { kNone, kNoLocalAppData, kFolderIsAFile, kLogIsAFolder, kLogLocked };
+
+struct LogFault {
+    Scenario scenario;
+    platform::sim::Op op; // with call 0: the broken place instead
+    int call;
+    BrokenLog broken = BrokenLog::kNone;
+};
+
+struct LogRun {
+    std::string trace;
+    std::string log;  // launch.log
+    std::string rest; // launch.log.1
+    int openFiles = 0;
+    int faultsFired = 0;
+    std::map<platform::sim::Op, int> calls;
+};
+
+LogRun RunWithLog(Scenario scenario, const LogFault* fault) {
+    platform::sim::Desktop desktop;
+    PrepareLauncherDesktop(desktop);
+    Prepare(desktop, scenario);
+    PrepareOldLog(desktop);
+    if (fault && fault->call > 0)
+        desktop.failOnCall[fault->op] = fault->call;
+    switch (fault ? fault->broken : BrokenLog::kNone) {
+    case BrokenLog::kNone:
+        break;
+    case BrokenLog::kNoLocalAppData:
+        desktop.localAppData.clear();
+        break;
+    case BrokenLog::kFolderIsAFile:
+        desktop.RemoveFile(kLogPath);
+        desktop.AddFile(kLogFolder, platform::sim::Bytes("not a folder"));
+        break;
+    case BrokenLog::kLogIsAFolder:
+        desktop.RemoveFile(kLogPath);
+        desktop.AddFolder(kLogPath);
+        break;
+    case BrokenLog::kLogLocked:
+        desktop.File(kLogPath)->bytes.resize(10);
+        desktop.File(kLogPath)->locked = true;
+        break;
+    }
+    RunWholeProgram();
+    return LogRun{Trace(desktop),    FileText(desktop, kLogPath), FileText(desktop, kOldLogPath),
+                  desktop.openFiles, desktop.faultsFired,         desktop.calls};
+}
+
+std::string Describe(const LogFault& f) {
+    static const std::map<BrokenLog, const char*> kBroken = {
+        {BrokenLog::kNoLocalAppData, "no local data folder"},
+        {BrokenLog::kFolderIsAFile, "a file where the log's folder belongs"},
+        {BrokenLog::kLogIsAFolder, "a folder named launch.log"},
+        {BrokenLog::kLogLocked, "launch.log held without sharing"}};
+    std::string text = std::string(Name(f.scenario)) + ": ";
+    if (f.call == 0)
+        return text + kBroken.at(f.broken);
+    return text + Name(f.op) + " fails at call " + std::to_string(f.call);
+}
+
+TEST(FaultMatrix, TheLogFailingChangesNothingOfTheRun) {
+    std::set<platform::sim::Op> reached;
+    int runs = 0;
+    for (Scenario scenario :
+         {Scenario::kPollAndPlace, Scenario::kCountdown, Scenario::kPromptAndBrowse}) {
+        LogRun clean = RunWithLog(scenario, nullptr);
+        ASSERT_NE(clean.log.find(kThisRun), std::string::npos) << "a working log took no line";
+        std::vector<LogFault> faults;
+        for (const auto& [op, count] : clean.calls) {
+            if (!IsLogOp(op))
+                continue;
+            reached.insert(op);
+            for (int call = 1; call <= count; ++call)
+                faults.push_back(LogFault{scenario, op, call});
+        }
+        for (BrokenLog broken : {BrokenLog::kNoLocalAppData, BrokenLog::kFolderIsAFile,
+                                 BrokenLog::kLogIsAFolder, BrokenLog::kLogLocked})
+            faults.push_back(LogFault{scenario, platform::sim::Op::kLogOpen, 0, broken});
+
+        for (const LogFault& fault : faults) {
+            ++runs;
+            LogRun run = RunWithLog(scenario, &fault);
+            std::string what = Describe(fault);
+            EXPECT_EQ(run.trace, clean.trace) << what << ": the run changed";
+            EXPECT_EQ(run.openFiles, 0) << what << ": a file was left open";
+            if (fault.call > 0) {
+                EXPECT_EQ(run.faultsFired, 1) << what << ": the fault never fired";
+            }
+            // From the failure on, the log takes no line of this run.
+            if (fault.op == platform::sim::Op::kLogWrite && fault.call > 0) {
+                EXPECT_EQ(run.log, FirstLines(clean.log, fault.call - 1)) << what;
+            } else if (fault.op == platform::sim::Op::kProcessFind ||
+                       fault.op == platform::sim::Op::kProcessEnd) {
+                EXPECT_EQ(run.log, clean.log) << what << ": the log lost a line";
+            } else {
+                EXPECT_EQ(run.log.find(kThisRun), std::string::npos) << what;
+                EXPECT_EQ(run.rest.find(kThisRun), std::string::npos) << what;
+            }
+        }
+    }
+    // Each of the log's operations was made to fail somewhere; a missing one means a broken pass.
+    for (platform::sim::Op op :
+         {platform::sim::Op::kLogLocate, platform::sim::Op::kLogFolder, platform::sim::Op::kLogSize,
+          platform::sim::Op::kLogRotate, platform::sim::Op::kLogOpen, platform::sim::Op::kLogWrite,
+          platform::sim::Op::kProcessFind, platform::sim::Op::kProcessEnd})
+        EXPECT_TRUE(reached.count(op)) << Name(op) << " was never called by a clean run";
+    std::printf("[ fault matrix ] the launch log failing: %d runs, each compared with the same run "
+                "with a working log\n",
+                runs);
 }
 
 } // namespace

@@ -69,6 +69,8 @@ protected:
     platform::sim::Desktop m_desktop;
     // The store a dialog under test is made with; rooted as the application's when it runs.
     SettingsStore m_settings;
+    // The log a dialog under test is handed; never opened, so it writes nothing.
+    LaunchLog m_log;
 };
 
 } // namespace testsupport

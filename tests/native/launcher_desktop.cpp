@@ -7,6 +7,7 @@ namespace testsupport {
 void PrepareLauncherDesktop(platform::sim::Desktop& desktop) {
     using platform::sim::ControlKind;
     desktop.modulePath = kLauncherPath;
+    desktop.AddFolder(desktop.localAppData); // a user profile has it; the launcher makes its own
     // Only the controls the program addresses, in the template's order; the launcher's list
     // and Browse button are its tab stops, the About box's OK button its only one.
     desktop.templates[IDD_LAUNCHER_DIALOG] =

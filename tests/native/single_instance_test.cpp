@@ -106,8 +106,8 @@ TEST_F(SingleLauncher, SecondStartWhileTheRefusalShowsBringsTheBoxToTheFront) {
 // A launcher dialog that notes its mark as its window is destroyed.
 class DestroyWatchDlg : public CLauncherDlg {
 public:
-    DestroyWatchDlg(const SettingsStore& settings, platform::sim::Desktop& desktop)
-        : CLauncherDlg(settings), m_desktop(desktop) {}
+    DestroyWatchDlg(const SettingsStore& settings, LaunchLog& log, platform::sim::Desktop& desktop)
+        : CLauncherDlg(settings, log), m_desktop(desktop) {}
     void OnDestroy() override {
         markBefore = MarkNow();
         CLauncherDlg::OnDestroy();
@@ -130,7 +130,7 @@ private:
 // exists, since the system leaves a property behind on a destroyed window.
 TEST_F(SingleLauncher, MarksItsDialogWhileItRunsAndUnmarksItBeforeItIsDestroyed) {
     m_desktop.PressKey(100, platform::sim::kVkEscape);
-    DestroyWatchDlg dlg(m_settings, m_desktop);
+    DestroyWatchDlg dlg(m_settings, m_log, m_desktop);
     RunDialog(dlg);
     EXPECT_EQ(dlg.markBefore, CLauncherDlg::kWindowMark);
     EXPECT_EQ(dlg.markAfter, "");

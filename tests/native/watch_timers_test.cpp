@@ -148,8 +148,8 @@ TEST_F(Watch, HandOverWithMaximizeShowsTheWaitingCaptionBeforeClosing) {
 // another component sharing the window might.
 class ForeignTickDlg : public CLauncherDlg {
 public:
-    ForeignTickDlg(const SettingsStore& settings, TimerId foreign)
-        : CLauncherDlg(settings), m_foreign(foreign) {}
+    ForeignTickDlg(const SettingsStore& settings, LaunchLog& log, TimerId foreign)
+        : CLauncherDlg(settings, log), m_foreign(foreign) {}
     void OnPaint() override { OnTimer(m_foreign); }
 
 private:
@@ -167,7 +167,7 @@ TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
     m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
     m_desktop.At(1500, platform::sim::Action::kPaint); // polling, count at 2
     m_desktop.At(5000, platform::sim::Action::kPaint); // handing over
-    ForeignTickDlg dlg(m_settings, GetParam());
+    ForeignTickDlg dlg(m_settings, m_log, GetParam());
     RunWith(dlg);
 
     Captions expected = Counting({1, 2, 3});

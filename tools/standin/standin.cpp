@@ -13,6 +13,8 @@
 //   dialog_ms      once the main window is shown, also show a top-level "DigiDialogClass"
 //                  window, and destroy it this long after (default 0: no such window)
 //   life_ms        exit this long after start (default 0: live until the main window closes)
+//   exit_code      the process's exit code when life_ms ends it (default 0); with life_ms below
+//                  main_delay_ms the process ends with it before its window appears
 //   start_log      path of a file to which one line "<time> <pid>" is appended as soon as
 //                  the process starts; <time> is GetSystemTimePreciseAsFileTime as an
 //                  unsigned decimal number (100 ns units since 1601), <pid> the process id
@@ -42,6 +44,7 @@ struct Config {
     unsigned mainDelayMs = 0;
     unsigned dialogMs = 0;
     unsigned lifeMs = 0;
+    unsigned exitCode = 0;
     int mainWindows = 1;
     int x = 40;
     int y = 60;
@@ -102,6 +105,8 @@ void ApplySetting(const char* key, const char* value) {
         g_config.dialogMs = ms;
     else if (!std::strcmp(key, "life_ms"))
         g_config.lifeMs = ms;
+    else if (!std::strcmp(key, "exit_code"))
+        g_config.exitCode = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
     else if (!std::strcmp(key, "main_windows"))
         g_config.mainWindows = number < 1 ? 1 : static_cast<int>(number);
     else if (!std::strcmp(key, "start_log"))
@@ -160,7 +165,7 @@ bool FileNameIs(const wchar_t* path, const wchar_t* name) {
 }
 
 void CALLBACK OnLifeOver(HWND, UINT, UINT_PTR, DWORD) {
-    PostQuitMessage(0);
+    PostQuitMessage(static_cast<int>(g_config.exitCode));
 }
 
 void CALLBACK OnDialogOver(HWND, UINT, UINT_PTR id, DWORD) {

@@ -23,7 +23,16 @@ enum class Op {
     kFileWrite,
     kFileFlush,
     kFileMove,
-    kFileDelete
+    kFileDelete,
+    // The launch log's own operations, and finding the started program's process.
+    kLogLocate,   // asking where the user's local data folder is
+    kLogFolder,   // creating the log's folder
+    kLogSize,     // the log's size, for the rotation
+    kLogRotate,   // moving the old log aside
+    kLogOpen,     // opening the log for appending
+    kLogWrite,    // writing one line
+    kProcessFind, // looking for the started program's process
+    kProcessEnd,  // asking whether it has ended
 };
 
 class Faults {

@@ -21,21 +21,21 @@ SimFile* FileSystem::File(const std::string& path) {
     return found == m_files.end() ? nullptr : &found->second;
 }
 
-bool FileSystem::HasFolder(const std::string& folder) {
-    if (folder.size() == 2 && folder[1] == ':')
+bool FileSystem::RemoveFile(const std::string& path) {
+    return m_files.erase(Lower(path)) > 0;
+}
+
+bool FileSystem::HasFolder(const std::string& path) {
+    if (path.size() == 2 && path[1] == ':')
         return true;
-    if (SimFile* entry = File(folder))
+    if (SimFile* entry = File(path))
         return entry->folder;
-    std::string prefix = Lower(folder) + "\\";
-    for (const std::string& path : FilePaths()) {
-        if (path.rfind(prefix, 0) == 0)
+    std::string prefix = Lower(path) + "\\";
+    for (const auto& entry : m_files) {
+        if (entry.first.rfind(prefix, 0) == 0)
             return true;
     }
     return false;
-}
-
-bool FileSystem::RemoveFile(const std::string& path) {
-    return m_files.erase(Lower(path)) > 0;
 }
 
 std::vector<std::string> FileSystem::FilePaths() const {

@@ -24,9 +24,10 @@ int DialogRecord::FirstUsableTabStop() const {
     return kFocusOnDialog;
 }
 
-HWND Screen::AddWindow(const std::string& className, Millis created, Millis destroyed) {
+HWND Screen::AddWindow(const std::string& className, Millis created, Millis destroyed,
+                       const std::string& caption) {
     HWND handle = NewHandle();
-    m_windows.push_back(ForeignWindow{handle, className, created, destroyed, {}, ""});
+    m_windows.push_back(ForeignWindow{handle, className, created, destroyed, {}, "", caption});
     return handle;
 }
 

@@ -137,6 +137,7 @@ struct ForeignWindow {
     Millis destroyed = kNever;
     std::vector<PlacementRecord> placements; // every placement applied to it
     std::string mark;                        // as another copy of the program marks its window
+    std::string caption;                     // its title, as another program reads it
     // Where it is now, in physical pixels; applied placements replace it.
     PlacementRecord current{44, 0, 1, -1, -1, -1, -1, 40, 60, 520, 380};
 };
@@ -159,7 +160,8 @@ public:
     int iconWidth = 32;
     int iconHeight = 32;
 
-    HWND AddWindow(const std::string& className, Millis created = 0, Millis destroyed = kNever);
+    HWND AddWindow(const std::string& className, Millis created = 0, Millis destroyed = kNever,
+                   const std::string& caption = "");
     ForeignWindow* Window(HWND handle);
     std::vector<ForeignWindow>& Windows() { return m_windows; }
     // The first window of the class (any letter case) that exists at the time.

@@ -21,6 +21,10 @@ public:
     int displayDpi = 96;      // the display's scale; window positions are kept in its pixels
     int dpiUnawareScopes = 0; // > 0: the program's thread sees 96-DPI pixels, scaled
     unsigned lastError = 0;   // the thread's last error: of a refused registry write or file read
+    unsigned processId = 4242;
+    // The local time when the process started (the clock's time 0): year, month, day, hour,
+    // minute, second.
+    int startTime[6] = {2026, 12, 15, 9, 0, 0};
 };
 
 } // namespace platform::sim

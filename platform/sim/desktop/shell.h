@@ -17,6 +17,7 @@ struct ProgramWindow {
     std::string className;
     Millis after;
     Millis lifetime = kNever;
+    std::string caption = "";
 };
 
 struct ShellCall {
@@ -50,6 +51,20 @@ public:
     unsigned long elevationError = 2;
     std::function<unsigned long(const std::string& parameters)> elevatedProgram;
     std::vector<ElevatedCall> elevatedCalls;
+    // A started program that ends by itself: this long after its start, with this exit code.
+    struct ProgramEnd {
+        Millis after;
+        std::uint32_t exitCode;
+    };
+    std::map<std::string, ProgramEnd> programEnds; // by lower-case path
+    // The processes the shell started, in order.
+    struct Process {
+        std::string path; // lower case
+        Millis started;
+        Millis ended; // kNever while it runs
+        std::uint32_t exitCode;
+    };
+    std::vector<Process> processes;
 };
 
 } // namespace platform::sim

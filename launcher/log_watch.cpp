@@ -1,0 +1,36 @@
+// What the watch records in the launch log besides the window it waits for: Pro Tools' process
+// ending early, and Pro Tools' own dialogs coming and going while the hand-over waits.
+#include "launcher/launcher_dlg.h"
+#include "model/launch_log_text.h"
+#include "platform/system.h"
+
+std::uint32_t CLauncherDlg::MillisSinceShellStart() const {
+    std::uint32_t now = platform::MillisSinceProcessStart();
+    return now > m_nShellMillis ? now - m_nShellMillis : 0;
+}
+
+void CLauncherDlg::NoteProcessEnd() {
+    std::uint32_t exitCode = 0;
+    if (!m_process.HasEnded(&exitCode))
+        return;
+    // Once: the polling goes on as before, in case Pro Tools started another process of its own.
+    m_process.Close();
+    m_log.Write(kLogProcessEnded, ProcessEndedDetails(exitCode));
+}
+
+void CLauncherDlg::NoteProToolsDialog(CWnd* dialog) {
+    if (!m_log.IsOn())
+        return;
+    CString caption;
+    if (dialog)
+        dialog->GetWindowText(caption);
+    if (m_bDialogUp && (!dialog || caption != m_strDialogCaption)) {
+        m_log.Write(kLogDialogGone, QuotedDetails(m_strDialogCaption));
+        m_bDialogUp = false;
+    }
+    if (dialog && !m_bDialogUp) {
+        m_log.Write(kLogDialogSeen, QuotedDetails(caption));
+        m_strDialogCaption = caption;
+        m_bDialogUp = true;
+    }
+}

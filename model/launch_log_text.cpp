@@ -1,0 +1,141 @@
+// Each line is put together by one Format call where it can be: the program's size has a limit,
+// and chains of string sums cost several times the code.
+#include "model/launch_log_text.h"
+
+#include "model/number_text.h"
+
+namespace {
+
+// The digits of value, width of them with zeros in front, at `at`.
+void PutDigits(char* at, int value, int width) {
+    unsigned rest = value < 0 ? 0u : static_cast<unsigned>(value);
+    for (int i = width - 1; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+}
+
+// Seconds with one decimal, rounded to the nearest tenth: 41.0.
+CString Tenths(std::uint32_t millis) {
+    std::uint32_t tenths = (millis + 50) / 100;
+    CString text;
+    text.Format("%s.%d", UnsignedText(static_cast<std::uint32_t>(tenths / 10)).GetString(),
+                static_cast<int>(tenths % 10));
+    return text;
+}
+
+} // namespace
+
+CString FormatLogLine(const platform::LocalTime& time, std::uint32_t processId, const char* event,
+                const CString& details) {
+    char stamp[] = "YYYY-MM-DD HH:MM:SS.mmm";
+    PutDigits(stamp, time.year, 4);
+    PutDigits(stamp + 5, time.month, 2);
+    PutDigits(stamp + 8, time.day, 2);
+    PutDigits(stamp + 11, time.hour, 2);
+    PutDigits(stamp + 14, time.minute, 2);
+    PutDigits(stamp + 17, time.second, 2);
+    PutDigits(stamp + 20, time.millisecond, 3);
+    CString line;
+    line.Format("%s [%s] %s:%s%s\r\n", stamp, UnsignedText(processId).GetString(), event,
+                details.IsEmpty() ? "" : " ", details.GetString());
+    return line;
+}
+
+CString StartDetails(const char* version, const LoggedSetting& folder, const LoggedSetting& exe,
+                     const LoggedSetting& delay, const LoggedSetting& maximize) {
+    CString text;
+    text.Format("Kelvara %s; folder \"%s\" %s; executable \"%s\" %s; delay %s %s; maximize %s %s",
+                version, folder.value, folder.origin, exe.value, exe.origin, delay.value,
+                delay.origin, maximize.value, maximize.origin);
+    return text;
+}
+
+CString ResolvedDetails(ResolvedAs how, const CString& fullPath) {
+    const char* format = how == ResolvedAs::kFound          ? "found \"%s\""
+                         : how == ResolvedAs::kOtherEdition ? "other edition beside it \"%s\""
+                                                            : "not found \"%s\"; prompt shown";
+    CString text;
+    text.Format(format, fullPath.GetString());
+    return text;
+}
+
+CString BrowseDetails(BrowseOutcome outcome, const CString& path) {
+    const char* format = outcome == BrowseOutcome::kAccepted    ? "\"%s\""
+                         : outcome == BrowseOutcome::kCancelled ? "cancelled"
+                                                                : "refused \"%s\"";
+    CString text;
+    text.Format(format, path.GetString());
+    return text;
+}
+
+CString ShellDetails(const CString& fullPath, int code, const CString& failureText) {
+    CString text;
+    text.Format("\"%s\" result %d %s", fullPath.GetString(), code,
+                code > 32 ? "started" : failureText.GetString());
+    return text;
+}
+
+CString ProcessEndedDetails(std::uint32_t exitCode) {
+    CString text;
+    text.Format("Pro Tools ended before its window appeared, exit code %s",
+                UnsignedText(exitCode).GetString());
+    return text;
+}
+
+CString WindowFoundDetails(std::uint32_t millis) {
+    CString text;
+    text.Format("found after %s s", Tenths(millis).GetString());
+    return text;
+}
+
+CString CountdownEndedDetails(std::uint32_t millis) {
+    CString text;
+    text.Format("ended after %s s",
+                UnsignedText(static_cast<std::uint32_t>((millis + 500) / 1000)).GetString());
+    return text;
+}
+
+CString QuotedDetails(const CString& text) {
+    CString quoted;
+    quoted.Format("\"%s\"", text.GetString());
+    return quoted;
+}
+
+CString ExitDetails(const char* reason, std::uint32_t totalMillis) {
+    CString text;
+    text.Format("%s; total %s s", reason, Tenths(totalMillis).GetString());
+    return text;
+}
+
+CString PlacementDetails(PlacementOutcome outcome, unsigned code, const CRect& rect) {
+    const char* format = "not applied: refused by the system";
+    switch (outcome) {
+    case PlacementOutcome::kApplied:
+        format = "applied %d,%d-%d,%d";
+        break;
+    case PlacementOutcome::kNoFile:
+        format = "not applied: no file";
+        break;
+    case PlacementOutcome::kOpenError:
+        format = "not applied: open error %s";
+        break;
+    case PlacementOutcome::kTooShort:
+        format = "not applied: too short";
+        break;
+    case PlacementOutcome::kReadError:
+        format = "not applied: read error %s";
+        break;
+    case PlacementOutcome::kNoWindow:
+        format = "not applied: no window";
+        break;
+    case PlacementOutcome::kRefused:
+        break;
+    }
+    CString text;
+    if (outcome == PlacementOutcome::kApplied)
+        text.Format(format, rect.left, rect.top, rect.right, rect.bottom);
+    else
+        text.Format(format, UnsignedText(code).GetString());
+    return text;
+}

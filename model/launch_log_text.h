@@ -1,0 +1,77 @@
+// The launch log's lines as the launcher writes them: one per event, "YYYY-MM-DD HH:MM:SS.mmm [PID]
+// EVENT: DETAILS" and CRLF, in the code page's bytes as the settings are. The wording here is read back by KelvaraConfig's
+// "log" command and by technicians: change it only together with that reader.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/cstring.h"
+#include "platform/system.h"
+#include "platform/types.h"
+
+// The events, as the word after the process id.
+constexpr const char kLogStart[] = "start";
+constexpr const char kLogAnotherLauncher[] = "another-launcher";
+constexpr const char kLogProToolsRunning[] = "pro-tools-running";
+constexpr const char kLogResolved[] = "resolved";
+constexpr const char kLogEdition[] = "edition";
+constexpr const char kLogBrowse[] = "browse";
+constexpr const char kLogShell[] = "shell";
+constexpr const char kLogProcessEnded[] = "process-ended";
+constexpr const char kLogWindow[] = "window";
+constexpr const char kLogCountdown[] = "countdown";
+constexpr const char kLogDialogSeen[] = "dialog-seen";
+constexpr const char kLogDialogGone[] = "dialog-gone";
+constexpr const char kLogPlacement[] = "placement";
+constexpr const char kLogExit[] = "exit";
+
+// Why a run ended, as its "exit" line says. The last two are Kelvara's own failures: the dialog
+// could not be made, and the run needs no other words.
+constexpr const char kExitHandedOver[] = "handed over";
+constexpr const char kExitCountdownEnded[] = "countdown ended";
+constexpr const char kExitAnotherLauncher[] = "another launcher running";
+constexpr const char kExitProToolsRunning[] = "Pro Tools already running";
+constexpr const char kExitStartRefused[] = "start refused";
+constexpr const char kExitCancelledAtPrompt[] = "cancelled at the prompt";
+constexpr const char kExitClosedByUser[] = "closed by the user";
+constexpr const char kExitNoWindow[] = "the launcher window could not be made";
+
+// The whole line, line end included.
+CString FormatLogLine(const platform::LocalTime& time, std::uint32_t processId, const char* event,
+                const CString& details);
+
+// One setting of the start line: its value as text and where it came from ("stored",
+// "default", "unusable", "unreadable").
+struct LoggedSetting {
+    const char* value;
+    const char* origin;
+};
+CString StartDetails(const char* version, const LoggedSetting& folder, const LoggedSetting& exe,
+                     const LoggedSetting& delay, const LoggedSetting& maximize);
+
+enum class ResolvedAs { kFound, kOtherEdition, kNotFound };
+CString ResolvedDetails(ResolvedAs how, const CString& fullPath);
+
+enum class BrowseOutcome { kAccepted, kCancelled, kRefused };
+// The path is left out for a cancel.
+CString BrowseDetails(BrowseOutcome outcome, const CString& path);
+
+// The code is the shell's result; above 32 it started the program.
+CString ShellDetails(const CString& fullPath, int code, const CString& failureText);
+CString ProcessEndedDetails(std::uint32_t exitCode);
+CString WindowFoundDetails(std::uint32_t millis);
+CString CountdownEndedDetails(std::uint32_t millis);
+CString QuotedDetails(const CString& text); // a dialog's caption
+CString ExitDetails(const char* reason, std::uint32_t totalMillis);
+
+enum class PlacementOutcome {
+    kApplied,
+    kNoFile,
+    kOpenError, // the file exists but could not be opened (held without sharing, a folder)
+    kTooShort,
+    kReadError,
+    kNoWindow,
+    kRefused, // the system refused to place the window
+};
+// code: the system's error for kOpenError and kReadError; rect: the normal rectangle applied.
+CString PlacementDetails(PlacementOutcome outcome, unsigned code, const CRect& rect);

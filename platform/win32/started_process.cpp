@@ -1,0 +1,87 @@
+// Finding a started program's process on Win32: a snapshot of the processes, each candidate's
+// full image path, and the newest of those that match.
+#include "platform/win32/win32_api.h"
+
+#include <tlhelp32.h>
+
+#include "platform/started_process.h"
+
+namespace platform {
+namespace {
+
+const char* FilePartOf(const char* path) {
+    const char* part = path;
+    for (const char* p = path; *p; ++p) {
+        if (*p == '\\' || *p == '/')
+            part = p + 1;
+    }
+    return part;
+}
+
+std::uint64_t CreationTime(HANDLE process) {
+    FILETIME created;
+    FILETIME exited;
+    FILETIME kernel;
+    FILETIME user;
+    if (!::GetProcessTimes(process, &created, &exited, &kernel, &user))
+        return 0;
+    return (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+} // namespace
+
+bool StartedProcess::Find(const char* fullPath) {
+    Close();
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return false;
+    const char* fileName = FilePartOf(fullPath);
+    HANDLE newest = nullptr;
+    std::uint64_t newestTime = 0;
+    PROCESSENTRY32 entry;
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Process32First(snapshot, &entry); more;
+         more = ::Process32Next(snapshot, &entry)) {
+        if (::lstrcmpiA(FilePartOf(entry.szExeFile), fileName) != 0)
+            continue;
+        // Only what waiting for the end and reading the exit code need.
+        HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
+                                       entry.th32ProcessID);
+        if (!process)
+            continue;
+        char image[MAX_PATH * 2] = {};
+        DWORD size = sizeof image;
+        std::uint64_t created = CreationTime(process);
+        // Ties (Wine reports every process's times as the caller's) go to the later entry.
+        if (::QueryFullProcessImageNameA(process, 0, image, &size) &&
+            ::lstrcmpiA(image, fullPath) == 0 && (!newest || created >= newestTime)) {
+            if (newest)
+                ::CloseHandle(newest);
+            newest = process;
+            newestTime = created;
+        } else {
+            ::CloseHandle(process);
+        }
+    }
+    ::CloseHandle(snapshot);
+    m_handle = newest;
+    return newest != nullptr;
+}
+
+bool StartedProcess::HasEnded(std::uint32_t* exitCode) const {
+    if (!m_handle || ::WaitForSingleObject(static_cast<HANDLE>(m_handle), 0) != WAIT_OBJECT_0)
+        return false;
+    DWORD code = 0;
+    if (!::GetExitCodeProcess(static_cast<HANDLE>(m_handle), &code))
+        return false;
+    *exitCode = code;
+    return true;
+}
+
+void StartedProcess::Close() {
+    if (m_handle)
+        ::CloseHandle(static_cast<HANDLE>(m_handle));
+    m_handle = nullptr;
+}
+
+} // namespace platform
