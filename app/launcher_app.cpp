@@ -18,7 +18,7 @@ constexpr const char kSessionLock[] = "Local\\Kelvara.Launcher";
 
 // The launch log's word for each settings::Origin, in the enumeration's order.
 const char* OriginWord(settings::Origin origin) {
-    static const char* const kWords[] = {"stored", "default", "unusable", "unreadable"};
+    static const char* const kWords[] = {"stored", "default", "unusable", "unreadable", "policy"};
     return kWords[static_cast<int>(origin)];
 }
 
@@ -63,7 +63,7 @@ BOOL CLauncherApp::InitInstance() {
 void CLauncherApp::LogStart() {
     if (!m_log.IsOn())
         return; // the settings are read for the log alone
-    settings::Effective read = settings::ReadEffective(
+    settings::Effective read = settings::ReadEffectiveWithPolicy(
         SettingsReader(settings::kVendor, m_pszAppName, settings::kSection));
     CString delay = UnsignedText(read.delay);
     CString maximize = UnsignedText(read.maximize);

@@ -330,6 +330,18 @@ TEST_F(LaunchLogRun, StartLineMarksEachSettingsOrigin) {
                              "maximize 1 stored");
 }
 
+TEST_F(LaunchLogRun, StartLineTellsAValueTheAdministratorsPolicySets) {
+    m_desktop.SetDword(kSection, "Program Delay", 0);
+    m_desktop.SetMachineDword("Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools Location",
+                              "Program Delay", 3);
+    InstallProTools(kProTools, 500);
+    RunProgram();
+    EXPECT_EQ(Line("start"), "start: Kelvara " KELVARA_EXPECTED_VERSION
+                             "; folder \"C:\\Program Files\\Digidesign\\Pro Tools\\\" default; "
+                             "executable \"ProTools.exe\" default; delay 3 policy; "
+                             "maximize 0 default");
+}
+
 TEST_F(LaunchLogRun, ARenamedLauncherKeepsItsOwnLog) {
     m_desktop.modulePath = "C:\\Tools\\Studio.exe";
     InstallProTools(kProTools, 500);
