@@ -30,7 +30,9 @@ echo "$title" | sed 's/./=/g'
         while (match(s, /\[[^]]*\]\([^)]*\)/)) {
             link = substr(s, RSTART, RLENGTH)
             mid = index(link, "](")
-            s = substr(s, 1, RSTART - 1) substr(link, 2, mid - 2) " (" substr(link, mid + 2, length(link) - mid - 2) ")" substr(s, RSTART + RLENGTH)
+            target = substr(link, mid + 2, length(link) - mid - 2)
+            # A link within this text keeps its words only; one elsewhere keeps its address.
+            s = substr(s, 1, RSTART - 1) substr(link, 2, mid - 2) (target ~ /^#/ ? "" : " (" target ")") substr(s, RSTART + RLENGTH)
         }
         gsub(/<version>/, version, s)
         sub(/[ \t]+$/, "", s)
@@ -49,6 +51,7 @@ echo "$title" | sed 's/./=/g'
         rows = 0; delete width
     }
     /^<!--.*-->$/ { next }
+    /^!\[/ { getline; if ($0 != "") print; next } # a picture: only in the README on the web
     /^[ ]*```/ { fence = !fence; next }
     fence { print plain($0); next }
     /^\|/ {
