@@ -7,9 +7,7 @@
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
-#include "model/paths.h"
 #include "platform/file_info.h"
-#include "platform/program_path.h"
 #include "platform/system_error.h"
 #include "settings/autostart.h"
 
@@ -49,11 +47,7 @@ int RunSetAutostart(const CommandLine& line) {
         Say(said);
         return kExitDone;
     }
-    // The full form: the path Windows reports may be as the program was started.
-    CString folder = GetFolderPart(platform::FullPath(platform::ProgramPath()));
-    CString launcher = folder +
-                       (folder.IsEmpty() || folder[folder.GetLength() - 1] == '\\' ? "" : "\\") +
-                       line.app + ".exe";
+    CString launcher = settings::LauncherBesideThisProgram(line.app);
     if (platform::KindOf(launcher) != platform::PathKind::kFile) {
         Complain(line.name, launcher + " does not exist: the launcher must stand beside "
                                        "KelvaraConfig.exe (give its name with --app when it "

@@ -3,7 +3,10 @@
 #   1. the stand-in Pro Tools running and a placement stored (Capture enabled, both drawn),
 #   2. no Pro Tools (Capture disabled),
 #   3. a stored rectangle on no monitor (drawn where it is, flagged),
-#   4. no placement file, and values of the wrong type.
+#   4. no placement file, and values of the wrong type,
+#   5. at 150% and 200%,
+#   6. a delay and Maximize set by the administrator's policy, the start at sign-in on for this
+#      user and for every user, and a launch log with a handed-over run.
 # Run through scripts/run.sh --settings. The screenshots go to build/run-settings/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,3 +76,19 @@ for dpi in 144 192; do
         </dev/null >/dev/null 2>&1
     shoot "05-at-$((dpi * 100 / 96))-percent"
 done
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f </dev/null >/dev/null 2>&1
+policy='HKLM\Software\Policies\Quorvane Software\Kelvara\Pro Tools Location'
+"$wine" reg add "$policy" /v "Program Delay" /t REG_DWORD /d 8 /f </dev/null >/dev/null 2>&1
+"$wine" reg add "$policy" /v Maximize /t REG_DWORD /d 1 /f </dev/null >/dev/null 2>&1
+run='Software\Microsoft\Windows\CurrentVersion\Run'
+"$wine" reg add "HKCU\\$run" /v Kelvara /t REG_SZ /d '"C:\Kelvara.exe"' /f </dev/null >/dev/null 2>&1
+"$wine" reg add "HKLM\\$run" /v Kelvara /t REG_SZ /d '"C:\Kelvara.exe"' /f </dev/null >/dev/null 2>&1
+log="$WINEPREFIX/drive_c/users/$(whoami)/AppData/Local/Kelvara"
+mkdir -p "$log"
+printf '%s\r\n' \
+    '2026-12-15 09:14:03.120 [4242] start: Kelvara 1.0.0.1; folder "C:\Program Files\Digidesign\Pro Tools\" stored; executable "ProTools.exe" stored; delay 8 policy; maximize 1 policy' \
+    '2026-12-15 09:14:03.200 [4242] shell: "C:\Program Files\Digidesign\Pro Tools\ProTools.exe" result 42 started' \
+    '2026-12-15 09:14:11.200 [4242] window: found after 7.9 s' \
+    '2026-12-15 09:14:11.300 [4242] placement: applied 120,100-900,640' \
+    '2026-12-15 09:14:11.320 [4242] exit: handed over; total 8.2 s' >"$log/launch.log"
+shoot 06-policy-autostart-last-start

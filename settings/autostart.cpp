@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "model/paths.h"
+#include "platform/file_info.h"
+#include "platform/program_path.h"
 #include "platform/registry.h"
 #include "settings/value_decode.h"
 
@@ -67,6 +70,13 @@ bool DisablePerUserAutostart(const char* application) {
         return true;
     run.Close();
     return run.Create(software, kRunBelowSoftware) && run.DeleteValue(application);
+}
+
+CString LauncherBesideThisProgram(const char* application) {
+    // The full form: the path Windows reports may be as the program was started.
+    CString folder = GetFolderPart(platform::FullPath(platform::ProgramPath()));
+    return folder + (folder.IsEmpty() || folder[folder.GetLength() - 1] == '\\' ? "" : "\\") +
+           application + ".exe";
 }
 
 } // namespace settings

@@ -20,6 +20,11 @@ struct Autostart {
 // Reads both Run keys, creating nothing.
 Autostart ReadAutostart(const char* application);
 
+// <folder of the running program>\<application>.exe: the launcher installed beside the program
+// that sets it up (KelvaraConfig.exe, KelvaraSettings.exe), whose settings that program changes.
+// It is not searched for anywhere else: a launcher elsewhere is a copy with settings of its own.
+CString LauncherBesideThisProgram(const char* application);
+
 // "\"<launcherPath>\"": the command line the Run value holds.
 CString AutostartCommand(const char* launcherPath);
 // Writes HKCU's Run value for the application; false with the system's error code set.

@@ -3,9 +3,12 @@
 
 #include "model/delay.h"
 #include "model/number_text.h"
+#include "platform/file_info.h"
 #include "platform/system.h"
 #include "platform/system_error.h"
 #include "platform/winapp.h"
+#include "settings/autostart.h"
+#include "settings/policy.h"
 #include "settings/reg_file.h"
 #include "settings/settings_names.h"
 #include "settings/settings_reader.h"
@@ -13,7 +16,8 @@
 namespace {
 
 bool Usable(settings::Origin origin) {
-    return origin == settings::Origin::kStored || origin == settings::Origin::kDefault;
+    return origin == settings::Origin::kStored || origin == settings::Origin::kDefault ||
+           origin == settings::Origin::kPolicy;
 }
 
 // Appends a name to a list of names, separated by commas.
@@ -40,12 +44,17 @@ void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_PLACEMENT_STATE, m_stcPlacement);
     DDX_Control(pDX, IDC_CAPTURE, m_btnCapture);
     DDX_Control(pDX, IDC_NOTES, m_stcNotes);
+    DDX_Control(pDX, IDC_POLICY, m_stcPolicy);
+    DDX_Control(pDX, IDC_AUTOSTART, m_chkAutostart);
+    DDX_Control(pDX, IDC_AUTOSTART_MACHINE, m_stcAutostartMachine);
+    DDX_Control(pDX, IDC_LAST_START, m_stcLastStart);
 }
 
 BOOL CSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     // The caption names the launcher whose settings these are.
     SetWindowText(m_strApp + " Settings");
+    m_chkAutostart.SetWindowText(CString("&Start ") + m_strApp + " when I sign in");
     SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), TRUE);
     SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), FALSE);
     m_spinDelay.SetRange32(0, kMaxDelay);
@@ -53,18 +62,21 @@ BOOL CSettingsDlg::OnInitDialog() {
     m_btnCapture.SetShield(true);
     m_store.SetRoot(settings::kVendor, m_strApp);
     LoadSettings();
+    ShowLastStart();
     ReadPlacementState();
     WatchProTools();
     SetTimer(TIMER_WATCH, kWatchInterval);
-    // The field a set-up changes most; the path above it is there to be read.
-    GotoDlgCtrl(IDC_DELAY);
+    // The field a set-up changes most; the path above it is there to be read. When the
+    // administrator set the delay, the first field the user may change.
+    GotoDlgCtrl(m_saved.delayOrigin == settings::Origin::kPolicy ? IDC_AUTOSTART : IDC_DELAY);
     return FALSE;
 }
 
 // Reads without creating a key: opening the window and leaving it with Cancel writes nothing.
+// The values shown are those Kelvara uses: the administrator's where the policy sets them.
 void CSettingsDlg::LoadSettings() {
-    m_saved =
-        settings::ReadEffective(SettingsReader(settings::kVendor, m_strApp, settings::kSection));
+    m_saved = settings::ReadEffectiveWithPolicy(
+        SettingsReader(settings::kVendor, m_strApp, settings::kSection));
     m_strFolder = m_saved.folder;
     m_strExeName = m_saved.exeName;
     m_bLocationChanged = false;
@@ -75,6 +87,8 @@ void CSettingsDlg::LoadSettings() {
     m_chkMaximize.SetCheck(m_bMaximizeShown ? CButton::kChecked : CButton::kUnchecked);
     ShowProgram();
     ShowNotes();
+    ShowPolicy();
+    LoadAutostart();
 }
 
 void CSettingsDlg::ShowNotes() {
@@ -102,6 +116,33 @@ void CSettingsDlg::ShowNotes() {
         notes += CString(notes.IsEmpty() ? "" : " ") +
                  "The registry refused to read, so Kelvara uses the default: " + unreadable + ".";
     m_stcNotes.SetWindowText(notes);
+}
+
+void CSettingsDlg::ShowPolicy() {
+    const bool folder = m_saved.folderOrigin == settings::Origin::kPolicy;
+    const bool exe = m_saved.exeOrigin == settings::Origin::kPolicy;
+    const bool delay = m_saved.delayOrigin == settings::Origin::kPolicy;
+    const bool maximize = m_saved.maximizeOrigin == settings::Origin::kPolicy;
+    // The program is one choice of folder and file: a policy on either fixes it.
+    m_editPath.EnableWindow(!(folder || exe));
+    m_btnBrowse.EnableWindow(!(folder || exe));
+    m_editDelay.EnableWindow(!delay);
+    m_spinDelay.EnableWindow(!delay);
+    m_chkMaximize.EnableWindow(!maximize);
+    CString names;
+    if (folder)
+        AddName(&names, settings::kProgramFolder);
+    if (exe)
+        AddName(&names, settings::kProgramExecutable);
+    if (delay)
+        AddName(&names, settings::kProgramDelay);
+    if (maximize)
+        AddName(&names, settings::kMaximize);
+    m_stcPolicy.SetWindowText(
+        names.IsEmpty() ? CString()
+                        : CString("Set by your administrator for every user of this machine, so "
+                                  "they cannot be changed here: ") +
+                              names + " (" + settings::PolicyKeyPath(m_strApp) + ").");
 }
 
 bool CSettingsDlg::DelayChanged() const {
@@ -132,6 +173,16 @@ bool CSettingsDlg::ApplyChanges() {
     }
     bool maximizeChanged = MaximizeChanged();
     bool maximize = m_chkMaximize.GetCheck() == CButton::kChecked;
+    bool autostartOn = AutostartChanged() && m_chkAutostart.GetCheck() == CButton::kChecked;
+    if (autostartOn && platform::KindOf(settings::LauncherBesideThisProgram(m_strApp)) !=
+                           platform::PathKind::kFile) {
+        AfxMessageBox(settings::LauncherBesideThisProgram(m_strApp) +
+                          " does not exist, so it cannot start when you sign in: the launcher "
+                          "must stand beside this program. Nothing was stored.",
+                      kMbIconExclamation);
+        GotoDlgCtrl(IDC_AUTOSTART);
+        return false;
+    }
 
     const char* refused = nullptr;
     if (m_bLocationChanged) {
@@ -156,6 +207,8 @@ bool CSettingsDlg::ApplyChanges() {
                       kMbIconExclamation);
         return false;
     }
+    if (!ApplyAutostart())
+        return false;
     LoadSettings();
     return true;
 }

@@ -37,6 +37,8 @@ private:
     // settings_dlg.cpp: the four values, as read and as changed.
     void LoadSettings();
     void ShowNotes();
+    // The fields the administrator's policy sets: shown with its value, disabled, never written.
+    void ShowPolicy();
     // False, with the user told why, when a changed value is refused or cannot be stored.
     bool ApplyChanges();
     bool DelayChanged() const;
@@ -51,6 +53,15 @@ private:
     void WatchProTools();
     void PaintPicture(CPaintDC& dc);
     void OnCapture();
+
+    // sign_in_section.cpp: the start at sign-in, through this user's Run value.
+    void LoadAutostart();
+    bool AutostartChanged() const;
+    // False, with the user told why, when the Run value cannot be written or removed.
+    bool ApplyAutostart();
+
+    // last_start_line.cpp
+    void ShowLastStart();
 
     // exchange.cpp
     void OnExport();
@@ -69,6 +80,7 @@ private:
     // What the fields showed when last loaded or applied: a field is changed when it differs.
     CString m_strDelayShown;
     bool m_bMaximizeShown = false;
+    bool m_bAutostartShown = false;
 
     PlacementFile m_placementFile;
     bool m_bProToolsUp = false;   // its main window exists and is not minimised
@@ -85,4 +97,8 @@ private:
     CStatic m_stcPlacement;
     CButton m_btnCapture;
     CStatic m_stcNotes;
+    CStatic m_stcPolicy;
+    CButton m_chkAutostart;
+    CStatic m_stcAutostartMachine;
+    CStatic m_stcLastStart;
 };

@@ -1,8 +1,10 @@
 // KelvaraSettings on the simulated desktop: each control's effect on the store, OK, Cancel and
 // Apply, refused delays, the shared Browse rule, capture through the elevated step, the placement
-// file's states, the picture, export and import, and the program's command line.
+// file's states, the picture, export and import, the start at sign-in, the administrator's
+// policy, the last start's line, and the program's command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "settings_window/settings_ids.h"
 #include "tests/native/case_name.h"
 #include "tests/native/known_paths.h"
+#include "tests/native/launch_log_text.h"
 
 namespace {
 
@@ -25,6 +28,10 @@ using testsupport::kProToolsLe;
 using testsupport::kSection;
 
 constexpr const char kProgram[] = "C:\\Program Files\\Kelvara\\KelvaraSettings.exe";
+constexpr const char kLauncher[] = "C:\\Program Files\\Kelvara\\Kelvara.exe";
+constexpr const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char kPolicyKey[] =
+    "Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools Location";
 constexpr std::uint32_t kRegSz = 1;
 constexpr std::uint32_t kRegQword = 11;
 constexpr platform::sim::Millis kSecond = 1000;
@@ -49,6 +56,10 @@ protected:
              {IDC_PLACEMENT_STATE, ControlKind::kStatic, "", false},
              {IDC_CAPTURE, ControlKind::kButton, "&Capture", true},
              {IDC_NOTES, ControlKind::kStatic, "", false},
+             {IDC_AUTOSTART, ControlKind::kCheckBox, "&Start Kelvara when I sign in", true},
+             {IDC_AUTOSTART_MACHINE, ControlKind::kStatic, "", false},
+             {IDC_POLICY, ControlKind::kStatic, "", false},
+             {IDC_LAST_START, ControlKind::kStatic, "", false},
              {IDC_EXPORT, ControlKind::kButton, "&Export...", true},
              {IDC_IMPORT, ControlKind::kButton, "&Import...", true},
              {IDOK, ControlKind::kButton, "OK", true},
@@ -539,6 +550,252 @@ TEST_F(SettingsWindow, AppNamesTheLauncherInTheCaptionAndTheKey) {
         m_desktop.Dword("Software\\Quorvane Software\\Studio\\Pro Tools Location", "Program Delay"),
         4u);
     EXPECT_FALSE(m_desktop.KeyExists(kSection));
+}
+
+// --- the start at sign-in
+// ------------------------------------------------------------------------------
+
+enum class Close { kOk, kApplyThenEscape, kCancel };
+
+struct AutostartCase {
+    const char* name;
+    const char* app;       // --app, or null
+    const char* runBefore; // this user's Run value before, or null
+    int clicks;            // on the box
+    Close close;
+    const char* runAfter; // null: no value (and, with runBefore null, no Run key at all)
+    bool checkedAtStart;  // the box as the window opened
+    const char* boxText;  // as the window shows it
+};
+
+class Autostart : public SettingsWindow, public ::testing::WithParamInterface<AutostartCase> {};
+
+TEST_P(Autostart, TheBoxWritesOrRemovesTheRunValueOnlyWhenChanged) {
+    const AutostartCase& c = GetParam();
+    const std::string app = c.app ? c.app : "Kelvara";
+    m_desktop.AddFile("C:\\Program Files\\Kelvara\\" + app + ".exe", platform::sim::Bytes("MZ"));
+    if (c.runBefore)
+        m_desktop.SetString(kRunKey, app, c.runBefore);
+    for (int i = 0; i < c.clicks; ++i)
+        m_desktop.Click((1 + i) * kSecond, IDC_AUTOSTART);
+    if (c.close == Close::kOk) {
+        m_desktop.Click(5 * kSecond, IDOK);
+    } else if (c.close == Close::kApplyThenEscape) {
+        m_desktop.Click(5 * kSecond, IDC_APPLY);
+        m_desktop.PressKey(6 * kSecond, platform::sim::kVkEscape);
+    } else {
+        m_desktop.Click(5 * kSecond, IDCANCEL);
+    }
+    if (c.app)
+        Run({"--app", c.app});
+    else
+        Run();
+    // Each click turned the box over; what it showed at the start follows from its end.
+    EXPECT_EQ(Control(IDC_AUTOSTART).checked != (c.clicks % 2 == 1), c.checkedAtStart);
+    EXPECT_EQ(Text(IDC_AUTOSTART), c.boxText);
+    EXPECT_TRUE(m_desktop.messageBoxes.empty()) << Boxes().front();
+    EXPECT_EQ(m_desktop.String(kRunKey, app).value_or("<absent>"),
+              c.runAfter ? c.runAfter : "<absent>");
+    if (!c.runAfter && !c.runBefore) {
+        EXPECT_FALSE(m_desktop.KeyExists(kRunKey));
+    }
+    EXPECT_EQ(Text(IDC_AUTOSTART_MACHINE), "");
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software")); // no other value written
+}
+
+constexpr const char kOldRun[] = "\"C:\\Old\\Kelvara.exe\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Autostart,
+    ::testing::Values(AutostartCase{"off, ticked, OK", nullptr, nullptr, 1, Close::kOk,
+                                    "\"C:\\Program Files\\Kelvara\\Kelvara.exe\"", false,
+                                    "&Start Kelvara when I sign in"},
+                      AutostartCase{"off, ticked, Apply", nullptr, nullptr, 1,
+                                    Close::kApplyThenEscape,
+                                    "\"C:\\Program Files\\Kelvara\\Kelvara.exe\"", false,
+                                    "&Start Kelvara when I sign in"},
+                      AutostartCase{"renamed launcher", "Studio", nullptr, 1, Close::kOk,
+                                    "\"C:\\Program Files\\Kelvara\\Studio.exe\"", false,
+                                    "&Start Studio when I sign in"},
+                      AutostartCase{"on, unticked, OK", nullptr, kOldRun, 1, Close::kOk, nullptr,
+                                    true, "&Start Kelvara when I sign in"},
+                      AutostartCase{"on, unchanged: the old value stays as it was", nullptr,
+                                    kOldRun, 0, Close::kOk, kOldRun, true,
+                                    "&Start Kelvara when I sign in"},
+                      AutostartCase{"off, ticked and unticked: no key made", nullptr, nullptr, 2,
+                                    Close::kOk, nullptr, false, "&Start Kelvara when I sign in"},
+                      AutostartCase{"off, ticked, Cancel", nullptr, nullptr, 1, Close::kCancel,
+                                    nullptr, false, "&Start Kelvara when I sign in"},
+                      AutostartCase{"on, unticked, Cancel", nullptr, kOldRun, 1, Close::kCancel,
+                                    kOldRun, true, "&Start Kelvara when I sign in"}),
+    [](const ::testing::TestParamInfo<AutostartCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+TEST_F(SettingsWindow, AutostartSaysWhenTheMachineStartsTheLauncherForEveryUser) {
+    m_desktop.SetMachineString(kRunKey, "Kelvara", "\"C:\\Program Files\\Kelvara\\Kelvara.exe\"");
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_FALSE(Control(IDC_AUTOSTART).checked); // this user's own value is not there
+    EXPECT_EQ(Text(IDC_AUTOSTART_MACHINE),
+              "This machine also starts Kelvara for every user (HKEY_LOCAL_MACHINE Run key); only "
+              "an administrator can change that.");
+}
+
+TEST_F(SettingsWindow, AutostartIsRefusedWithNothingStoredWhenNoLauncherStandsBesideIt) {
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "5");
+    m_desktop.Click(2 * kSecond, IDC_AUTOSTART);
+    m_desktop.Click(3 * kSecond, IDOK);
+    m_desktop.PressKey(4 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find(std::string(kLauncher) + " does not exist"), std::string::npos)
+        << Boxes()[0];
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+    EXPECT_FALSE(m_desktop.KeyExists(kRunKey));
+    EXPECT_FALSE(m_desktop.KeyExists(kSection)); // the delay waits for the whole change
+}
+
+// --- the administrator's policy
+// --------------------------------------------------------------------------
+
+struct PolicyCase {
+    const char* name;
+    const char* value; // the policy's value name
+    bool number;
+    std::uint32_t dword;
+    const char* text;
+    std::vector<int> disabled; // every other field control stays enabled
+    int shownIn;               // the control that shows the policy's value
+    const char* shown;
+};
+
+class Policy : public SettingsWindow, public ::testing::WithParamInterface<PolicyCase> {};
+
+TEST_P(Policy, AFieldThePolicySetsShowsItsValueDisabledAndIsNeverWritten) {
+    const PolicyCase& c = GetParam();
+    m_desktop.AddFile("D:\\PT\\ProToolsLE.exe", platform::sim::Bytes("MZ"));
+    if (c.number)
+        m_desktop.SetMachineDword(kPolicyKey, c.value, c.dword);
+    else
+        m_desktop.SetMachineString(kPolicyKey, c.value, c.text);
+    // The user's own values, which the policy stands above.
+    m_desktop.SetString(kSection, "Program Folder", testsupport::kDefaultFolder);
+    m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+    m_desktop.SetDword(kSection, "Program Delay", 0);
+    m_desktop.SetDword(kSection, "Maximize", 0);
+    // Whatever a user can still reach: the delay, Maximize, a Browse.
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "9");
+    m_desktop.Click(2 * kSecond, IDC_MAXIMIZE);
+    m_desktop.fileDialogAnswers.push_back({IDOK, kProToolsLe});
+    m_desktop.AddFile(kProToolsLe, platform::sim::Bytes("MZ"));
+    m_desktop.Click(3 * kSecond, IDC_BROWSE);
+    m_desktop.Click(4 * kSecond, IDOK);
+    Run();
+    EXPECT_EQ(Dialog().result, IDOK);
+    EXPECT_TRUE(m_desktop.messageBoxes.empty()) << Boxes().front();
+    for (int id : {IDC_PROGRAM_PATH, IDC_BROWSE, IDC_DELAY, IDC_DELAY_SPIN, IDC_MAXIMIZE}) {
+        bool disabled = std::find(c.disabled.begin(), c.disabled.end(), id) != c.disabled.end();
+        EXPECT_EQ(Control(id).enabled, !disabled) << "control " << id;
+    }
+    if (c.shownIn == IDC_MAXIMIZE)
+        EXPECT_TRUE(Control(IDC_MAXIMIZE).checked);
+    else
+        EXPECT_EQ(Text(c.shownIn), c.shown);
+    EXPECT_EQ(Text(IDC_POLICY),
+              std::string("Set by your administrator for every user of this machine, so they "
+                          "cannot be changed here: ") +
+                  c.value +
+                  " (HKEY_LOCAL_MACHINE\\Software\\Policies\\Quorvane Software\\Kelvara\\Pro "
+                  "Tools Location).");
+    // The user's value under the policy is as it was; the others took what the user did.
+    const std::string name = c.value;
+    const bool location = name == "Program Folder" || name == "Program Executable";
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), name == "Program Delay" ? 0u : 9u);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), name == "Maximize" ? 0u : 1u);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"),
+              location ? "ProTools.exe" : "ProToolsLE.exe");
+    EXPECT_FALSE(
+        m_desktop.KeyExists("Software\\Policies")); // the user's hive gets no policy key either
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Policy,
+    ::testing::Values(
+        PolicyCase{"Program Folder",
+                   "Program Folder",
+                   false,
+                   0,
+                   "D:\\PT\\",
+                   {IDC_PROGRAM_PATH, IDC_BROWSE},
+                   IDC_PROGRAM_PATH,
+                   "D:\\PT\\ProToolsLE.exe"},
+        PolicyCase{"Program Executable",
+                   "Program Executable",
+                   false,
+                   0,
+                   "ProToolsLE.exe",
+                   {IDC_PROGRAM_PATH, IDC_BROWSE},
+                   IDC_PROGRAM_PATH,
+                   "C:\\Program Files\\Digidesign\\Pro Tools\\ProToolsLE.exe"},
+        PolicyCase{"Program Delay",
+                   "Program Delay",
+                   true,
+                   7,
+                   nullptr,
+                   {IDC_DELAY, IDC_DELAY_SPIN},
+                   IDC_DELAY,
+                   "7"},
+        PolicyCase{"Maximize", "Maximize", true, 1, nullptr, {IDC_MAXIMIZE}, IDC_MAXIMIZE, ""}),
+    [](const ::testing::TestParamInfo<PolicyCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+TEST_F(SettingsWindow, APolicyValueOfTheWrongTypeIsNoPolicy) {
+    m_desktop.SetMachineString(kPolicyKey, "Program Delay", "7");
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "4");
+    m_desktop.Click(2 * kSecond, IDOK);
+    Run();
+    EXPECT_TRUE(Control(IDC_DELAY).enabled);
+    EXPECT_EQ(Text(IDC_POLICY), "");
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 4u);
+}
+
+// --- the last start
+// -------------------------------------------------------------------------------
+
+TEST_F(SettingsWindow, TheLastStartLineSummarisesTheLogsLastRunOrSaysThereIsNone) {
+    const char* logPath = "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log";
+    const std::string run =
+        testsupport::LogEntry("09:14:03.120", 4242, testsupport::kStartEntry) +
+        testsupport::LogEntry("09:14:03.200", 4242, testsupport::kStartedEntry) +
+        testsupport::LogEntry("09:14:44.120", 4242, "window: found after 41.0 s") +
+        testsupport::LogEntry("09:14:47.100", 4242, "placement: applied 120,100-900,640") +
+        testsupport::LogEntry("09:14:47.120", 4242, "exit: handed over; total 44.0 s");
+    const struct {
+        const char* name;
+        const char* log; // null: no file
+        const char* line;
+    } cases[] = {
+        {"no log", nullptr,
+         "No start of Kelvara is recorded yet: each start is written to "
+         "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log."},
+        {"an empty log", "",
+         "No start of Kelvara is recorded yet: each start is written to "
+         "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log."},
+        {"a handed-over run", run.c_str(),
+         "Last start: 2026-12-15 09:14:03: Pro Tools up after 41 s, placed at "
+         "120,100-900,640, Kelvara ended 3.0 s later"},
+    };
+    for (const auto& c : cases) {
+        m_desktop.RemoveFile(logPath);
+        if (c.log)
+            m_desktop.AddFile(logPath, platform::sim::Bytes(c.log));
+        m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+        Run();
+        EXPECT_EQ(m_desktop.Dialogs().back().Find(IDC_LAST_START)->text, c.line) << c.name;
+    }
+    EXPECT_EQ(m_desktop.openFiles, 0);
 }
 
 // --- the command line

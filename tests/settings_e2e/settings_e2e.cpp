@@ -7,6 +7,10 @@
 //                       Kelvara with Maximize on puts the stand-in where it was captured
 //   export_import       Export... to a file, a change, Import... of that file: the window and
 //                       the registry show the exported values again
+//   sign_in_keys        Alt+S ticks "Start Kelvara when I sign in", Enter: this user's Run
+//                       value holds the quoted path of the Kelvara.exe beside the window
+//   policy_field        a delay the administrator's policy sets is shown, disabled and named;
+//                       Alt+M, Enter stores Maximize and leaves the user's delay unwritten
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -18,6 +22,7 @@
 
 #include "tools/testsupport/files.h"
 #include "tools/testsupport/keyboard.h"
+#include "tools/testsupport/machine_settings.h"
 #include "tools/testsupport/placement.h"
 #include "tools/testsupport/processes.h"
 #include "tools/testsupport/settings.h"
@@ -38,6 +43,9 @@ constexpr int kIdcDelay = 1110;
 constexpr int kIdcCapture = 1123;
 constexpr int kIdcExport = 1140;
 constexpr int kIdcImport = 1141;
+constexpr int kIdcPolicy = 1131;
+constexpr int kIdcLastStart = 1132;
+constexpr int kIdcAutostart = 1150;
 constexpr int kFileNameField = 0x47c;
 
 struct Programs {
@@ -280,6 +288,55 @@ void ExportImport(const Programs& p) {
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
 
+void SignInKeys(const Programs& p) {
+    Prepare(p);
+    DeleteUserRunValue("Kelvara");
+    // Also when a check fails: no later case or session may start Kelvara at sign-in.
+    struct RunValueCleanup {
+        ~RunValueCleanup() { DeleteUserRunValue("Kelvara"); }
+    } cleanup;
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND box = GetDlgItem(window, kIdcAutostart);
+    Check(ControlText(box) == "&Start Kelvara when I sign in", "the box: " + ControlText(box));
+    Check(SendMessageA(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED, "the box starts unticked");
+    Check(!ControlText(GetDlgItem(window, kIdcLastStart)).empty(), "the last start's line");
+    Check(TypeMnemonic(window, 'S'), "typed Alt+S");
+    Check(SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED, "Alt+S ticked the box");
+    Check(TypeKey(window, VK_RETURN), "typed Enter");
+    Check(scene.settings.WaitExit(10000), "Enter closed the window");
+    RegValue run = ReadUserRunValue("Kelvara");
+    Check(run.present && run.type == REG_SZ, "the Run value is a string: " + DescribeSetting(run));
+    Check(run.text == "\"" + p.kelvara + "\"",
+          "the Run value names " + p.kelvara + ": " + run.text);
+    Check(!SettingsExist("Kelvara"), "no setting was written");
+}
+
+void PolicyField(const Programs& p) {
+    Prepare(p);
+    PolicyCleanup policy("Kelvara");
+    if (!Check(WritePolicyNumber("Kelvara", "Program Delay", 5), "the policy was written"))
+        return;
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND delay = GetDlgItem(window, kIdcDelay);
+    Check(ControlText(delay) == "5", "the window shows the policy's delay: " + ControlText(delay));
+    Check(!IsWindowEnabled(delay), "the delay box is disabled");
+    std::string line = ControlText(GetDlgItem(window, kIdcPolicy));
+    Check(Contains(line, "Program Delay (HKEY_LOCAL_MACHINE\\Software\\Policies\\Quorvane "
+                         "Software\\Kelvara\\Pro Tools Location)"),
+          "the policy line: " + line);
+    Check(TypeMnemonic(window, 'M') && TypeKey(window, VK_RETURN), "Maximize on, Enter");
+    Check(scene.settings.WaitExit(10000), "Enter closed the window");
+    Check(Setting("Maximize") == "REG_DWORD 1", "Maximize stored: " + Setting("Maximize"));
+    Check(!ReadSetting("Kelvara", "Program Delay").present,
+          "the delay was not written: " + Setting("Program Delay"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -298,6 +355,10 @@ int main(int argc, char** argv) {
         CaptureThenKelvara(p);
     else if (name == "export_import")
         ExportImport(p);
+    else if (name == "sign_in_keys")
+        SignInKeys(p);
+    else if (name == "policy_field")
+        PolicyField(p);
     else
         Fail("unknown case " + name);
     return g_failures == 0 ? 0 : 1;
