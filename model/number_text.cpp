@@ -40,3 +40,13 @@ bool ParseUnsigned(const char* text, std::uint32_t* value) {
     *value = static_cast<std::uint32_t>(total);
     return true;
 }
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}

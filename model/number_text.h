@@ -9,5 +9,7 @@ CString UnsignedText(std::uint32_t value);
 CString SignedText(std::int32_t value);
 // Eight lower-case hexadecimal digits, as .reg files write a REG_DWORD.
 CString HexText(std::uint32_t value);
+// The value of one hexadecimal digit, either letter case; -1 for any other character.
+int HexDigitValue(char c);
 // A decimal number of digits only (no sign, no spaces) that fits 32 bits; false otherwise.
 bool ParseUnsigned(const char* text, std::uint32_t* value);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/number_text.h"
 #include "model/placement_file.h"
 #include "model/placement_record.h"
 #include "model/show_command.h"
@@ -12,16 +13,6 @@ namespace {
 
 // The highest show command Windows defines (SW_FORCEMINIMIZE).
 constexpr std::uint32_t kLastShowCommand = 11;
-
-int DigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -63,8 +54,8 @@ RecordCheck DecodeRecordArgument(const char* text, PlacementRecord* record) {
         return RecordCheck::kWrongSize;
     std::uint8_t bytes[kPlacementRecordSize];
     for (std::size_t i = 0; i < kPlacementRecordSize; ++i) {
-        int high = DigitValue(text[2 * i]);
-        int low = DigitValue(text[2 * i + 1]);
+        int high = HexDigitValue(text[2 * i]);
+        int low = HexDigitValue(text[2 * i + 1]);
         if (high < 0 || low < 0)
             return RecordCheck::kNotHex;
         bytes[i] = static_cast<std::uint8_t>(high << 4 | low);

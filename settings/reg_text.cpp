@@ -2,23 +2,11 @@
 
 #include <cstdlib>
 
+#include "model/number_text.h"
 #include "platform/code_page.h"
 #include "platform/text_conversion.h"
 
 namespace settings {
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 // A trail byte of a double-byte character is never taken for a backslash or a quote.
 CString Quoted(const CString& text) {
@@ -74,9 +62,9 @@ bool ReadHexBytes(const CString& list, CString* bytes) {
         return true;
     }
     for (;;) {
-        if (i + 1 >= length || HexDigit(list[i]) < 0 || HexDigit(list[i + 1]) < 0)
+        if (i + 1 >= length || HexDigitValue(list[i]) < 0 || HexDigitValue(list[i + 1]) < 0)
             return false;
-        char byte = static_cast<char>(HexDigit(list[i]) << 4 | HexDigit(list[i + 1]));
+        char byte = static_cast<char>(HexDigitValue(list[i]) << 4 | HexDigitValue(list[i + 1]));
         out += CString(&byte, 1);
         i += 2;
         skipSpaces();
@@ -153,7 +141,7 @@ bool ParseHexDword(const CString& digits, std::uint32_t* value) {
         return false;
     std::uint32_t total = 0;
     for (int i = 0; i < 8; ++i) {
-        int digit = HexDigit(digits[i]);
+        int digit = HexDigitValue(digits[i]);
         if (digit < 0)
             return false;
         total = total << 4 | static_cast<std::uint32_t>(digit);
