@@ -24,7 +24,10 @@ condition PolicyMaximize 'MAXIMIZE OR REMOVE~="ALL"'
 condition Autostart 'AUTOSTART = 1 OR REMOVE~="ALL"'
 
 # The package's platform, from its summary information ("x64;1033" or "Intel;1033").
-if msiinfo suminfo "$msi" | grep -q '^Template: x64;'; then
+# (Read whole before matching: a reader that stops at its match would end msiinfo with SIGPIPE,
+# which pipefail turns into "not x64".)
+summary=$(msiinfo suminfo "$msi")
+if grep -q '^Template: x64;' <<<"$summary"; then
     msibuild "$msi" -q "UPDATE \`RegLocator\` SET \`Type\` = 18 WHERE \`Type\` = 2"
 fi
 sequence=51

@@ -29,6 +29,8 @@ scripts/deps.sh wixl msitools zip unzip
 # One release build per architecture: size-optimised, stripped, no test programs.
 declare -A toolchain=([x64]=cmake/mingw-w64-x86_64.cmake [x86]=cmake/mingw-w64-i686.cmake)
 declare -A zipname=([x64]=win64 [x86]=win32)
+# Every package carries all three programs; a program that does not build stops the packaging.
+programs=(Kelvara.exe KelvaraConfig.exe KelvaraSettings.exe)
 arches=(x64 x86)
 [ -n "$only" ] && arches=("$only")
 
@@ -47,11 +49,6 @@ for arch in "${arches[@]}"; do
         tail -n 30 "$log"
         echo "package: the $arch build could not be configured (log: $log)" >&2
         exit 1
-    fi
-    programs=(Kelvara.exe KelvaraConfig.exe)
-    # KelvaraSettings goes in wherever the sources have it.
-    if cmake --build "$build" --target help 2>/dev/null | grep -qw KelvaraSettings; then
-        programs+=(KelvaraSettings.exe)
     fi
     if ! cmake --build "$build" -j 2 --target "${programs[@]%.exe}" >>"$log" 2>&1; then
         tail -n 30 "$log"
@@ -80,12 +77,10 @@ for arch in "${arches[@]}"; do
     zip="$out/Kelvara-$version-${zipname[$arch]}.zip"
     (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" README.txt kelvara-settings.reg \
         kelvara.admx en-US/kelvara.adml)
-    with_settings=no
-    [ -f "$files/KelvaraSettings.exe" ] && with_settings=yes
     msi="$out/Kelvara-$version-$arch.msi"
     # wixl takes the files' paths relative to the folder it runs in.
     (cd "$files" && wixl -a "$arch" -D Arch="$arch" -D Version="$version" -D Bin=. -D Doc=. \
-        -D Settings="$with_settings" -o "$msi" "$top/packaging/kelvara.wxs")
+        -o "$msi" "$top/packaging/kelvara.wxs")
     packaging/finish_msi.sh "$msi"
 done
 

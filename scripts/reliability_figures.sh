@@ -110,7 +110,7 @@ fi
 # Each target's log ends with libFuzzer's "Done <n> runs in <s> second(s)" or with a crash.
 logs=$(ls "$long_logs"/*.log 2>/dev/null || true)
 if [ -n "$logs" ]; then
-    newest=$(ls -t $logs | head -n 1)
+    newest=$(ls -t $logs | sed -n 1p)
     total=0
     {
         echo "\`scripts/fuzz.sh\`, run of $(day "$newest"):"

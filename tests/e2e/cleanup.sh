@@ -86,7 +86,7 @@ if [ -n "$WINEPREFIX" ] && [ -d "$WINEPREFIX" ]; then
 fi
 
 # Stop the X server only if the recorded process is still an Xvfb (never a reused number).
-if [ -n "$XVFB_PID" ] && tr '\0' ' ' <"/proc/$XVFB_PID/cmdline" 2>/dev/null | grep -q Xvfb; then
+if [ -n "$XVFB_PID" ] && [[ "$(tr '\0' ' ' 2>/dev/null <"/proc/$XVFB_PID/cmdline")" == *Xvfb* ]]; then
     kill "$XVFB_PID"
     for _ in $(seq 100); do
         kill -0 "$XVFB_PID" 2>/dev/null || break

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The release packages as a studio meets them: the zips and installers hold exactly what they
-# should, built for their architecture, and under Wine each installer (x64 under the 64-bit
+# The release packages as a studio meets them: the zips and installers hold exactly what
+# release.list says a release carries (files, machine types, Start-menu shortcuts, the installed
+# files under Program Files), and under Wine each installer (x64 under the 64-bit
 # msiexec, x86 under the 32-bit one in a 32-bit prefix) installs silently with its Start-menu
 # shortcuts on the installed programs; a value Kelvara could not use in a deployment property
 # fails the install and writes nothing, and the install without properties writes no policy;
@@ -30,30 +31,100 @@ check() { # check <what> <command...>
     if "$@"; then pass "$what"; else fail "$what"; fi
 }
 
-version=$(sed -n 's/^#define KELVARA_VERSION_TEXT "\(.*\)"$/\1/p' \
-    "$packages/build-x64/generated/kelvara_version.h")
-[ -n "$version" ] || { echo "package tests: build/package has no x64 build; run scripts/package.sh"; exit 1; }
+# The release's version as the sources state it, and what it carries as release.list states it:
+# never what a build happened to produce.
+version=$(sed -n 's/^ *set(KELVARA_PROJECT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)
+[ -n "$version" ] || { echo "package tests: CMakeLists.txt states no KELVARA_PROJECT_VERSION"; exit 1; }
+programs=() files=() installed_extra=() shortcuts=()
+while IFS= read -r line; do
+    case $line in
+        '#'* | '') ;;
+        'program '*) programs+=("${line#program }") ;;
+        'file '*) files+=("${line#file }") ;;
+        'installed '*) installed_extra+=("${line#installed }") ;;
+        'shortcut '*) shortcuts+=("${line#shortcut }") ;;
+        *) echo "package tests: release.list: what is \"$line\"?"; exit 1 ;;
+    esac
+done <tests/package/release.list
+sorted() { printf '%s\n' "$@" | LC_ALL=C sort; }
+in_zip=$(sorted "${programs[@]}" "${files[@]}")
+in_program_files=$(sorted "${programs[@]}" "${files[@]}" "${installed_extra[@]}")
+declare -A zipname=([x64]=win64 [x86]=win32) machine=([x64]=x86-64 [x86]=i386)
+release_files=$(sorted "Kelvara-$version-win64.zip" "Kelvara-$version-win32.zip" \
+    "Kelvara-$version-x64.msi" "Kelvara-$version-x86.msi")
 
-# KelvaraSettings.exe is in the packages exactly when the sources build it.
-programs=(Kelvara.exe KelvaraConfig.exe)
-[ -f "$packages/build-x64/KelvaraSettings.exe" ] && programs+=(KelvaraSettings.exe)
+# The machine a PE file is built for, from its COFF header: i386 or x86-64.
+pe_machine() {
+    local at machine
+    [ -f "$1" ] || { echo "no such file"; return; }
+    at=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+    [ "$(od -An -c -j"$at" -N2 "$1" | tr -d ' ')" = PE ] || { echo "not a PE file"; return; }
+    machine=$(od -An -tx2 -j$((at + 4)) -N2 "$1" | tr -d ' ')
+    case $machine in
+        014c) echo i386 ;;
+        8664) echo x86-64 ;;
+        *) echo "machine $machine" ;;
+    esac
+}
+# msi_rows <msi> <table>: the table's rows, tab-separated (msiinfo's three header lines left out).
+msi_rows() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
+# The long half of an installer's "SHORT~1|Long name" name.
+long_name='function long(n) { sub(/^[^|]*\|/, "", n); return n }'
+# msi_installed <msi>: each file the installer puts under its INSTALLDIR, as a relative path.
+msi_installed() {
+    awk -F'\t' "$long_name"'
+        FNR == 1 { table++ }
+        table == 1 { parent[$1] = $2; name[$1] = long($3); next }
+        table == 2 { folder[$1] = $3; next }
+        { d = folder[$2]; path = long($3)
+          while (d != "INSTALLDIR" && d != "") { path = name[d] "/" path; d = parent[d] }
+          if (d == "INSTALLDIR") print path }' \
+        <(msi_rows "$1" Directory) <(msi_rows "$1" Component) <(msi_rows "$1" File) |
+        LC_ALL=C sort
+}
+# msi_shortcuts <msi>: "name|target" for each Start-menu shortcut.
+msi_shortcuts() {
+    msi_rows "$1" Shortcut | awk -F'\t' "$long_name"'
+        $2 == "ProgramMenuFolder" { print long($3) "|" $5 }' | LC_ALL=C sort
+}
 
-# --- the archives --------------------------------------------------------------------------
-expected=$(printf '%s\n' "${programs[@]}" README.txt kelvara-settings.reg kelvara.admx \
-    en-US/kelvara.adml | LC_ALL=C sort)
-for zip in win64 win32; do
-    listed=$(unzip -Z1 "$packages/Kelvara-$version-$zip.zip" | LC_ALL=C sort)
-    check "the $zip zip holds exactly: $(echo $expected)" [ "$listed" = "$expected" ]
-    for template in kelvara.admx en-US/kelvara.adml; do
-        check "the $zip zip's $template is packaging/$template with Windows line ends" bash -c \
-            "unzip -p '$packages/Kelvara-$version-$zip.zip' '$template' | cmp -s - <(sed 's/\$/\r/' 'packaging/$template')"
+# --- the packages ----------------------------------------------------------------------------
+check "build/package holds the four packages: $(echo $release_files)" \
+    [ "$(cd "$packages" && ls Kelvara-*.zip Kelvara-*.msi 2>/dev/null | LC_ALL=C sort)" = "$release_files" ]
+check "SHA256SUMS names each of the four packages once, with its sum" \
+    bash -c "cd '$packages' && sha256sum --quiet --strict -c SHA256SUMS &&
+             [ \"\$(awk '{ print \$2 }' SHA256SUMS | LC_ALL=C sort)\" = \"$release_files\" ]"
+unpacked=$(mktemp -d)
+for arch in x64 x86; do
+    zip="$packages/Kelvara-$version-${zipname[$arch]}.zip"
+    msi="$packages/Kelvara-$version-$arch.msi"
+    check "the ${zipname[$arch]} zip holds exactly: $(echo $in_zip)" \
+        [ "$(unzip -Z1 "$zip" | LC_ALL=C sort)" = "$in_zip" ]
+    check "the $arch installer installs exactly: $(echo $in_program_files)" \
+        [ "$(msi_installed "$msi")" = "$in_program_files" ]
+    expected_shortcuts=$(for shortcut in "${shortcuts[@]}"; do
+        echo "${shortcut%%|*}|[INSTALLDIR]${shortcut#*|}"; done | LC_ALL=C sort)
+    check "the $arch installer's Start-menu shortcuts are exactly: $(echo $expected_shortcuts)" \
+        [ "$(msi_shortcuts "$msi")" = "$expected_shortcuts" ]
+    mkdir -p "$unpacked/$arch/zip" "$unpacked/$arch/msi"
+    unzip -q "$zip" -d "$unpacked/$arch/zip"
+    (cd "$unpacked/$arch/msi" && msiextract "$msi" >/dev/null)
+    for exe in "${programs[@]}"; do
+        check "the ${zipname[$arch]} zip's $exe is built for ${machine[$arch]}" \
+            [ "$(pe_machine "$unpacked/$arch/zip/$exe")" = "${machine[$arch]}" ]
+        from_msi=$(find "$unpacked/$arch/msi" -name "$exe")
+        check "the $arch installer's $exe is built for ${machine[$arch]}" \
+            [ "$(pe_machine "${from_msi:-/dev/null}")" = "${machine[$arch]}" ]
     done
-    readme=$(unzip -p "$packages/Kelvara-$version-$zip.zip" README.txt)
-    check "the $zip README.txt has Windows line ends throughout" \
+    for template in kelvara.admx en-US/kelvara.adml; do
+        check "the ${zipname[$arch]} zip's $template is packaging/$template with Windows line ends" bash -c \
+            "unzip -p '$zip' '$template' | cmp -s - <(sed 's/\$/\r/' 'packaging/$template')"
+    done
+    readme=$(unzip -p "$zip" README.txt)
+    check "the ${zipname[$arch]} README.txt has Windows line ends throughout" \
         [ "$(grep -c $'\r$' <<<"$readme")" = "$(wc -l <<<"$readme")" ]
 done
-check "SHA256SUMS matches the four packages" \
-    bash -c "cd '$packages' && sha256sum --quiet -c SHA256SUMS && [ \$(wc -l <SHA256SUMS) = 4 ]"
+rm -rf "$unpacked"
 for arch in x64 x86; do
     check "the $arch installer carries version $version" \
         [ "$(msiinfo export "$packages/Kelvara-$version-$arch.msi" Property |
@@ -68,34 +139,6 @@ for arch in x64 x86; do
             <<<"$conditions"
     done
 done
-
-# The machine a PE file is built for, from its COFF header: i386 or x86-64.
-pe_machine() {
-    local at machine
-    at=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
-    [ "$(od -An -c -j"$at" -N2 "$1" | tr -d ' ')" = PE ] || { echo "not a PE file"; return; }
-    machine=$(od -An -tx2 -j$((at + 4)) -N2 "$1" | tr -d ' ')
-    case $machine in
-        014c) echo i386 ;;
-        8664) echo x86-64 ;;
-        *) echo "machine $machine" ;;
-    esac
-}
-declare -A zipname=([x64]=win64 [x86]=win32) machine=([x64]=x86-64 [x86]=i386)
-unpacked=$(mktemp -d)
-for arch in x64 x86; do
-    mkdir -p "$unpacked/$arch/zip" "$unpacked/$arch/msi"
-    unzip -q "$packages/Kelvara-$version-${zipname[$arch]}.zip" -d "$unpacked/$arch/zip"
-    (cd "$unpacked/$arch/msi" && msiextract "$packages/Kelvara-$version-$arch.msi" >/dev/null)
-    for exe in "${programs[@]}"; do
-        check "the ${zipname[$arch]} zip's $exe is built for ${machine[$arch]}" \
-            [ "$(pe_machine "$unpacked/$arch/zip/$exe")" = "${machine[$arch]}" ]
-        from_msi=$(find "$unpacked/$arch/msi" -name "$exe" | head -n 1)
-        check "the $arch installer's $exe is built for ${machine[$arch]}" \
-            [ "$(pe_machine "${from_msi:-/dev/null}")" = "${machine[$arch]}" ]
-    done
-done
-rm -rf "$unpacked"
 
 winpath() { echo "Z:${1//\//\\}"; }
 
@@ -125,7 +168,7 @@ installer_round() {
     local drive_c=$WINEPREFIX/drive_c
     local installed="$drive_c/Program Files/Kelvara"
     local user
-    user=$(ls "$drive_c/users" | grep -v -x -e Public -e crashdialog | head -n 1)
+    user=$(ls "$drive_c/users" | awk '$0 != "Public" && $0 != "crashdialog" && !found { print; found = 1 }')
     local menu="$drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
     local settings='HKCU\Software\Quorvane Software\Kelvara\Pro Tools Location'
     entries() { # how many installed products are called Kelvara
@@ -169,8 +212,10 @@ installer_round() {
 
     # --- install without properties ------------------------------------------------------------
     run msiexec /i "$(winpath "$msi")" /qn >/dev/null 2>&1
+    check "$arch installed: Program Files\\Kelvara holds exactly: $(echo $in_program_files)" \
+        [ "$(cd "$installed" 2>/dev/null && find . -type f -printf '%P\n' | LC_ALL=C sort)" = "$in_program_files" ]
     local f
-    for f in "${programs[@]}" README.txt kelvara-settings.reg kelvara.admx en-US/kelvara.adml; do
+    for f in "${programs[@]}" "${files[@]}"; do
         check "$arch installed: Program Files\\Kelvara\\$f, as in the package" bash -c \
             "unzip -p '$zip' '$f' | cmp -s - '$installed/$f'"
     done
@@ -180,11 +225,9 @@ installer_round() {
     done
     # A link stores its target's path as text (ANSI in the link information, UTF-16 in the
     # relative path and working folder): it must name the installed program.
-    local links=(Kelvara:Kelvara.exe)
-    [ -f "$installed/KelvaraSettings.exe" ] && links+=("Kelvara Settings:KelvaraSettings.exe")
-    local link name target
-    for link in "${links[@]}"; do
-        name=${link%%:*} target=${link#*:}
+    local shortcut name target
+    for shortcut in "${shortcuts[@]}"; do
+        name=${shortcut%%|*} target=${shortcut#*|}
         check "$arch: the Start-menu shortcut \"$name\" exists" [ -f "$menu/$name.lnk" ]
         check "$arch: \"$name\" points at C:\\Program Files\\Kelvara\\$target" bash -c \
             "{ strings -a '$menu/$name.lnk'; strings -a -el '$menu/$name.lnk'; } | grep -qiF 'C:\\Program Files\\Kelvara\\$target'"
@@ -262,8 +305,8 @@ installer_round() {
     run reg add "$policy" /v 'Set by hand' /t REG_SZ /d kept /f >/dev/null 2>&1
     run msiexec /x "$(winpath "$removing")" /qn >/dev/null 2>&1
     check "$arch uninstalled: the program folder is gone" [ ! -e "$installed/Kelvara.exe" ]
-    for link in "${links[@]}"; do
-        check "$arch uninstalled: the shortcut \"${link%%:*}\" is gone" [ ! -e "$menu/${link%%:*}.lnk" ]
+    for shortcut in "${shortcuts[@]}"; do
+        check "$arch uninstalled: the shortcut \"${shortcut%%|*}\" is gone" [ ! -e "$menu/${shortcut%%|*}.lnk" ]
     done
     check "$arch uninstalled: no product left" [ "$(entries)" = 0 ]
     check "$arch uninstalled: every value the package wrote is gone: $(echo $(written))" [ -z "$(written)" ]
