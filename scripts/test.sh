@@ -5,6 +5,9 @@
 # shown at the end.
 #
 # usage: scripts/test.sh             every stage
+#        scripts/test.sh quick       the edit-build-test loop: the native suite, then one Wine
+#                                    case of each program (Kelvara, KelvaraConfig,
+#                                    KelvaraSettings) on the 64-bit build
 #        scripts/test.sh win32       only the 32-bit end-to-end stage (builds what it needs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,14 +52,32 @@ win32_end_to_end() {
         ctest --preset win32
 }
 
-if [ "$only" = "win32" ]; then
+# One case of each program under Wine: a whole start with hand-over and placement, a capture
+# that Kelvara then applies, and the settings window driven by keys. Enough to tell that each
+# program still starts, draws and does its main job; the full suites are the test command's.
+smoke_cases='^(e2e\.maximize|config_e2e\.capture_then_kelvara|settings_e2e\.keys_enter)$'
+
+if [ "$only" = "quick" ]; then
+    stage native "logic on the simulated desktop"
+    cmake --preset native >/dev/null
+    cmake --build --preset native
+    # The passing tests' lines left out: what fails is shown with its output, then the summary.
+    ctest --preset native | grep -v -E '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +'
+    stage "win64 smoke" "one case of each program under Wine"
+    cmake --preset win64 >/dev/null
+    cmake --build --preset win64
+    ctest --preset win64 -R "$smoke_cases"
+    show_times
+    echo "== the quick loop passed"
+    exit 0
+elif [ "$only" = "win32" ]; then
     scripts/deps.sh
     win32_end_to_end
     show_times
     echo "== the 32-bit end-to-end stage passed"
     exit 0
 elif [ -n "$only" ]; then
-    echo "usage: $0 [win32]" >&2
+    echo "usage: $0 [quick|win32]" >&2
     exit 2
 fi
 

@@ -142,7 +142,8 @@ Result Run(const std::string& exe, const std::string& arguments) {
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
     } else {
-        Fail("cannot start " + exe);
+        DWORD error = GetLastError();
+        Fail("cannot start " + exe + " (error " + std::to_string(error) + ")");
     }
     CloseHandle(in);
     CloseHandle(out);

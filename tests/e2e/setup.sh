@@ -1,7 +1,8 @@
 #!/bin/bash
 # Brings up the desktop the end-to-end tests run on, all of it private to one build folder:
 #   - an X server (Xvfb) of its own on a display number it picks itself (never $DISPLAY),
-#   - a Wine prefix <state>/prefix, copied from <state>/prefix-pristine, which is made once
+#   - a Wine prefix <state>/prefix, copied from <state>/prefix-pristine (or the folder that
+#     KELVARA_E2E_PRISTINE names, which several desktops share), which is made once
 #     (wineboot, X11 driver "Managed" = N since no window manager runs, marlett.ttf),
 #   - a persistent wineserver for that prefix and the keeper program, so that Wine's
 #     desktop process stays up from one test to the next.
@@ -26,6 +27,7 @@ wine=${KELVARA_WINE:-/usr/lib/wine/wine64}
 winearch=${KELVARA_WINEARCH:-win64}
 wineserver=/usr/lib/wine/wineserver
 marlett=/usr/share/wine/fonts/marlett.ttf
+pristine=${KELVARA_E2E_PRISTINE:-$state/prefix-pristine}
 
 for tool in "$wine" "$wineserver" Xvfb; do
     command -v "$tool" >/dev/null || { echo "setup: $tool is missing" >&2; exit 1; }
@@ -42,7 +44,7 @@ bash "$here/cleanup.sh" "$state" "$keeper" >/dev/null || true
 # Interrupted from here on, the set-up takes down what it has brought up so far (its pristine
 # prefix's server included, which cleanup.sh does not know of).
 on_interrupt() {
-    WINEPREFIX="$state/prefix-pristine" "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX="$pristine" "$wineserver" -k </dev/null >/dev/null 2>&1 || true
     bash "$here/cleanup.sh" "$state" "$keeper" || true
     exit 130
 }
@@ -75,7 +77,6 @@ display=":$display_number"
 echo "setup: Xvfb pid $xvfb_pid on display $display"
 
 prefix="$state/prefix"
-pristine="$state/prefix-pristine"
 {
     echo "XVFB_PID=$xvfb_pid"
     echo "DISPLAY=$display"

@@ -1,12 +1,25 @@
 #!/bin/bash
-# Runs a Windows program on the test desktop that setup.sh brought up: its Wine prefix, its
-# X display, Wine's debug output off. The build copies this script into the folder where
-# setup.sh keeps its state (e2e.env); KELVARA_E2E_STATE names another folder. The Wine loader
-# (64-bit, or the emulated 32-bit one) is the one setup.sh recorded there.
+# Runs a Windows program on a test desktop that setup.sh brought up: its Wine prefix, its
+# X display, Wine's debug output off. The desktop is, in this order: the folder that
+# KELVARA_E2E_STATE names; the folder of this script when setup.sh keeps its state (e2e.env)
+# there; else desktop-<N> beside this script, N being the desktop CTest handed the test (see
+# desktops.sh), or 1 outside CTest. The Wine loader (64-bit, or the emulated 32-bit one) is the
+# one setup.sh recorded there.
 #
 # usage: wine-run.sh <program.exe> [arguments...]
 here=$(cd "$(dirname "$0")" && pwd)
-state=${KELVARA_E2E_STATE:-$here}
+if [ -n "${KELVARA_E2E_STATE:-}" ]; then
+    state=$KELVARA_E2E_STATE
+elif [ -f "$here/e2e.env" ]; then
+    state=$here
+else
+    desktop=1
+    # CTest names the desktop of resource group 0 as "id:<N>,slots:1".
+    if [[ ${CTEST_RESOURCE_GROUP_0_DESKTOPS:-} =~ id:([0-9]+) ]]; then
+        desktop=${BASH_REMATCH[1]}
+    fi
+    state=$here/desktop-$desktop
+fi
 if [ ! -f "$state/e2e.env" ]; then
     echo "wine-run: $state/e2e.env is missing: the e2e.setup test has not run" >&2
     exit 1
