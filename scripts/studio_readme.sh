@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Prints the README.txt of the Windows packages: README.md's opening (what Kelvara is) and its
-# "Studio set-up" section (between its studio marker comments) as plain text, with <version>
-# replaced by the given version. The packages are made from this, so the two cannot drift.
+# Prints the README.txt of the Windows packages: the studio guide (docs/studio-guide.md) as plain
+# text under the title "Kelvara <version>", with <version> replaced by the given version. The
+# packages are made from this, so the guide and the packages' text cannot drift.
 #   scripts/studio_readme.sh <version>
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -eq 1 ] || { echo "usage: $0 <version>" >&2; exit 2; }
 version=$1
-readme=README.md
-if ! grep -qxF '<!-- studio:begin -->' "$readme" || ! grep -qxF '<!-- studio:end -->' "$readme"; then
-    echo "studio_readme: $readme has no studio section markers" >&2
+guide=docs/studio-guide.md
+if ! head -n 1 "$guide" | grep -q '^# '; then
+    echo "studio_readme: $guide does not open with its title" >&2
     exit 1
 fi
 
@@ -17,9 +17,8 @@ title="Kelvara $version"
 echo "$title"
 echo "$title" | sed 's/./=/g'
 {
-    # The opening: from the line after the title to the first section.
-    awk 'NR > 1 && /^## / { exit } NR > 1' "$readme"
-    awk '/^<!-- studio:end -->$/ { exit } on; /^<!-- studio:begin -->$/ { on = 1 }' "$readme"
+    # Everything after the guide's own title, which the packages' title replaces.
+    tail -n +2 "$guide"
 } | awk -v version="$version" '
     # Markdown to plain text: headings underlined, fences dropped, tables in aligned columns,
     # markup and comments removed.
@@ -51,7 +50,7 @@ echo "$title" | sed 's/./=/g'
         rows = 0; delete width
     }
     /^<!--.*-->$/ { next }
-    /^!\[/ { getline; if ($0 != "") print; next } # a picture: only in the README on the web
+    /^!\[/ { getline; if ($0 != "") print; next } # a picture: only in the guide on the web
     /^[ ]*```/ { fence = !fence; next }
     fence { print plain($0); next }
     /^\|/ {
