@@ -7,7 +7,9 @@
 #   Kelvara-<version>-x64.msi, -x86.msi       per-machine installers (wixl)
 #   SHA256SUMS                                of the four
 # The version is the project's (CMakeLists.txt). --version V builds as another version and
-# --only x64|x86 one architecture: both exist for the packaging tests' upgrade package.
+# --only x64|x86 one architecture: both exist for the packaging tests' upgrade package, which
+# also passes --builds DIR: the build folders (DIR/build-<arch>) of an earlier packaging to build
+# in again, so that only what the version changes is compiled anew (default: the --out folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -15,12 +17,15 @@ top=$PWD
 out=build/package
 override=""
 only=""
+builds=""
 while [ $# -gt 0 ]; do
     case $1 in
         --out) out=$2; shift 2 ;;
         --version) override=$2; shift 2 ;;
         --only) only=$2; shift 2 ;;
-        *) echo "usage: $0 [--out DIR] [--version X.Y.Z.W] [--only x64|x86]" >&2; exit 2 ;;
+        --builds) builds=$2; shift 2 ;;
+        *) echo "usage: $0 [--out DIR] [--version X.Y.Z.W] [--only x64|x86] [--builds DIR]" >&2
+           exit 2 ;;
     esac
 done
 
@@ -36,12 +41,13 @@ arches=(x64 x86)
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
+builds=$(cd "${builds:-$out}" && pwd)
 rm -f "$out"/Kelvara-*.zip "$out"/Kelvara-*.msi "$out"/SHA256SUMS
 stage="$out/stage"
 rm -rf "$stage"
 
 for arch in "${arches[@]}"; do
-    build="$out/build-$arch"
+    build="$builds/build-$arch"
     log="$out/build-$arch.log"
     if ! cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/${toolchain[$arch]}" \
         -DCMAKE_BUILD_TYPE=MinSizeRel -DKELVARA_E2E=OFF \

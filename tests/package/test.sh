@@ -268,7 +268,8 @@ installer_round() {
     local newer removing
     newer=$(echo "$version" | awk -F. '{printf "%d.%d.%d.0", $1, $2, $3 + 1}')
     removing=$msi
-    if scripts/package.sh --out "$upgrade/$arch" --version "$newer" --only "$arch" >/dev/null 2>&1; then
+    if scripts/package.sh --out "$upgrade/$arch" --version "$newer" --only "$arch" \
+        --builds "$packages" >/dev/null 2>&1; then
         removing="$upgrade/$arch/Kelvara-$newer-$arch.msi"
         run msiexec /i "$(winpath "$removing")" /qn AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1 >/dev/null 2>&1
         check "$arch: the upgrade replaced Kelvara.exe with that of version $newer" bash -c \
@@ -331,9 +332,22 @@ installer_round() {
     trap - EXIT
 }
 
+# The rounds run side by side, each on its own desktop (they mostly wait on msiexec and on
+# Kelvara's timers); their reports follow one another in the order of the architectures.
+rounds=$(mktemp -d)
 for arch in "${arches[@]}"; do
-    installer_round "$arch"
+    (
+        failures=0
+        installer_round "$arch" >"$rounds/$arch.log" 2>&1
+        echo "$failures" >"$rounds/$arch.failures"
+    ) &
 done
+wait
+for arch in "${arches[@]}"; do
+    cat "$rounds/$arch.log"
+    failures=$((failures + $(cat "$rounds/$arch.failures" 2>/dev/null || echo 1)))
+done
+rm -rf "$rounds"
 
 echo "package tests: $failures failed"
 [ "$failures" = 0 ]
