@@ -4,13 +4,16 @@
 // runs its own loop while the outer dialog's timers go on, as a nested message loop does.
 #include "platform/dialog.h"
 #include "platform/sim/desktop.h"
+#include "platform/sim/dialog_input.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
 using Event = platform::sim::Clock::Event;
+using platform::sim::CountDefault;
+using platform::sim::PressButton;
+using platform::sim::Usable;
 
 platform::sim::DialogRecord FromTemplate(UINT templateId,
                                          const platform::sim::DialogTemplate& layout) {
@@ -27,130 +30,6 @@ platform::sim::DialogRecord FromTemplate(UINT templateId,
         record.controls.push_back(control);
     }
     return record;
-}
-
-bool Usable(const platform::sim::Control* control) {
-    return control && control->visible && control->enabled;
-}
-
-void CountDefault(CDialog& dialog, platform::sim::DialogRecord& record) {
-    if (dialog.TakeDefaultRequest())
-        ++record.defaultProcessed;
-}
-
-// A button press as the dialog procedure sees it: IDOK and IDCANCEL end up in their handlers.
-void PressButton(CDialog& dialog, int id) {
-    if (id == IDOK)
-        dialog.OnOK();
-    else if (id == IDCANCEL)
-        dialog.OnCancel();
-    else
-        dialog.OnCommand(static_cast<UINT>(id), kBnClicked);
-}
-
-// The dialog's keyboard handling: Escape cancels, Enter presses the focused push button or else
-// the default one (IDOK). Only a dialog that has the focus, itself or in a child, sees the keys.
-void TypeKey(CDialog& dialog, platform::sim::DialogRecord& record, int key) {
-    if (record.focusedId == platform::sim::kNoFocus) {
-        ++platform::sim::TheScreen().keysLost;
-        return;
-    }
-    if (key == platform::sim::kVkEscape) {
-        dialog.OnCancel();
-    } else if (key == platform::sim::kVkReturn) {
-        const platform::sim::Control* focused = record.Find(record.focusedId);
-        if (focused && focused->kind == platform::sim::ControlKind::kButton && Usable(focused))
-            PressButton(dialog, focused->id);
-        else
-            dialog.OnOK();
-    }
-}
-
-// An up-down control with an automatic, integer-setting buddy (the control before it in the
-// template): a click on an arrow steps the buddy's number within the range; a buddy that holds no
-// number starts from the range's low end.
-void SpinBuddy(CDialog& dialog, platform::sim::DialogRecord& record,
-               const platform::sim::Control* spin, int step) {
-    if (!Usable(spin) || spin->kind != platform::sim::ControlKind::kSpin)
-        return;
-    platform::sim::Control* buddy = nullptr;
-    for (platform::sim::Control& control : record.controls) {
-        if (&control == spin)
-            break;
-        buddy = &control;
-    }
-    if (!buddy || buddy->kind != platform::sim::ControlKind::kEdit)
-        return;
-    long value = spin->rangeLow;
-    const std::string& text = buddy->text;
-    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
-        text.size() < 10)
-        value = std::stol(text);
-    value += step;
-    if (value > spin->rangeHigh)
-        value = spin->rangeHigh;
-    if (value < spin->rangeLow)
-        value = spin->rangeLow;
-    std::string next = std::to_string(value);
-    if (next == buddy->text)
-        return; // at the end of the range nothing changes, and nothing is told
-    buddy->text = next;
-    dialog.OnCommand(static_cast<UINT>(buddy->id), kEnChange);
-}
-
-void RunUserAction(CDialog& dialog, platform::sim::DialogRecord& record, const Event& event) {
-    platform::sim::Control* control = record.Find(event.control);
-    switch (event.action) {
-    case platform::sim::Action::kKey:
-        TypeKey(dialog, record, event.arg);
-        break;
-    case platform::sim::Action::kFocus:
-        if (Usable(control) && control->tabStop)
-            record.focusedId = control->id;
-        break;
-    case platform::sim::Action::kClick:
-        if (Usable(control) && control->kind == platform::sim::ControlKind::kCheckBox) {
-            // An automatic check box turns over, takes the focus and tells its dialog.
-            control->checked = !control->checked;
-            record.focusedId = control->id;
-            dialog.OnCommand(static_cast<UINT>(control->id), kBnClicked);
-        } else if (Usable(control) && control->kind == platform::sim::ControlKind::kButton) {
-            record.focusedId = control->id; // a clicked push button takes the focus
-            PressButton(dialog, control->id);
-        }
-        break;
-    case platform::sim::Action::kSelectRow:
-        if (Usable(control) && event.arg >= 0 &&
-            event.arg < static_cast<int>(control->items.size())) {
-            record.focusedId = control->id;
-            control->selection = event.arg;
-            dialog.OnCommand(static_cast<UINT>(control->id), kCbnSelChange);
-        }
-        break;
-    case platform::sim::Action::kType:
-        if (Usable(control) && control->kind == platform::sim::ControlKind::kEdit) {
-            record.focusedId = control->id;
-            control->text = platform::sim::TheClock().TypedText(event.arg);
-            dialog.OnCommand(static_cast<UINT>(control->id), kEnChange);
-        }
-        break;
-    case platform::sim::Action::kSpin:
-        SpinBuddy(dialog, record, control, event.arg);
-        break;
-    case platform::sim::Action::kSysCommand:
-        dialog.OnSysCommand(static_cast<UINT>(event.arg), 0);
-        break;
-    case platform::sim::Action::kPaint:
-        dialog.OnPaint();
-        break;
-    case platform::sim::Action::kQueryDragIcon:
-        platform::sim::TheScreen().dragIcons.push_back(dialog.OnQueryDragIcon());
-        break;
-    case platform::sim::Action::kClose:
-        dialog.SendCloseRequest();
-        break;
-    }
-    CountDefault(dialog, record);
 }
 
 // The next event due: earliest first; at equal times posted messages and user actions come
@@ -210,7 +89,7 @@ void Dispatch(const Event& event) {
         CountDefault(*dialog, *record);
         break;
     case Event::kUser:
-        RunUserAction(*dialog, *record, event);
+        platform::sim::RunUserAction(*dialog, *record, event);
         break;
     }
 }

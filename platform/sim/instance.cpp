@@ -3,6 +3,9 @@
 #include "platform/instance.h"
 #include "platform/sim/desktop.h"
 
+#include <cstdint>
+#include <string>
+
 namespace platform {
 
 SingleInstance::~SingleInstance() {
@@ -21,22 +24,41 @@ bool SingleInstance::Acquire(const char* name) {
     return true;
 }
 
+// Any top-level window takes a mark, the program's own dialog as well as another's window.
 void MarkWindow(HWND window, const char* mark) {
-    if (platform::sim::DialogRecord* dialog = platform::sim::TheScreen().DialogOf(window))
+    platform::sim::Screen& screen = platform::sim::TheScreen();
+    if (platform::sim::DialogRecord* dialog = screen.DialogOf(window))
         dialog->mark = mark;
+    else if (platform::sim::ForeignWindow* other = screen.Window(window))
+        other->mark = mark;
 }
 
 void UnmarkWindow(HWND window, const char* mark) {
-    platform::sim::DialogRecord* dialog = platform::sim::TheScreen().DialogOf(window);
+    platform::sim::Screen& screen = platform::sim::TheScreen();
+    platform::sim::DialogRecord* dialog = screen.DialogOf(window);
+    platform::sim::ForeignWindow* other = screen.Window(window);
     if (dialog && dialog->mark == mark)
         dialog->mark.clear();
+    else if (other && other->mark == mark)
+        other->mark.clear();
 }
+
+namespace {
+
+// Win32 reports a window shown by any of these commands as minimised.
+bool Minimised(std::uint32_t shownWith) {
+    return shownWith == 2 || shownWith == 6 || shownWith == 7 || shownWith == 11;
+}
+
+} // namespace
 
 bool BringMarkedWindowToFront(const char* mark) {
     platform::sim::Screen& screen = platform::sim::TheScreen();
     platform::sim::Millis now = platform::sim::TheClock().Now();
     for (platform::sim::ForeignWindow& window : screen.Windows()) {
         if (window.mark == mark && window.created <= now && now < window.destroyed) {
+            if (Minimised(window.current.showCmd))
+                window.current.showCmd = 9; // SW_RESTORE: a minimised copy comes back
             screen.broughtToFront.push_back(window.handle);
             return true;
         }

@@ -1,10 +1,43 @@
 // Starting programs through the shell, and the common controls, on the simulated desktop: the
-// shell's result is scripted, and a started program shows the windows the test gave it.
+// shell's result is scripted (else it follows the file system as Win32's would), and a started
+// program shows the windows the test gave it.
 #include "platform/sim/desktop.h"
 #include "platform/shell_result.h"
 #include "platform/shell.h"
 
+#include <initializer_list>
+#include <string>
+
 namespace platform {
+namespace {
+
+// What the shell's "open" answers for a path no test scripted, as Win32 does: a program, a text
+// file or a folder opens; another file that exists has no program to open it; an empty path is
+// refused as a bad format; a missing file or folder is not found (2 for both, as ShellExecute
+// folds a missing folder into "file not found").
+std::intptr_t UnscriptedResult(const std::string& file) {
+    constexpr std::intptr_t kStarted = 42;
+    constexpr std::intptr_t kFileNotFound = 2;
+    constexpr std::intptr_t kBadFormat = 11;
+    constexpr std::intptr_t kNoAssociation = 31;
+    if (file.empty())
+        return kBadFormat;
+    platform::sim::SimFile* entry = platform::sim::TheFileSystem().File(file);
+    if (!entry)
+        return kFileNotFound;
+    if (entry->folder)
+        return kStarted;
+    std::string name = platform::sim::Lower(file.substr(file.find_last_of('\\') + 1));
+    std::size_t dot = name.find_last_of('.');
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+    for (const char* opens : {".exe", ".com", ".bat", ".cmd", ".txt"}) {
+        if (extension == opens)
+            return kStarted;
+    }
+    return kNoAssociation;
+}
+
+} // namespace
 
 void InitCommonControls() {}
 
@@ -13,14 +46,14 @@ bool ShellOpen(HWND owner, const char* file, int* result) {
     platform::sim::Millis now = platform::sim::TheClock().Now();
     shell.shellCalls.push_back(platform::sim::ShellCall{now, owner, file, false});
     std::string key = platform::sim::Lower(file);
-    std::intptr_t scriptedResult = 2; // file not found
+    std::intptr_t scriptedResult = 0;
     auto scripted = shell.shellResults.find(key);
     if (platform::sim::TheFaults().Fails(platform::sim::Op::kShell))
         scriptedResult = shell.shellFailure;
     else if (scripted != shell.shellResults.end())
         scriptedResult = scripted->second;
-    else if (platform::sim::TheFileSystem().File(file))
-        scriptedResult = 42;
+    else
+        scriptedResult = UnscriptedResult(file);
     int code = ShellResultCode(static_cast<std::uintptr_t>(scriptedResult));
     *result = code;
     if (code > kShellLastError) {

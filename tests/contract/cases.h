@@ -23,6 +23,10 @@ const std::vector<Case>& FileCases();
 const std::vector<Case>& WndCases();
 const std::vector<Case>& DialogCases();
 const std::vector<Case>& ElevatedStartCases();
+const std::vector<Case>& InstanceCases();
+const std::vector<Case>& ShellCases();
+const std::vector<Case>& FileInfoCases();
+const std::vector<Case>& LogFileCases();
 std::vector<Case> AllCases();
 
 } // namespace contract

@@ -80,12 +80,4 @@ const std::vector<Case>& WndCases() {
     return kCases;
 }
 
-std::vector<Case> AllCases() {
-    std::vector<Case> all;
-    for (const auto* table :
-         {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases(), &ElevatedStartCases()})
-        all.insert(all.end(), table->begin(), table->end());
-    return all;
-}
-
 } // namespace contract

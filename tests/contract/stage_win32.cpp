@@ -2,12 +2,38 @@
 // without sharing, and windows of a class registered here.
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/contract/dialog_ids.h"
 #include "tests/contract/stage.h"
 
 namespace contract {
+namespace {
+
+// Deletes what an earlier case left in the folder, files and folders alike; the folder stays.
+void EmptyFolder(const std::string& folder) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        std::string path = folder + name;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            EmptyFolder(path + "\\");
+            ::RemoveDirectoryA(path.c_str());
+        } else {
+            ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            ::DeleteFileA(path.c_str());
+        }
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+}
+
+} // namespace
 
 struct Stage::Backend {
     std::string folder;
@@ -21,8 +47,7 @@ Stage::Stage() : m_backend(std::make_unique<Backend>()) {
     DWORD length = ::GetTempPathA(sizeof temp, temp);
     m_backend->folder = std::string(temp, length) + "kelvara-contract\\";
     ::CreateDirectoryA(m_backend->folder.c_str(), nullptr);
-    for (const char* name : {"read.bin", "locked.bin", "exists.bin", "missing.bin"})
-        ::DeleteFileA((m_backend->folder + name).c_str());
+    EmptyFolder(m_backend->folder);
 }
 
 Stage::~Stage() {
