@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every test: the native suite on the simulated desktop and the source checks, the fuzz targets,
-# Kelvara.exe and KelvaraConfig.exe under Wine end to end, the same on the 32-bit build under an
-# emulated 32-bit Wine, then the release packages, installed under Wine. Each stage's time is
-# shown at the end.
+# Kelvara.exe, KelvaraConfig.exe and KelvaraSettings.exe under Wine end to end, the same on the
+# 32-bit build under an emulated 32-bit Wine, and the release packages, installed under Wine.
+# Each stage's time is shown at the end.
 #
 # usage: scripts/test.sh             every stage
 #        scripts/test.sh quick       the edit-build-test loop: the native suite, then one Wine
@@ -39,7 +39,11 @@ show_times() {
     done
     printf '%-22s %4d:%02d\n' "total (wall clock)" $((total / 60)) $((total % 60))
 }
-trap 'status=$?; [ -z "$stage_name" ] || { show_times; [ $status -eq 0 ] || echo "== failed in: ${stage_names[-1]}"; }' EXIT
+beside_jobs=()
+# On any end, the background jobs end too (a failed stage leaves none running).
+trap 'status=$?
+      for job in "${beside_jobs[@]}"; do kill -- -"$job" 2>/dev/null || true; done
+      [ -z "$stage_name" ] || { show_times; [ $status -eq 0 ] || echo "== failed in: ${stage_names[-1]}"; }' EXIT
 
 # win32 end to end: the i686 Kelvara.exe, KelvaraConfig.exe, stand-in, keeper and driver in a
 # 32-bit prefix under the emulated 32-bit Wine (scripts/wine32.sh sets it up, or reuses it).
@@ -81,20 +85,67 @@ elif [ -n "$only" ]; then
     exit 2
 fi
 
-scripts/deps.sh clang libclang-rt-14-dev clang-tidy
+scripts/deps.sh clang libclang-rt-14-dev clang-tidy wixl msitools zip unzip
+
+# The order keeps both cores busy: the Wine suites mostly wait on the programs' own timers, so
+# they run in the background, each on its own desktops, while the foreground compiles and runs
+# the native stages. First the 32-bit Wine is fetched (mostly waiting on the network) while the
+# two Windows builds compile; then the 64-bit suite (and after it the packages) and the 32-bit
+# suite start beside the native, tidy and fuzz stages. Their output follows at the end.
+beside=build/beside
+rm -rf "$beside"
+mkdir -p "$beside"
+# beside NAME COMMAND...: runs COMMAND in the background, its output in $beside/NAME.log, its
+# status and seconds beside it.
+beside() {
+    local name=$1
+    shift
+    setsid bash -c '
+        name=$1 folder=$2
+        shift 2
+        started=$(date +%s)
+        "$@" >"$folder/$name.log" 2>&1
+        echo $? >"$folder/$name.status"
+        echo $(($(date +%s) - started)) >"$folder/$name.seconds"
+    ' beside "$name" "$beside" "$@" &
+    beside_jobs+=($!)
+}
+trap 'for job in "${beside_jobs[@]}"; do kill -- -"$job" 2>/dev/null || true; done; exit 130' INT TERM
+
+beside "32-bit Wine set-up" scripts/wine32.sh
+stage "windows builds" "Kelvara.exe, KelvaraConfig.exe, KelvaraSettings.exe and the test programs, x86_64 and i686"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64
+cmake --preset win32 >/dev/null
+cmake --build --preset win32
+# What runs under the 32-bit Wine waits for its set-up, which is done by now as a rule.
+wine32_ready() {
+    while [ ! -f "$beside/32-bit Wine set-up.status" ]; do sleep 1; done
+    [ "$(cat "$beside/32-bit Wine set-up.status")" = 0 ] || { echo "the 32-bit Wine set-up failed"; return 1; }
+}
+export -f wine32_ready
+export beside
+beside "win64 end to end" ctest --preset win64
+beside "win32 end to end" bash -c 'wine32_ready && ctest --preset win32'
+beside "packages" bash -c 'scripts/package.sh && wine32_ready && tests/package/test.sh'
 
 stage native "logic on the simulated desktop"
 cmake --preset native >/dev/null
 cmake --build --preset native
 # The fault matrix writes its summary beside itself; the line shown is the one of this run.
 rm -f build/native/tests/native/fault_matrix.txt
-ctest --preset native
+# The passing suites' lines left out: what fails is shown with its output, then the summary.
+ctest --preset native | grep -v -E '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +'
 fault_summary=build/native/tests/native/fault_matrix.txt
 if [ ! -f "$fault_summary" ]; then
     echo "the fault matrix wrote no summary ($fault_summary is missing): its test did not run" >&2
     exit 1
 fi
 cat "$fault_summary"
+for program in build/native/tests/native/kelvara_native_tests build/native/tests/contract/kelvara_contract_tests; do
+    listed=$("$program" --gtest_list_tests)
+    echo "$(basename "$program"): $(grep -c '^  ' <<<"$listed") GoogleTest cases in $(grep -c '^[^ ].*\.$' <<<"$listed") suites"
+done
 
 stage tidy "the naming rule and bug-prone checks over the product sources"
 scripts/tidy.sh
@@ -112,37 +163,13 @@ grep -E 'Test #[0-9]+:|stat::number_of_executed_units' build/fuzz/ctest.log
 # This run's fault-matrix and fuzz figures into docs/RELIABILITY.md and the README's summary.
 scripts/reliability_figures.sh
 
-stage win64 "Kelvara.exe built; its suite and the packages run beside the 32-bit stage"
-cmake --preset win64 >/dev/null
-cmake --build --preset win64
-# The Wine stages spend most of their time waiting on the programs' own timers, so the 64-bit
-# suite and then the packages run in the background, each on its own display, prefix and server,
-# while the 32-bit stage builds and runs in the foreground. Their output follows that stage's.
-beside=build/beside
-rm -rf "$beside"
-mkdir -p "$beside"
-setsid bash -c '
-    timed() {
-        local name=$1 started
-        shift
-        started=$(date +%s)
-        "$@" >"$0/$name.log" 2>&1
-        echo $? >"$0/$name.status"
-        echo $(($(date +%s) - started)) >"$0/$name.seconds"
-    }
-    timed win64 ctest --preset win64
-    timed packages bash -c "scripts/package.sh && tests/package/test.sh"
-' "$beside" &
-beside_job=$!
-trap 'kill -- -$beside_job 2>/dev/null || true; exit 130' INT TERM
-
-win32_failed=0
-win32_end_to_end || win32_failed=1
-wait "$beside_job" || true
+stage "waiting for the Wine suites"
+for job in "${beside_jobs[@]}"; do
+    wait "$job" || true
+done
 failed=()
-[ "$win32_failed" = 0 ] || failed+=("win32 end to end")
-for part in win64 packages; do
-    echo "== $part (run beside the 32-bit stage)"
+for part in "32-bit Wine set-up" "win64 end to end" "win32 end to end" packages; do
+    echo "== $part (run beside)"
     cat "$beside/$part.log" 2>/dev/null || echo "(no output)"
     stage_names+=("($part, beside)")
     stage_times+=("$(cat "$beside/$part.seconds" 2>/dev/null || echo 0)")
