@@ -87,11 +87,11 @@ fi
 
 scripts/deps.sh clang libclang-rt-14-dev clang-tidy wixl msitools zip unzip
 
-# The order keeps both cores busy: the Wine suites mostly wait on the programs' own timers, so
-# they run in the background, each on its own desktops, while the foreground compiles and runs
-# the native stages. First the 32-bit Wine is fetched (mostly waiting on the network) while the
-# two Windows builds compile; then the 64-bit suite (and after it the packages) and the 32-bit
-# suite start beside the native, tidy and fuzz stages. Their output follows at the end.
+# The order keeps both cores busy without starving the emulated 32-bit Wine: the Wine suites
+# mostly wait on the programs' own timers, so the 64-bit suite runs in the background while the
+# native, tidy and fuzz stages compile and run, and the package tests run beside the 32-bit
+# suite, which comes last, once nothing compiles any more. The 32-bit Wine is fetched (mostly
+# waiting on the network) from the start. What ran in the background is shown at the end.
 beside=build/beside
 rm -rf "$beside"
 mkdir -p "$beside"
@@ -110,24 +110,20 @@ beside() {
     ' beside "$name" "$beside" "$@" &
     beside_jobs+=($!)
 }
-trap 'for job in "${beside_jobs[@]}"; do kill -- -"$job" 2>/dev/null || true; done; exit 130' INT TERM
-
-beside "32-bit Wine set-up" scripts/wine32.sh
-stage "windows builds" "Kelvara.exe, KelvaraConfig.exe, KelvaraSettings.exe and the test programs, x86_64 and i686"
-cmake --preset win64 >/dev/null
-cmake --build --preset win64
-cmake --preset win32 >/dev/null
-cmake --build --preset win32
-# What runs under the 32-bit Wine waits for its set-up, which is done by now as a rule.
+# What runs under the 32-bit Wine waits for its set-up.
 wine32_ready() {
     while [ ! -f "$beside/32-bit Wine set-up.status" ]; do sleep 1; done
     [ "$(cat "$beside/32-bit Wine set-up.status")" = 0 ] || { echo "the 32-bit Wine set-up failed"; return 1; }
 }
 export -f wine32_ready
 export beside
+trap 'for job in "${beside_jobs[@]}"; do kill -- -"$job" 2>/dev/null || true; done; exit 130' INT TERM
+
+beside "32-bit Wine set-up" scripts/wine32.sh
+stage "win64 build" "the three programs and the test programs for x86_64; their suite then runs beside"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64
 beside "win64 end to end" ctest --preset win64
-beside "win32 end to end" bash -c 'wine32_ready && ctest --preset win32'
-beside "packages" bash -c 'scripts/package.sh && wine32_ready && tests/package/test.sh'
 
 stage native "logic on the simulated desktop"
 cmake --preset native >/dev/null
@@ -163,12 +159,24 @@ grep -E 'Test #[0-9]+:|stat::number_of_executed_units' build/fuzz/ctest.log
 # This run's fault-matrix and fuzz figures into docs/RELIABILITY.md and the README's summary.
 scripts/reliability_figures.sh
 
+stage "win32 build, packages" "the i686 build, then the release packages, whose tests run beside"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32
+scripts/package.sh
+beside "package tests" bash -c 'wine32_ready && tests/package/test.sh'
+
+stage "win32 end to end" "the 32-bit build in a 32-bit prefix, under an emulated 32-bit Wine"
+wine32_ready
+win32_failed=0
+ctest --preset win32 || win32_failed=1
+
 stage "waiting for the Wine suites"
 for job in "${beside_jobs[@]}"; do
     wait "$job" || true
 done
 failed=()
-for part in "32-bit Wine set-up" "win64 end to end" "win32 end to end" packages; do
+[ "$win32_failed" = 0 ] || failed+=("win32 end to end")
+for part in "32-bit Wine set-up" "win64 end to end" "package tests"; do
     echo "== $part (run beside)"
     cat "$beside/$part.log" 2>/dev/null || echo "(no output)"
     stage_names+=("($part, beside)")
