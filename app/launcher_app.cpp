@@ -9,6 +9,10 @@
 #include "platform/system.h"
 #include "settings/effective_settings.h"
 #include "settings/settings_names.h"
+#include "settings/settings_reader.h"
+#include "settings/settings_store.h"
+
+#include <cstddef>
 
 namespace {
 
@@ -19,6 +23,8 @@ constexpr const char kSessionLock[] = "Local\\Kelvara.Launcher";
 // The launch log's word for each settings::Origin, in the enumeration's order.
 const char* OriginWord(settings::Origin origin) {
     static const char* const kWords[] = {"stored", "default", "unusable", "unreadable", "policy"};
+    static_assert(sizeof kWords / sizeof kWords[0] == std::size_t{settings::kOriginCount},
+                  "one word per origin");
     return kWords[static_cast<int>(origin)];
 }
 
@@ -27,7 +33,6 @@ const char* OriginWord(settings::Origin origin) {
 BOOL CLauncherApp::InitInstance() {
     platform::InitCommonControls();
     CWinApp::InitInstance();
-    SetRegistryKey(settings::kVendor);
     m_log.Open(m_pszAppName);
     LogStart();
 
@@ -40,8 +45,11 @@ BOOL CLauncherApp::InitInstance() {
         return FALSE;
     }
 
-    CString exeName = GetProfileString(settings::kSection, settings::kProgramExecutable,
-                                       settings::kDefaultExecutable);
+    // The launcher's reads make its keys, as the dialog's writes need them.
+    SettingsReader reader(settings::kVendor, m_pszAppName, settings::kSection,
+                          SettingsReader::MissingKeys::kCreate);
+    CString exeName = settings::kDefaultExecutable;
+    reader.ReadString(settings::kProgramExecutable, &exeName);
     if (CWnd::FindWindow(GetMainWndClass(exeName))) {
         // The box holds the lock while it is up: marked as the dialog is, so that a second
         // launcher brings it to the front rather than ending unseen.
@@ -52,7 +60,9 @@ BOOL CLauncherApp::InitInstance() {
         return FALSE;
     }
 
-    CLauncherDlg dlg(m_store, m_log);
+    SettingsStore store;
+    store.SetRoot(settings::kVendor, m_pszAppName);
+    CLauncherDlg dlg(reader, store, m_log);
     m_pMainWnd = &dlg;
     int result = dlg.DoModal();
     m_pMainWnd = nullptr; // never outlives the dialog, even when it could not be created
@@ -63,8 +73,9 @@ BOOL CLauncherApp::InitInstance() {
 void CLauncherApp::LogStart() {
     if (!m_log.IsOn())
         return; // the settings are read for the log alone
-    settings::Effective read = settings::ReadEffectiveWithPolicy(
-        SettingsReader(settings::kVendor, m_pszAppName, settings::kSection));
+    // Read for the record only, so nothing is created: the keys are the dialog's to make.
+    settings::Effective read =
+        SettingsReader(settings::kVendor, m_pszAppName, settings::kSection).ReadEffective();
     CString delay = UnsignedText(read.delay);
     CString maximize = UnsignedText(read.maximize);
     m_log.Write(kLogStart,
@@ -76,27 +87,4 @@ void CLauncherApp::LogStart() {
 
 void CLauncherApp::LogExit(const char* reason) {
     m_log.Write(kLogExit, ExitDetails(reason, platform::MillisSinceProcessStart()));
-}
-
-void CLauncherApp::SetRegistryKey(const char* vendor) {
-    m_pszRegistryKey = vendor;
-    m_store.SetRoot(vendor, m_pszAppName);
-}
-
-CString CLauncherApp::GetProfileString(const char* section, const char* name,
-                                       const char* def) const {
-    return m_store.GetString(section, name, def);
-}
-
-UINT CLauncherApp::GetProfileInt(const char* section, const char* name, int def) const {
-    return m_store.GetInt(section, name, static_cast<unsigned>(def));
-}
-
-BOOL CLauncherApp::WriteProfileString(const char* section, const char* name,
-                                      const char* value) const {
-    return m_store.WriteString(section, name, value);
-}
-
-BOOL CLauncherApp::WriteProfileInt(const char* section, const char* name, int value) const {
-    return m_store.WriteInt(section, name, static_cast<unsigned>(value));
 }

@@ -25,7 +25,7 @@ namespace {
 // account's: from an administrator's prompt of another account they may not be the studio
 // user's, so where they chose the class, source says so.
 CWnd* FindProToolsWindow(const CString& app, CString* wndClass, CString* source) {
-    settings::Effective e = settings::ReadEffectiveWithPolicy(ReaderFor(app));
+    settings::Effective e = ReaderFor(app).ReadEffective();
     LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName, platform::PathExists);
     if (target.found)
         *source = CString(", the class for ") + target.fullPath + ", which Kelvara starts by " +

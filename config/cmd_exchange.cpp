@@ -107,7 +107,7 @@ int RefusedWrite(const CommandLine& line, const settings::ApplyOutcome& outcome)
 } // namespace
 
 int RunExport(const CommandLine& line) {
-    settings::Effective e = settings::ReadEffective(ReaderFor(line.app));
+    settings::Effective e = ReaderFor(line.app).ReadUsersOwn();
     CString text;
     bool converted = line.operand.IsEmpty() ? settings::ExportText(line.app, e, &text)
                                             : settings::ExportFileBytes(line.app, e, &text);

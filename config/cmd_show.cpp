@@ -103,7 +103,7 @@ CString AutostartText(const CString& app) {
 } // namespace
 
 int RunShow(const CommandLine& line) {
-    settings::Effective e = settings::ReadEffectiveWithPolicy(ReaderFor(line.app));
+    settings::Effective e = ReaderFor(line.app).ReadEffective();
     LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName, platform::PathExists);
     PlacementFile placement = ReadPlacementFile(kPlacementFilePath);
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "settings/settings_store.h"
+#include "settings/settings_reader.h"
 #include "platform/sim/desktop.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     platform::sim::Desktop desktop;
     desktop.SetValue("Software\\V\\A\\S", "Value", type, bytes);
-    SettingsStore store;
-    store.SetRoot("V", "A");
+    SettingsReader reader("V", "A", "S");
 
-    CString text = store.GetString("S", "Value", "default");
+    CString text = "default";
+    reader.ReadString("Value", &text);
     std::string expected = "default";
     if (type == 1) {
         expected.clear();
@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::string(text.GetString(), static_cast<std::size_t>(text.GetLength())) != expected)
         std::abort();
 
-    unsigned number = store.GetInt("S", "Value", 12345u);
+    unsigned number = 12345u;
+    reader.ReadInt("Value", &number);
     unsigned expectedNumber = 12345u;
     if (type == 4 && bytes.size() == 4)
         expectedNumber = unsigned{bytes[0]} | unsigned{bytes[1]} << 8 | unsigned{bytes[2]} << 16 |

@@ -26,11 +26,14 @@ void CLauncherDlg::Launch() {
 
     m_strFolder = GetFolderPart(m_strFullPath) + "\\";
     m_strExeName = GetFilePart(m_strFullPath);
-    m_settings.WriteString(m_strSection, settings::kProgramFolder, m_strFolder);
-    m_settings.WriteString(m_strSection, settings::kProgramExecutable, m_strExeName);
+    if (!m_bFolderFromPolicy)
+        m_store.WriteString(m_strSection, settings::kProgramFolder, m_strFolder);
+    if (!m_bExeFromPolicy)
+        m_store.WriteString(m_strSection, settings::kProgramExecutable, m_strExeName);
 
-    int delay = ClampDelay(static_cast<int>(
-        m_settings.GetInt(m_strSection, settings::kProgramDelay, settings::kDefaultDelay)));
+    unsigned storedDelay = settings::kDefaultDelay;
+    m_settings.ReadInt(settings::kProgramDelay, &storedDelay);
+    int delay = ClampDelay(static_cast<int>(storedDelay));
 
     int result = 0;
     bool started = platform::ShellOpen(platform::DesktopWindow(), m_strFullPath, &result);

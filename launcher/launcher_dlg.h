@@ -1,9 +1,9 @@
 // CLauncherDlg: the program's one window. It shows the launching notice or the setup prompt, the
 // edition list with Browse, and the executable's path; its caption counts while Pro Tools starts.
 //
-// The application makes it with the settings store and the launch log it owns; the dialog reads
-// and writes its settings through that store alone, records what it does in that log, and knows
-// nothing else of the application.
+// The application makes it with a settings reader, a settings store and the launch log it owns;
+// the dialog reads its settings afresh through that reader when it starts, writes them through
+// that store, records what it does in that log, and knows nothing else of the application.
 //
 // "Version" in m_nVersion and OnSelchangeVersion means the Pro Tools edition (Pro Tools or
 // Pro Tools LE), as the list's label "Pro Tools version:" says; they keep the names they have
@@ -20,12 +20,14 @@
 #include "platform/started_process.h"
 #include "platform/static_control.h"
 #include "res/resource.h"
+#include "settings/settings_reader.h"
 #include "settings/settings_store.h"
 
 class CLauncherDlg : public CDialog {
 public:
-    // The store and the log must outlive the dialog.
-    CLauncherDlg(const SettingsStore& settings, LaunchLog& log, CWnd* pParent = nullptr);
+    // The reader, the store and the log must outlive the dialog.
+    CLauncherDlg(const SettingsReader& settings, const SettingsStore& store, LaunchLog& log,
+                 CWnd* pParent = nullptr);
     ~CLauncherDlg() override = default;
 
     enum { IDD = IDD_LAUNCHER_DIALOG };
@@ -72,7 +74,8 @@ private:
     void NoteProToolsDialog(CWnd* dialog);
     std::uint32_t MillisSinceShellStart() const;
 
-    const SettingsStore& m_settings;
+    const SettingsReader& m_settings;
+    const SettingsStore& m_store;
     LaunchLog& m_log;
     HICON m_hIcon;
     CStatic m_ctlMessage;
@@ -82,6 +85,9 @@ private:
     BOOL m_bReady = FALSE;
     CString m_strFolder;
     CString m_strExeName;
+    // Read from the administrator's policy: the launch never writes these back to the user's store.
+    bool m_bFolderFromPolicy = false;
+    bool m_bExeFromPolicy = false;
     CString m_strSection;
     CString m_strWndClass;
     CString m_strProToolsExe;

@@ -8,23 +8,33 @@
 #include "platform/winapp.h"
 #include "settings/settings_names.h"
 
+namespace {
+
+// Delay and Maximize are written back as read, so both are always present in the store; a
+// missing or malformed value is replaced by its default. A value that could not be read is left
+// alone: writing the default back would destroy the user's setting. Nor is the policy's value
+// written back: it is not the user's.
+bool WrittenBack(settings::Origin origin) {
+    return origin != settings::Origin::kUnreadable && origin != settings::Origin::kPolicy;
+}
+
+} // namespace
+
 void CLauncherDlg::ResolveExecutable() {
-    // Delay and Maximize are written back as read, so both are always present in the store; a
-    // missing or malformed value is replaced by its default. A value the store failed to deliver
-    // is left alone: writing the default back would destroy the user's setting.
-    const SettingsStore& store = m_settings;
     unsigned delay = settings::kDefaultDelay;
-    if (store.ReadInt(m_strSection, settings::kProgramDelay, &delay) !=
-        SettingsStore::Lookup::kUnreadable)
-        store.WriteInt(m_strSection, settings::kProgramDelay, delay);
+    if (WrittenBack(m_settings.ReadInt(settings::kProgramDelay, &delay)))
+        m_store.WriteInt(m_strSection, settings::kProgramDelay, delay);
     unsigned maximize = settings::kDefaultMaximize;
-    if (store.ReadInt(m_strSection, settings::kMaximize, &maximize) !=
-        SettingsStore::Lookup::kUnreadable)
-        store.WriteInt(m_strSection, settings::kMaximize, maximize);
+    if (WrittenBack(m_settings.ReadInt(settings::kMaximize, &maximize)))
+        m_store.WriteInt(m_strSection, settings::kMaximize, maximize);
     m_bMaximize = static_cast<BOOL>(maximize);
 
-    m_strFolder = store.GetString(m_strSection, settings::kProgramFolder, settings::kDefaultFolder);
-    m_strExeName = store.GetString(m_strSection, settings::kProgramExecutable, m_strProToolsExe);
+    m_strFolder = settings::kDefaultFolder;
+    m_bFolderFromPolicy =
+        m_settings.ReadString(settings::kProgramFolder, &m_strFolder) == settings::Origin::kPolicy;
+    m_strExeName = m_strProToolsExe;
+    m_bExeFromPolicy = m_settings.ReadString(settings::kProgramExecutable, &m_strExeName) ==
+                       settings::Origin::kPolicy;
     LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
     m_log.Write(kLogResolved, ResolvedDetails(!target.found         ? ResolvedAs::kNotFound
                                               : target.fellBackToLe ? ResolvedAs::kOtherEdition

@@ -3,7 +3,7 @@
 // placement file is written in (96-DPI).
 #pragma once
 
-#include "platform/monitors.h"
+#include "platform/monitor_area.h"
 #include "platform/types.h"
 
 constexpr int kMaxPictureMonitors = 16;

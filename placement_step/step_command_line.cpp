@@ -5,41 +5,12 @@
 #include "placement_step/placement_step.h"
 
 namespace placement_step {
-namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-const char* SkipBlanks(const char* text) {
-    while (IsBlank(*text))
-        ++text;
-    return text;
-}
-
-// Past the program's path: up to its closing quote, or to the first blank.
-const char* SkipProgram(const char* text) {
-    text = SkipBlanks(text);
-    if (*text == '"') {
-        const char* end = std::strchr(text + 1, '"');
-        return end ? end + 1 : text + std::strlen(text);
-    }
-    while (*text && !IsBlank(*text))
-        ++text;
-    return text;
-}
-
-} // namespace
-
-const char* StepArgument(const char* commandLine) {
-    if (!commandLine)
-        return nullptr;
-    const char* first = SkipBlanks(SkipProgram(commandLine));
-    std::size_t length = std::strlen(kSwitch);
-    if (std::strncmp(first, kSwitch, length) != 0)
-        return nullptr;
-    const char* after = first + length;
-    return *after == '\0' || IsBlank(*after) ? after : nullptr;
+bool IsStepCommand(int count, const char* const* words, const char** argument) {
+    if (count < 1 || std::strcmp(words[0], kSwitch) != 0)
+        return false;
+    *argument = count == 2 ? words[1] : nullptr;
+    return true;
 }
 
 } // namespace placement_step

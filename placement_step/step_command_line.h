@@ -1,12 +1,13 @@
 // Recognising the step on the program's command line: `KelvaraSettings.exe --write-placement
-// <record>`. The command line is the one the system hands the program (GetCommandLine), with
-// the program's path first, quoted or not.
+// <record>`. KelvaraSettings.exe and the Wine tests' step host both decide here, on the words
+// the C runtime split the command line into (platform::CommandWords), so the two cannot differ.
 #pragma once
 
 namespace placement_step {
 
-// The text after the switch (for RunStep) when the first argument is the switch; null when it
-// is not, so the program runs as usual.
-const char* StepArgument(const char* commandLine);
+// True when the first word is the switch: the program then runs the step and nothing else.
+// *argument is the record's word when exactly one follows the switch, else null (RunStep refuses
+// it); untouched when false.
+bool IsStepCommand(int count, const char* const* words, const char** argument);
 
 } // namespace placement_step

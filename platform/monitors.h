@@ -1,14 +1,7 @@
 // The display's monitors and their work areas.
 #pragma once
 
-#include "platform/types.h"
-
-// One monitor, in screen coordinates.
-struct MonitorArea {
-    CRect monitor;
-    CRect work; // the monitor less the taskbar and other desktop toolbars
-    bool primary = false;
-};
+#include "platform/monitor_area.h"
 
 namespace platform {
 

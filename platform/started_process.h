@@ -16,7 +16,6 @@ public:
     // Takes the newest running process whose executable is fullPath (any letter case); false
     // when there is none.
     bool Find(const char* fullPath);
-    bool IsFound() const { return m_handle != nullptr; }
     // True once the process has ended, with its exit code; never waits.
     bool HasEnded(std::uint32_t* exitCode) const;
     void Close();

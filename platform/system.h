@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/local_time.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -13,15 +14,6 @@ int IconHeight();
 HWND DesktopWindow();
 
 // The local wall-clock time, to the millisecond.
-struct LocalTime {
-    int year;
-    int month; // 1 to 12
-    int day;
-    int hour;
-    int minute;
-    int second;
-    int millisecond;
-};
 LocalTime LocalTimeNow();
 std::uint32_t CurrentProcessId();
 // Milliseconds since this process was created.

@@ -25,7 +25,6 @@ public:
     CWnd* WrapperFor(HWND handle);
 
     const char* m_pszAppName = nullptr;
-    const char* m_pszRegistryKey = nullptr;
     CWnd* m_pMainWnd = nullptr;
 
 protected:

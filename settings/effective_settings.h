@@ -1,8 +1,8 @@
-// The four settings as Kelvara reads them at start, each with where its value came from.
+// The four settings as Kelvara uses them, each with where its value came from: what
+// SettingsReader (settings/settings_reader.h) hands back.
 #pragma once
 
 #include "platform/cstring.h"
-#include "settings/settings_reader.h"
 
 namespace settings {
 
@@ -13,6 +13,8 @@ enum class Origin {
     kUnreadable, // the registry refused the read: the default is used
     kPolicy,     // set by the administrator's policy, which stands above the user's value
 };
+// Tables with a word per origin are checked against this; keep it after the last origin.
+constexpr int kOriginCount = static_cast<int>(Origin::kPolicy) + 1;
 
 struct Effective {
     CString folder;
@@ -24,10 +26,5 @@ struct Effective {
     unsigned maximize = 0; // non-zero: on
     Origin maximizeOrigin = Origin::kDefault;
 };
-
-// The user's own values (or defaults), as an export writes them.
-Effective ReadEffective(const SettingsReader& reader);
-// What Kelvara uses: for each value the policy's when it sets one (kPolicy), else as above.
-Effective ReadEffectiveWithPolicy(const SettingsReader& reader);
 
 } // namespace settings

@@ -24,14 +24,14 @@ bool ReadPolicyString(const char* vendor, const char* application, const char* s
                       const char* name, CString* value) {
     platform::registry::Key key;
     return OpenPolicy(vendor, application, section, &key) &&
-           ReadStringValue(key, name, value) == SettingsStore::Lookup::kStored;
+           ReadStringValue(key, name, value) == Lookup::kStored;
 }
 
 bool ReadPolicyInt(const char* vendor, const char* application, const char* section,
                    const char* name, unsigned* value) {
     platform::registry::Key key;
     return OpenPolicy(vendor, application, section, &key) &&
-           ReadIntValue(key, name, value) == SettingsStore::Lookup::kStored;
+           ReadIntValue(key, name, value) == Lookup::kStored;
 }
 
 } // namespace settings

@@ -1,50 +1,91 @@
 #include "settings/settings_reader.h"
 
 #include "settings/policy.h"
-#include "settings/value_decode.h"
+#include "settings/settings_names.h"
+#include "settings/user_section.h"
 
-SettingsReader::SettingsReader(const char* vendor, const char* application, const char* section)
-    : m_strVendor(vendor), m_strApplication(application), m_strSection(section) {}
+namespace {
 
-SettingsReader::Opened SettingsReader::OpenSection(platform::registry::Key* key) const {
-    platform::registry::Key software;
-    platform::registry::Key vendor;
-    platform::registry::Key application;
-    if (!software.OpenSoftware())
-        return Opened::kFailed;
-    // A key that cannot be opened for reading is taken as missing: Kelvara would create it, and
-    // until then every value has its default.
-    if (!vendor.OpenForReading(software, m_strVendor) ||
-        !application.OpenForReading(vendor, m_strApplication) ||
-        !key->OpenForReading(application, m_strSection))
-        return Opened::kMissing;
-    return Opened::kOpen;
-}
+using settings::Lookup;
+using settings::Origin;
 
-SettingsStore::Lookup SettingsReader::OpenForRead(platform::registry::Key* key) const {
-    switch (OpenSection(key)) {
-    case Opened::kMissing:
-        return SettingsStore::Lookup::kAbsent;
-    case Opened::kFailed:
-        return SettingsStore::Lookup::kUnreadable;
-    case Opened::kOpen:
+Origin OriginOf(Lookup lookup) {
+    switch (lookup) {
+    case Lookup::kStored:
+        return Origin::kStored;
+    case Lookup::kAbsent:
+        return Origin::kDefault;
+    case Lookup::kWrongType:
+        return Origin::kUnusable;
+    case Lookup::kUnreadable:
         break;
     }
-    return SettingsStore::Lookup::kStored;
+    return Origin::kUnreadable;
 }
 
-SettingsStore::Lookup SettingsReader::ReadString(const char* name, CString* value) const {
-    platform::registry::Key key;
-    SettingsStore::Lookup opened = OpenForRead(&key);
-    return opened == SettingsStore::Lookup::kStored ? settings::ReadStringValue(key, name, value)
-                                                    : opened;
+} // namespace
+
+SettingsReader::SettingsReader(const char* vendor, const char* application, const char* section,
+                               MissingKeys missingKeys)
+    : m_strVendor(vendor), m_strApplication(application), m_strSection(section),
+      m_missingKeys(missingKeys) {}
+
+Lookup SettingsReader::OpenSection(platform::registry::Key* key) const {
+    if (m_missingKeys == MissingKeys::kLeave)
+        return settings::OpenUserSection(m_strVendor, m_strApplication, m_strSection, key);
+    return settings::CreateUserSection(m_strVendor, m_strApplication, m_strSection, key)
+               ? Lookup::kStored
+               : Lookup::kUnreadable;
 }
 
-SettingsStore::Lookup SettingsReader::ReadInt(const char* name, unsigned* value) const {
+Origin SettingsReader::ReadUsersString(const char* name, CString* value) const {
     platform::registry::Key key;
-    SettingsStore::Lookup opened = OpenForRead(&key);
-    return opened == SettingsStore::Lookup::kStored ? settings::ReadIntValue(key, name, value)
-                                                    : opened;
+    Lookup opened = OpenSection(&key);
+    return OriginOf(opened == Lookup::kStored ? settings::ReadStringValue(key, name, value)
+                                              : opened);
+}
+
+Origin SettingsReader::ReadUsersInt(const char* name, unsigned* value) const {
+    platform::registry::Key key;
+    Lookup opened = OpenSection(&key);
+    return OriginOf(opened == Lookup::kStored ? settings::ReadIntValue(key, name, value) : opened);
+}
+
+Origin SettingsReader::ReadString(const char* name, CString* value) const {
+    if (ReadPolicyString(name, value))
+        return Origin::kPolicy;
+    return ReadUsersString(name, value);
+}
+
+Origin SettingsReader::ReadInt(const char* name, unsigned* value) const {
+    if (ReadPolicyInt(name, value))
+        return Origin::kPolicy;
+    return ReadUsersInt(name, value);
+}
+
+settings::Effective SettingsReader::ReadFour(bool policyFirst) const {
+    settings::Effective e;
+    e.folder = settings::kDefaultFolder;
+    e.folderOrigin = policyFirst ? ReadString(settings::kProgramFolder, &e.folder)
+                                 : ReadUsersString(settings::kProgramFolder, &e.folder);
+    e.exeName = settings::kDefaultExecutable;
+    e.exeOrigin = policyFirst ? ReadString(settings::kProgramExecutable, &e.exeName)
+                              : ReadUsersString(settings::kProgramExecutable, &e.exeName);
+    e.delay = settings::kDefaultDelay;
+    e.delayOrigin = policyFirst ? ReadInt(settings::kProgramDelay, &e.delay)
+                                : ReadUsersInt(settings::kProgramDelay, &e.delay);
+    e.maximize = settings::kDefaultMaximize;
+    e.maximizeOrigin = policyFirst ? ReadInt(settings::kMaximize, &e.maximize)
+                                   : ReadUsersInt(settings::kMaximize, &e.maximize);
+    return e;
+}
+
+settings::Effective SettingsReader::ReadEffective() const {
+    return ReadFour(true);
+}
+
+settings::Effective SettingsReader::ReadUsersOwn() const {
+    return ReadFour(false);
 }
 
 bool SettingsReader::ReadPolicyString(const char* name, CString* value) const {

@@ -1,29 +1,56 @@
-// Reading Kelvara's settings without creating any key: for reports and exports, which must leave
-// the registry as they found it (the store opens or creates every key on every access). The
-// user's reads see the user's key alone; the policy is read on its own.
+// The one reader of Kelvara's settings, for every program and every value. A value comes from the
+// administrator's policy when it sets one (settings/policy.h), else from the user's store, else it
+// is the default; each read tells which. Every read opens the keys it needs and closes them
+// again: nothing is cached, so a value is read afresh wherever it is needed. Writes go through
+// SettingsStore.
 #pragma once
 
 #include "platform/cstring.h"
-#include "settings/settings_store.h"
+#include "platform/registry.h"
+#include "settings/effective_settings.h"
+#include "settings/value_decode.h"
 
 class SettingsReader {
 public:
-    SettingsReader(const char* vendor, const char* application, const char* section);
+    // What a read does about the user's keys when they do not exist yet.
+    enum class MissingKeys {
+        // Reports and exports leave the registry as they found it: a missing key reads as no
+        // value, and only an unreachable Software key as unreadable.
+        kLeave,
+        // The launcher makes its keys as it reads, so that its writes find them; a key it cannot
+        // make reads as unreadable.
+        kCreate,
+    };
 
-    // As SettingsStore's reads; a missing key anywhere on the way reads as kAbsent.
-    SettingsStore::Lookup ReadString(const char* name, CString* value) const;
-    SettingsStore::Lookup ReadInt(const char* name, unsigned* value) const;
-    // The administrator's value for this section (settings/policy.h); the user's key is not read.
+    SettingsReader(const char* vendor, const char* application, const char* section,
+                   MissingKeys missingKeys = MissingKeys::kLeave);
+
+    // One value as Kelvara uses it. value holds the default on entry; it is replaced by the
+    // policy's value (kPolicy) or the user's (kStored), and keeps the default otherwise.
+    settings::Origin ReadString(const char* name, CString* value) const;
+    settings::Origin ReadInt(const char* name, unsigned* value) const;
+
+    // The four values, each read as above, in the order folder, executable, delay, maximize.
+    settings::Effective ReadEffective() const;
+    // The four values as the user's key holds them, whatever the policy says: what an export
+    // writes. No origin is kPolicy.
+    settings::Effective ReadUsersOwn() const;
+
+    // The administrator's value alone, when it sets one with the right type; the user's key is
+    // not read.
     bool ReadPolicyString(const char* name, CString* value) const;
     bool ReadPolicyInt(const char* name, unsigned* value) const;
 
 private:
-    enum class Opened { kOpen, kMissing, kFailed };
-    Opened OpenSection(platform::registry::Key* key) const;
-    // Opens the section; kStored when it is open, else what every read of it finds.
-    SettingsStore::Lookup OpenForRead(platform::registry::Key* key) const;
+    settings::Origin ReadUsersString(const char* name, CString* value) const;
+    settings::Origin ReadUsersInt(const char* name, unsigned* value) const;
+    settings::Effective ReadFour(bool policyFirst) const;
+    // Opens the user's section as missingKeys says; kStored when it is open, else what every
+    // read of it finds.
+    settings::Lookup OpenSection(platform::registry::Key* key) const;
 
     CString m_strVendor;
     CString m_strApplication;
     CString m_strSection;
+    MissingKeys m_missingKeys;
 };

@@ -1,7 +1,7 @@
 #include "settings/settings_store.h"
 
-#include "settings/policy.h"
-#include "settings/value_decode.h"
+#include "settings/settings_reader.h"
+#include "settings/user_section.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,82 +13,19 @@ void SettingsStore::SetRoot(const char* vendor, const char* application) {
 }
 
 bool SettingsStore::OpenSection(const char* section, platform::registry::Key* key) const {
-    if (!m_bRootSet)
-        return false;
-    platform::registry::Key software;
-    platform::registry::Key vendor;
-    platform::registry::Key application;
-    return software.OpenSoftware() && vendor.Create(software, m_strVendor) &&
-           application.Create(vendor, m_strApplication) && key->Create(application, section);
-}
-
-namespace {
-
-CString ServedKey(const char* section, const char* name) {
-    return CString("\n") + section + "\\" + name + "\n";
-}
-
-} // namespace
-
-void SettingsStore::NoteServedFromPolicy(const char* section, const char* name) const {
-    if (!ServedFromPolicy(section, name))
-        m_strServedFromPolicy += ServedKey(section, name);
-}
-
-bool SettingsStore::ServedFromPolicy(const char* section, const char* name) const {
-    return std::strstr(m_strServedFromPolicy.GetString(), ServedKey(section, name)) != nullptr;
+    return m_bRootSet && settings::CreateUserSection(m_strVendor, m_strApplication, section, key);
 }
 
 bool SettingsStore::InPolicyString(const char* section, const char* name) const {
     CString ignored;
-    return ServedFromPolicy(section, name) ||
-           (m_bRootSet &&
-            settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, &ignored));
+    return m_bRootSet &&
+           SettingsReader(m_strVendor, m_strApplication, section).ReadPolicyString(name, &ignored);
 }
 
 bool SettingsStore::InPolicyInt(const char* section, const char* name) const {
     unsigned ignored = 0;
-    return ServedFromPolicy(section, name) ||
-           (m_bRootSet &&
-            settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, &ignored));
-}
-
-SettingsStore::Lookup SettingsStore::ReadString(const char* section, const char* name,
-                                                CString* value) const {
-    if (m_bRootSet &&
-        settings::ReadPolicyString(m_strVendor, m_strApplication, section, name, value)) {
-        NoteServedFromPolicy(section, name);
-        return Lookup::kStored;
-    }
-    platform::registry::Key key;
-    if (!OpenSection(section, &key))
-        return Lookup::kUnreadable;
-    return settings::ReadStringValue(key, name, value);
-}
-
-SettingsStore::Lookup SettingsStore::ReadInt(const char* section, const char* name,
-                                             unsigned* value) const {
-    if (m_bRootSet &&
-        settings::ReadPolicyInt(m_strVendor, m_strApplication, section, name, value)) {
-        NoteServedFromPolicy(section, name);
-        return Lookup::kStored;
-    }
-    platform::registry::Key key;
-    if (!OpenSection(section, &key))
-        return Lookup::kUnreadable;
-    return settings::ReadIntValue(key, name, value);
-}
-
-CString SettingsStore::GetString(const char* section, const char* name, const char* def) const {
-    CString value(def);
-    ReadString(section, name, &value);
-    return value;
-}
-
-unsigned SettingsStore::GetInt(const char* section, const char* name, unsigned def) const {
-    unsigned value = def;
-    ReadInt(section, name, &value);
-    return value;
+    return m_bRootSet &&
+           SettingsReader(m_strVendor, m_strApplication, section).ReadPolicyInt(name, &ignored);
 }
 
 bool SettingsStore::WriteString(const char* section, const char* name, const char* value) const {

@@ -5,10 +5,7 @@
 
 namespace settings {
 
-using Lookup = SettingsStore::Lookup;
-
-SettingsStore::Lookup ReadStringValue(const platform::registry::Key& key, const char* name,
-                                      CString* value) {
+Lookup ReadStringValue(const platform::registry::Key& key, const char* name, CString* value) {
     std::uint32_t type = 0;
     std::uint32_t size = 0;
     platform::registry::Result sized = key.QueryValue(name, &type, nullptr, &size);
@@ -37,8 +34,7 @@ SettingsStore::Lookup ReadStringValue(const platform::registry::Key& key, const 
     return found;
 }
 
-SettingsStore::Lookup ReadIntValue(const platform::registry::Key& key, const char* name,
-                                   unsigned* value) {
+Lookup ReadIntValue(const platform::registry::Key& key, const char* name, unsigned* value) {
     unsigned char bytes[4] = {};
     std::uint32_t type = 0;
     std::uint32_t size = sizeof bytes;

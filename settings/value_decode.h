@@ -1,16 +1,22 @@
-// Reading one value of an open key as the settings store types it.
+// Reading one value of an open key as the settings type it.
 #pragma once
 
+#include "platform/cstring.h"
 #include "platform/registry.h"
-#include "settings/settings_store.h"
 
 namespace settings {
 
+// What a read found.
+enum class Lookup {
+    kStored,     // a value of the expected type
+    kAbsent,     // no such value
+    kWrongType,  // a value of another type or size: treated as missing
+    kUnreadable, // the key could not be opened, or the read failed
+};
+
 // A REG_SZ up to its first zero byte; value is untouched unless kStored.
-SettingsStore::Lookup ReadStringValue(const platform::registry::Key& key, const char* name,
-                                      CString* value);
+Lookup ReadStringValue(const platform::registry::Key& key, const char* name, CString* value);
 // A 4-byte REG_DWORD; value is untouched unless kStored.
-SettingsStore::Lookup ReadIntValue(const platform::registry::Key& key, const char* name,
-                                   unsigned* value);
+Lookup ReadIntValue(const platform::registry::Key& key, const char* name, unsigned* value);
 
 } // namespace settings

@@ -4,6 +4,7 @@
 
 #include "config/command_line.h"
 #include "placement_step/placement_step.h"
+#include "placement_step/step_command_line.h"
 #include "platform/backend.h"
 #include "platform/command_words.h"
 #include "platform/shell.h"
@@ -40,8 +41,9 @@ BOOL CSettingsApp::InitInstance() {
     const char* const* words = platform::CommandWords(&count);
     // The elevated step runs before any window or setting: the administrator's account is not
     // necessarily the studio user's, so it must not read or create any of that user's settings.
-    if (count >= 1 && std::strcmp(words[0], placement_step::kSwitch) == 0) {
-        m_status = placement_step::RunStep(count == 2 ? words[1] : nullptr);
+    const char* stepArgument = nullptr;
+    if (placement_step::IsStepCommand(count, words, &stepArgument)) {
+        m_status = placement_step::RunStep(stepArgument);
         return FALSE;
     }
     CString app = "Kelvara";

@@ -75,8 +75,7 @@ BOOL CSettingsDlg::OnInitDialog() {
 // Reads without creating a key: opening the window and leaving it with Cancel writes nothing.
 // The values shown are those Kelvara uses: the administrator's where the policy sets them.
 void CSettingsDlg::LoadSettings() {
-    m_saved = settings::ReadEffectiveWithPolicy(
-        SettingsReader(settings::kVendor, m_strApp, settings::kSection));
+    m_saved = SettingsReader(settings::kVendor, m_strApp, settings::kSection).ReadEffective();
     m_strFolder = m_saved.folder;
     m_strExeName = m_saved.exeName;
     m_bLocationChanged = false;

@@ -1,5 +1,6 @@
-// The launch log's file on the simulated desktop: the log lives in the simulated file system, and
-// each of its operations can be made to fail (platform::sim::Op::kLogLocate to kLogWrite).
+// The launch log's file on the simulated desktop: the log lives in the simulated file system,
+// each of its operations can be made to fail (platform::sim::Op::kLogLocate to kLogWrite), and a
+// write takes the clock's logWriteCost.
 #include "platform/log_file.h"
 #include "platform/sim/desktop.h"
 
@@ -74,6 +75,8 @@ bool LogFile::Append(const char* bytes, std::size_t size) {
         return false;
     }
     file->bytes.insert(file->bytes.end(), bytes, bytes + size);
+    platform::sim::Clock& clock = platform::sim::TheClock();
+    clock.AdvanceTo(clock.Now() + clock.logWriteCost);
     return true;
 }
 

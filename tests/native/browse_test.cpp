@@ -18,7 +18,8 @@ constexpr const char kPromptMessage[] =
 // while the prompt is up.
 class PromptDlg : public CLauncherDlg {
 public:
-    PromptDlg(const SettingsStore& settings, LaunchLog& log) : CLauncherDlg(settings, log) {}
+    PromptDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log)
+        : CLauncherDlg(reader, store, log) {}
     void OnPaint() override {
         if (onPaint)
             onPaint();
@@ -43,7 +44,7 @@ protected:
         EXPECT_TRUE(Dialog().captions.empty());
     }
 
-    PromptDlg m_dlg{m_settings, m_log};
+    PromptDlg m_dlg{m_reader, m_settings, m_log};
 };
 
 TEST_F(Browse, FileDialogAsksForAnExecutableOwnedByTheLauncher) {

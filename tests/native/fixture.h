@@ -8,6 +8,8 @@
 #include "app/launcher_app.h"
 #include "settings/settings_names.h"
 #include "launcher/launcher_dlg.h"
+#include "settings/settings_reader.h"
+#include "settings/settings_store.h"
 #include "platform/sim/desktop.h"
 #include "tests/native/known_paths.h"
 #include "res/resource.h"
@@ -25,12 +27,13 @@ protected:
         app.Run();
     }
 
-    // Runs one launcher dialog by itself, inside an application named and rooted as at start-up;
-    // the dialog, made with m_settings, stays for the test to look at what it chose.
+    // Runs one launcher dialog by itself, inside an application named as at start-up; the
+    // dialog, made with m_reader and m_settings, stays for the test to look at what it chose.
     void RunDialog(CLauncherDlg& dlg) {
         CLauncherApp app;
         app.InitApplication();
-        app.SetRegistryKey(settings::kVendor);
+        m_reader = SettingsReader(settings::kVendor, app.m_pszAppName, settings::kSection,
+                                  SettingsReader::MissingKeys::kCreate);
         m_settings.SetRoot(settings::kVendor, app.m_pszAppName);
         app.m_pMainWnd = &dlg;
         dlg.DoModal();
@@ -67,7 +70,9 @@ protected:
     }
 
     platform::sim::Desktop m_desktop;
-    // The store a dialog under test is made with; rooted as the application's when it runs.
+    // The reader and the store a dialog under test is made with; rooted as the application's when
+    // it runs.
+    SettingsReader m_reader{"", "", ""};
     SettingsStore m_settings;
     // The log a dialog under test is handed; never opened, so it writes nothing.
     LaunchLog m_log;

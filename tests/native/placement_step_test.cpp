@@ -181,30 +181,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The step on the program's command line ---------------------------------------------
 
-TEST(StepCommandLine, FindsTheSwitchOnlyAsTheFirstArgument) {
+TEST(StepCommandLine, FindsTheSwitchOnlyAsTheFirstWord) {
     struct {
-        const char* commandLine;
-        const char* argument; // null: not the step
+        std::vector<const char*> words; // after the program's path
+        bool isStep;
+        const char* argument; // null: none the step could take
     } const rows[] = {
-        {"\"C:\\Program Files\\Kelvara\\KelvaraSettings.exe\" --write-placement 2C00", " 2C00"},
-        {"KelvaraSettings.exe --write-placement  2C00 ", "  2C00 "},
-        {"\"C:\\a b\\KelvaraSettings.exe\"--write-placement 2C00", " 2C00"},
-        {"KelvaraSettings.exe --write-placement", ""},
-        {"KelvaraSettings.exe", nullptr},
-        {"\"C:\\a b\\KelvaraSettings.exe\"", nullptr},
-        {"KelvaraSettings.exe --app Studio --write-placement 2C00", nullptr},
-        {"KelvaraSettings.exe --write-placements 2C00", nullptr},
-        {"KelvaraSettings.exe --WRITE-PLACEMENT 2C00", nullptr},
-        {"\"C:\\--write-placement\\KelvaraSettings.exe\" 2C00", nullptr},
-        {"\"unterminated --write-placement 2C00", nullptr},
-        {"", nullptr},
+        {{"--write-placement", "2C00"}, true, "2C00"},
+        {{"--write-placement"}, true, nullptr},
+        {{"--write-placement", "2C00", "2C00"}, true, nullptr},
+        {{"--write-placement", ""}, true, ""},
+        {{}, false, nullptr},
+        {{"--app", "Studio", "--write-placement", "2C00"}, false, nullptr},
+        {{"2C00", "--write-placement"}, false, nullptr},
+        {{"--write-placements", "2C00"}, false, nullptr},
+        {{"--WRITE-PLACEMENT", "2C00"}, false, nullptr},
+        {{"-write-placement", "2C00"}, false, nullptr},
     };
     for (const auto& row : rows) {
+        std::string shown;
+        for (const char* word : row.words)
+            shown += std::string("[") + word + "]";
+        const char* argument = "untouched";
+        bool isStep = placement_step::IsStepCommand(static_cast<int>(row.words.size()),
+                                                    row.words.data(), &argument);
+        EXPECT_EQ(isStep, row.isStep) << shown;
         // Null and null are equal here; null and "" are not.
-        EXPECT_STREQ(placement_step::StepArgument(row.commandLine), row.argument)
-            << row.commandLine;
+        EXPECT_STREQ(argument, row.isStep ? row.argument : "untouched") << shown;
     }
-    EXPECT_EQ(placement_step::StepArgument(nullptr), nullptr);
 }
 
 // --- The elevated step -------------------------------------------------------------------

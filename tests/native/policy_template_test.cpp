@@ -19,6 +19,7 @@
 #include "settings/autostart.h"
 #include "settings/effective_settings.h"
 #include "settings/settings_names.h"
+#include "settings/settings_reader.h"
 #include "tests/native/xml_tags.h"
 
 namespace {
@@ -89,8 +90,8 @@ std::set<Declared> DeclaredValues(const std::vector<XmlTag>& tags) {
 
 // Which of the four settings Kelvara takes from the administrator's policy.
 std::vector<bool> SettingsByPolicy() {
-    settings::Effective e = settings::ReadEffectiveWithPolicy(
-        SettingsReader(settings::kVendor, kApplication, settings::kSection));
+    settings::Effective e =
+        SettingsReader(settings::kVendor, kApplication, settings::kSection).ReadEffective();
     return {e.folderOrigin == settings::Origin::kPolicy, e.exeOrigin == settings::Origin::kPolicy,
             e.delayOrigin == settings::Origin::kPolicy,
             e.maximizeOrigin == settings::Origin::kPolicy};

@@ -80,17 +80,28 @@ const char* PolicyName(Policy policy) {
     return "?";
 }
 
-// The value as the store hands it to the launcher.
-std::string StoreRead(const SettingsStore& store, const ValueForms& v) {
-    if (v.isString)
-        return store.GetString(settings::kSection, v.name, v.byDefault.c_str()).GetString();
-    return std::to_string(store.GetInt(settings::kSection, v.name, std::stoul(v.byDefault)));
+// The launcher's reader of a launcher called application.
+SettingsReader LauncherReader(const char* application) {
+    return SettingsReader(settings::kVendor, application, settings::kSection,
+                          SettingsReader::MissingKeys::kCreate);
+}
+
+// The value as the reader hands it to the launcher.
+std::string LauncherRead(const SettingsReader& reader, const ValueForms& v) {
+    if (v.isString) {
+        CString value = v.byDefault.c_str();
+        reader.ReadString(v.name, &value);
+        return value.GetString();
+    }
+    unsigned value = std::stoul(v.byDefault);
+    reader.ReadInt(v.name, &value);
+    return std::to_string(value);
 }
 
 // The value and its origin as KelvaraConfig show reads them.
 std::pair<std::string, settings::Origin> ShownValue(const ValueForms& v) {
-    settings::Effective e = settings::ReadEffectiveWithPolicy(
-        SettingsReader(settings::kVendor, "Kelvara", settings::kSection));
+    settings::Effective e =
+        SettingsReader(settings::kVendor, "Kelvara", settings::kSection).ReadEffective();
     std::string name = v.name;
     if (name == "Program Folder")
         return {e.folder.GetString(), e.folderOrigin};
@@ -118,10 +129,10 @@ const PrecedenceCase kPrecedence[] = {
 TEST(PolicyPrecedence, PolicyOfTheRightTypeThenTheUsersValueThenTheDefault) {
     for (const ValueForms& v : kValues) {
         for (const PrecedenceCase& c : kPrecedence) {
-            for (bool throughStore : {true, false}) {
+            for (bool oneValue : {true, false}) {
                 // show reads the four policies in turn, so its first query is not this value's:
-                // a failed query is followed through the launcher's store alone.
-                if (!throughStore && c.policy == Policy::kQueryFails)
+                // a failed query is followed through the launcher's read of one value alone.
+                if (!oneValue && c.policy == Policy::kQueryFails)
                     continue;
                 platform::sim::Desktop desktop;
                 if (c.userStored)
@@ -132,11 +143,9 @@ TEST(PolicyPrecedence, PolicyOfTheRightTypeThenTheUsersValueThenTheDefault) {
                                                             : v.byDefault;
                 SCOPED_TRACE(std::string(v.name) + ", " + PolicyName(c.policy) +
                              (c.userStored ? ", user's value stored" : ", nothing stored") +
-                             (throughStore ? ", launcher's store" : ", show"));
-                if (throughStore) {
-                    SettingsStore store;
-                    store.SetRoot(settings::kVendor, "Kelvara");
-                    EXPECT_EQ(StoreRead(store, v), expected);
+                             (oneValue ? ", launcher's read" : ", show"));
+                if (oneValue) {
+                    EXPECT_EQ(LauncherRead(LauncherReader("Kelvara"), v), expected);
                 } else {
                     auto [value, origin] = ShownValue(v);
                     EXPECT_EQ(value, expected);
@@ -156,12 +165,11 @@ TEST(PolicyPrecedence, EachValueStandsInPolicyOnItsOwn) {
     for (const ValueForms& v : kValues)
         StoreValue(desktop, false, v, false);
     desktop.SetMachineDword(kPolicyKey, "Program Delay", 3);
-    SettingsStore store;
-    store.SetRoot(settings::kVendor, "Kelvara");
-    EXPECT_EQ(StoreRead(store, kValues[0]), "U:\\User\\");
-    EXPECT_EQ(StoreRead(store, kValues[1]), "PROTOOLS.EXE");
-    EXPECT_EQ(StoreRead(store, kValues[2]), "3");
-    EXPECT_EQ(StoreRead(store, kValues[3]), "5");
+    SettingsReader reader = LauncherReader("Kelvara");
+    EXPECT_EQ(LauncherRead(reader, kValues[0]), "U:\\User\\");
+    EXPECT_EQ(LauncherRead(reader, kValues[1]), "PROTOOLS.EXE");
+    EXPECT_EQ(LauncherRead(reader, kValues[2]), "3");
+    EXPECT_EQ(LauncherRead(reader, kValues[3]), "5");
 }
 
 TEST(PolicyPrecedence, APolicyForAnotherLauncherNameDoesNotApply) {
@@ -171,12 +179,8 @@ TEST(PolicyPrecedence, APolicyForAnotherLauncherNameDoesNotApply) {
     desktop.SetMachineDword("Software\\Wow6432Node\\Policies\\Quorvane Software\\Kelvara\\Pro "
                             "Tools Location",
                             "Program Delay", 4); // the 32-bit view is not where policy stands
-    SettingsStore store;
-    store.SetRoot(settings::kVendor, "Kelvara");
-    EXPECT_EQ(StoreRead(store, kValues[2]), "0");
-    SettingsStore studio;
-    studio.SetRoot(settings::kVendor, "Studio");
-    EXPECT_EQ(StoreRead(studio, kValues[2]), "3");
+    EXPECT_EQ(LauncherRead(LauncherReader("Kelvara"), kValues[2]), "0");
+    EXPECT_EQ(LauncherRead(LauncherReader("Studio"), kValues[2]), "3");
 }
 
 TEST(PolicyWrites, AValueUnderPolicyIsNeverWrittenToTheUsersStore) {
@@ -207,36 +211,39 @@ TEST(PolicyWrites, AValueUnderPolicyIsNeverWrittenToTheUsersStore) {
     }
 }
 
-TEST(PolicyWrites, AValueReadFromThePolicyIsNotWrittenBackWhenThePolicyThenFails) {
-    // The launcher writes back what it read; a policy that cannot be read at that moment must
-    // not turn the policy's value into the user's.
-    for (Policy failure : {Policy::kOpenFails, Policy::kQueryFails}) {
-        platform::sim::Desktop desktop;
-        desktop.SetDword(kSection, "Program Delay", 0);
-        desktop.SetMachineDword(kPolicyKey, "Program Delay", 3);
-        SettingsStore store;
-        store.SetRoot(settings::kVendor, "Kelvara");
-        unsigned delay = 0;
-        ASSERT_EQ(store.ReadInt(settings::kSection, "Program Delay", &delay),
-                  SettingsStore::Lookup::kStored);
-        ASSERT_EQ(delay, 3u);
-        if (failure == Policy::kOpenFails)
-            desktop.refuseMachineOpen.insert(platform::sim::Lower(kPolicyKey));
-        else
-            desktop.failOnCall[platform::sim::Op::kRegQuery] =
-                desktop.calls[platform::sim::Op::kRegQuery] + 1;
-        SCOPED_TRACE(PolicyName(failure));
-        EXPECT_TRUE(store.WriteInt(settings::kSection, "Program Delay", delay));
-        EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 0u);
-        // Another store, which never had the policy's value, writes the user's own.
-        SettingsStore other;
-        other.SetRoot(settings::kVendor, "Kelvara");
-        EXPECT_TRUE(other.WriteInt(settings::kSection, "Program Delay", 5));
-        EXPECT_EQ(desktop.Dword(kSection, "Program Delay"), 5u);
-    }
-}
-
 class PolicyRun : public LauncherRun {};
+
+// A launcher dialog that finds the administrator's policy key refused once it has read its
+// settings: from its first timer on.
+class PolicyRefusedLaterDlg : public CLauncherDlg {
+public:
+    PolicyRefusedLaterDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log,
+                          platform::sim::Desktop& desktop)
+        : CLauncherDlg(reader, store, log), m_desktop(desktop) {}
+    void OnTimer(TimerId id) override {
+        m_desktop.refuseMachineOpen.insert(platform::sim::Lower(kPolicyKey));
+        CLauncherDlg::OnTimer(id);
+    }
+
+private:
+    platform::sim::Desktop& m_desktop;
+};
+
+// The launcher writes back what it read; a policy that cannot be read at the time of the write
+// must not turn the policy's value into the user's.
+TEST_F(PolicyRun, APolicyFolderIsNotWrittenBackWhenThePolicyThenFails) {
+    m_desktop.SetString(kSection, "Program Folder", "U:\\User\\");
+    m_desktop.SetMachineString(kPolicyKey, "Program Folder", "P:\\Policy\\");
+    InstallProTools("P:\\Policy\\ProTools.exe", 0);
+    PolicyRefusedLaterDlg dlg(m_reader, m_settings, m_log, m_desktop);
+    RunDialog(dlg);
+
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls[0].file, "P:\\Policy\\ProTools.exe");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "U:\\User\\");
+    // The executable was the user's (the default): written as before.
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
+}
 
 TEST_F(PolicyRun, CountsDownFromThePolicysDelayAndLeavesTheUsersZero) {
     m_desktop.SetDword(kSection, "Program Delay", 0);

@@ -1,33 +1,68 @@
-// The per-user settings store: its key layout, defaults, value types and an unreachable store.
+// The per-user settings as the launcher reads and writes them: the key layout, defaults, value
+// types and an unreachable store, seen through the one reader and the store's writes.
 #include <gtest/gtest.h>
 
-#include "settings/settings_store.h"
 #include "platform/sim/desktop.h"
+#include "settings/settings_reader.h"
+#include "settings/settings_store.h"
 
 namespace {
 
 constexpr const char kKey[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
 constexpr const char kSection[] = "Pro Tools Location";
 
+using settings::Origin;
+
 class Store : public ::testing::Test {
 protected:
     Store() { m_store.SetRoot("Quorvane Software", "Kelvara"); }
 
+    // The value as the launcher reads it, or the default.
+    CString GetString(const char* name, const char* def) const {
+        CString value = def;
+        m_reader.ReadString(name, &value);
+        return value;
+    }
+    unsigned GetInt(const char* name, unsigned def) const {
+        unsigned value = def;
+        m_reader.ReadInt(name, &value);
+        return value;
+    }
+
     platform::sim::Desktop m_desktop;
     SettingsStore m_store;
+    SettingsReader m_reader{"Quorvane Software", "Kelvara", kSection,
+                            SettingsReader::MissingKeys::kCreate};
 };
 
 TEST_F(Store, FirstReadCreatesTheKeyLayoutButNoValue) {
-    EXPECT_STREQ(m_store.GetString(kSection, "Program Folder", "dflt").GetString(), "dflt");
+    CString folder = "dflt";
+    EXPECT_EQ(m_reader.ReadString("Program Folder", &folder), Origin::kDefault);
+    EXPECT_STREQ(folder.GetString(), "dflt");
     EXPECT_TRUE(m_desktop.KeyExists(kKey));
     EXPECT_EQ(m_desktop.registryWrites, 0);
     EXPECT_EQ(m_desktop.Root().subkeys["software"].subkeys.size(), 1u);
 }
 
+// Reports and exports read the same values without making a key; only an unreachable Software
+// key is a failed read for them.
+TEST_F(Store, AReaderThatLeavesMissingKeysCreatesNone) {
+    SettingsReader leaving("Quorvane Software", "Kelvara", kSection);
+    unsigned delay = 3;
+    EXPECT_EQ(leaving.ReadInt("Program Delay", &delay), Origin::kDefault);
+    EXPECT_EQ(delay, 3u);
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software"));
+    m_desktop.SetDword(kKey, "Program Delay", 7);
+    EXPECT_EQ(leaving.ReadInt("Program Delay", &delay), Origin::kStored);
+    EXPECT_EQ(delay, 7u);
+    m_desktop.softwareUnreachable = true;
+    EXPECT_EQ(leaving.ReadInt("Program Delay", &delay), Origin::kUnreadable);
+}
+
 TEST_F(Store, NoAccessBeforeTheRootIsSet) {
     SettingsStore unset;
-    EXPECT_EQ(unset.GetInt(kSection, "Maximize", 7), 7u);
     EXPECT_FALSE(unset.WriteInt(kSection, "Maximize", 1));
+    EXPECT_FALSE(unset.InPolicyInt(kSection, "Maximize"));
     EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software"));
 }
 
@@ -38,8 +73,8 @@ TEST_F(Store, WritesTypedValuesThatReadBack) {
     EXPECT_EQ(m_desktop.Value(kKey, "Program Folder")->data,
               platform::sim::Bytes(std::string("D:\\PT\\\0", 7)));
     EXPECT_EQ(m_desktop.Value(kKey, "Program Delay")->type, 4u); // REG_DWORD
-    EXPECT_EQ(m_store.GetInt(kSection, "Program Delay", 0), 0xFFFFFFFFu);
-    EXPECT_STREQ(m_store.GetString(kSection, "Program Folder", "x").GetString(), "D:\\PT\\");
+    EXPECT_EQ(GetInt("Program Delay", 0), 0xFFFFFFFFu);
+    EXPECT_STREQ(GetString("Program Folder", "x").GetString(), "D:\\PT\\");
 }
 
 TEST_F(Store, WriteReplacesAValueOfAnotherType) {
@@ -62,8 +97,8 @@ class StoredValue : public Store, public ::testing::WithParamInterface<ReadCase>
 TEST_P(StoredValue, ReadsAsStringAndAsInteger) {
     const ReadCase& c = GetParam();
     m_desktop.SetValue(kKey, "V", c.type, platform::sim::Bytes(c.data));
-    EXPECT_EQ(std::string(m_store.GetString(kSection, "V", "dflt").GetString()), c.asString);
-    EXPECT_EQ(m_store.GetInt(kSection, "V", 9), c.asInt);
+    EXPECT_EQ(std::string(GetString("V", "dflt").GetString()), c.asString);
+    EXPECT_EQ(GetInt("V", 9), c.asInt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,39 +118,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Store, MissingValueGivesTheDefault) {
-    EXPECT_STREQ(m_store.GetString(kSection, "Program Executable", "ProTools.exe").GetString(),
-                 "ProTools.exe");
-    EXPECT_EQ(m_store.GetInt(kSection, "Program Delay", 0), 0u);
+    EXPECT_STREQ(GetString("Program Executable", "ProTools.exe").GetString(), "ProTools.exe");
+    EXPECT_EQ(GetInt("Program Delay", 0), 0u);
 }
 
 // Only a value the store failed to deliver counts as unreadable; missing or malformed values are
 // told apart from it, and may be replaced by their default.
 TEST_F(Store, TellsAFailedReadFromAMissingOrMalformedValue) {
-    using Lookup = SettingsStore::Lookup;
     unsigned number = 4;
     CString text("keep");
-    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kAbsent);
+    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kDefault);
     m_desktop.SetString(kKey, "Program Delay", "7");
-    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kWrongType);
-    EXPECT_EQ(m_store.ReadString(kSection, "Program Delay", &text), Lookup::kStored);
+    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kUnusable);
+    EXPECT_EQ(m_reader.ReadString("Program Delay", &text), Origin::kStored);
     EXPECT_STREQ(text.GetString(), "7");
     m_desktop.SetDword(kKey, "Program Delay", 7);
-    EXPECT_EQ(m_store.ReadString(kSection, "Program Delay", &text), Lookup::kWrongType);
+    EXPECT_EQ(m_reader.ReadString("Program Delay", &text), Origin::kUnusable);
     EXPECT_EQ(number, 4u) << "a value that was not stored is left untouched";
     m_desktop.failOnCall[platform::sim::Op::kRegQuery] =
         m_desktop.calls[platform::sim::Op::kRegQuery] + 1;
-    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kUnreadable);
-    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kStored);
+    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kUnreadable);
+    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kStored);
     EXPECT_EQ(number, 7u);
     m_desktop.softwareUnreachable = true;
-    EXPECT_EQ(m_store.ReadInt(kSection, "Program Delay", &number), Lookup::kUnreadable);
-    EXPECT_EQ(m_store.ReadString(kSection, "Program Folder", &text), Lookup::kUnreadable);
+    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kUnreadable);
+    EXPECT_EQ(m_reader.ReadString("Program Folder", &text), Origin::kUnreadable);
 }
 
 TEST_F(Store, OneMebibyteStringIsReadWhole) {
     std::string big(1 << 20, 'x');
     m_desktop.SetString(kKey, "Program Folder", big);
-    EXPECT_EQ(m_store.GetString(kSection, "Program Folder", "").GetLength(), 1 << 20);
+    EXPECT_EQ(GetString("Program Folder", "").GetLength(), 1 << 20);
 }
 
 struct FailureCase {
@@ -129,9 +162,9 @@ class UnusableStore : public Store, public ::testing::WithParamInterface<Failure
 TEST_P(UnusableStore, ReadsGiveDefaultsAndWritesFail) {
     m_desktop.SetDword(kKey, "Program Delay", 7);
     GetParam().inject(m_desktop);
-    EXPECT_EQ(m_store.GetInt(kSection, "Program Delay", 3), 3u);
+    EXPECT_EQ(GetInt("Program Delay", 3), 3u);
     EXPECT_FALSE(m_store.WriteInt(kSection, "Program Delay", 5));
-    EXPECT_STREQ(m_store.GetString(kSection, "Program Folder", "d").GetString(), "d");
+    EXPECT_STREQ(GetString("Program Folder", "d").GetString(), "d");
     EXPECT_FALSE(m_store.WriteString(kSection, "Program Folder", "x"));
     EXPECT_EQ(m_desktop.Dword(kKey, "Program Delay"),
               GetParam().valueKept ? std::optional<std::uint32_t>(7) : std::nullopt);
@@ -164,7 +197,7 @@ TEST_F(Store, RefusedWriteLeavesTheOldValue) {
     m_desktop.SetDword(kKey, "Maximize", 1);
     m_desktop.refuseWrite.insert("maximize");
     EXPECT_FALSE(m_store.WriteInt(kSection, "Maximize", 0));
-    EXPECT_EQ(m_store.GetInt(kSection, "Maximize", 0), 1u);
+    EXPECT_EQ(GetInt("Maximize", 0), 1u);
 }
 
 } // namespace

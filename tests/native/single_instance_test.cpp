@@ -106,8 +106,9 @@ TEST_F(SingleLauncher, SecondStartWhileTheRefusalShowsBringsTheBoxToTheFront) {
 // A launcher dialog that notes its mark as its window is destroyed.
 class DestroyWatchDlg : public CLauncherDlg {
 public:
-    DestroyWatchDlg(const SettingsStore& settings, LaunchLog& log, platform::sim::Desktop& desktop)
-        : CLauncherDlg(settings, log), m_desktop(desktop) {}
+    DestroyWatchDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log,
+                    platform::sim::Desktop& desktop)
+        : CLauncherDlg(reader, store, log), m_desktop(desktop) {}
     void OnDestroy() override {
         markBefore = MarkNow();
         CLauncherDlg::OnDestroy();
@@ -130,7 +131,7 @@ private:
 // exists, since the system leaves a property behind on a destroyed window.
 TEST_F(SingleLauncher, MarksItsDialogWhileItRunsAndUnmarksItBeforeItIsDestroyed) {
     m_desktop.PressKey(100, platform::sim::kVkEscape);
-    DestroyWatchDlg dlg(m_settings, m_log, m_desktop);
+    DestroyWatchDlg dlg(m_reader, m_settings, m_log, m_desktop);
     RunDialog(dlg);
     EXPECT_EQ(dlg.markBefore, CLauncherDlg::kWindowMark);
     EXPECT_EQ(dlg.markAfter, "");

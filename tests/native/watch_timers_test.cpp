@@ -73,6 +73,48 @@ TEST_F(Watch, PollCountsUpUntilTheMainWindowShowsThenClosesThreeSecondsLater) {
     EXPECT_TRUE(Dialog().activeTimers.empty());
 }
 
+// The hand-over's three seconds run from the tick that found the window or ended the countdown.
+// That moment's launch-log line is written once they run, so however long the write takes, it
+// never lengthens them.
+struct SlowLogCase {
+    const char* name;
+    unsigned delay;    // 0: the poll
+    const char* event; // the line written at the hand-over's start
+};
+
+class SlowLogWrite : public Watch, public ::testing::WithParamInterface<SlowLogCase> {};
+
+TEST_P(SlowLogWrite, NeverLengthensTheHandOver) {
+    constexpr platform::sim::Millis kWriteCost = 400;
+    m_desktop.logWriteCost = kWriteCost;
+    m_desktop.SetDword(kSection, "Program Delay", GetParam().delay);
+    InstallProTools(kProTools, 1500);
+    RunProgram();
+
+    Captions captions = CaptionsSeen();
+    ASSERT_FALSE(captions.empty());
+    // The lines written before the launch took their time: the cost is charged.
+    EXPECT_GE(captions.front().first, kLaunchAt + 1000 + kWriteCost);
+    platform::sim::Millis lastTick = captions.back().first;
+    platform::sim::Millis handoverStart = -1;
+    for (const auto& [at, id, interval] : TimerCallsMade()) {
+        if (id == 4 && interval != 0)
+            handoverStart = at;
+    }
+    EXPECT_EQ(handoverStart, lastTick) << "something ran between the tick and the hand-over";
+    EXPECT_TRUE(Dialog().ended);
+    EXPECT_EQ(Dialog().endedAt, lastTick + 3000);
+    platform::sim::SimFile* log = m_desktop.File(m_desktop.localAppData + "\\Kelvara\\launch.log");
+    ASSERT_NE(log, nullptr);
+    std::string text(log->bytes.begin(), log->bytes.end());
+    EXPECT_NE(text.find(std::string("] ") + GetParam().event + ": "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SlowLogWrite,
+                         ::testing::Values(SlowLogCase{"WindowFound", 0, "window"},
+                                           SlowLogCase{"CountdownEnded", 2, "countdown"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Watch, PollKeepsCountingWhileProToolsShowsNoMainWindow) {
     InstallProTools(kProTools, platform::sim::kNever / 2);
     m_desktop.deadline = 30 * 1000;
@@ -148,8 +190,9 @@ TEST_F(Watch, HandOverWithMaximizeShowsTheWaitingCaptionBeforeClosing) {
 // another component sharing the window might.
 class ForeignTickDlg : public CLauncherDlg {
 public:
-    ForeignTickDlg(const SettingsStore& settings, LaunchLog& log, TimerId foreign)
-        : CLauncherDlg(settings, log), m_foreign(foreign) {}
+    ForeignTickDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log,
+                   TimerId foreign)
+        : CLauncherDlg(reader, store, log), m_foreign(foreign) {}
     void OnPaint() override { OnTimer(m_foreign); }
 
 private:
@@ -167,7 +210,7 @@ TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
     m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
     m_desktop.At(1500, platform::sim::Action::kPaint); // polling, count at 2
     m_desktop.At(5000, platform::sim::Action::kPaint); // handing over
-    ForeignTickDlg dlg(m_settings, m_log, GetParam());
+    ForeignTickDlg dlg(m_reader, m_settings, m_log, GetParam());
     RunWith(dlg);
 
     Captions expected = Counting({1, 2, 3});

@@ -1,11 +1,15 @@
 // The elevated step's host for the Wine tests: a program that does what KelvaraSettings.exe
-// does when started with the step's switch, and nothing else (exit code 64 without it).
-#include "platform/win32/win32_api.h"
-
+// does when started with the step's switch, decided by the same words, and nothing else (exit
+// code 64 without it).
 #include "placement_step/placement_step.h"
 #include "placement_step/step_command_line.h"
+#include "platform/command_words.h"
 
 int main() {
-    const char* argument = placement_step::StepArgument(::GetCommandLineA());
-    return argument ? placement_step::RunStep(argument) : 64;
+    int count = 0;
+    const char* const* words = platform::CommandWords(&count);
+    const char* argument = nullptr;
+    return placement_step::IsStepCommand(count, words, &argument)
+               ? placement_step::RunStep(argument)
+               : 64;
 }

@@ -64,6 +64,9 @@ public:
     }
     // Modal loops stop here if their dialog has not ended; the dialog then counts as still open.
     Millis deadline = Millis{10} * 60 * 1000;
+    // How long the launch log's write of one line takes. Nothing else the program does takes
+    // time on this clock; a test sets this to see that no write lengthens what it must not.
+    Millis logWriteCost = 0;
 
     Millis Now() const { return m_now; }
     void AdvanceTo(Millis time) { m_now = time; }
