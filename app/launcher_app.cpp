@@ -2,7 +2,7 @@
 
 #include "launcher/launcher_dlg.h"
 #include "model/editions.h"
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
 #include "model/number_text.h"
 #include "platform/instance.h"
 #include "platform/shell.h"

@@ -2,7 +2,7 @@
 // launcher dialog, and owns the settings store and the launch log, which it hands to the dialog.
 #pragma once
 
-#include "launch_log/launch_log.h"
+#include "launch_log/log_writer.h"
 #include "platform/winapp.h"
 #include "settings/settings_store.h"
 

@@ -2,7 +2,7 @@
 #include "launcher/launcher_dlg.h"
 #include "model/editions.h"
 #include "model/executable_choice.h"
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
 #include "model/paths.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"

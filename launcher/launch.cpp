@@ -2,7 +2,7 @@
 #include "launcher/launcher_dlg.h"
 #include "launcher/timers.h"
 #include "model/delay.h"
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
 #include "model/paths.h"
 #include "model/shell_errors.h"
 #include "platform/shell.h"

@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "launch_log/launch_log.h"
-#include "model/launch_log_text.h"
+#include "launch_log/log_writer.h"
+#include "launch_log/log_text.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
 #include "platform/dialog.h"

@@ -1,6 +1,6 @@
 // Giving the Pro Tools main window the placement stored in C:\ProToolsScrn.grb.
 #include "launcher/launcher_dlg.h"
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
 #include "model/placement_file.h"
 #include "model/placement_record.h"
 #include "platform/dpi_scope.h"

@@ -2,7 +2,7 @@
 #include "launcher/launcher_dlg.h"
 #include "launcher/timers.h"
 #include "model/editions.h"
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
 #include "model/launch_target.h"
 #include "platform/file.h"
 #include "platform/winapp.h"

@@ -3,7 +3,7 @@
 #include "launcher/timers.h"
 #include "model/captions.h"
 #include "model/editions.h"
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
 
 void CLauncherDlg::OnTimer(TimerId id) {
     switch (id) {
