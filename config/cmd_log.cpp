@@ -3,11 +3,11 @@
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
+#include "launch_log/log_reader.h"
 #include "launch_log/log_runs.h"
 #include "model/number_text.h"
 #include "platform/console.h"
 #include "platform/system_error.h"
-#include "launch_log/log_reader.h"
 
 namespace config {
 namespace {

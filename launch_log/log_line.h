@@ -43,8 +43,7 @@ struct LogLine {
 
 // The length of a named text, without its terminating zero: lengths come from the words they
 // measure, never from a count written beside them.
-template <std::size_t N>
-constexpr std::size_t TextLength(const char (&)[N]) {
+template <std::size_t N> constexpr std::size_t TextLength(const char (&)[N]) {
     return N - 1;
 }
 

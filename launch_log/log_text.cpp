@@ -36,7 +36,7 @@ CString Tenths(std::uint32_t millis) {
 } // namespace
 
 CString FormatLogLine(const platform::LocalTime& time, std::uint32_t processId, const char* event,
-                const CString& details) {
+                      const CString& details) {
     char stamp[sizeof kStampLayout];
     std::memcpy(stamp, kStampLayout, sizeof stamp);
     PutField(stamp, 'Y', time.year);

@@ -1,6 +1,7 @@
 // The launch log's lines as the launcher writes them: one per event, "YYYY-MM-DD HH:MM:SS.mmm [PID]
-// EVENT: DETAILS" and CRLF, in the code page's bytes as the settings are. The wording here is read back by KelvaraConfig's
-// "log" command and by technicians: change it only together with that reader.
+// EVENT: DETAILS" and CRLF, in the code page's bytes as the settings are. The wording here is read
+// back by KelvaraConfig's "log" command and by technicians: change it only together with that
+// reader.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,7 @@ constexpr const char kExitNoWindow[] = "the launcher window could not be made";
 
 // The whole line, line end included.
 CString FormatLogLine(const platform::LocalTime& time, std::uint32_t processId, const char* event,
-                const CString& details);
+                      const CString& details);
 
 // One setting of the start line: its value as text and where it came from ("stored",
 // "default", "unusable", "unreadable").

@@ -39,6 +39,7 @@ void LaunchLog::Open(const char* launcherName) {
 void LaunchLog::Write(const char* event, const CString& details) {
     if (!m_file.IsOpen())
         return; // asks the system nothing once the log is off
-    CString line = FormatLogLine(platform::LocalTimeNow(), platform::CurrentProcessId(), event, details);
+    CString line =
+        FormatLogLine(platform::LocalTimeNow(), platform::CurrentProcessId(), event, details);
     m_file.Append(line, static_cast<std::size_t>(line.GetLength()));
 }
