@@ -1,8 +1,8 @@
 #include "app/launcher_app.h"
 
+#include "launch_log/log_text.h"
 #include "launcher/launcher_dlg.h"
 #include "model/editions.h"
-#include "model/launch_log_text.h"
 #include "model/number_text.h"
 #include "platform/instance.h"
 #include "platform/shell.h"

@@ -3,7 +3,7 @@
 // it needs itself, and hands the dialog a reader and a store for its own.
 #pragma once
 
-#include "launch_log/launch_log.h"
+#include "launch_log/log_writer.h"
 #include "platform/winapp.h"
 
 class CLauncherApp : public CWinApp {

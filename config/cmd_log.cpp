@@ -3,11 +3,11 @@
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
-#include "model/launch_log_runs.h"
+#include "launch_log/log_reader.h"
+#include "launch_log/log_runs.h"
 #include "model/number_text.h"
 #include "platform/console.h"
 #include "platform/system_error.h"
-#include "settings/launch_log_reader.h"
 
 namespace config {
 namespace {
@@ -18,24 +18,24 @@ constexpr const char kLogUsage[] =
     "  log in %LOCALAPPDATA%\\Kelvara\n";
 
 // The complaint for a log that cannot be read; false when it was read.
-bool ComplainUnread(const CommandLine& line, const settings::LaunchLogFile& log) {
+bool ComplainUnread(const CommandLine& line, const LaunchLogFile& log) {
     switch (log.state) {
-    case settings::LaunchLogState::kRead:
+    case LaunchLogState::kRead:
         return false;
-    case settings::LaunchLogState::kNoFolder:
+    case LaunchLogState::kNoFolder:
         Complain(line.name, "this account has no local application data folder "
                             "(%LOCALAPPDATA%), so Kelvara keeps no launch log");
         return true;
-    case settings::LaunchLogState::kMissing:
+    case LaunchLogState::kMissing:
         Complain(line.name, log.path + ": no such file: " + line.app +
                                 " has not run for this user since its log began, or could "
                                 "not write it");
         return true;
-    case settings::LaunchLogState::kFolder:
+    case LaunchLogState::kFolder:
         Complain(line.name, log.path + " is a folder, so " + line.app +
                                 " cannot write its log; remove the folder");
         return true;
-    case settings::LaunchLogState::kUnreadable:
+    case LaunchLogState::kUnreadable:
         Complain(line.name, log.path + ": cannot be read: " +
                                 platform::SystemErrorText(static_cast<unsigned>(log.error)));
         return true;
@@ -61,7 +61,7 @@ int RunLog(const CommandLine& line) {
         ShowCommandUsage(kLogUsage);
         return kExitUsage;
     }
-    settings::LaunchLogFile log = settings::ReadLaunchLog(line.app);
+    LaunchLogFile log = ReadLaunchLog(line.app);
     if (ComplainUnread(line, log))
         return kExitFailed;
     LaunchLogRuns runs(log.bytes.GetString(), static_cast<std::size_t>(log.bytes.GetLength()));

@@ -2,11 +2,9 @@
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
-#include "config/placement_text.h"
 #include "model/number_text.h"
-#include "config/placement_file_reader.h"
 #include "model/placement_record.h"
-#include "model/show_command.h"
+#include "setup/placement_file.h"
 
 namespace config {
 namespace {
@@ -41,7 +39,7 @@ CString SizeText(std::size_t size) {
 
 int RunPlacementShow(const CommandLine& line) {
     CString path = PathOf(line);
-    PlacementFile file = ReadPlacementFile(path);
+    PlacementFile file = setup::ReadPlacementFile(path);
     if (ComplainUnreadable(line, path, file))
         return kExitFailed;
     CString text = CString("File:       ") + path + ", " + SizeText(file.size) + "\n";
@@ -53,10 +51,10 @@ int RunPlacementShow(const CommandLine& line) {
     }
     const PlacementRecord& r = file.record;
     text += CString("Show:       ") + ShowCommandName(r.showCmd) + "\n";
-    text += CString("Normal:     ") + RectangleText(r) + ", " + SignedText(r.right - r.left) +
-            " x " + SignedText(r.bottom - r.top) + "\n";
-    text += CString("Minimized:  ") + PointText(r.minX, r.minY) + "\n";
-    text += CString("Maximized:  ") + PointText(r.maxX, r.maxY) + "\n";
+    text += CString("Normal:     ") + setup::RectangleText(r) + ", " +
+            SignedText(r.right - r.left) + " x " + SignedText(r.bottom - r.top) + "\n";
+    text += CString("Minimized:  ") + setup::PointText(r.minX, r.minY) + "\n";
+    text += CString("Maximized:  ") + setup::PointText(r.maxX, r.maxY) + "\n";
     text += CString("Flags:      ") + UnsignedText(r.flags) + "\n";
     text += CString("Length:     ") + UnsignedText(r.length);
     if (r.length != kPlacementRecordSize)
@@ -73,14 +71,15 @@ int RunPlacementShow(const CommandLine& line) {
 
 int RunPlacementCheck(const CommandLine& line) {
     CString path = PathOf(line);
-    PlacementFile file = ReadPlacementFile(path);
+    PlacementFile file = setup::ReadPlacementFile(path);
     if (ComplainUnreadable(line, path, file))
         return kExitFailed;
     if (file.state != PlacementFileState::kApplies) {
-        Complain(line.name, path + ": " + PlacementFileText(file) + ": Kelvara does not apply it");
+        Complain(line.name,
+                 path + ": " + setup::PlacementFileText(file) + ": Kelvara does not apply it");
         return kExitFailed;
     }
-    Say(path + ": Kelvara applies it: " + PlacementFileText(file).Mid(9));
+    Say(path + ": Kelvara applies it: " + setup::AppliedPlacementText(file.record));
     return kExitDone;
 }
 

@@ -4,15 +4,13 @@
 #include "config/exit_status.h"
 #include "config/output.h"
 #include "config/policy_text.h"
-#include "config/settings_access.h"
-#include "model/delay.h"
 #include "model/executable_choice.h"
 #include "model/number_text.h"
-#include "model/paths.h"
 #include "platform/file_info.h"
 #include "platform/system_error.h"
 #include "settings/reg_file.h"
 #include "settings/settings_names.h"
+#include "setup/app_settings.h"
 
 namespace config {
 namespace {
@@ -45,15 +43,16 @@ int BadValue(const CommandLine& line, const CString& why, const char* usage) {
 
 int RunSetDelay(const CommandLine& line) {
     std::uint32_t seconds = 0;
-    if (!ParseUnsigned(line.operand, &seconds) || seconds > static_cast<unsigned>(kMaxDelay))
+    if (!ParseUnsigned(line.operand, &seconds) ||
+        seconds > static_cast<unsigned>(settings::kMaxDelay))
         return BadValue(line,
                         CString("\"") + line.operand +
                             "\" is not a delay: give a whole number of seconds from 0 to " +
-                            SignedText(kMaxDelay),
+                            SignedText(settings::kMaxDelay),
                         kDelayUsage);
     if (RefuseIntUnderPolicy(line.name, line.app, settings::kProgramDelay))
         return kExitFailed;
-    if (!StoreFor(line.app).WriteInt(settings::kSection, settings::kProgramDelay, seconds))
+    if (!setup::StoreFor(line.app).WriteInt(settings::kSection, settings::kProgramDelay, seconds))
         return RefusedWrite(line, settings::kProgramDelay, platform::LastErrorCode());
     Say(seconds == 0 ? CString("Program Delay is 0: Kelvara waits for the Pro Tools window.")
                      : CString("Program Delay is ") + UnsignedText(seconds) +
@@ -69,7 +68,7 @@ int RunSetMaximize(const CommandLine& line) {
                         kMaximizeUsage);
     if (RefuseIntUnderPolicy(line.name, line.app, settings::kMaximize))
         return kExitFailed;
-    if (!StoreFor(line.app).WriteInt(settings::kSection, settings::kMaximize, on ? 1u : 0u))
+    if (!setup::StoreFor(line.app).WriteInt(settings::kSection, settings::kMaximize, on ? 1u : 0u))
         return RefusedWrite(line, settings::kMaximize, platform::LastErrorCode());
     Say(on ? "Maximize is on: once Pro Tools is up, Kelvara gives its window the placement in "
              "C:\\ProToolsScrn.grb."
@@ -105,7 +104,7 @@ int RunSetExe(const CommandLine& line) {
         return kExitFailed;
     CString folder = StoredFolderOf(fullPath);
     CString exeName = GetFilePart(fullPath);
-    SettingsStore store = StoreFor(line.app);
+    SettingsStore store = setup::StoreFor(line.app);
     SettingsStore::RawValue oldFolder;
     if (store.ReadRaw(settings::kSection, settings::kProgramFolder, &oldFolder) !=
         SettingsStore::Lookup::kStored)

@@ -2,19 +2,18 @@
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
-#include "config/placement_text.h"
 #include "config/policy_text.h"
-#include "config/settings_access.h"
-#include "model/delay.h"
 #include "model/editions.h"
-#include "config/placement_file_reader.h"
 #include "model/launch_target.h"
-#include "platform/file.h"
 #include "model/number_text.h"
+#include "platform/file.h"
 #include "platform/wnd.h"
 #include "settings/autostart.h"
 #include "settings/effective_settings.h"
 #include "settings/reg_file.h"
+#include "settings/settings_names.h"
+#include "setup/app_settings.h"
+#include "setup/placement_file.h"
 
 namespace config {
 namespace {
@@ -24,7 +23,7 @@ using settings::Origin;
 CString OriginText(Origin origin, const CString& app) {
     switch (origin) {
     case Origin::kPolicy:
-        return CString("(") + PolicyWhere(app) + ")";
+        return CString("(") + setup::PolicyWhere(app) + ")";
     case Origin::kStored:
         return "(stored)";
     case Origin::kDefault:
@@ -38,7 +37,7 @@ CString OriginText(Origin origin, const CString& app) {
 }
 
 CString DelayText(unsigned stored) {
-    int used = ClampDelay(static_cast<int>(stored));
+    int used = settings::ClampDelay(static_cast<int>(stored));
     CString text = UnsignedText(stored);
     if (static_cast<unsigned>(used) != stored)
         text += CString(", used as ") + SignedText(used);
@@ -103,9 +102,9 @@ CString AutostartText(const CString& app) {
 } // namespace
 
 int RunShow(const CommandLine& line) {
-    settings::Effective e = ReaderFor(line.app).ReadEffective();
+    settings::Effective e = setup::ReaderFor(line.app).ReadEffective();
     LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName, platform::PathExists);
-    PlacementFile placement = ReadPlacementFile(kPlacementFilePath);
+    PlacementFile placement = setup::ReadPlacementFile(kPlacementFilePath);
 
     CString text = CString("Settings of ") + line.app + " for this user (" +
                    settings::SectionKeyPath(line.app) + "):\n";
@@ -119,7 +118,8 @@ int RunShow(const CommandLine& line) {
             OriginText(e.maximizeOrigin, line.app) + "\n";
     text += CString("Program:    ") + ProgramText(target, e.folder + e.exeName) + "\n";
     text += CString("Edition:    ") + EditionText(target) + "\n";
-    text += CString("Placement:  ") + kPlacementFilePath + ": " + PlacementFileText(placement);
+    text +=
+        CString("Placement:  ") + kPlacementFilePath + ": " + setup::PlacementFileText(placement);
     if (!e.maximize && placement.state == PlacementFileState::kApplies)
         text += " (Maximize is off: not used)";
     text += "\n";

@@ -37,24 +37,6 @@ bool Is(const char* word, const char* text) {
 
 } // namespace
 
-const char* AppNameFault(const CString& name) {
-    if (name.IsEmpty())
-        return "the launcher's name is empty";
-    if (name.GetLength() > 200)
-        return "the launcher's name is longer than 200 characters";
-    if (name == CString(".") || name == CString(".."))
-        return "the launcher's name cannot be \".\" or \"..\"";
-    for (int i = 0; i < name.GetLength(); ++i) {
-        unsigned char byte = static_cast<unsigned char>(name[i]);
-        if (byte < 0x20 || byte == 0x7F || std::strchr("\\/:*?\"<>|", byte))
-            return "the launcher's name is a file name: no path and none of \\ / : * ? \" < > |";
-    }
-    char last = name[name.GetLength() - 1];
-    if (last == '.' || last == ' ')
-        return "the launcher's name cannot end with a dot or a space";
-    return nullptr;
-}
-
 bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CString* problem) {
     const char* plain[kMaxWords] = {};
     int plainCount = 0;
@@ -68,11 +50,10 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
             line->name = "help";
             return true;
         }
-        if (Is(word, "--app") || Is(word, "--to") || Is(word, "--runs")) {
-            bool& given = Is(word, "--app") ? appGiven : Is(word, "--to") ? targetGiven : runsGiven;
-            CString& value = Is(word, "--app")  ? line->app
-                             : Is(word, "--to") ? line->target
-                                                : line->runs;
+        const bool isApp = Is(word, setup::kAppOption);
+        if (isApp || Is(word, "--to") || Is(word, "--runs")) {
+            bool& given = isApp ? appGiven : Is(word, "--to") ? targetGiven : runsGiven;
+            CString& value = isApp ? line->app : Is(word, "--to") ? line->target : line->runs;
             if (given) {
                 problem->Format("%s is given twice", word);
                 return false;
@@ -131,7 +112,7 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
             problem->Format("--runs belongs to log, not to %s", form.name);
             return false;
         }
-        if (const char* fault = AppNameFault(line->app)) {
+        if (const char* fault = setup::AppNameFault(line->app)) {
             problem->Format("--app %s: %s", line->app.GetString(), fault);
             return false;
         }

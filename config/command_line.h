@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "setup/app_settings.h"
 
 namespace config {
 
@@ -22,19 +23,15 @@ enum class Verb {
 
 struct CommandLine {
     Verb verb = Verb::kHelp;
-    const char* name = "";   // as the user knows it: "set delay", "placement show", ...
-    CString operand;         // N, on|off, PATH or FILE; empty when none was given
-    CString app = "Kelvara"; // --app
-    CString target;          // capture --to
-    CString runs;            // log --runs, when runsGiven
+    const char* name = "";            // as the user knows it: "set delay", "placement show", ...
+    CString operand;                  // N, on|off, PATH or FILE; empty when none was given
+    CString app = setup::kDefaultApp; // --app
+    CString target;                   // capture --to
+    CString runs;                     // log --runs, when runsGiven
     bool runsGiven = false;
 };
 
 // False with a one-line complaint in problem when the words make no command.
 bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CString* problem);
-
-// Why a launcher name cannot name a settings key, or null when it can: it must be a file name
-// (no path, no reserved character), since it stands for the launcher's own file name.
-const char* AppNameFault(const CString& name);
 
 } // namespace config

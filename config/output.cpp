@@ -36,32 +36,13 @@ constexpr const char kUsage[] =
     "Exit status: 0 done; 1 the action failed (standard error says why);\n"
     "2 the command line was wrong.\n";
 
-OutputCapture* g_capture = nullptr;
-
 } // namespace
 
-OutputCapture::OutputCapture() {
-    g_capture = this;
-}
-
-OutputCapture::~OutputCapture() {
-    if (g_capture == this)
-        g_capture = nullptr;
-}
-
 void Say(const CString& text) {
-    if (g_capture) {
-        g_capture->said += g_capture->said.IsEmpty() ? text : CString("\n") + text;
-        return;
-    }
     platform::WriteStandardOutput(text + "\n");
 }
 
 void Complain(const char* command, const CString& message) {
-    if (g_capture) {
-        g_capture->complaint = message;
-        return;
-    }
     CString line("KelvaraConfig: ");
     if (command && *command)
         line += CString(command) + ": ";

@@ -14,17 +14,4 @@ void ShowUsage(bool onError);
 // One command's usage on standard error, after a complaint about its operand.
 void ShowCommandUsage(const char* usage);
 
-// While one exists, Say and Complain write into it instead of the console: a window that runs
-// export or import shows the same words in a message box.
-class OutputCapture {
-public:
-    OutputCapture();
-    ~OutputCapture();
-    OutputCapture(const OutputCapture&) = delete;
-    OutputCapture& operator=(const OutputCapture&) = delete;
-
-    CString said;      // lines joined by "\n"
-    CString complaint; // the message only, without the program's and the command's name
-};
-
 } // namespace config

@@ -1,9 +1,9 @@
 #include "config/policy_text.h"
 
 #include "config/output.h"
-#include "config/settings_access.h"
 #include "model/number_text.h"
 #include "settings/policy.h"
+#include "setup/app_settings.h"
 
 namespace config {
 namespace {
@@ -18,13 +18,9 @@ void ComplainUnderPolicy(const char* command, const CString& app, const char* na
 
 } // namespace
 
-CString PolicyWhere(const CString& app) {
-    return CString("policy: ") + settings::PolicyKeyPath(app);
-}
-
 bool RefuseStringUnderPolicy(const char* command, const CString& app, const char* name) {
     CString value;
-    if (!ReaderFor(app).ReadPolicyString(name, &value))
+    if (!setup::ReaderFor(app).ReadPolicyString(name, &value))
         return false;
     ComplainUnderPolicy(command, app, name, value);
     return true;
@@ -32,7 +28,7 @@ bool RefuseStringUnderPolicy(const char* command, const CString& app, const char
 
 bool RefuseIntUnderPolicy(const char* command, const CString& app, const char* name) {
     unsigned value = 0;
-    if (!ReaderFor(app).ReadPolicyInt(name, &value))
+    if (!setup::ReaderFor(app).ReadPolicyInt(name, &value))
         return false;
     ComplainUnderPolicy(command, app, name, UnsignedText(value));
     return true;

@@ -1,12 +1,9 @@
-// How KelvaraConfig names a value that the administrator's policy sets.
+// How KelvaraConfig refuses to change a value that the administrator's policy sets.
 #pragma once
 
 #include "platform/cstring.h"
 
 namespace config {
-
-// "policy: HKEY_LOCAL_MACHINE\...\Pro Tools Location": where the value stands.
-CString PolicyWhere(const CString& app);
 
 // True, with a complaint naming the policy key and value, when the policy sets this value
 // (string or number as typed); the command then changes nothing.

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/captions.h"
+#include "launcher/launcher_dlg.h"
 #include "model/shell_errors.h"
 
 namespace {

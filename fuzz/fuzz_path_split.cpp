@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/paths.h"
-#include "platform/sim/desktop.h"
+#include "model/executable_choice.h"
 #include "platform/code_page.h"
+#include "platform/sim/desktop.h"
 
 namespace {
 

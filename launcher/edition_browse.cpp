@@ -1,9 +1,8 @@
 // Choosing the edition in the list and browsing for its executable at the setup prompt.
 #include "launcher/launcher_dlg.h"
+#include "launch_log/log_text.h"
 #include "model/editions.h"
 #include "model/executable_choice.h"
-#include "model/launch_log_text.h"
-#include "model/paths.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
 

@@ -1,9 +1,10 @@
-// Starting Pro Tools through the shell, and reporting a refused start.
+// Kelvara's run from the dialog's first moment to the hand-over: starting Pro Tools through the
+// shell, reporting a refused start, and the timers that wait for Pro Tools and count in the
+// caption meanwhile.
 #include "launcher/launcher_dlg.h"
-#include "launcher/timers.h"
-#include "model/delay.h"
-#include "model/launch_log_text.h"
-#include "model/paths.h"
+#include "launch_log/log_text.h"
+#include "model/editions.h"
+#include "model/executable_choice.h"
 #include "model/shell_errors.h"
 #include "platform/shell.h"
 #include "platform/system.h"
@@ -33,7 +34,7 @@ void CLauncherDlg::Launch() {
 
     unsigned storedDelay = settings::kDefaultDelay;
     m_settings.ReadInt(settings::kProgramDelay, &storedDelay);
-    int delay = ClampDelay(static_cast<int>(storedDelay));
+    int delay = settings::ClampDelay(static_cast<int>(storedDelay));
 
     int result = 0;
     bool started = platform::ShellOpen(platform::DesktopWindow(), m_strFullPath, &result);
@@ -63,4 +64,73 @@ void CLauncherDlg::Launch() {
 
 void CLauncherDlg::ReportShellError(int code) {
     AfxMessageBox(ShellErrorMessage(code), kMbOk);
+}
+
+void CLauncherDlg::OnTimer(TimerId id) {
+    switch (id) {
+    case TIMER_START:
+        KillTimer(TIMER_START);
+        if (m_bReady)
+            Launch();
+        else
+            ShowSetupPrompt();
+        break;
+    case TIMER_POLL:
+        m_pProToolsWnd = CWnd::FindWindow(m_strWndClass);
+        SetWindowText(CountCaption(m_strTitle, m_nCount++));
+        RedrawNow();
+        if (m_pProToolsWnd) {
+            std::uint32_t found = MillisSinceShellStart();
+            m_pszHandoverReason = kExitHandedOver;
+            KillTimer(TIMER_POLL);
+            SetTimer(TIMER_HANDOVER, kHandoverInterval);
+            // Written once the hand-over's time runs, so that the write never lengthens it.
+            m_log.Write(kLogWindow, WindowFoundDetails(found));
+        } else {
+            NoteProcessEnd();
+        }
+        break;
+    case TIMER_COUNTDOWN:
+        SetWindowText(CountCaption(m_strTitle, m_nCount--));
+        if (m_nCount < 0) {
+            std::uint32_t ended = MillisSinceShellStart();
+            m_pszHandoverReason = kExitCountdownEnded;
+            KillTimer(TIMER_COUNTDOWN);
+            SetTimer(TIMER_HANDOVER, kHandoverInterval);
+            m_log.Write(kLogCountdown, CountdownEndedDetails(ended));
+        }
+        break;
+    case TIMER_HANDOVER:
+        if (m_bMaximize) {
+            SetWindowText(WaitingCaption(m_strTitle));
+            RedrawNow();
+            CWnd* dialog = CWnd::FindWindow(kDialogWndClass);
+            NoteProToolsDialog(dialog);
+            if (dialog)
+                break; // Pro Tools still shows a dialog: test again on the next tick
+            KillTimer(TIMER_HANDOVER);
+            if (!RestoreWindowPlacement())
+                break; // the read failure has been reported; the user closes the dialog
+        } else {
+            KillTimer(TIMER_HANDOVER);
+        }
+        m_pszExitReason = m_pszHandoverReason;
+        SendCloseRequest();
+        break;
+    default:
+        break;
+    }
+    CDialog::OnTimer(id);
+}
+
+CString CountCaption(const char* title, int count) {
+    CString caption;
+    caption.Format("%s - %d", title, count);
+    return caption;
+}
+
+CString WaitingCaption(const char* title) {
+    CString caption;
+    caption.Format("%s - Waiting to maximize", title);
+    return caption;
 }

@@ -1,7 +1,7 @@
 #include "launcher/launcher_dlg.h"
 
+#include "launch_log/log_text.h"
 #include "model/editions.h"
-#include "model/launch_log_text.h"
 #include "platform/instance.h"
 #include "platform/system.h"
 #include "settings/settings_names.h"

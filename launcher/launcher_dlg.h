@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "launch_log/launch_log.h"
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
+#include "launch_log/log_writer.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
 #include "platform/dialog.h"
@@ -22,6 +22,25 @@
 #include "res/resource.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_store.h"
+
+// The dialog's four timers, at most one running at a time, and the caption they count in while
+// Pro Tools comes up (launch.cpp).
+enum LauncherTimer : TimerId {
+    TIMER_START = 1,     // first moment after the dialog opened: launch or prompt
+    TIMER_POLL = 2,      // once a second until the Pro Tools main window exists
+    TIMER_COUNTDOWN = 3, // once a second for the stored delay
+    TIMER_HANDOVER = 4,  // waits for Pro Tools' dialogs, places its window, closes
+};
+
+constexpr UINT kStartInterval = 10;
+constexpr UINT kPollInterval = 1000;
+constexpr UINT kCountdownInterval = 1000;
+constexpr UINT kHandoverInterval = 3000;
+
+// "<title> - <count>", shown on every poll and countdown tick.
+CString CountCaption(const char* title, int count);
+// "<title> - Waiting to maximize", shown while Pro Tools still shows a dialog of its own.
+CString WaitingCaption(const char* title);
 
 class CLauncherDlg : public CDialog {
 public:
@@ -52,7 +71,7 @@ public:
     BOOL OnInitDialog() override;                      // launcher_dlg.cpp
     void OnCommand(UINT id, UINT notifyCode) override; // launcher_dlg.cpp
     void OnDestroy() override;                         // launcher_dlg.cpp
-    void OnTimer(TimerId id) override;                 // timers.cpp
+    void OnTimer(TimerId id) override;                 // launch.cpp
     void OnSysCommand(UINT id, long param) override;   // system_menu_icon.cpp
     void OnPaint() override;                           // system_menu_icon.cpp
     HCURSOR OnQueryDragIcon() override;                // system_menu_icon.cpp

@@ -1,7 +1,7 @@
 // What the watch records in the launch log besides the window it waits for: Pro Tools' process
 // ending early, and Pro Tools' own dialogs coming and going while the hand-over waits.
 #include "launcher/launcher_dlg.h"
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
 #include "platform/system.h"
 
 std::uint32_t CLauncherDlg::MillisSinceShellStart() const {

@@ -1,7 +1,6 @@
 // Giving the Pro Tools main window the placement stored in C:\ProToolsScrn.grb.
 #include "launcher/launcher_dlg.h"
-#include "model/launch_log_text.h"
-#include "model/placement_file.h"
+#include "launch_log/log_text.h"
 #include "model/placement_record.h"
 #include "platform/dpi_scope.h"
 #include "platform/file.h"
@@ -42,7 +41,8 @@ bool CLauncherDlg::RestoreWindowPlacement() {
     // Looked up afresh: the window found by polling may have gone, or countdown never looked.
     m_pProToolsWnd = CWnd::FindWindow(m_strWndClass);
     PlacementRecord stored{};
-    // In 96-DPI pixels, as the file was captured (see README, "Pixels").
+    // In 96-DPI pixels, as the file was captured: the system scales them to the monitor's DPI,
+    // so one record puts Pro Tools in the same place whatever scaling the studio has set.
     platform::DpiUnawareScope unaware;
     if (!m_pProToolsWnd) {
         LogPlacement(PlacementOutcome::kNoWindow);

@@ -1,8 +1,7 @@
 // The second half of the dialog's start: which executable to start, and whether to ask first.
 #include "launcher/launcher_dlg.h"
-#include "launcher/timers.h"
+#include "launch_log/log_text.h"
 #include "model/editions.h"
-#include "model/launch_log_text.h"
 #include "model/launch_target.h"
 #include "platform/file.h"
 #include "platform/winapp.h"

@@ -1,9 +1,22 @@
 // The launcher's icon, its minimised drawing, and the About command of its system menu.
-#include "about/about_dlg.h"
 #include "launcher/launcher_dlg.h"
 #include "platform/menu.h"
 #include "platform/paint_dc.h"
 #include "platform/system.h"
+#include "res/resource.h"
+
+namespace {
+
+// The About box, reached through the system menu.
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg() : CDialog(IDD) {}
+    ~CAboutDlg() override = default;
+
+    enum { IDD = IDD_ABOUTBOX };
+};
+
+} // namespace
 
 void CLauncherDlg::AddAboutItem() {
     CMenu menu = GetSystemMenu(FALSE);

@@ -16,5 +16,10 @@ enum class ExecutableCheck { kAccepted, kMissing, kFolder, kNotProTools };
 // folder is refused whatever its name: starting it would open a folder window, not Pro Tools.
 // found: what the caller found on the file system at the path.
 ExecutableCheck CheckExecutable(const CString& fullPath, platform::PathKind found);
+// The executable's full path split into the folder and file parts in which it is stored.
+// Up to the last backslash; a separator at byte 0 to 2 (a drive root) is kept.
+CString GetFolderPart(const CString& path);
+// After the last backslash; the whole path when it has none.
+CString GetFilePart(const CString& path);
 // The folder as Kelvara stores it: the path up to the file name, followed by a backslash.
 CString StoredFolderOf(const CString& fullPath);

@@ -1,5 +1,7 @@
 #include "model/placement_record.h"
 
+#include "model/number_text.h"
+
 namespace {
 
 std::uint32_t Field(const std::uint8_t* bytes, std::size_t index) {
@@ -17,6 +19,12 @@ void PutField(std::uint8_t* bytes, std::size_t index, std::uint32_t value) {
 std::int32_t Signed(std::uint32_t value) {
     return static_cast<std::int32_t>(value); // two's complement, as the file stores it
 }
+
+const char* const kNames[] = {
+    "SW_HIDE",           "SW_SHOWNORMAL", "SW_SHOWMINIMIZED", "SW_SHOWMAXIMIZED",
+    "SW_SHOWNOACTIVATE", "SW_SHOW",       "SW_MINIMIZE",      "SW_SHOWMINNOACTIVE",
+    "SW_SHOWNA",         "SW_RESTORE",    "SW_SHOWDEFAULT",   "SW_FORCEMINIMIZE",
+};
 
 } // namespace
 
@@ -40,18 +48,17 @@ bool DecodePlacement(const std::uint8_t* bytes, std::size_t size, PlacementRecor
 }
 
 void EncodePlacement(const PlacementRecord& record, std::uint8_t out[kPlacementRecordSize]) {
-    const std::uint32_t fields[] = {
-        record.length,
-        record.flags,
-        record.showCmd,
-        static_cast<std::uint32_t>(record.minX),
-        static_cast<std::uint32_t>(record.minY),
-        static_cast<std::uint32_t>(record.maxX),
-        static_cast<std::uint32_t>(record.maxY),
-        static_cast<std::uint32_t>(record.left),
-        static_cast<std::uint32_t>(record.top),
-        static_cast<std::uint32_t>(record.right),
-        static_cast<std::uint32_t>(record.bottom)};
+    const std::uint32_t fields[] = {record.length,
+                                    record.flags,
+                                    record.showCmd,
+                                    static_cast<std::uint32_t>(record.minX),
+                                    static_cast<std::uint32_t>(record.minY),
+                                    static_cast<std::uint32_t>(record.maxX),
+                                    static_cast<std::uint32_t>(record.maxY),
+                                    static_cast<std::uint32_t>(record.left),
+                                    static_cast<std::uint32_t>(record.top),
+                                    static_cast<std::uint32_t>(record.right),
+                                    static_cast<std::uint32_t>(record.bottom)};
     for (std::size_t i = 0; i < 11; ++i)
         PutField(out, i, fields[i]);
 }
@@ -60,4 +67,43 @@ PlacementRecord RecordToApply(const PlacementRecord& stored) {
     PlacementRecord applied = stored;
     applied.length = kPlacementRecordSize;
     return applied;
+}
+
+PlacementFile JudgePlacementFile(const std::uint8_t* first, std::size_t size) {
+    PlacementFile result;
+    result.size = size;
+    result.state = DecodePlacement(first, size < kPlacementRecordSize ? size : kPlacementRecordSize,
+                                   &result.record)
+                       ? PlacementFileState::kApplies
+                       : PlacementFileState::kTooShort;
+    return result;
+}
+
+CString ShowCommandName(std::uint32_t showCmd) {
+    const char* name = showCmd < sizeof kNames / sizeof kNames[0] ? kNames[showCmd] : "unknown";
+    return CString(name) + " (" + UnsignedText(showCmd) + ")";
+}
+
+bool MinimisesWindow(std::uint32_t showCmd) {
+    return showCmd == 2 || showCmd == 6 || showCmd == 7 || showCmd == 11;
+}
+
+CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd) {
+    if (showCmd == kSwHide)
+        return CaptureRefusal::kHidden;
+    return MinimisesWindow(showCmd) ? CaptureRefusal::kMinimised : CaptureRefusal::kNone;
+}
+
+CString CaptureRefusalText(CaptureRefusal refusal) {
+    switch (refusal) {
+    case CaptureRefusal::kHidden:
+        return "the Pro Tools window is hidden: show it first, or Kelvara would hide Pro Tools at "
+               "every start";
+    case CaptureRefusal::kMinimised:
+        return "the Pro Tools window is minimised: restore it first, or Kelvara would minimise "
+               "Pro Tools at every start";
+    case CaptureRefusal::kNone:
+        break;
+    }
+    return CString();
 }

@@ -1,10 +1,14 @@
-// The placement file's record: the 44-byte little-endian image of a window placement.
+// The placement Kelvara gives the Pro Tools window: the 44-byte little-endian record of a window
+// placement, the file at the root of C: that holds it, and the show command it carries.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/cstring.h"
 #include "platform/types.h"
+
+// --- the record
 
 constexpr std::size_t kPlacementRecordSize = 44;
 
@@ -15,3 +19,43 @@ bool DecodePlacement(const std::uint8_t* bytes, std::size_t size, PlacementRecor
 void EncodePlacement(const PlacementRecord& record, std::uint8_t out[kPlacementRecordSize]);
 // The record as it is applied: as stored, but for its length, which is set to its size.
 PlacementRecord RecordToApply(const PlacementRecord& stored);
+
+// --- the file, as Kelvara reads it: where it is, and whether a start would apply it
+
+constexpr const char kPlacementFilePath[] = "C:\\ProToolsScrn.grb";
+
+enum class PlacementFileState {
+    kMissing,   // no such file (or a folder of that name)
+    kLocked,    // it cannot be opened: Kelvara applies nothing
+    kReadError, // it opens but cannot be read: Kelvara reports a read error
+    kTooShort,  // fewer bytes than a record: not applied
+    kApplies,   // Kelvara applies its first 44 bytes
+};
+
+struct PlacementFile {
+    PlacementFileState state = PlacementFileState::kMissing;
+    std::size_t size = 0;     // bytes in the file (counted up to kCountedSize)
+    PlacementRecord record{}; // as stored, when it applies
+};
+
+// A placement file is 44 bytes; past this its size is reported as "at least".
+constexpr std::size_t kCountedSize = std::size_t{1024} * 1024;
+
+// Judges a file that was read: first holds its first bytes, as many as it has up to a record's
+// size; size is how many bytes it has in all (counted up to kCountedSize).
+PlacementFile JudgePlacementFile(const std::uint8_t* first, std::size_t size);
+
+// --- the show command
+
+// "SW_SHOWNORMAL (1)", or "unknown (42)".
+CString ShowCommandName(std::uint32_t showCmd);
+// True for the commands that leave a window minimised.
+bool MinimisesWindow(std::uint32_t showCmd);
+
+// Why a window's placement must not be captured: Kelvara applies the show command it holds at
+// every start, so a hidden or minimised window would hide or minimise Pro Tools each time.
+enum class CaptureRefusal { kNone, kHidden, kMinimised };
+CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd);
+// "the Pro Tools window is minimised: restore it first, or Kelvara would minimise Pro Tools at
+// every start"; empty for kNone.
+CString CaptureRefusalText(CaptureRefusal refusal);

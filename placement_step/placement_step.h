@@ -5,7 +5,10 @@
 // the studio user's): it checks the record and writes that one fixed path, as `capture` does.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/cstring.h"
+#include "platform/file_status.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
 
@@ -23,6 +26,40 @@ struct Outcome {
     unsigned long error;
     CString message; // one sentence for the user, naming the file and what became of it
 };
+
+// --- the record on the step's command line: its 44 bytes, as the file holds them, in 88
+// hexadecimal digits. Text with no space or quote passes through any command line unchanged.
+
+constexpr std::size_t kRecordArgumentLength = 88;
+
+enum class RecordCheck {
+    kGood,
+    kWrongSize,          // not 88 characters (blanks around them aside)
+    kNotHex,             // a character that is not a hexadecimal digit
+    kWrongLength,        // the record's length field is not 44, which `capture` always writes
+    kHidden,             // SW_HIDE: Kelvara would hide Pro Tools at every start
+    kMinimised,          // a show command that minimises: Kelvara would minimise Pro Tools
+    kUnknownShowCommand, // no show command Windows knows
+};
+
+// The record as it goes on the command line.
+CString EncodeRecordArgument(const PlacementRecord& record);
+// Decodes and checks the text after the switch; record is set only when it is good.
+RecordCheck DecodeRecordArgument(const char* text, PlacementRecord* record);
+// The checks of the record's fields alone.
+RecordCheck CheckRecord(const PlacementRecord& record);
+
+// --- the step's exit codes: what the waiting program learns of the write. A failed write carries
+// the reason in the code, since the step has no other way back to its caller.
+
+constexpr int kStepWritten = 0;
+constexpr int kStepBadRecord = 2; // refused what followed the switch; nothing written
+// kStepWriteFailed + the FileStatus of the failed write; the old file is as it was.
+constexpr int kStepWriteFailed = 16;
+constexpr int kStepWriteFailedLast =
+    kStepWriteFailed + static_cast<int>(platform::FileStatus::kFailed);
+
+// --- the two sides
 
 // Starts programPath elevated ("runas") with the record, waits for it, and reports. A record
 // the step would refuse (hidden or minimised window) is reported without asking for elevation.

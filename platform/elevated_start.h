@@ -22,7 +22,10 @@ struct ElevatedRun {
 constexpr unsigned long kErrorCancelled = 1223;
 
 // Starts program with the parameters through the shell's "runas" action, its prompt owned by
-// owner (may be null), and waits until the program ends.
+// owner (may be null), and waits until the program ends. The wait, which lasts as long as the
+// user takes to answer, dispatches the calling thread's messages meanwhile: the owner keeps
+// painting, and whatever it leaves enabled keeps working, so the caller disables what must not
+// start anything before the program has ended.
 ElevatedRun RunElevatedAndWait(HWND owner, const char* program, const char* parameters);
 
 } // namespace platform

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "model/paths.h"
+#include "model/executable_choice.h"
 #include "platform/file_info.h"
 #include "platform/program_path.h"
 #include "platform/registry.h"

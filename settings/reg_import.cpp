@@ -32,11 +32,6 @@ const KnownValue kKnownValues[] = {
 };
 constexpr int kKnownCount = sizeof kKnownValues / sizeof kKnownValues[0];
 
-// The registry editor's types written as hex(n):, by the number it gives them.
-constexpr int kTypeString = 1;
-constexpr int kTypeBinary = 3;
-constexpr int kTypeDword = 4;
-
 CString TrimEnd(const CString& text) {
     int end = text.GetLength();
     while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t'))
@@ -49,11 +44,6 @@ CString TrimStart(const CString& text) {
     while (start < text.GetLength() && (text[start] == ' ' || text[start] == '\t'))
         ++start;
     return text.Mid(start);
-}
-
-bool StartsWithIgnoreCase(const CString& text, const char* prefix) {
-    CString start = text.Left(CString(prefix).GetLength());
-    return EqualsIgnoreCase(start, prefix);
 }
 
 // A hexadecimal value's data ends its line with a backslash when it goes on in the next one.
@@ -182,7 +172,7 @@ bool Parser::TakeValue(const RegLine& line, const CString& text) {
     CString data = TrimStart(rest.Mid(1));
     if (data == CString("-"))
         return Refuse(line, "the file deletes a value; only values are set");
-    if (StartsWithIgnoreCase(data, "hex") && Continues(data)) {
+    if (StartsWithIgnoringCase(data, "hex") && Continues(data)) {
         m_continued = known;
         m_firstLine = line;
         m_data = data.Left(data.GetLength() - 1);
@@ -197,32 +187,6 @@ CString Parser::WrongType(const KnownValue& known) const {
                      "\" is a string (REG_SZ), written in quotes or as hex(1):"
                : CString("wrong type: \"") + known.name +
                      "\" is a number (REG_DWORD), written as dword:hhhhhhhh";
-}
-
-// "hex:" is type 3, "hex(n):" type n; -1 when the data is not in hexadecimal form.
-int HexType(const CString& data, int* listStart) {
-    if (StartsWithIgnoreCase(data, "hex:")) {
-        *listStart = 4;
-        return kTypeBinary;
-    }
-    if (!StartsWithIgnoreCase(data, "hex("))
-        return -1;
-    int type = 0;
-    int i = 4;
-    for (; i < data.GetLength() && i < 12 && data[i] != ')'; ++i) {
-        char c = data[i];
-        int digit = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
-        if (digit < 0)
-            return -1;
-        type = type * 16 + digit;
-    }
-    if (i == 4 || i + 1 >= data.GetLength() || data[i] != ')' || data[i + 1] != ':')
-        return -1;
-    *listStart = i + 2;
-    return type;
 }
 
 bool Parser::TakeData(const RegLine& line, const KnownValue& known, const CString& data) {
@@ -240,7 +204,7 @@ bool Parser::TakeString(const RegLine& line, const KnownValue& known, const CStr
         return true;
     }
     int listStart = 0;
-    if (HexType(data, &listStart) != kTypeString)
+    if (HexType(data, &listStart) != kRegTypeString)
         return Refuse(line, WrongType(known));
     CString bytes;
     if (!ReadHexBytes(data.Mid(listStart), &bytes))
@@ -259,14 +223,15 @@ bool Parser::TakeString(const RegLine& line, const KnownValue& known, const CStr
 bool Parser::TakeNumber(const RegLine& line, const KnownValue& known, const CString& data) {
     std::uint32_t number = 0;
     int listStart = 0;
-    if (StartsWithIgnoreCase(data, "dword:")) {
-        if (!ParseHexDword(data.Mid(6), &number))
+    if (StartsWithIgnoringCase(data, kDwordPrefix)) {
+        if (!ParseHexDword(data.Mid(static_cast<int>(sizeof kDwordPrefix - 1)), &number))
             return Refuse(line, "a dword needs exactly eight hexadecimal digits (cut short?)");
-    } else if (HexType(data, &listStart) == kTypeDword) {
+    } else if (HexType(data, &listStart) == kRegTypeDword) {
         CString bytes;
-        if (!ReadHexBytes(data.Mid(listStart), &bytes) || bytes.GetLength() != 4)
+        if (!ReadHexBytes(data.Mid(listStart), &bytes) ||
+            bytes.GetLength() != static_cast<int>(sizeof number))
             return Refuse(line, "a hex(4): number needs exactly four bytes");
-        for (int i = 3; i >= 0; --i)
+        for (int i = static_cast<int>(sizeof number) - 1; i >= 0; --i)
             number = number << 8 | static_cast<unsigned char>(bytes[i]);
     } else {
         return Refuse(line, WrongType(known));

@@ -4,9 +4,18 @@
 
 #include "model/number_text.h"
 #include "platform/code_page.h"
+#include "platform/mbstring.h"
 #include "platform/text_conversion.h"
 
 namespace settings {
+namespace {
+
+constexpr const char kBinaryPrefix[] = "hex:";
+constexpr const char kTypedPrefix[] = "hex(";
+// The registry editor writes a type number in at most eight hexadecimal digits.
+constexpr int kMaxTypeDigits = 8;
+
+} // namespace
 
 // A trail byte of a double-byte character is never taken for a backslash or a quote.
 CString Quoted(const CString& text) {
@@ -148,6 +157,33 @@ bool ParseHexDword(const CString& digits, std::uint32_t* value) {
     }
     *value = total;
     return true;
+}
+
+bool StartsWithIgnoringCase(const CString& text, const char* prefix) {
+    CString start = text.Left(CString(prefix).GetLength());
+    return EqualsIgnoreCase(start, prefix);
+}
+
+int HexType(const CString& data, int* listStart) {
+    if (StartsWithIgnoringCase(data, kBinaryPrefix)) {
+        *listStart = static_cast<int>(sizeof kBinaryPrefix - 1);
+        return kRegTypeBinary;
+    }
+    if (!StartsWithIgnoringCase(data, kTypedPrefix))
+        return -1;
+    const int first = static_cast<int>(sizeof kTypedPrefix - 1);
+    int type = 0;
+    int i = first;
+    for (; i < data.GetLength() && i < first + kMaxTypeDigits && data[i] != ')'; ++i) {
+        int digit = HexDigitValue(data[i]);
+        if (digit < 0)
+            return -1;
+        type = type * 16 + digit;
+    }
+    if (i == first || i + 1 >= data.GetLength() || data[i] != ')' || data[i + 1] != ':')
+        return -1;
+    *listStart = i + 2;
+    return type;
 }
 
 } // namespace settings

@@ -26,6 +26,18 @@ bool WideBytesToAnsi(const CString& bytes, CString* text);
 // would not convert back to the same bytes.
 bool AnsiToWideBytes(const CString& text, CString* bytes);
 
+// The registry editor's types written as hex(n):, by the number it gives them.
+constexpr int kRegTypeString = 1;
+constexpr int kRegTypeBinary = 3;
+constexpr int kRegTypeDword = 4;
+// A number's data: "dword:" and eight hexadecimal digits.
+constexpr const char kDwordPrefix[] = "dword:";
+
+bool StartsWithIgnoringCase(const CString& text, const char* prefix);
+// "hex:" is type 3, "hex(n):" type n; -1 when the data is not in hexadecimal form. listStart: where
+// the list of bytes begins.
+int HexType(const CString& data, int* listStart);
+
 // "hhhhhhhh": exactly eight hexadecimal digits.
 bool ParseHexDword(const CString& digits, std::uint32_t* value);
 

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "config/command_line.h"
 #include "placement_step/placement_step.h"
 #include "placement_step/step_command_line.h"
 #include "platform/backend.h"
 #include "platform/command_words.h"
 #include "platform/shell.h"
 #include "settings_window/settings_dlg.h"
+#include "setup/app_settings.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kExitUsage = 2;
 // "--app NAME" or nothing; false with the reason otherwise.
 bool ParseWords(int count, const char* const* words, CString* app, CString* problem) {
     for (int i = 0; i < count; ++i) {
-        if (std::strcmp(words[i], "--app") != 0) {
+        if (std::strcmp(words[i], setup::kAppOption) != 0) {
             *problem = CString("Unknown word \"") + words[i] + "\".";
             return false;
         }
@@ -26,7 +26,7 @@ bool ParseWords(int count, const char* const* words, CString* app, CString* prob
             return false;
         }
         *app = words[++i];
-        if (const char* fault = config::AppNameFault(*app)) {
+        if (const char* fault = setup::AppNameFault(*app)) {
             *problem = CString("--app ") + *app + ": " + fault + ".";
             return false;
         }
@@ -46,7 +46,7 @@ BOOL CSettingsApp::InitInstance() {
         m_status = placement_step::RunStep(stepArgument);
         return FALSE;
     }
-    CString app = "Kelvara";
+    CString app = setup::kDefaultApp;
     CString problem;
     if (!ParseWords(count, words, &app, &problem)) {
         AfxMessageBox(problem + "\n\nUsage: KelvaraSettings [--app NAME]\nNAME is the launcher's "

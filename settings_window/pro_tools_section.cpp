@@ -5,7 +5,6 @@
 #include "model/editions.h"
 #include "model/executable_choice.h"
 #include "model/launch_target.h"
-#include "model/paths.h"
 #include "platform/file.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"

@@ -1,7 +1,6 @@
 // The window's life and its four values: what was read, what changed, and storing the changes.
 #include "settings_window/settings_dlg.h"
 
-#include "model/delay.h"
 #include "model/number_text.h"
 #include "platform/file_info.h"
 #include "platform/system.h"
@@ -57,7 +56,7 @@ BOOL CSettingsDlg::OnInitDialog() {
     m_chkAutostart.SetWindowText(CString("&Start ") + m_strApp + " when I sign in");
     SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), TRUE);
     SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), FALSE);
-    m_spinDelay.SetRange32(0, kMaxDelay);
+    m_spinDelay.SetRange32(0, settings::kMaxDelay);
     // Writing at the root of C: takes an administrator: the button says so before it is pressed.
     m_btnCapture.SetShield(true);
     m_store.SetRoot(settings::kVendor, m_strApp);
@@ -161,7 +160,8 @@ bool CSettingsDlg::ApplyChanges() {
     if (delayChanged) {
         CString text;
         m_editDelay.GetWindowText(text);
-        if (!ParseUnsigned(text, &delay) || delay > static_cast<std::uint32_t>(kMaxDelay)) {
+        if (!ParseUnsigned(text, &delay) ||
+            delay > static_cast<std::uint32_t>(settings::kMaxDelay)) {
             AfxMessageBox(CString("Program Delay: \"") + text +
                               "\" is not a number of seconds from 0 to 50. Type a whole number "
                               "from 0 to 50; nothing was stored.",

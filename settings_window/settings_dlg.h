@@ -3,7 +3,7 @@
 // Nothing is written before OK or Apply; Apply writes only the fields that changed.
 #pragma once
 
-#include "model/placement_file.h"
+#include "model/placement_record.h"
 #include "platform/button.h"
 #include "platform/dialog.h"
 #include "platform/edit.h"
@@ -48,11 +48,16 @@ private:
     void ShowProgram();
     void OnBrowse();
 
-    // hand_over_section.cpp
+    // placement_picture.cpp: the placement file's state and the picture of the desktop.
     void ReadPlacementState();
-    void WatchProTools();
     void PaintPicture(CPaintDC& dc);
+
+    // capture.cpp: Capture offered while Pro Tools is up, and the elevated write.
+    void WatchProTools();
     void OnCapture();
+    // Disables the buttons that start something while the elevated step runs, and gives them
+    // back as they were.
+    void HoldButtons(bool hold);
 
     // sign_in_section.cpp: the start at sign-in, through this user's Run value.
     void LoadAutostart();

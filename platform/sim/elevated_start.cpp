@@ -1,10 +1,13 @@
 // Starting a program as administrator on the simulated desktop: the program must exist, as the
 // shell finds that out before it asks; then the test scripts the user's answer and what the
-// program does, and reads the calls made.
+// program does, and reads the calls made. The approval and the program take the time the test
+// gives them on the clock, and the waiting window answers what reaches it meanwhile.
 #include "platform/elevated_start.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/dialog.h"
 #include "platform/sim/desktop.h"
 
 namespace platform {
@@ -21,6 +24,49 @@ unsigned long MissingProgram(const std::string& program) {
         return kPathNotFound;
     platform::sim::SimFile* file = files.File(program);
     return file && !file->folder ? 0 : kFileNotFound;
+}
+
+CDialog* RunningDialog(HWND handle) {
+    for (const auto& [running, dialog] : platform::sim::TheScreen().Running()) {
+        if (running == handle)
+            return dialog;
+    }
+    return nullptr;
+}
+
+// What the Win32 wait does with the messages that arrive while the step runs: the owner's paint
+// requests are answered, and a click on a control it disabled comes to nothing. Whatever else
+// falls due is left, in order, for the dialog's own loop once the wait returns.
+void AnswerWhileWaiting(HWND owner, platform::sim::Millis until) {
+    using Event = platform::sim::Clock::Event;
+    platform::sim::Clock& clock = platform::sim::TheClock();
+    platform::sim::DialogRecord* record = platform::sim::TheScreen().DialogOf(owner);
+    CDialog* dialog = RunningDialog(owner);
+    auto answered = [&](const Event& e) {
+        if (e.kind != Event::kUser || e.at > until || !dialog || !record)
+            return false;
+        if (e.action == platform::sim::Action::kPaint)
+            return true;
+        const platform::sim::Control* control = record->Find(e.control);
+        return e.action == platform::sim::Action::kClick && control && !control->enabled;
+    };
+    for (;;) {
+        auto& events = clock.Events();
+        auto next = events.end();
+        for (auto e = events.begin(); e != events.end(); ++e) {
+            if (answered(*e) && (next == events.end() || e->at < next->at ||
+                                 (e->at == next->at && e->sequence < next->sequence)))
+                next = e;
+        }
+        if (next == events.end())
+            break;
+        Event event = *next;
+        events.erase(next);
+        clock.AdvanceTo(std::max(clock.Now(), event.at));
+        if (event.action == platform::sim::Action::kPaint)
+            dialog->OnPaint();
+    }
+    clock.AdvanceTo(std::max(clock.Now(), until));
 }
 
 } // namespace
@@ -46,6 +92,7 @@ ElevatedRun RunElevatedAndWait(HWND owner, const char* program, const char* para
     }
     run.start = ElevatedStart::kRan;
     run.exitCode = shell.elevatedProgram ? shell.elevatedProgram(parameters) : 0;
+    AnswerWhileWaiting(owner, platform::sim::TheClock().Now() + shell.elevatedRunTime);
     return run;
 }
 

@@ -1,5 +1,6 @@
 // Starting a program as administrator on Win32: ShellExecuteEx with the "runas" verb, which shows
-// the consent prompt, then a wait on the process it returns.
+// the consent prompt, then a wait on the process it returns. The wait goes on dispatching the
+// calling thread's messages, so that its windows keep painting while the step runs.
 #include "platform/win32/win32_api.h"
 
 #include <shellapi.h>
@@ -27,6 +28,39 @@ bool Start(HWND owner, const char* verb, const char* program, const char* parame
     return true;
 }
 
+// Waits for the process to end while handing on the thread's messages: the owner's dialog stays
+// painted and answers the system. Keys go through the dialog's own handling, so Escape and Enter
+// reach only what its caller left enabled. A quit request is kept for the caller's loop.
+bool WaitDispatching(HWND owner, HANDLE process) {
+    bool quit = false;
+    int quitCode = 0;
+    bool ended = false;
+    for (;;) {
+        DWORD woke = ::MsgWaitForMultipleObjects(1, &process, FALSE, INFINITE, QS_ALLINPUT);
+        if (woke == WAIT_OBJECT_0) {
+            ended = true;
+            break;
+        }
+        if (woke != WAIT_OBJECT_0 + 1)
+            break;
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                quit = true;
+                quitCode = static_cast<int>(msg.wParam);
+                continue;
+            }
+            if (owner && ::IsDialogMessageA(owner, &msg))
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    }
+    if (quit)
+        ::PostQuitMessage(quitCode);
+    return ended;
+}
+
 } // namespace
 
 ElevatedRun RunElevatedAndWait(HWND owner, const char* program, const char* parameters) {
@@ -45,8 +79,7 @@ ElevatedRun RunElevatedAndWait(HWND owner, const char* program, const char* para
         return run;
     }
     DWORD exitCode = 0;
-    bool waited = ::WaitForSingleObject(process, INFINITE) == WAIT_OBJECT_0 &&
-                  ::GetExitCodeProcess(process, &exitCode);
+    bool waited = WaitDispatching(owner, process) && ::GetExitCodeProcess(process, &exitCode);
     if (!waited)
         run.error = ::GetLastError();
     ::CloseHandle(process);

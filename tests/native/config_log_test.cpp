@@ -1,6 +1,6 @@
 // `log`: the last runs of the launch log, each under its summary line; the exit status; what it
 // says when there is no log to read; and the summary line the Settings window shows.
-#include "settings/launch_log_reader.h"
+#include "launch_log/log_reader.h"
 #include "tests/native/config_fixture.h"
 #include "tests/native/launch_log_text.h"
 
@@ -211,17 +211,36 @@ TEST_F(ConfigLog, UsageListsTheCommand) {
               std::string::npos);
 }
 
-TEST_F(ConfigLog, TheSettingsWindowsLineIsTheLastRunsSummary) {
-    EXPECT_EQ(std::string(settings::LastRunSummary("Kelvara")), "") << "no log";
-    PlaceLog(kLogPath, "");
-    EXPECT_EQ(std::string(settings::LastRunSummary("Kelvara")), "") << "no run";
-    PlaceLog(kLogPath, kRefusedRun + kHandedOverRun);
-    EXPECT_EQ(std::string(settings::LastRunSummary("Kelvara")),
+TEST_F(ConfigLog, ALogOfManyRunsIsReadToItsEnd) {
+    // Logs grow to 256 KiB before they roll: well past any one read of the file. The last run,
+    // which both the command and the window show, stands at the very end.
+    std::string log;
+    while (log.size() < 200 * 1024)
+        log += kRefusedRun + kCancelledRun;
+    log += kHandedOverRun;
+    PlaceLog(kLogPath, log);
+    LaunchLogFile read = ReadLaunchLog("Kelvara");
+    ASSERT_EQ(read.state, LaunchLogState::kRead);
+    EXPECT_EQ(static_cast<std::size_t>(read.bytes.GetLength()), log.size());
+    EXPECT_EQ(std::string(LastRunSummary("Kelvara")),
               "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara "
               "ended 3.0 s later");
-    EXPECT_EQ(std::string(settings::LastRunSummary("Studio")), "");
+    ASSERT_EQ(Run({"log"}), 0);
+    EXPECT_NE(Out().find(kHandedOverOut), std::string::npos);
+    EXPECT_EQ(m_desktop.openFiles, 0);
+}
+
+TEST_F(ConfigLog, TheSettingsWindowsLineIsTheLastRunsSummary) {
+    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), "") << "no log";
+    PlaceLog(kLogPath, "");
+    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), "") << "no run";
+    PlaceLog(kLogPath, kRefusedRun + kHandedOverRun);
+    EXPECT_EQ(std::string(LastRunSummary("Kelvara")),
+              "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara "
+              "ended 3.0 s later");
+    EXPECT_EQ(std::string(LastRunSummary("Studio")), "");
     m_desktop.File(kLogPath)->locked = true;
-    EXPECT_EQ(std::string(settings::LastRunSummary("Kelvara")), "");
+    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), "");
     EXPECT_EQ(m_desktop.openFiles, 0);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/launch_log_line.h"
-#include "model/launch_log_runs.h"
+#include "launch_log/log_line.h"
+#include "launch_log/log_runs.h"
 #include "tests/native/case_name.h"
 #include "tests/native/launch_log_text.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
 #include "platform/sim/desktop.h"
 #include "tests/native/case_name.h"
 

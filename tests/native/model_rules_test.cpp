@@ -10,7 +10,6 @@
 
 #include "model/executable_choice.h"
 #include "model/launch_target.h"
-#include "model/placement_file.h"
 #include "model/placement_record.h"
 #include "platform/sim/desktop.h"
 #include "tests/native/case_name.h"

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "model/placement_record.h"
-#include "placement_step/exit_codes.h"
 #include "placement_step/placement_step.h"
-#include "placement_step/record_argument.h"
 #include "placement_step/step_command_line.h"
 #include "platform/sim/desktop.h"
 #include "tests/native/known_paths.h"

@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "model/delay.h"
 #include "platform/registry.h"
 #include "platform/sim/desktop.h"
 #include "settings/autostart.h"
@@ -151,7 +150,7 @@ TEST(PolicyTemplate, OffersTheRangesKelvaraUses) {
         if (tag.Attribute("valueName") == settings::kProgramDelay) {
             delay = true;
             EXPECT_EQ(tag.Attribute("minValue"), "0");
-            EXPECT_EQ(tag.Attribute("maxValue"), std::to_string(kMaxDelay));
+            EXPECT_EQ(tag.Attribute("maxValue"), std::to_string(settings::kMaxDelay));
         }
         if (policyValue == settings::kMaximize && inside == "enabledValue") {
             maximizeOn = true;

@@ -443,6 +443,41 @@ TEST_F(SettingsWindow, CaptureFollowsTheProToolsWindowAndTheFocusNeverDiesWithIt
     EXPECT_EQ(m_desktop.keysLost, 0);
 }
 
+TEST_F(SettingsWindow, WhileTheStepRunsTheWindowPaintsAndItsButtonsWaitForIt) {
+    ShowProTools(1, {120, 100, 900, 640});
+    ElevatedStepRuns();
+    const int buttons[] = {IDC_BROWSE, IDC_CAPTURE, IDC_EXPORT, IDC_IMPORT,
+                           IDC_APPLY,  IDOK,        IDCANCEL};
+    // The approval and the step take four seconds, from 2 s on.
+    m_desktop.elevatedRunTime = 4 * kSecond;
+    std::vector<int> enabledWhileRunning;
+    auto step = m_desktop.elevatedProgram;
+    m_desktop.elevatedProgram = [&](const std::string& parameters) {
+        for (int id : buttons) {
+            if (Control(id).enabled)
+                enabledWhileRunning.push_back(id);
+        }
+        return step(parameters);
+    };
+    std::size_t drawnWhenTold = 0;
+    m_desktop.whileMessageBoxShows = [&] { drawnWhenTold = m_desktop.drawing.size(); };
+    m_desktop.Click(2 * kSecond, IDC_CAPTURE);
+    // Meanwhile the desktop asks for a paint, and the user clicks OK, which must do nothing.
+    m_desktop.At(3 * kSecond, platform::sim::Action::kPaint);
+    m_desktop.Click(4 * kSecond, IDOK);
+    m_desktop.PressKey(9 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_TRUE(enabledWhileRunning.empty()) << "first enabled: " << enabledWhileRunning.front();
+    EXPECT_GT(drawnWhenTold, 0u) << "the paint waited for the step";
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Wrote"), std::string::npos) << Boxes()[0];
+    for (int id : buttons)
+        EXPECT_TRUE(Control(id).enabled) << "control " << id;
+    // OK was held during the step; the Escape typed after it still reached the window.
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+    EXPECT_EQ(m_desktop.keysLost, 0);
+}
+
 // --- the placement file and the picture
 // -----------------------------------------------------------
 
@@ -750,6 +785,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PolicyCase>& info) {
         return testsupport::CaseName(info.index, info.param.name);
     });
+
+TEST_F(SettingsWindow, WithTheDelaySetByPolicyTheFocusStartsInTheFirstFieldTheUserMayChange) {
+    m_desktop.SetMachineDword(kPolicyKey, "Program Delay", 7);
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_FALSE(Control(IDC_DELAY).enabled);
+    EXPECT_EQ(Dialog().focusedId, IDC_AUTOSTART);
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+    EXPECT_EQ(m_desktop.keysLost, 0);
+}
 
 TEST_F(SettingsWindow, APolicyValueOfTheWrongTypeIsNoPolicy) {
     m_desktop.SetMachineString(kPolicyKey, "Program Delay", "7");

@@ -51,6 +51,10 @@ public:
     unsigned long elevationError = 2;
     std::function<unsigned long(const std::string& parameters)> elevatedProgram;
     std::vector<ElevatedCall> elevatedCalls;
+    // How long the approval and the approved program take on the clock. The waiting window
+    // answers what falls due meanwhile, as the Win32 wait dispatches its messages: it paints, and
+    // a click on a control it disabled comes to nothing.
+    Millis elevatedRunTime = 0;
     // A started program that ends by itself: this long after its start, with this exit code.
     struct ProgramEnd {
         Millis after;

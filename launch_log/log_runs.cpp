@@ -1,4 +1,4 @@
-#include "model/launch_log_runs.h"
+#include "launch_log/log_runs.h"
 
 LaunchLogRuns::Line LaunchLogRuns::LineAt(std::size_t start) const {
     Line line;

@@ -1,10 +1,24 @@
-#include "model/launch_run_summary.h"
+#include "launch_log/run_summary.h"
 
 #include <cstring>
 
+#include "launch_log/log_text.h"
 #include "model/number_text.h"
 
 namespace {
+
+// The words of the details this summary reads, as log_text.cpp writes them.
+constexpr const char kNotFound[] = "not found ";
+constexpr const char kBrowseRefused[] = "refused ";
+constexpr const char kShellResult[] = "\" result ";
+constexpr const char kShellStarted[] = "started";
+constexpr const char kExitCode[] = "exit code ";
+constexpr const char kWindowFound[] = "found after ";
+constexpr const char kCountdownEnded[] = "ended after ";
+constexpr const char kTotalAfterReason[] = "; total ";
+constexpr const char kSecondsUnit[] = " s";
+constexpr const char kPlacementApplied[] = "applied ";
+constexpr const char kPlacementReadError[] = "not applied: read error ";
 
 bool StartsWith(const CString& text, const char* prefix) {
     return std::strncmp(text.GetString(), prefix, std::strlen(prefix)) == 0;
@@ -41,11 +55,12 @@ int ParseTenths(const char* text, std::size_t length) {
 // The number in "<prefix><seconds> s", as tenths; -1 when the text is not of that form.
 int TenthsAfter(const CString& text, const char* prefix) {
     std::size_t skip = std::strlen(prefix);
+    std::size_t unit = TextLength(kSecondsUnit);
     std::size_t length = static_cast<std::size_t>(text.GetLength());
-    if (!StartsWith(text, prefix) || length < skip + 2 ||
-        std::strcmp(text.GetString() + length - 2, " s") != 0)
+    if (!StartsWith(text, prefix) || length < skip + unit ||
+        std::strcmp(text.GetString() + length - unit, kSecondsUnit) != 0)
         return -1;
-    return ParseTenths(text.GetString() + skip, length - skip - 2);
+    return ParseTenths(text.GetString() + skip, length - skip - unit);
 }
 
 CString TenthsText(int tenths) {
@@ -75,36 +90,36 @@ void LaunchRunSummary::Take(const LogLine& line) {
         m_hasStart = true;
         break;
     case LogEvent::kResolved:
-        if (StartsWith(details, "not found "))
+        if (StartsWith(details, kNotFound))
             m_notFoundPath = Quoted(details);
         break;
     case LogEvent::kBrowse:
-        m_browseRefused = StartsWith(details, "refused ");
+        m_browseRefused = StartsWith(details, kBrowseRefused);
         break;
     case LogEvent::kShell: {
         const char* text = details.GetString();
         // A path holds no quote, so the first closing quote before " result " ends it.
-        const char* marker = std::strstr(text, "\" result ");
+        const char* marker = std::strstr(text, kShellResult);
         if (!marker)
             break;
-        const char* code = marker + 9;
+        const char* code = marker + TextLength(kShellResult);
         const char* space = std::strchr(code, ' ');
         m_shellCode = space ? CString(code, static_cast<std::size_t>(space - code)) : CString(code);
         m_shellMessage = space ? CString(space + 1) : CString();
-        m_shellStarted = m_shellMessage == CString("started");
+        m_shellStarted = m_shellMessage == CString(kShellStarted);
         break;
     }
     case LogEvent::kProcessEnded: {
         m_endedEarly = true;
-        const char* code = std::strstr(details.GetString(), "exit code ");
-        m_earlyExitCode = code ? CString(code + 10) : CString("unknown");
+        const char* code = std::strstr(details.GetString(), kExitCode);
+        m_earlyExitCode = code ? CString(code + TextLength(kExitCode)) : CString("unknown");
         break;
     }
     case LogEvent::kWindow:
-        m_windowTenths = TenthsAfter(details, "found after ");
+        m_windowTenths = TenthsAfter(details, kWindowFound);
         break;
     case LogEvent::kCountdown: {
-        int tenths = TenthsAfter(details, "ended after ");
+        int tenths = TenthsAfter(details, kCountdownEnded);
         m_countdownSeconds = tenths >= 0 ? SecondsText(tenths) : CString("?");
         break;
     }
@@ -123,14 +138,15 @@ void LaunchRunSummary::Take(const LogLine& line) {
         m_exitSeen = true;
         const char* text = details.GetString();
         const char* total = nullptr;
-        for (const char* p = std::strstr(text, "; total "); p; p = std::strstr(p + 1, "; total "))
+        for (const char* p = std::strstr(text, kTotalAfterReason); p;
+             p = std::strstr(p + 1, kTotalAfterReason))
             total = p;
         if (!total) {
             m_exitReason = details;
             break;
         }
         m_exitReason = CString(text, static_cast<std::size_t>(total - text));
-        m_totalTenths = TenthsAfter(CString(total + 2), "total ");
+        m_totalTenths = TenthsAfter(CString(total + TextLength(kTotalAfterReason)), "");
         break;
     }
     default:
@@ -139,7 +155,7 @@ void LaunchRunSummary::Take(const LogLine& line) {
 }
 
 CString LaunchRunSummary::Text() const {
-    CString text = m_firstTime.Left(19) + ": ";
+    CString text = m_firstTime.Left(static_cast<int>(kLogSecondLength)) + ": ";
     if (m_hasLines && !m_hasStart)
         text += "(its start is not in this log) ";
     text += m_hasLines ? Ending() : CString("no log lines");
@@ -153,14 +169,14 @@ CString LaunchRunSummary::Ending() const {
     if (!m_exitSeen)
         return Unfinished();
     const CString& reason = m_exitReason;
-    if (reason == CString("handed over") || reason == CString("countdown ended"))
+    if (reason == CString(kExitHandedOver) || reason == CString(kExitCountdownEnded))
         return HandOver();
-    if (reason == CString("another launcher running"))
+    if (reason == CString(kExitAnotherLauncher))
         return "another Kelvara was already starting Pro Tools; this one brought it to the front "
                "and ended";
-    if (reason == CString("Pro Tools already running"))
+    if (reason == CString(kExitProToolsRunning))
         return "Pro Tools was already running; Kelvara showed that and started no second one";
-    if (reason == CString("start refused")) {
+    if (reason == CString(kExitStartRefused)) {
         if (m_shellCode.IsEmpty())
             return "the shell refused the start";
         CString text = CString("the shell refused the start, error ") + m_shellCode;
@@ -168,15 +184,15 @@ CString LaunchRunSummary::Ending() const {
             text += CString(": ") + m_shellMessage;
         return text;
     }
-    if (reason == CString("cancelled at the prompt")) {
-        CString text("cancelled at the prompt");
+    if (reason == CString(kExitCancelledAtPrompt)) {
+        CString text(kExitCancelledAtPrompt);
         if (!m_notFoundPath.IsEmpty())
             text += CString(": Pro Tools was not found at ") + m_notFoundPath;
         if (m_browseRefused)
             text += "; Browse was given a file Kelvara does not start";
         return text;
     }
-    if (reason == CString("closed by the user"))
+    if (reason == CString(kExitClosedByUser))
         return ClosedByUser();
     return CString("Kelvara ended (") + reason + ")" + Total();
 }
@@ -207,21 +223,22 @@ CString LaunchRunSummary::PlacementText() const {
     if (!m_placementSeen)
         return CString();
     const CString& p = m_placement;
-    if (StartsWith(p, "applied "))
-        return CString(", placed at ") + p.Mid(8);
+    if (StartsWith(p, kPlacementApplied))
+        return CString(", placed at ") + p.Mid(static_cast<int>(TextLength(kPlacementApplied)));
     if (p == CString("not applied: no file"))
         return ", not placed: no placement file";
     if (p == CString("not applied: too short"))
         return ", not placed: the placement file is too short";
-    if (StartsWith(p, "not applied: read error "))
-        return CString(", not placed: the placement file could not be read, error ") + p.Mid(24);
+    if (StartsWith(p, kPlacementReadError))
+        return CString(", not placed: the placement file could not be read, error ") +
+               p.Mid(static_cast<int>(TextLength(kPlacementReadError)));
     if (p == CString("not applied: no window"))
         return ", not placed: the Pro Tools window was gone";
     return CString(", placement ") + p;
 }
 
 CString LaunchRunSummary::ClosedByUser() const {
-    CString closed = CString("closed by the user") + Total();
+    CString closed = CString(kExitClosedByUser) + Total();
     if (!m_dialogUp.IsEmpty())
         return CString("Pro Tools up, but its dialog \"") + m_dialogUp +
                "\" was still open; Kelvara " + closed;
@@ -254,7 +271,8 @@ CString LaunchRunSummary::Unfinished() const {
     else
         state = "before Pro Tools was started";
     return CString("no exit recorded (Kelvara was stopped, or is still running): ") + state +
-           "; last line at " + m_lastTime.Mid(11).Left(8);
+           "; last line at " +
+           m_lastTime.Mid(static_cast<int>(kLogClockStart)).Left(static_cast<int>(kLogClockLength));
 }
 
 CString LaunchRunSummary::Total() const {

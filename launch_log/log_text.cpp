@@ -1,16 +1,25 @@
 // Each line is put together by one Format call where it can be: the program's size has a limit,
 // and chains of string sums cost several times the code.
-#include "model/launch_log_text.h"
+#include "launch_log/log_text.h"
+
+#include <cstring>
 
 #include "model/number_text.h"
 
 namespace {
 
-// The digits of value, width of them with zeros in front, at `at`.
-void PutDigits(char* at, int value, int width) {
+// The time stamp's layout: each run of one letter takes one field's digits, with zeros in
+// front, so that where a field stands and how wide it is are read off the layout itself.
+constexpr const char kStampLayout[] = "YYYY-MM-DD hh:mm:ss.fff";
+
+void PutField(char* stamp, char letter, int value) {
+    char* first = std::strchr(stamp, letter);
+    char* last = first;
+    while (last[1] == letter)
+        ++last;
     unsigned rest = value < 0 ? 0u : static_cast<unsigned>(value);
-    for (int i = width - 1; i >= 0; --i) {
-        at[i] = static_cast<char>('0' + rest % 10);
+    for (char* digit = last; digit >= first; --digit) {
+        *digit = static_cast<char>('0' + rest % 10);
         rest /= 10;
     }
 }
@@ -27,15 +36,16 @@ CString Tenths(std::uint32_t millis) {
 } // namespace
 
 CString FormatLogLine(const platform::LocalTime& time, std::uint32_t processId, const char* event,
-                const CString& details) {
-    char stamp[] = "YYYY-MM-DD HH:MM:SS.mmm";
-    PutDigits(stamp, time.year, 4);
-    PutDigits(stamp + 5, time.month, 2);
-    PutDigits(stamp + 8, time.day, 2);
-    PutDigits(stamp + 11, time.hour, 2);
-    PutDigits(stamp + 14, time.minute, 2);
-    PutDigits(stamp + 17, time.second, 2);
-    PutDigits(stamp + 20, time.millisecond, 3);
+                      const CString& details) {
+    char stamp[sizeof kStampLayout];
+    std::memcpy(stamp, kStampLayout, sizeof stamp);
+    PutField(stamp, 'Y', time.year);
+    PutField(stamp, 'M', time.month);
+    PutField(stamp, 'D', time.day);
+    PutField(stamp, 'h', time.hour);
+    PutField(stamp, 'm', time.minute);
+    PutField(stamp, 's', time.second);
+    PutField(stamp, 'f', time.millisecond);
     CString line;
     line.Format("%s [%s] %s:%s%s\r\n", stamp, UnsignedText(processId).GetString(), event,
                 details.IsEmpty() ? "" : " ", details.GetString());

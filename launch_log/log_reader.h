@@ -1,16 +1,9 @@
-// Reading a launcher's launch log from disk: %LOCALAPPDATA%\<launcher name>\launch.log, the
-// file the launcher appends a line to for each thing it does. Only launch.log is read: the
-// rotated launch.log.1 holds runs older than 256 KiB of log.
+// Reading a launcher's launch log from disk: the file LaunchLogPath names, to which the launcher
+// appends a line for each thing it does. Only launch.log is read: the rotated launch.log.1 holds
+// runs older than 256 KiB of log.
 #pragma once
 
 #include "platform/cstring.h"
-
-namespace settings {
-
-constexpr const char kLaunchLogName[] = "launch.log";
-
-// The log's full path for a launcher name; empty when the system names no local data folder.
-CString LaunchLogPath(const char* appName);
 
 enum class LaunchLogState {
     kRead,
@@ -33,5 +26,3 @@ LaunchLogFile ReadLaunchLog(const char* appName);
 // The summary line of the last run in the launcher's log, for a window that shows it; empty
 // when there is no log to read or no run in it.
 CString LastRunSummary(const char* appName);
-
-} // namespace settings

@@ -1,6 +1,8 @@
-#include "model/launch_log_line.h"
+#include "launch_log/log_line.h"
 
 #include <cstring>
+
+#include "launch_log/log_text.h"
 
 namespace {
 
@@ -10,31 +12,37 @@ struct EventKey {
 };
 
 const EventKey kEventKeys[] = {
-    {"start", LogEvent::kStart},
-    {"another-launcher", LogEvent::kAnotherLauncher},
-    {"pro-tools-running", LogEvent::kProToolsRunning},
-    {"resolved", LogEvent::kResolved},
-    {"edition", LogEvent::kEdition},
-    {"browse", LogEvent::kBrowse},
-    {"shell", LogEvent::kShell},
-    {"process-ended", LogEvent::kProcessEnded},
-    {"window", LogEvent::kWindow},
-    {"countdown", LogEvent::kCountdown},
-    {"dialog-seen", LogEvent::kDialogSeen},
-    {"dialog-gone", LogEvent::kDialogGone},
-    {"placement", LogEvent::kPlacement},
-    {"exit", LogEvent::kExit},
+    {kLogStart, LogEvent::kStart},
+    {kLogAnotherLauncher, LogEvent::kAnotherLauncher},
+    {kLogProToolsRunning, LogEvent::kProToolsRunning},
+    {kLogResolved, LogEvent::kResolved},
+    {kLogEdition, LogEvent::kEdition},
+    {kLogBrowse, LogEvent::kBrowse},
+    {kLogShell, LogEvent::kShell},
+    {kLogProcessEnded, LogEvent::kProcessEnded},
+    {kLogWindow, LogEvent::kWindow},
+    {kLogCountdown, LogEvent::kCountdown},
+    {kLogDialogSeen, LogEvent::kDialogSeen},
+    {kLogDialogGone, LogEvent::kDialogGone},
+    {kLogPlacement, LogEvent::kPlacement},
+    {kLogExit, LogEvent::kExit},
 };
+
+// The process id stands between these, after the time.
+constexpr const char kPidOpen[] = " [";
+constexpr const char kPidClose[] = "] ";
+
+bool HasAt(const char* text, std::size_t at, const char* expected, std::size_t length) {
+    return std::memcmp(text + at, expected, length) == 0;
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// "YYYY-MM-DD HH:MM:SS.mmm": digits where the pattern has '9', the rest as written.
 bool IsTime(const char* text) {
-    const char kPattern[] = "9999-99-99 99:99:99.999";
     for (std::size_t i = 0; i < kLogTimeLength; ++i) {
-        if (kPattern[i] == '9' ? !IsDigit(text[i]) : text[i] != kPattern[i])
+        if (kLogTimePattern[i] == '9' ? !IsDigit(text[i]) : text[i] != kLogTimePattern[i])
             return false;
     }
     return true;
@@ -47,10 +55,11 @@ bool IsKeyChar(char c) {
 } // namespace
 
 bool SplitLogLine(const char* text, std::size_t length, LogLineParts* parts) {
-    if (length < kLogTimeLength + 3 || !IsTime(text) || text[kLogTimeLength] != ' ' ||
-        text[kLogTimeLength + 1] != '[')
+    // At least one digit of the process id after its opening bracket.
+    if (length < kLogTimeLength + TextLength(kPidOpen) + 1 || !IsTime(text) ||
+        !HasAt(text, kLogTimeLength, kPidOpen, TextLength(kPidOpen)))
         return false;
-    std::size_t i = kLogTimeLength + 2;
+    std::size_t i = kLogTimeLength + TextLength(kPidOpen);
     std::uint64_t pid = 0;
     std::size_t digits = 0;
     for (; i < length && IsDigit(text[i]); ++i, ++digits) {
@@ -58,9 +67,10 @@ bool SplitLogLine(const char* text, std::size_t length, LogLineParts* parts) {
         if (pid > 0xFFFFFFFFu)
             return false;
     }
-    if (digits == 0 || i + 2 > length || text[i] != ']' || text[i + 1] != ' ')
+    if (digits == 0 || i + TextLength(kPidClose) > length ||
+        !HasAt(text, i, kPidClose, TextLength(kPidClose)))
         return false;
-    i += 2;
+    i += TextLength(kPidClose);
     std::size_t keyStart = i;
     while (i < length && IsKeyChar(text[i]))
         ++i;

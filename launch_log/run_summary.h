@@ -2,7 +2,7 @@
 // technician who reads it later: how it ended, and what led there.
 #pragma once
 
-#include "model/launch_log_line.h"
+#include "launch_log/log_line.h"
 
 class LaunchRunSummary {
 public:

@@ -41,7 +41,19 @@ struct LogLine {
     CString details;
 };
 
-constexpr std::size_t kLogTimeLength = 23;
+// The length of a named text, without its terminating zero: lengths come from the words they
+// measure, never from a count written beside them.
+template <std::size_t N> constexpr std::size_t TextLength(const char (&)[N]) {
+    return N - 1;
+}
+
+// A line's time: digits where the pattern has '9', the rest as written.
+constexpr const char kLogTimePattern[] = "9999-99-99 99:99:99.999";
+constexpr std::size_t kLogTimeLength = TextLength(kLogTimePattern);
+// The time to the second, and the clock alone ("HH:MM:SS") after the date and its space.
+constexpr std::size_t kLogClockStart = TextLength("9999-99-99 ");
+constexpr std::size_t kLogClockLength = TextLength("99:99:99");
+constexpr std::size_t kLogSecondLength = kLogClockStart + kLogClockLength;
 
 // False when the bytes (one line, without its line end) do not have the shape of a log line.
 bool SplitLogLine(const char* text, std::size_t length, LogLineParts* parts);

@@ -1,19 +1,10 @@
-#include "settings/launch_log_reader.h"
+#include "launch_log/log_reader.h"
 
-#include "model/launch_log_runs.h"
+#include "launch_log/log_runs.h"
+#include "launch_log/log_writer.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
-#include "platform/local_app_data.h"
 #include "platform/system_error.h"
-
-namespace settings {
-
-CString LaunchLogPath(const char* appName) {
-    CString folder = platform::LocalAppDataFolder();
-    if (folder.IsEmpty())
-        return CString();
-    return folder + "\\" + appName + "\\" + kLaunchLogName;
-}
 
 LaunchLogFile ReadLaunchLog(const char* appName) {
     LaunchLogFile log;
@@ -39,6 +30,7 @@ LaunchLogFile ReadLaunchLog(const char* appName) {
         log.error = error.m_cause;
         return log;
     }
+    // Read in pieces until the end: a log grows to 256 KiB before it is rotated.
     char chunk[16384];
     for (;;) {
         UINT got = 0;
@@ -66,5 +58,3 @@ CString LastRunSummary(const char* appName) {
         return CString();
     return runs.RunAt(last).summary;
 }
-
-} // namespace settings

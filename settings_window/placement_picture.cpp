@@ -1,20 +1,12 @@
-// The Hand-over section: the picture of this machine's desktop with the stored placement and the
-// Pro Tools window, the placement file's state, and Capture.
+// The Hand-over section's picture: this machine's desktop with the stored placement and the Pro
+// Tools window where it is now, and the line that tells the placement file's state.
 #include "settings_window/settings_dlg.h"
 
-#include "config/placement_file_reader.h"
-#include "config/placement_text.h"
 #include "model/desktop_picture.h"
-#include "model/editions.h"
-#include "model/launch_target.h"
-#include "model/show_command.h"
-#include "placement_step/placement_step.h"
 #include "platform/dpi_scope.h"
-#include "platform/file.h"
 #include "platform/monitors.h"
 #include "platform/paint_dc.h"
-#include "platform/window_placement.h"
-#include "platform/winapp.h"
+#include "setup/placement_file.h"
 
 namespace {
 
@@ -53,29 +45,11 @@ CRect Inset(const CRect& rect, int by) {
     return CRect{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
 }
 
-// The window Kelvara would place: of the class it watches for the program it would start; when
-// it would ask for the edition, of either edition's class.
-CWnd* FindProToolsWindow(const CString& folder, const CString& exeName) {
-    LaunchTarget target = ResolveLaunchTarget(folder, exeName, platform::PathExists);
-    if (target.found)
-        return CWnd::FindWindow(target.wndClass);
-    for (const ProToolsEdition& edition : kEditions) {
-        if (CWnd* window = CWnd::FindWindow(edition.wndClass))
-            return window;
-    }
-    return nullptr;
-}
-
-bool ReadPlacement(CWnd* window, PlacementRecord* placement) {
-    platform::DpiUnawareScope unaware; // in 96-DPI pixels, as Kelvara applies it
-    return window && platform::ReadWindowPlacement(window->m_hWnd, placement);
-}
-
 } // namespace
 
 void CSettingsDlg::ReadPlacementState() {
-    m_placementFile = config::ReadPlacementFile(kPlacementFilePath);
-    CString text = CString(kPlacementFilePath) + ": " + config::PlacementFileText(m_placementFile);
+    m_placementFile = setup::ReadPlacementFile(kPlacementFilePath);
+    CString text = CString(kPlacementFilePath) + ": " + setup::PlacementFileText(m_placementFile);
     if (m_placementFile.state == PlacementFileState::kApplies) {
         MonitorArea monitors[kMaxPictureMonitors];
         int count = ReadMonitors(monitors);
@@ -86,28 +60,6 @@ void CSettingsDlg::ReadPlacementState() {
     }
     m_stcPlacement.SetWindowText(text);
     RedrawNow();
-}
-
-void CSettingsDlg::WatchProTools() {
-    CWnd* window = FindProToolsWindow(m_strFolder, m_strExeName);
-    PlacementRecord placement{};
-    bool seen = ReadPlacement(window, &placement);
-    bool up = seen && placement.showCmd != 0 && !MinimisesWindow(placement.showCmd);
-    bool moved = seen && (placement.left != m_proToolsPlacement.left ||
-                          placement.top != m_proToolsPlacement.top ||
-                          placement.right != m_proToolsPlacement.right ||
-                          placement.bottom != m_proToolsPlacement.bottom);
-    bool changed = seen != m_bProToolsSeen || up != m_bProToolsUp || moved;
-    // A disabled control keeps no focus, and a window without one hears no keys: hand it on.
-    if (!up && m_btnCapture.HasFocus())
-        GotoDlgCtrl(IDOK);
-    m_btnCapture.EnableWindow(up ? TRUE : FALSE);
-    m_bProToolsSeen = seen;
-    m_bProToolsUp = up;
-    if (seen)
-        m_proToolsPlacement = placement;
-    if (changed)
-        RedrawNow();
 }
 
 void CSettingsDlg::OnPaint() {
@@ -147,21 +99,4 @@ void CSettingsDlg::PaintPicture(CPaintDC& dc) {
         dc.FrameRect(Inset(picture.stored, 1), edge);
         dc.TextInRect(picture.stored, picture.storedOnMonitor ? "Stored" : "Off-screen");
     }
-}
-
-void CSettingsDlg::OnCapture() {
-    CWnd* window = FindProToolsWindow(m_strFolder, m_strExeName);
-    PlacementRecord placement{};
-    if (!ReadPlacement(window, &placement)) {
-        AfxMessageBox("The Pro Tools window is gone: nothing was captured.", kMbIconExclamation);
-        WatchProTools();
-        return;
-    }
-    placement_step::Outcome outcome =
-        placement_step::WriteElevated(m_strProgramPath, placement, this);
-    AfxMessageBox(outcome.message, outcome.result == placement_step::Result::kWritten
-                                       ? kMbIconInformation
-                                       : kMbIconExclamation);
-    ReadPlacementState();
-    WatchProTools();
 }

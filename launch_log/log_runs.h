@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "model/launch_run_summary.h"
+#include "launch_log/run_summary.h"
 
 struct LogRun {
     CString summary; // LaunchRunSummary's line

@@ -6,13 +6,19 @@
 #include "platform/cstring.h"
 #include "platform/log_file.h"
 
+// Where a launcher's log lives, for the writer and for every reader: the folder named after the
+// launcher (its executable's name without extension) in the user's local application data.
+// Both are empty when the system names no local application data folder.
+CString LaunchLogFolder(const char* launcherName);
+CString LaunchLogPath(const char* launcherName);
+
 class LaunchLog {
 public:
     // The old log is moved aside past this size, when a run starts.
     static constexpr unsigned kRotateAbove = 256 * 1024;
 
-    // Opens the log of the launcher of that name (the executable's name without extension),
-    // creating its folder, and moves an old log that has grown too large to launch.log.1.
+    // Opens the log of the launcher of that name, creating its folder, and moves an old log
+    // that has grown too large to launch.log.1.
     void Open(const char* launcherName);
     // One line; nothing when the log is off.
     void Write(const char* event, const CString& details);

@@ -1,0 +1,190 @@
+#include "setup/exchange.h"
+
+#include <cstdlib>
+
+#include "model/folder_rule.h"
+#include "model/number_text.h"
+#include "model/write_failure.h"
+#include "platform/atomic_write.h"
+#include "platform/file.h"
+#include "platform/file_info.h"
+#include "platform/system_error.h"
+#include "settings/effective_settings.h"
+#include "settings/settings_names.h"
+#include "setup/app_settings.h"
+
+namespace setup {
+namespace {
+
+// A file made by export, or by the registry editor for this section, is well under 1 KiB;
+// anything this large is not one.
+constexpr UINT kMaxImportSize = 64 * 1024;
+
+// The whole file into text, or the status that tells why not.
+ImportStatus ReadWholeFile(const CString& path, CString* text, unsigned* error) {
+    if (platform::KindOf(path) == platform::PathKind::kNone)
+        return ImportStatus::kNoFile;
+    if (platform::KindOf(path) != platform::PathKind::kFile)
+        return ImportStatus::kFolder;
+    CFile file;
+    CFileException opened;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone, &opened)) {
+        *error = static_cast<unsigned>(opened.m_cause);
+        return ImportStatus::kOpenFailed;
+    }
+    char* buffer = static_cast<char*>(std::malloc(kMaxImportSize + 1));
+    if (!buffer)
+        std::abort();
+    UINT total = 0;
+    UINT got = 0;
+    bool ok = true;
+    do {
+        ok = file.Read(buffer + total, kMaxImportSize + 1 - total, &got);
+        total += got;
+    } while (ok && got > 0 && total <= kMaxImportSize);
+    if (ok && total <= kMaxImportSize)
+        *text = CString(buffer, total);
+    std::free(buffer);
+    if (!ok) {
+        *error = platform::LastErrorCode();
+        return ImportStatus::kReadFailed;
+    }
+    return total > kMaxImportSize ? ImportStatus::kTooLarge : ImportStatus::kDone;
+}
+
+CString MaximizeText(std::uint32_t maximize) {
+    if (maximize <= 1)
+        return maximize ? "on" : "off";
+    return CString("on (") + UnsignedText(maximize) + ")";
+}
+
+CString WriteRefusedText(const settings::ApplyOutcome& outcome, const CString& app) {
+    CString key = settings::SectionKeyPath(app);
+    CString why = platform::SystemErrorText(outcome.error);
+    switch (outcome.applied) {
+    case settings::Applied::kNotRead:
+        return CString("cannot read \"") + outcome.refused + "\" under " + key +
+               " to keep it: " + why +
+               " Nothing was applied; check that this account may change the key (regedit, "
+               "Permissions) and import again";
+    case settings::Applied::kPutBackFailed:
+        return CString("the registry refused to store \"") + outcome.refused + "\" under " + key +
+               ": " + why +
+               " Putting back the values stored before it failed too; check them with "
+               "KelvaraConfig show and import again";
+    default:
+        break;
+    }
+    return CString("the registry refused to store \"") + outcome.refused + "\" under " + key +
+           ": " + why +
+           " Nothing was changed (the values stored before it were put back); check that this "
+           "account may change the key (regedit, Permissions) and import again";
+}
+
+} // namespace
+
+ExportResult ExportToFile(const CString& app, const CString& path) {
+    ExportResult result;
+    CString bytes;
+    if (!settings::ExportFileBytes(app, ReaderFor(app).ReadUsersOwn(), &bytes)) {
+        result.status = ExportStatus::kNotText;
+        return result;
+    }
+    result.write = platform::WriteFileAtomically(path, bytes.GetString(),
+                                                 static_cast<std::size_t>(bytes.GetLength()));
+    if (result.write != platform::FileStatus::kOk)
+        result.status = ExportStatus::kWriteFailed;
+    return result;
+}
+
+ExportResult ExportAsText(const CString& app, CString* text) {
+    ExportResult result;
+    if (!settings::ExportText(app, ReaderFor(app).ReadUsersOwn(), text))
+        result.status = ExportStatus::kNotText;
+    return result;
+}
+
+CString ExportDoneText(const CString& app, const CString& path) {
+    return CString("Wrote the settings of ") + app + " to " + path + ".";
+}
+
+CString ExportFailureText(const ExportResult& result, const CString& path) {
+    if (result.status == ExportStatus::kNotText)
+        return "a stored folder or executable name holds bytes that are no text in this "
+               "machine's code page; set it again with KelvaraConfig set exe";
+    return CString("cannot write ") + path + ": " + WhyNotWritten(result.write);
+}
+
+ImportResult ImportFromFile(const CString& app, const CString& path) {
+    ImportResult result;
+    CString text;
+    result.status = ReadWholeFile(path, &text, &result.error);
+    if (result.status != ImportStatus::kDone)
+        return result;
+    if (!settings::ParseImport(text.GetString(), static_cast<std::size_t>(text.GetLength()), app,
+                               &result.values, &result.refusal)) {
+        result.status = ImportStatus::kRefused;
+        return result;
+    }
+    // A value the administrator's policy sets is not stored (the store skips it).
+    SettingsStore store = StoreFor(app);
+    result.folderInPolicy = store.InPolicyString(settings::kSection, settings::kProgramFolder);
+    result.exeInPolicy = store.InPolicyString(settings::kSection, settings::kProgramExecutable);
+    result.delayInPolicy = store.InPolicyInt(settings::kSection, settings::kProgramDelay);
+    result.maximizeInPolicy = store.InPolicyInt(settings::kSection, settings::kMaximize);
+    result.outcome = settings::ApplyImport(store, result.values);
+    if (result.outcome.applied != settings::Applied::kAll) {
+        result.status = ImportStatus::kWriteRefused;
+        return result;
+    }
+    // Stored as it is, as Kelvara would read it; but a studio should know before the next start.
+    result.folderFault = FolderFault(result.values.folder);
+    return result;
+}
+
+CString ImportReportText(const ImportResult& result, const CString& app, const CString& path) {
+    CString policyNote = CString(" (not stored: ") + PolicyWhere(app) + " sets it)";
+    auto note = [&](bool inPolicy) { return inPolicy ? policyNote : CString(); };
+    const settings::ImportedSettings& v = result.values;
+    CString report =
+        CString("Imported ") + path + " into " + settings::SectionKeyPath(app) +
+        ":\n  Program Folder:     " + v.folder + note(result.folderInPolicy) +
+        "\n  Program Executable: " + v.exeName + note(result.exeInPolicy) +
+        "\n  Program Delay:      " + UnsignedText(v.delay) + note(result.delayInPolicy) +
+        "\n  Maximize:           " + MaximizeText(v.maximize) + note(result.maximizeInPolicy);
+    if (result.folderFault)
+        report += CString("\nNote: the folder may not work on this machine: ") + result.folderFault;
+    return report;
+}
+
+CString ImportFailureText(const ImportResult& result, const CString& app, const CString& path) {
+    switch (result.status) {
+    case ImportStatus::kNoFile:
+        return path + ": no such file";
+    case ImportStatus::kFolder:
+        return path + ": is a folder; give the .reg file inside it";
+    case ImportStatus::kOpenFailed:
+        return path + ": cannot be opened: " + platform::SystemErrorText(result.error) +
+               " Close the program that holds it, or copy it elsewhere and import the copy; "
+               "nothing was applied";
+    case ImportStatus::kReadFailed:
+        return path + ": cannot be read: " + platform::SystemErrorText(result.error) +
+               " Copy it to a local disk and import the copy; nothing was applied";
+    case ImportStatus::kTooLarge:
+        return path + ": larger than 64 KiB, so not a file made by export; nothing was applied";
+    case ImportStatus::kRefused: {
+        const settings::ImportRefusal& refusal = result.refusal;
+        CString where = refusal.line > 0 ? CString(", line ") + SignedText(refusal.line) + " \"" +
+                                               refusal.text + "\""
+                                         : CString();
+        return CString("refused ") + path + where + ": " + refusal.reason + "; nothing was applied";
+    }
+    case ImportStatus::kWriteRefused:
+        return WriteRefusedText(result.outcome, app);
+    case ImportStatus::kDone:
+        break;
+    }
+    return CString();
+}
+
+} // namespace setup
