@@ -89,13 +89,19 @@ struct CountdownRow {
     std::vector<long> counts; // the counting captions expected, in order
     bool handOver;            // wait for the end; otherwise Escape after the counts
     DWORD policyDelay;        // the machine's policy for "Program Delay"; kNoPolicy: none
+    // Polling counts up until the stand-in's window appears: a stand-in slow to start (the
+    // emulated 32-bit Wine on a busy machine) adds counts 2, 3, ... after those expected.
+    bool pollsOn = false;
 };
+
+// The longest poll accepted before the stand-in's window appears, in counts (seconds).
+constexpr size_t kLongestPoll = 5;
 
 const CountdownRow kCountdowns[] = {
     {"countdown", 2, {2, 1, 0}, true, kNoPolicy},
     {"countdown_clamp", 1000, {50, 49}, false, kNoPolicy},
     // All 32 bits set reads as -1: no countdown, the poll runs instead.
-    {"delay_negative", 0xFFFFFFFF, {1}, true, kNoPolicy},
+    {"delay_negative", 0xFFFFFFFF, {1}, true, kNoPolicy, true},
     // The administrator's delay stands above the user's 0, which stays as it was.
     {"countdown_policy", 0, {3, 2, 1, 0}, true, 3},
 };
@@ -123,13 +129,19 @@ void RunCountdown(const Options& options, const CountdownRow& row) {
     });
     std::vector<Count> counts = CountsOf(t);
     Note("captions counted %s", ListCounts(counts).c_str());
-    bool sameCounts = counts.size() == wanted;
-    for (size_t i = 0; sameCounts && i < wanted; ++i)
-        sameCounts = counts[i].value == row.counts[i];
+    bool sameCounts = row.pollsOn ? counts.size() >= wanted && counts.size() <= kLongestPoll
+                                  : counts.size() == wanted;
+    for (size_t i = 0; sameCounts && i < counts.size(); ++i) {
+        long after = static_cast<long>(i) - static_cast<long>(wanted) + 1;
+        sameCounts = counts[i].value == (i < wanted ? row.counts[i] : row.counts.back() + after);
+    }
     std::vector<Count> expected;
     for (long v : row.counts)
         expected.push_back({0, v});
-    if (!ExpectTrue("counting captions: expected " + ListCounts(expected) + ", got " +
+    std::string more = row.pollsOn ? " counting on by one to at most " +
+                                         std::to_string(kLongestPoll) + " counts"
+                                   : "";
+    if (!ExpectTrue("counting captions: expected " + ListCounts(expected) + more + ", got " +
                         ListCounts(counts),
                     sameCounts))
         return;
