@@ -4,7 +4,7 @@
 # and name exactly the rule each other program breaks. Needs only the MinGW compilers.
 #   tests/hardening/test.sh
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 top=$PWD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,7 +7,7 @@
 # and name-based codes that match the RFC 4122 example.
 #   tests/package/reproducible.sh   (after scripts/package.sh)
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 top=$PWD
 packages=$top/build/package
 again=$top/build/package-again
@@ -72,14 +72,16 @@ done
 
 # The codes, as Windows Installer reads them: the same in both builds, and none drawn at random.
 for msi in $(cd "$packages" && ls Kelvara-*.msi); do
-    codes() {
-        msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'
-        msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'
+    codes() { # the package code, then the product code, on one line
+        {
+            msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'
+            msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'
+        } | paste -sd' '
     }
     if [ "$(codes "$packages/$msi")" = "$(codes "$again/$msi")" ]; then
-        pass "$msi keeps its package and product codes: $(echo $(codes "$packages/$msi"))"
+        pass "$msi keeps its package and product codes: $(codes "$packages/$msi")"
     else
-        fail "$msi: codes $(echo $(codes "$packages/$msi")) / $(echo $(codes "$again/$msi"))"
+        fail "$msi: codes $(codes "$packages/$msi") / $(codes "$again/$msi")"
     fi
 done
 

@@ -14,7 +14,7 @@
 #     showed while the packages were built.
 #   tests/package/signing.sh   (after scripts/package.sh and the win64 build of the test tools)
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 top=$PWD
 packages=$top/build/package
 tools=$top/build/win64/tools
@@ -153,7 +153,7 @@ check "(a program with one other byte changed does not pass for the unsigned one
 
 # --- the signed installer under Wine -----------------------------------------------------------
 installed_round() {
-    local state=$keys/wine run code drive_c installed standin
+    local state=$keys/wine code drive_c installed standin
     if ! bash tests/e2e/setup.sh "$state" "$tools/keeper.exe" >/dev/null 2>&1; then
         fail "no Wine desktop for the signed installer (are build/win64's test tools built?)"
         return
