@@ -10,6 +10,19 @@
 # --only x64|x86 one architecture: both exist for the packaging tests' upgrade package, which
 # also passes --builds DIR: the build folders (DIR/build-<arch>) of an earlier packaging to build
 # in again, so that only what the version changes is compiled anew (default: the --out folder).
+#
+# The packages are reproducible: the same commit gives the same bytes, whatever the folder and
+# the time of the build. Every time in them is the commit's (SOURCE_DATE_EPOCH, when not given):
+# the programs' PE time stamps, the zip entries' times, the installers' summary information and
+# cabinet; the installer's package code follows from the version, the machine and the commit,
+# its product code from the version and the machine (tests/package/reproducible.sh checks it).
+#
+# Signing: with KELVARA_SIGN_PFX (a PKCS#12 file holding the certificate and its key) and
+# KELVARA_SIGN_PASSWORD_FILE (a file holding its password) set, the programs are signed before
+# they go into the packages, and then the installers (Authenticode, SHA-256); with
+# KELVARA_SIGN_TIMESTAMP_URL also set, each signature gets an RFC 3161 time stamp from there.
+# The password is read from its file by the tools themselves and is never on a command line.
+# Without them the packages are unsigned.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -29,7 +42,28 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-scripts/deps.sh wixl msitools zip unzip
+scripts/deps.sh wixl msitools zip unzip faketime
+
+# Every time in the packages is the commit's. Times in zip entries are local times: UTC for all.
+export TZ=UTC
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+fi
+export SOURCE_DATE_EPOCH
+commit=$(git rev-parse HEAD 2>/dev/null || echo "no commit")
+# The installers' upgrade code (packaging/kelvara.wxs) names the product across versions; the
+# other codes are name-based UUIDs within it.
+upgrade_code=6F1C3E52-8A47-4B0D-9C2E-5D83A1B7F240
+
+signing=no
+if [ -n "${KELVARA_SIGN_PFX:-}${KELVARA_SIGN_PASSWORD_FILE:-}" ]; then
+    if [ ! -r "${KELVARA_SIGN_PFX:-}" ] || [ ! -r "${KELVARA_SIGN_PASSWORD_FILE:-}" ]; then
+        echo "package: signing needs both KELVARA_SIGN_PFX and KELVARA_SIGN_PASSWORD_FILE, readable" >&2
+        exit 2
+    fi
+    scripts/deps.sh osslsigncode
+    signing=yes
+fi
 
 # One release build per architecture: size-optimised, stripped, no test programs.
 declare -A toolchain=([x64]=cmake/mingw-w64-x86_64.cmake [x86]=cmake/mingw-w64-i686.cmake)
@@ -41,6 +75,7 @@ arches=(x64 x86)
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
+[ $signing = no ] || packaging/sign.sh --check "$out/signing.log" || exit 1
 builds=$(cd "${builds:-$out}" && pwd)
 rm -f "$out"/Kelvara-*.zip "$out"/Kelvara-*.msi "$out"/SHA256SUMS
 stage="$out/stage"
@@ -56,6 +91,8 @@ for arch in "${arches[@]}"; do
         echo "package: the $arch build could not be configured (log: $log)" >&2
         exit 1
     fi
+    # Linked anew every time: the time stamp they carry is this commit's.
+    rm -f "${programs[@]/#/$build/}"
     if ! cmake --build "$build" -j 2 --target "${programs[@]%.exe}" >>"$log" 2>&1; then
         tail -n 30 "$log"
         echo "package: the $arch build failed (log: $log)" >&2
@@ -63,31 +100,56 @@ for arch in "${arches[@]}"; do
     fi
     version=$(sed -n 's/^#define KELVARA_VERSION_TEXT "\(.*\)"$/\1/p' \
         "$build/generated/kelvara_version.h")
+    # Nothing ships that IT's binary analysers would turn away.
+    if ! scripts/check_hardening.sh "${programs[@]/#/$build/}" >>"$log"; then
+        grep '^FAIL' "$log" >&2
+        echo "package: the $arch programs break the hardening rules (log: $log)" >&2
+        exit 1
+    fi
 
     # What goes into the package, with Windows line ends for the texts.
     files="$stage/$arch"
     mkdir -p "$files"
     mkdir -p "$files/en-US"
     for program in "${programs[@]}"; do
-        cp "$build/$program" "$files/"
+        if [ $signing = yes ]; then
+            packaging/sign.sh "$build/$program" "$files/$program" "$out/signing.log" || exit 1
+        else
+            cp "$build/$program" "$files/"
+        fi
     done
     scripts/studio_readme.sh "$version" | sed 's/$/\r/' >"$files/README.txt"
     sed 's/$/\r/' packaging/kelvara-settings.reg >"$files/kelvara-settings.reg"
     # The administrative template as Windows ships its own: UTF-8 with Windows line ends.
     sed 's/$/\r/' packaging/kelvara.admx >"$files/kelvara.admx"
     sed 's/$/\r/' packaging/en-US/kelvara.adml >"$files/en-US/kelvara.adml"
-    # The same bytes from the same sources: fixed times for the archive.
-    stamp=$(git log -1 --format=%cI 2>/dev/null || date -Iseconds)
-    touch -d "$stamp" "$files"/* "$files"/en-US/*
+    # The same bytes from the same sources: the commit's time and fixed modes for every file
+    # (the zip keeps both, the installer's cabinet the times).
+    chmod 0755 "${programs[@]/#/$files/}"
+    chmod 0644 "$files"/*.txt "$files"/*.reg "$files"/*.admx "$files"/en-US/*
+    touch -d "@$SOURCE_DATE_EPOCH" "$files"/* "$files"/en-US/*
 
     zip="$out/Kelvara-$version-${zipname[$arch]}.zip"
+    # Entries in this order, without extra fields (owner ids, extra times), without folders.
     (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" README.txt kelvara-settings.reg \
         kelvara.admx en-US/kelvara.adml)
     msi="$out/Kelvara-$version-$arch.msi"
-    # wixl takes the files' paths relative to the folder it runs in.
-    (cd "$files" && wixl -a "$arch" -D Arch="$arch" -D Version="$version" -D Bin=. -D Doc=. \
-        -o "$msi" "$top/packaging/kelvara.wxs")
+    # A major upgrade needs a new product code for each version; the same version and machine
+    # keep theirs. wixl takes the files' paths relative to the folder it runs in, and writes
+    # the clock's time into the summary information: it runs at the commit's time.
+    product_code=$(packaging/name_uuid.sh "$upgrade_code" "Kelvara product $version $arch")
+    (cd "$files" && faketime -f "$(date -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')" \
+        wixl -a "$arch" -D Arch="$arch" -D Version="$version" -D ProductCode="$product_code" \
+        -D Bin=. -D Doc=. -o "$msi" "$top/packaging/kelvara.wxs")
     packaging/finish_msi.sh "$msi"
+    # The package code (wixl draws one at random): one per version, machine and commit.
+    package_code=$(packaging/name_uuid.sh "$upgrade_code" "Kelvara package $version $arch $commit")
+    msibuild "$msi" -s "Kelvara $version: starts Pro Tools" "Quorvane Software" \
+        "$(msiinfo suminfo "$msi" | sed -n 's/^Template: //p')" "{$package_code}"
+    if [ $signing = yes ]; then
+        packaging/sign.sh "$msi" "$msi.signed" "$out/signing.log" || exit 1
+        mv "$msi.signed" "$msi"
+    fi
 done
 
 (cd "$out" && sha256sum Kelvara-*.zip Kelvara-*.msi >SHA256SUMS)

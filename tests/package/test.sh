@@ -293,6 +293,9 @@ installer_round() {
     check "$arch: the user's own Program Delay is 0 before the start" \
         [ "$(value "$settings" 'Program Delay')" = "REG_DWORD 0x0" ]
     local observed counts
+    # The Pro Tools of the first start may still run (the upgrade can take less than its
+    # 20 seconds), and Kelvara would then rightly refuse to start another.
+    run taskkill /f /im ProTools.exe >/dev/null 2>&1
     observed=$(run "$(winpath "$tools/observe.exe")" 'C:\Program Files\Kelvara\Kelvara.exe' \
         --dismiss-boxes 2>&1 | tr -d '\r')
     counts=$(sed -n 's/.*caption: "Kelvara - \([0-9]*\)"$/\1/p' <<<"$observed" | tr '\n' ' ')
