@@ -11,9 +11,8 @@ cd "$(dirname "$0")/../.." || exit 1
 top=$PWD
 packages=$top/build/package
 again=$top/build/package-again
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+# shellcheck source=tests/package/checks.sh
+. tests/package/checks.sh
 
 # The name-based UUID behind the installer codes, against the example of RFC 4122's errata
 # (www.example.com in the DNS namespace).

@@ -18,15 +18,9 @@ cd "$(dirname "$0")/../.." || exit 1
 top=$PWD
 packages=$top/build/package
 tools=$top/build/win64/tools
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-check() { # check <what> <command...>
-    local what=$1; shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
+# shellcheck source=tests/package/checks.sh
+. tests/package/checks.sh
 
-version=$(sed -n 's/^ *set(KELVARA_PROJECT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)
 [ -f "$packages/SHA256SUMS" ] || { echo "signing: build/package is empty; run scripts/package.sh first"; exit 1; }
 keys=$(mktemp -d)
 chmod 700 "$keys"

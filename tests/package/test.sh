@@ -20,20 +20,13 @@ cd "$(dirname "$0")/../.."
 top=$PWD
 packages=$top/build/package
 upgrade=$top/build/package-upgrade
-failures=0
 arches=(x64 x86)
 [ $# -eq 0 ] || arches=("$@")
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-check() { # check <what> <command...>
-    local what=$1; shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
+# shellcheck source=tests/package/checks.sh
+. tests/package/checks.sh
 
-# The release's version as the sources state it, and what it carries as release.list states it:
-# never what a build happened to produce.
-version=$(sed -n 's/^ *set(KELVARA_PROJECT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)
+# What the release carries as release.list states it: never what a build happened to produce.
 [ -n "$version" ] || { echo "package tests: CMakeLists.txt states no KELVARA_PROJECT_VERSION"; exit 1; }
 programs=() files=() installed_extra=() shortcuts=()
 while IFS= read -r line; do
