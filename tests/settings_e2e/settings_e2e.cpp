@@ -94,20 +94,10 @@ HWND FindSettingsWindow(DWORD pid) {
     return nullptr;
 }
 
-// Alt+letter, as a user presses a mnemonic: Alt down, the letter down and up, Alt up.
-bool TypeMnemonic(HWND window, char letter) {
-    SetForegroundWindow(window);
-    Sleep(100);
-    INPUT keys[4] = {};
-    WORD codes[4] = {VK_MENU, static_cast<WORD>(letter), static_cast<WORD>(letter), VK_MENU};
-    for (int i = 0; i < 4; ++i) {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = codes[i];
-        keys[i].ki.dwFlags = (i == 2 || i == 3) ? KEYEVENTF_KEYUP : 0;
-    }
-    bool sent = SendInput(4, keys, sizeof(INPUT)) == 4;
-    Sleep(200);
-    return sent;
+// The window takes typed keys in its own time: a state they change is waited for.
+template <typename Condition> bool Eventually(Condition condition, int ms = 5000) {
+    return WaitFor([&condition]() -> HWND { return condition() ? HWND(1) : nullptr; }, ms) !=
+           nullptr;
 }
 
 bool TypeText(HWND window, const std::string& text) {
@@ -207,7 +197,8 @@ void KeysEscape(const Programs& p) {
     Check(ControlText(GetDlgItem(window, kIdcDelay)) == "7", "the window shows the stored delay");
     Check(TypeMnemonic(window, 'D') && TypeText(window, "12"), "typed Alt+D 12");
     Check(TypeMnemonic(window, 'M'), "typed Alt+M");
-    Check(ControlText(GetDlgItem(window, kIdcDelay)) == "12", "the delay box took the keys");
+    Check(Eventually([window] { return ControlText(GetDlgItem(window, kIdcDelay)) == "12"; }),
+          "the delay box took the keys");
     Check(TypeKey(window, VK_ESCAPE), "typed Escape");
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
     Check(Setting("Program Delay") == "REG_DWORD 7",
@@ -304,7 +295,8 @@ void SignInKeys(const Programs& p) {
     Check(SendMessageA(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED, "the box starts unticked");
     Check(!ControlText(GetDlgItem(window, kIdcLastStart)).empty(), "the last start's line");
     Check(TypeMnemonic(window, 'S'), "typed Alt+S");
-    Check(SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED, "Alt+S ticked the box");
+    Check(Eventually([box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }),
+          "Alt+S ticked the box");
     Check(TypeKey(window, VK_RETURN), "typed Enter");
     Check(scene.settings.WaitExit(10000), "Enter closed the window");
     RegValue run = ReadUserRunValue("Kelvara");

@@ -18,6 +18,33 @@ bool BringToFront(HWND window) {
     return false;
 }
 
+// The window holds the keyboard focus itself or in one of its controls.
+bool HasFocusWithin(HWND window) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return false;
+    return info.hwndFocus == window || (info.hwndFocus && IsChild(window, info.hwndFocus));
+}
+
+bool WaitForFocusWithin(HWND window) {
+    for (int waited = 0; waited < kForegroundWaitMs; waited += kLookEveryMs) {
+        if (HasFocusWithin(window))
+            return true;
+        Sleep(kLookEveryMs);
+    }
+    return false;
+}
+
+INPUT KeyInput(WORD virtualKey, bool up) {
+    INPUT key = {};
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = virtualKey;
+    key.ki.wScan = static_cast<WORD>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
+    key.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return key;
+}
+
 } // namespace
 
 bool TypeKey(HWND window, WORD virtualKey) {
@@ -31,6 +58,15 @@ bool TypeKey(HWND window, WORD virtualKey) {
     }
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
     return SendInput(2, keys, sizeof keys[0]) == 2;
+}
+
+bool TypeMnemonic(HWND window, char letter) {
+    if (!BringToFront(window) || !WaitForFocusWithin(window))
+        return false;
+    WORD key = static_cast<WORD>(letter);
+    INPUT keys[4] = {KeyInput(VK_MENU, false), KeyInput(key, false), KeyInput(key, true),
+                     KeyInput(VK_MENU, true)};
+    return SendInput(4, keys, sizeof keys[0]) == 4;
 }
 
 void PostCommand(HWND dialog, int id, int code) {

@@ -11,6 +11,11 @@ namespace testsupport {
 // point: a posted WM_KEYDOWN would reach the dialog whatever its focus. False when the
 // window did not come to the foreground or the input was refused.
 bool TypeKey(HWND window, WORD virtualKey);
+// Alt+letter as a user presses a mnemonic (Alt down, the letter down and up, Alt up), once the
+// window is in the foreground with the keyboard focus on one of its controls: a dialog that is
+// shown but has not yet taken the focus would let the lone Alt open its system menu instead.
+// False when the window did not come to the foreground or the input was refused.
+bool TypeMnemonic(HWND window, char letter);
 // WM_COMMAND with a control id and notification code, posted (a handler that opens a modal
 // window must not block the caller).
 void PostCommand(HWND dialog, int id, int code);
