@@ -34,14 +34,15 @@ BOOL CLauncherApp::InitInstance() {
     platform::InitCommonControls();
     CWinApp::InitInstance();
     m_log.Open(m_pszAppName);
-    LogStart();
+    RunEvents events(m_pszAppName);
+    RecordStart(events);
 
     platform::SingleInstance instance;
     if (!instance.Acquire(kSessionLock)) {
         // The launcher that runs already is the one the user wants to see.
         m_log.Write(kLogAnotherLauncher, "another launcher is running; brought it to the front");
         platform::BringMarkedWindowToFront(CLauncherDlg::kWindowMark);
-        LogExit(kExitAnotherLauncher);
+        RecordExit(events, kExitAnotherLauncher);
         return FALSE;
     }
 
@@ -56,26 +57,28 @@ BOOL CLauncherApp::InitInstance() {
         platform::MarkNewWindowsScope markTheBox(CLauncherDlg::kWindowMark);
         m_log.Write(kLogProToolsRunning, "Pro Tools is already running; refusal shown");
         AfxMessageBox("Pro Tools is already running ", kMbOk);
-        LogExit(kExitProToolsRunning);
+        RecordExit(events, kExitProToolsRunning, exeName);
         return FALSE;
     }
 
     SettingsStore store;
     store.SetRoot(settings::kVendor, m_pszAppName);
-    CLauncherDlg dlg(reader, store, m_log);
+    CLauncherDlg dlg(reader, store, m_log, events);
     m_pMainWnd = &dlg;
     int result = dlg.DoModal();
     m_pMainWnd = nullptr; // never outlives the dialog, even when it could not be created
-    LogExit(result == -1 ? kExitNoWindow : dlg.ExitReason());
+    RecordExit(events, result == -1 ? kExitNoWindow : dlg.ExitReason());
     return FALSE;
 }
 
-void CLauncherApp::LogStart() {
-    if (!m_log.IsOn())
-        return; // the settings are read for the log alone
-    // Read for the record only, so nothing is created: the keys are the dialog's to make.
+void CLauncherApp::RecordStart(RunEvents& events) {
+    // Read for the records only, so nothing is created: the keys are the dialog's to make. The
+    // event reports tell an administrator of unusable values, also when the log is off.
     settings::Effective read =
         SettingsReader(settings::kVendor, m_pszAppName, settings::kSection).ReadEffective();
+    events.SettingsRead(read);
+    if (!m_log.IsOn())
+        return;
     CString delay = UnsignedText(read.delay);
     CString maximize = UnsignedText(read.maximize);
     m_log.Write(kLogStart,
@@ -85,6 +88,7 @@ void CLauncherApp::LogStart() {
                              {maximize, OriginWord(read.maximizeOrigin)}));
 }
 
-void CLauncherApp::LogExit(const char* reason) {
+void CLauncherApp::RecordExit(RunEvents& events, const char* reason, const CString& executable) {
     m_log.Write(kLogExit, ExitDetails(reason, platform::MillisSinceProcessStart()));
+    events.Ended(reason, executable);
 }

@@ -1,8 +1,10 @@
 // CLauncherApp: the application object. It refuses a second Pro Tools, otherwise runs the
-// launcher dialog, and owns the launch log, which it hands to the dialog. It reads the settings
+// launcher dialog, and owns the launch log and the run's event reports, which it hands to the
+// dialog. It reads the settings
 // it needs itself, and hands the dialog a reader and a store for its own.
 #pragma once
 
+#include "event_log/run_events.h"
 #include "launch_log/log_writer.h"
 #include "platform/winapp.h"
 
@@ -14,8 +16,9 @@ public:
     BOOL InitInstance() override;
 
 private:
-    void LogStart();
-    void LogExit(const char* reason);
+    // The start and the end of the run, in the launch log and the event reports.
+    void RecordStart(RunEvents& events);
+    void RecordExit(RunEvents& events, const char* reason, const CString& executable = CString());
 
     LaunchLog m_log; // off until InitInstance opens it
 };

@@ -39,8 +39,9 @@ void CLauncherDlg::Launch() {
     int result = 0;
     bool started = platform::ShellOpen(platform::DesktopWindow(), m_strFullPath, &result);
     m_bLaunched = true;
-    m_log.Write(kLogShell, ShellDetails(m_strFullPath, result,
-                                        started ? CString() : ShellErrorMessage(result)));
+    CString failure = started ? CString() : ShellErrorMessage(result);
+    m_log.Write(kLogShell, ShellDetails(m_strFullPath, result, failure));
+    m_events.ShellAnswered(m_strFullPath, result, failure);
     if (!started) {
         ReportShellError(result);
         m_pszExitReason = kExitStartRefused;
@@ -49,9 +50,8 @@ void CLauncherDlg::Launch() {
     }
     m_nShellMillis = platform::MillisSinceProcessStart();
     // The process is looked for only after the start, which stays as it was: the same call with
-    // the same results; it serves the log alone.
-    if (m_log.IsOn())
-        m_process.Find(m_strFullPath);
+    // the same results. Its early end is told to the user, the log and the event log.
+    m_process.Find(m_strFullPath);
     if (delay > 0) {
         m_nCount = delay;
         SetTimer(TIMER_COUNTDOWN, kCountdownInterval);
@@ -86,6 +86,7 @@ void CLauncherDlg::OnTimer(TimerId id) {
             SetTimer(TIMER_HANDOVER, kHandoverInterval);
             // Written once the hand-over's time runs, so that the write never lengthens it.
             m_log.Write(kLogWindow, WindowFoundDetails(found));
+            m_events.WindowFound(found);
         } else {
             NoteProcessEnd();
         }
@@ -98,6 +99,7 @@ void CLauncherDlg::OnTimer(TimerId id) {
             KillTimer(TIMER_COUNTDOWN);
             SetTimer(TIMER_HANDOVER, kHandoverInterval);
             m_log.Write(kLogCountdown, CountdownEndedDetails(ended));
+            m_events.CountdownEnded(ended);
         }
         break;
     case TIMER_HANDOVER:

@@ -7,8 +7,8 @@
 #include "settings/settings_names.h"
 
 CLauncherDlg::CLauncherDlg(const SettingsReader& settings, const SettingsStore& store,
-                           LaunchLog& log, CWnd* pParent)
-    : CDialog(IDD, pParent), m_settings(settings), m_store(store), m_log(log),
+                           LaunchLog& log, RunEvents& events, CWnd* pParent)
+    : CDialog(IDD, pParent), m_settings(settings), m_store(store), m_log(log), m_events(events),
       m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)), m_strSection(settings::kSection),
       m_strWndClass(kEditions[0].wndClass), m_strProToolsExe(kEditions[0].exeName),
       m_strProToolsLeExe(kEditions[1].exeName) {}

@@ -1,9 +1,10 @@
 // CLauncherDlg: the program's one window. It shows the launching notice or the setup prompt, the
 // edition list with Browse, and the executable's path; its caption counts while Pro Tools starts.
 //
-// The application makes it with a settings reader, a settings store and the launch log it owns;
-// the dialog reads its settings afresh through that reader when it starts, writes them through
-// that store, records what it does in that log, and knows nothing else of the application.
+// The application makes it with a settings reader, a settings store, and the launch log and
+// event reports it owns; the dialog reads its settings afresh through that reader when it
+// starts, writes them through that store, records what it does in that log and those reports,
+// and knows nothing else of the application.
 //
 // "Version" in m_nVersion and OnSelchangeVersion means the Pro Tools edition (Pro Tools or
 // Pro Tools LE), as the list's label "Pro Tools version:" says; they keep the names they have
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 
+#include "event_log/run_events.h"
 #include "launch_log/log_text.h"
 #include "launch_log/log_writer.h"
 #include "platform/button.h"
@@ -41,12 +43,15 @@ constexpr UINT kHandoverInterval = 3000;
 CString CountCaption(const char* title, int count);
 // "<title> - Waiting to maximize", shown while Pro Tools still shows a dialog of its own.
 CString WaitingCaption(const char* title);
+// The message shown when Pro Tools' process ended before its window appeared; the caption
+// keeps counting, and a Pro Tools that comes up after all is still handed over.
+CString EarlyEndMessage(std::uint32_t exitCode);
 
 class CLauncherDlg : public CDialog {
 public:
-    // The reader, the store and the log must outlive the dialog.
+    // The reader, the store, the log and the events must outlive the dialog.
     CLauncherDlg(const SettingsReader& settings, const SettingsStore& store, LaunchLog& log,
-                 CWnd* pParent = nullptr);
+                 RunEvents& events, CWnd* pParent = nullptr);
     ~CLauncherDlg() override = default;
 
     enum { IDD = IDD_LAUNCHER_DIALOG };
@@ -88,7 +93,7 @@ private:
     // been reported and the hand-over must not close the dialog.
     bool RestoreWindowPlacement(); // placement.cpp
     void LogPlacement(PlacementOutcome outcome, unsigned code = 0, const CRect& rect = CRect{});
-    // The launch log's records of what the watch sees (log_watch.cpp).
+    // What the watch sees besides the window it waits for (log_watch.cpp).
     void NoteProcessEnd();
     void NoteProToolsDialog(CWnd* dialog);
     std::uint32_t MillisSinceShellStart() const;
@@ -96,6 +101,7 @@ private:
     const SettingsReader& m_settings;
     const SettingsStore& m_store;
     LaunchLog& m_log;
+    RunEvents& m_events;
     HICON m_hIcon;
     CStatic m_ctlMessage;
     CButton m_btnBrowse;
@@ -118,7 +124,8 @@ private:
     BOOL m_bMaximize = FALSE;
     CComboBox m_cboVersion;
 
-    // For the launch log only; none of it changes what the dialog does.
+    // For the launch log and the event reports; none of it changes what the dialog does, but
+    // for the message shown when Pro Tools' process ends early.
     bool m_bLaunched = false;                  // the shell has been asked to start Pro Tools
     const char* m_pszExitReason = nullptr;     // set when the dialog closes itself
     const char* m_pszHandoverReason = nullptr; // why the hand-over timer runs

@@ -1,7 +1,9 @@
-// What the watch records in the launch log besides the window it waits for: Pro Tools' process
-// ending early, and Pro Tools' own dialogs coming and going while the hand-over waits.
+// What the watch sees besides the window it waits for: Pro Tools' process ending early, which the
+// dialog shows and the launch log and the event log record, and Pro Tools' own dialogs coming and
+// going while the hand-over waits, which the launch log records.
 #include "launcher/launcher_dlg.h"
 #include "launch_log/log_text.h"
+#include "model/number_text.h"
 #include "platform/system.h"
 
 std::uint32_t CLauncherDlg::MillisSinceShellStart() const {
@@ -15,7 +17,10 @@ void CLauncherDlg::NoteProcessEnd() {
         return;
     // Once: the polling goes on as before, in case Pro Tools started another process of its own.
     m_process.Close();
+    // Said where the user looks: the counting caption alone would pass for progress.
+    m_ctlMessage.SetWindowText(EarlyEndMessage(exitCode));
     m_log.Write(kLogProcessEnded, ProcessEndedDetails(exitCode));
+    m_events.ProToolsEnded(exitCode, MillisSinceShellStart());
 }
 
 void CLauncherDlg::NoteProToolsDialog(CWnd* dialog) {
@@ -33,4 +38,12 @@ void CLauncherDlg::NoteProToolsDialog(CWnd* dialog) {
         m_strDialogCaption = caption;
         m_bDialogUp = true;
     }
+}
+
+CString EarlyEndMessage(std::uint32_t exitCode) {
+    CString text;
+    text.Format("\nPro Tools closed before its window appeared (exit code %s)\n\nKelvara keeps "
+                "waiting for it. Hit ESCAPE to quit",
+                ExitCodeText(exitCode).GetString());
+    return text;
 }

@@ -16,6 +16,7 @@ constexpr int kErrorPathNotFound = 3;
 
 void CLauncherDlg::LogPlacement(PlacementOutcome outcome, unsigned code, const CRect& rect) {
     m_log.Write(kLogPlacement, PlacementDetails(outcome, code, rect));
+    m_events.Placement(outcome, code, rect);
 }
 
 bool CLauncherDlg::RestoreWindowPlacement() {

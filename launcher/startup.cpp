@@ -39,6 +39,7 @@ void CLauncherDlg::ResolveExecutable() {
                                               : target.fellBackToLe ? ResolvedAs::kOtherEdition
                                                                     : ResolvedAs::kFound,
                                               target.fullPath));
+    m_events.Resolved(target.fullPath);
     if (target.found) {
         m_strExeName = target.exeName;
         m_strFullPath = target.fullPath;

@@ -50,3 +50,11 @@ int HexDigitValue(char c) {
         return c - 'A' + 10;
     return -1;
 }
+
+CString ExitCodeText(std::uint32_t code) {
+    if (code < 0x10000)
+        return UnsignedText(code);
+    CString text;
+    text.Format("%s (0x%08X)", UnsignedText(code).GetString(), code);
+    return text;
+}

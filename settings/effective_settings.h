@@ -25,6 +25,12 @@ struct Effective {
     Origin delayOrigin = Origin::kDefault;
     unsigned maximize = 0; // non-zero: on
     Origin maximizeOrigin = Origin::kDefault;
+    // The policy holds the value with the wrong type: it was ignored, and the origin above is
+    // the user's.
+    bool folderPolicyIgnored = false;
+    bool exePolicyIgnored = false;
+    bool delayPolicyIgnored = false;
+    bool maximizePolicyIgnored = false;
 };
 
 } // namespace settings

@@ -20,18 +20,30 @@ CString PolicyKeyPath(const char* application) {
            "\\" + kSection;
 }
 
+Lookup LookUpPolicyString(const char* vendor, const char* application, const char* section,
+                          const char* name, CString* value) {
+    platform::registry::Key key;
+    if (!OpenPolicy(vendor, application, section, &key))
+        return Lookup::kAbsent; // no policy key: the common case, not a failure
+    return ReadStringValue(key, name, value);
+}
+
+Lookup LookUpPolicyInt(const char* vendor, const char* application, const char* section,
+                       const char* name, unsigned* value) {
+    platform::registry::Key key;
+    if (!OpenPolicy(vendor, application, section, &key))
+        return Lookup::kAbsent;
+    return ReadIntValue(key, name, value);
+}
+
 bool ReadPolicyString(const char* vendor, const char* application, const char* section,
                       const char* name, CString* value) {
-    platform::registry::Key key;
-    return OpenPolicy(vendor, application, section, &key) &&
-           ReadStringValue(key, name, value) == Lookup::kStored;
+    return LookUpPolicyString(vendor, application, section, name, value) == Lookup::kStored;
 }
 
 bool ReadPolicyInt(const char* vendor, const char* application, const char* section,
                    const char* name, unsigned* value) {
-    platform::registry::Key key;
-    return OpenPolicy(vendor, application, section, &key) &&
-           ReadIntValue(key, name, value) == Lookup::kStored;
+    return LookUpPolicyInt(vendor, application, section, name, value) == Lookup::kStored;
 }
 
 } // namespace settings

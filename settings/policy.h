@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "settings/value_decode.h"
 
 namespace settings {
 
@@ -19,5 +20,11 @@ bool ReadPolicyString(const char* vendor, const char* application, const char* s
                       const char* name, CString* value);
 bool ReadPolicyInt(const char* vendor, const char* application, const char* section,
                    const char* name, unsigned* value);
+// The same reads, telling also why no policy stands: kWrongType for a value the policy sets
+// with the wrong type, which an administrator needs to hear of.
+Lookup LookUpPolicyString(const char* vendor, const char* application, const char* section,
+                          const char* name, CString* value);
+Lookup LookUpPolicyInt(const char* vendor, const char* application, const char* section,
+                       const char* name, unsigned* value);
 
 } // namespace settings

@@ -63,20 +63,44 @@ Origin SettingsReader::ReadInt(const char* name, unsigned* value) const {
     return ReadUsersInt(name, value);
 }
 
+Origin SettingsReader::ReadStringNoting(const char* name, CString* value,
+                                        bool* policyIgnored) const {
+    Lookup policy = settings::LookUpPolicyString(m_strVendor, m_strApplication, m_strSection, name,
+                                                 value);
+    if (policy == Lookup::kStored)
+        return Origin::kPolicy;
+    *policyIgnored = policy == Lookup::kWrongType;
+    return ReadUsersString(name, value);
+}
+
+Origin SettingsReader::ReadIntNoting(const char* name, unsigned* value, bool* policyIgnored) const {
+    Lookup policy =
+        settings::LookUpPolicyInt(m_strVendor, m_strApplication, m_strSection, name, value);
+    if (policy == Lookup::kStored)
+        return Origin::kPolicy;
+    *policyIgnored = policy == Lookup::kWrongType;
+    return ReadUsersInt(name, value);
+}
+
 settings::Effective SettingsReader::ReadFour(bool policyFirst) const {
     settings::Effective e;
     e.folder = settings::kDefaultFolder;
-    e.folderOrigin = policyFirst ? ReadString(settings::kProgramFolder, &e.folder)
-                                 : ReadUsersString(settings::kProgramFolder, &e.folder);
+    e.folderOrigin =
+        policyFirst ? ReadStringNoting(settings::kProgramFolder, &e.folder, &e.folderPolicyIgnored)
+                    : ReadUsersString(settings::kProgramFolder, &e.folder);
     e.exeName = settings::kDefaultExecutable;
-    e.exeOrigin = policyFirst ? ReadString(settings::kProgramExecutable, &e.exeName)
+    e.exeOrigin = policyFirst ? ReadStringNoting(settings::kProgramExecutable, &e.exeName,
+                                                 &e.exePolicyIgnored)
                               : ReadUsersString(settings::kProgramExecutable, &e.exeName);
     e.delay = settings::kDefaultDelay;
-    e.delayOrigin = policyFirst ? ReadInt(settings::kProgramDelay, &e.delay)
-                                : ReadUsersInt(settings::kProgramDelay, &e.delay);
+    e.delayOrigin = policyFirst
+                        ? ReadIntNoting(settings::kProgramDelay, &e.delay, &e.delayPolicyIgnored)
+                        : ReadUsersInt(settings::kProgramDelay, &e.delay);
     e.maximize = settings::kDefaultMaximize;
-    e.maximizeOrigin = policyFirst ? ReadInt(settings::kMaximize, &e.maximize)
-                                   : ReadUsersInt(settings::kMaximize, &e.maximize);
+    e.maximizeOrigin = policyFirst
+                           ? ReadIntNoting(settings::kMaximize, &e.maximize,
+                                           &e.maximizePolicyIgnored)
+                           : ReadUsersInt(settings::kMaximize, &e.maximize);
     return e;
 }
 

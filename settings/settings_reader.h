@@ -44,6 +44,9 @@ public:
 private:
     settings::Origin ReadUsersString(const char* name, CString* value) const;
     settings::Origin ReadUsersInt(const char* name, unsigned* value) const;
+    // As ReadString and ReadInt, also telling whether a wrong-typed policy value was ignored.
+    settings::Origin ReadStringNoting(const char* name, CString* value, bool* policyIgnored) const;
+    settings::Origin ReadIntNoting(const char* name, unsigned* value, bool* policyIgnored) const;
     settings::Effective ReadFour(bool policyFirst) const;
     // Opens the user's section as missingKeys says; kStored when it is open, else what every
     // read of it finds.

@@ -18,8 +18,9 @@ constexpr const char kPromptMessage[] =
 // while the prompt is up.
 class PromptDlg : public CLauncherDlg {
 public:
-    PromptDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log)
-        : CLauncherDlg(reader, store, log) {}
+    PromptDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log,
+              RunEvents& events)
+        : CLauncherDlg(reader, store, log, events) {}
     void OnPaint() override {
         if (onPaint)
             onPaint();
@@ -44,7 +45,7 @@ protected:
         EXPECT_TRUE(Dialog().captions.empty());
     }
 
-    PromptDlg m_dlg{m_reader, m_settings, m_log};
+    PromptDlg m_dlg{m_reader, m_settings, m_log, m_events};
 };
 
 TEST_F(Browse, FileDialogAsksForAnExecutableOwnedByTheLauncher) {

@@ -73,12 +73,19 @@ const char* Kind(platform::sim::Op op) {
     case platform::sim::Op::kProcessFind:
     case platform::sim::Op::kProcessEnd:
         return "launch log";
+    case platform::sim::Op::kEventRegister: // the event log's own: the third pass below
+    case platform::sim::Op::kEventReport:
+        return "event log";
     }
     return "?";
 }
 
 bool IsLogOp(platform::sim::Op op) {
     return std::string(Kind(op)) == "launch log";
+}
+
+bool IsEventOp(platform::sim::Op op) {
+    return std::string(Kind(op)) == "event log";
 }
 
 const char* Name(platform::sim::Op op) {
@@ -102,7 +109,9 @@ const char* Name(platform::sim::Op op) {
         {platform::sim::Op::kLogOpen, "log open"},
         {platform::sim::Op::kLogWrite, "log write"},
         {platform::sim::Op::kProcessFind, "Pro Tools process lookup"},
-        {platform::sim::Op::kProcessEnd, "Pro Tools process end check"}};
+        {platform::sim::Op::kProcessEnd, "Pro Tools process end check"},
+        {platform::sim::Op::kEventRegister, "event source registration"},
+        {platform::sim::Op::kEventReport, "event report"}};
     return kNames.at(op);
 }
 
@@ -277,8 +286,8 @@ std::vector<Fault> AllFaults() {
     for (Scenario scenario : {Scenario::kPollAndPlace, Scenario::kCountdown,
                               Scenario::kPromptAndBrowse, Scenario::kPolicyCountdown}) {
         for (const auto& [op, count] : RunClean(scenario).calls) {
-            if (IsLogOp(op))
-                continue; // the log's own failures have their own pass
+            if (IsLogOp(op) || IsEventOp(op))
+                continue; // the records' own failures have their own passes
             for (int call = 1; call <= count; ++call) {
                 if (op != platform::sim::Op::kShell) {
                     faults.push_back(Fault{scenario, op, call, 0});
@@ -607,6 +616,71 @@ TEST(FaultMatrix, TheLogFailingChangesNothingOfTheRun) {
         EXPECT_TRUE(reached.count(op)) << Name(op) << " was never called by a clean run";
     std::printf("[ fault matrix ] the launch log failing: %d runs, each compared with the same run "
                 "with a working log\n",
+                runs);
+}
+
+// --- The event log failing --------------------------------------------------------------------
+// The event reports are a record too: registering the source or any report failing leaves the run,
+// its launch log included, exactly as with a working event log, and no later event is reported.
+
+struct EventRun {
+    std::string trace;
+    std::string log;
+    std::vector<std::uint32_t> events;
+    int openSources = 0;
+    int faultsFired = 0;
+    std::map<platform::sim::Op, int> calls;
+};
+
+EventRun RunWithEvents(Scenario scenario, platform::sim::Op op, int call) {
+    platform::sim::Desktop desktop;
+    PrepareLauncherDesktop(desktop);
+    Prepare(desktop, scenario);
+    if (call > 0)
+        desktop.failOnCall[op] = call;
+    RunWholeProgram();
+    EventRun run{Trace(desktop), FileText(desktop, kLogPath), {}, desktop.openEventSources,
+                 desktop.faultsFired, desktop.calls};
+    for (const platform::sim::LoggedEvent& event : desktop.events)
+        run.events.push_back(event.id);
+    return run;
+}
+
+TEST(FaultMatrix, TheEventLogFailingChangesNothingOfTheRun) {
+    std::set<platform::sim::Op> reached;
+    int runs = 0;
+    for (Scenario scenario : {Scenario::kPollAndPlace, Scenario::kCountdown,
+                              Scenario::kPromptAndBrowse, Scenario::kPolicyCountdown}) {
+        EventRun clean = RunWithEvents(scenario, platform::sim::Op::kEventReport, 0);
+        ASSERT_FALSE(clean.events.empty()) << Name(scenario) << ": a working event log took none";
+        for (const auto& [op, count] : clean.calls) {
+            if (!IsEventOp(op))
+                continue;
+            reached.insert(op);
+            for (int call = 1; call <= count; ++call) {
+                ++runs;
+                EventRun run = RunWithEvents(scenario, op, call);
+                std::string what =
+                    std::string(Name(scenario)) + ": " + Name(op) + " fails at call " +
+                    std::to_string(call);
+                EXPECT_EQ(run.faultsFired, 1) << what << ": the fault never fired";
+                EXPECT_EQ(run.trace, clean.trace) << what << ": the run changed";
+                EXPECT_EQ(run.log, clean.log) << what << ": the launch log changed";
+                EXPECT_EQ(run.openSources, 0) << what << ": the event source was left open";
+                // Reports before the failure went out; none after it.
+                std::size_t kept = op == platform::sim::Op::kEventReport
+                                       ? static_cast<std::size_t>(call - 1)
+                                       : 0;
+                EXPECT_EQ(run.events, std::vector<std::uint32_t>(clean.events.begin(),
+                                                                 clean.events.begin() + kept))
+                    << what;
+            }
+        }
+    }
+    EXPECT_TRUE(reached.count(platform::sim::Op::kEventRegister));
+    EXPECT_TRUE(reached.count(platform::sim::Op::kEventReport));
+    std::printf("[ fault matrix ] the event log failing: %d runs, each compared with the same run "
+                "with a working event log\n",
                 runs);
 }
 

@@ -76,6 +76,8 @@ protected:
     SettingsStore m_settings;
     // The log a dialog under test is handed; never opened, so it writes nothing.
     LaunchLog m_log;
+    // The event reports it is handed: they report to the simulated Application log.
+    RunEvents m_events{"Kelvara"};
 };
 
 } // namespace testsupport

@@ -218,8 +218,9 @@ class PolicyRun : public LauncherRun {};
 class PolicyRefusedLaterDlg : public CLauncherDlg {
 public:
     PolicyRefusedLaterDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log,
+                          RunEvents& events,
                           platform::sim::Desktop& desktop)
-        : CLauncherDlg(reader, store, log), m_desktop(desktop) {}
+        : CLauncherDlg(reader, store, log, events), m_desktop(desktop) {}
     void OnTimer(TimerId id) override {
         m_desktop.refuseMachineOpen.insert(platform::sim::Lower(kPolicyKey));
         CLauncherDlg::OnTimer(id);
@@ -235,7 +236,7 @@ TEST_F(PolicyRun, APolicyFolderIsNotWrittenBackWhenThePolicyThenFails) {
     m_desktop.SetString(kSection, "Program Folder", "U:\\User\\");
     m_desktop.SetMachineString(kPolicyKey, "Program Folder", "P:\\Policy\\");
     InstallProTools("P:\\Policy\\ProTools.exe", 0);
-    PolicyRefusedLaterDlg dlg(m_reader, m_settings, m_log, m_desktop);
+    PolicyRefusedLaterDlg dlg(m_reader, m_settings, m_log, m_events, m_desktop);
     RunDialog(dlg);
 
     ASSERT_EQ(m_desktop.shellCalls.size(), 1u);

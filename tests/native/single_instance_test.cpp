@@ -107,8 +107,9 @@ TEST_F(SingleLauncher, SecondStartWhileTheRefusalShowsBringsTheBoxToTheFront) {
 class DestroyWatchDlg : public CLauncherDlg {
 public:
     DestroyWatchDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log,
+                          RunEvents& events,
                     platform::sim::Desktop& desktop)
-        : CLauncherDlg(reader, store, log), m_desktop(desktop) {}
+        : CLauncherDlg(reader, store, log, events), m_desktop(desktop) {}
     void OnDestroy() override {
         markBefore = MarkNow();
         CLauncherDlg::OnDestroy();
@@ -131,7 +132,7 @@ private:
 // exists, since the system leaves a property behind on a destroyed window.
 TEST_F(SingleLauncher, MarksItsDialogWhileItRunsAndUnmarksItBeforeItIsDestroyed) {
     m_desktop.PressKey(100, platform::sim::kVkEscape);
-    DestroyWatchDlg dlg(m_reader, m_settings, m_log, m_desktop);
+    DestroyWatchDlg dlg(m_reader, m_settings, m_log, m_events, m_desktop);
     RunDialog(dlg);
     EXPECT_EQ(dlg.markBefore, CLauncherDlg::kWindowMark);
     EXPECT_EQ(dlg.markAfter, "");

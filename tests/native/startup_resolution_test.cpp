@@ -16,7 +16,7 @@ protected:
         RunDialog(m_dlg);
     }
 
-    CLauncherDlg m_dlg{m_reader, m_settings, m_log};
+    CLauncherDlg m_dlg{m_reader, m_settings, m_log, m_events};
 };
 
 struct ResolutionCase {

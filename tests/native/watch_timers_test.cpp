@@ -191,8 +191,9 @@ TEST_F(Watch, HandOverWithMaximizeShowsTheWaitingCaptionBeforeClosing) {
 class ForeignTickDlg : public CLauncherDlg {
 public:
     ForeignTickDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log,
+                          RunEvents& events,
                    TimerId foreign)
-        : CLauncherDlg(reader, store, log), m_foreign(foreign) {}
+        : CLauncherDlg(reader, store, log, events), m_foreign(foreign) {}
     void OnPaint() override { OnTimer(m_foreign); }
 
 private:
@@ -210,7 +211,7 @@ TEST_P(ForeignTimer, TickOfAnotherIdChangesNothing) {
     m_desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(44, 1));
     m_desktop.At(1500, platform::sim::Action::kPaint); // polling, count at 2
     m_desktop.At(5000, platform::sim::Action::kPaint); // handing over
-    ForeignTickDlg dlg(m_reader, m_settings, m_log, GetParam());
+    ForeignTickDlg dlg(m_reader, m_settings, m_log, m_events, GetParam());
     RunWith(dlg);
 
     Captions expected = Counting({1, 2, 3});

@@ -33,6 +33,9 @@ enum class Op {
     kLogWrite,    // writing one line
     kProcessFind, // looking for the started program's process
     kProcessEnd,  // asking whether it has ended
+    // The event log's.
+    kEventRegister, // registering the event source
+    kEventReport,   // reporting one event
 };
 
 class Faults {

@@ -1,12 +1,24 @@
 // The simulated process and session around the program: its module path, the system code page,
-// the session's named locks, the console, the display's scale and the thread's last error.
+// the session's named locks, the console, the display's scale, the thread's last error and the
+// machine's Application event log.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/event_log.h"
+
 namespace platform::sim {
+
+// One event as the Application log keeps it.
+struct LoggedEvent {
+    std::string source;
+    platform::EventLevel level;
+    std::uint32_t id;
+    std::vector<std::string> strings;
+};
 
 class Session {
 public:
@@ -25,6 +37,8 @@ public:
     // The local time when the process started (the clock's time 0): year, month, day, hour,
     // minute, second.
     int startTime[6] = {2026, 12, 15, 9, 0, 0};
+    std::vector<LoggedEvent> events; // the Application log, oldest first
+    int openEventSources = 0;
 };
 
 } // namespace platform::sim

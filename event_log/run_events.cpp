@@ -1,0 +1,190 @@
+#include "event_log/run_events.h"
+
+#include "model/number_text.h"
+#include "model/placement_record.h"
+#include "platform/system.h"
+#include "settings/policy.h"
+#include "settings/reg_file.h"
+#include "settings/settings_names.h"
+
+#include <cstring>
+
+namespace {
+
+// Seconds with one decimal, rounded to the nearest tenth, as the launch log writes them.
+CString Seconds(std::uint32_t millis) {
+    std::uint32_t tenths = (millis + 50) / 100;
+    CString text;
+    text.Format("%s.%d", UnsignedText(tenths / 10).GetString(), static_cast<int>(tenths % 10));
+    return text;
+}
+
+const char* PlacementReason(PlacementOutcome outcome) {
+    switch (outcome) {
+    case PlacementOutcome::kNoFile:
+        return "there is no placement file";
+    case PlacementOutcome::kOpenError:
+        return "the placement file could not be opened";
+    case PlacementOutcome::kTooShort:
+        return "the placement file is too short";
+    case PlacementOutcome::kReadError:
+        return "the placement file could not be read";
+    case PlacementOutcome::kNoWindow:
+        return "Pro Tools had no main window to place";
+    case PlacementOutcome::kRefused:
+    case PlacementOutcome::kApplied:
+        break;
+    }
+    return "the system refused to place the window";
+}
+
+bool Is(const char* reason, const char* expected) {
+    return std::strcmp(reason, expected) == 0;
+}
+
+} // namespace
+
+void RunEvents::SettingsRead(const settings::Effective& read) {
+    using settings::Origin;
+    CString key = settings::SectionKeyPath(m_strSource);
+    CString unreadable;
+    struct Value {
+        const char* name;
+        Origin origin;
+        bool policyIgnored;
+        CString defaultText;
+    };
+    const Value values[] = {
+        {settings::kProgramFolder, read.folderOrigin, read.folderPolicyIgnored,
+         settings::kDefaultFolder},
+        {settings::kProgramExecutable, read.exeOrigin, read.exePolicyIgnored,
+         settings::kDefaultExecutable},
+        {settings::kProgramDelay, read.delayOrigin, read.delayPolicyIgnored,
+         UnsignedText(settings::kDefaultDelay)},
+        {settings::kMaximize, read.maximizeOrigin, read.maximizePolicyIgnored,
+         UnsignedText(settings::kDefaultMaximize)},
+    };
+    for (const Value& value : values) {
+        if (value.origin == Origin::kUnreadable)
+            unreadable += CString(unreadable.IsEmpty() ? "" : ", ") + value.name;
+    }
+    if (!unreadable.IsEmpty())
+        Hold(RunEvent::kSettingsUnreadable, key, unreadable);
+    for (const Value& value : values) {
+        if (value.origin == Origin::kUnusable)
+            Hold(RunEvent::kSettingUnusable, value.name, key, value.defaultText);
+    }
+    for (const Value& value : values) {
+        if (value.policyIgnored)
+            Hold(RunEvent::kPolicyIgnored, value.name, settings::PolicyKeyPath(m_strSource));
+    }
+}
+
+void RunEvents::Resolved(const CString& fullPath) {
+    m_strPath = fullPath;
+}
+
+void RunEvents::ShellAnswered(const CString& fullPath, int code, const CString& failureText) {
+    m_strPath = fullPath;
+    m_bStarted = code > 32;
+    m_nShellMillis = platform::MillisSinceProcessStart();
+    Release();
+    if (!m_bStarted)
+        Report(RunEvent::kShellRefused, fullPath, SignedText(code), failureText);
+}
+
+void RunEvents::ProToolsEnded(std::uint32_t exitCode, std::uint32_t millisAfterStart) {
+    Report(RunEvent::kProToolsEndedEarly, m_strPath, UnsignedText(exitCode),
+           Seconds(millisAfterStart));
+}
+
+void RunEvents::WindowFound(std::uint32_t millisAfterStart) {
+    m_nFoundMillis = millisAfterStart;
+}
+
+void RunEvents::CountdownEnded(std::uint32_t millisAfterStart) {
+    m_nFoundMillis = millisAfterStart;
+}
+
+void RunEvents::Placement(PlacementOutcome outcome, unsigned code, const CRect& rect) {
+    m_bPlacementTried = true;
+    m_bPlaced = outcome == PlacementOutcome::kApplied;
+    m_placed = rect;
+    if (!m_bPlaced)
+        Report(RunEvent::kPlacementNotApplied, PlacementReason(outcome), kPlacementFilePath,
+               UnsignedText(code));
+}
+
+void RunEvents::Ended(const char* reason, const CString& executable) {
+    Release();
+    if (Is(reason, kExitHandedOver)) {
+        Report(RunEvent::kHandedOver, m_strPath, Seconds(m_nFoundMillis), PlacementWords());
+    } else if (Is(reason, kExitCountdownEnded)) {
+        Report(RunEvent::kCountdownEnded, m_strPath, Seconds(m_nFoundMillis), PlacementWords());
+    } else if (Is(reason, kExitProToolsRunning)) {
+        Report(RunEvent::kProToolsAlreadyRunning, executable);
+    } else if (Is(reason, kExitAnotherLauncher)) {
+        Report(RunEvent::kAnotherLauncher);
+    } else if (Is(reason, kExitCancelledAtPrompt)) {
+        Report(RunEvent::kPromptUnanswered, m_strPath);
+    } else if (Is(reason, kExitClosedByUser)) {
+        std::uint32_t now = platform::MillisSinceProcessStart();
+        std::uint32_t after = m_bStarted && now > m_nShellMillis ? now - m_nShellMillis : 0;
+        Report(RunEvent::kClosedByUser, m_strPath, Seconds(after));
+    } else if (Is(reason, kExitNoWindow)) {
+        Report(RunEvent::kNoWindow);
+    }
+    // kExitStartRefused: error 1001, reported with the shell's answer, is the outcome.
+}
+
+CString RunEvents::PlacementWords() const {
+    if (!m_bPlacementTried)
+        return "not asked for (Maximize is off)";
+    if (!m_bPlaced)
+        return "not applied (see event 2001)";
+    CString text;
+    text.Format("applied, %d,%d to %d,%d", m_placed.left, m_placed.top, m_placed.right,
+                m_placed.bottom);
+    return text;
+}
+
+void RunEvents::Hold(RunEvent event, const CString& a, const CString& b, const CString& c) {
+    if (m_bReleased) {
+        Report(event, a, b, c);
+        return;
+    }
+    if (m_nHeld == kMaxHeld)
+        return; // more than a run's settings can give; the rest is in the launch log
+    m_held[m_nHeld++] = Held{event, {a, b, c}};
+}
+
+void RunEvents::Report(RunEvent event, const CString& a, const CString& b, const CString& c) {
+    if (!m_bReleased) {
+        Hold(event, a, b, c);
+        return;
+    }
+    const CString strings[3] = {a, b, c};
+    Send(event, strings);
+}
+
+void RunEvents::Release() {
+    if (m_bReleased)
+        return;
+    m_bReleased = true;
+    if (!m_source.Open(m_strSource))
+        m_bOff = true;
+    for (std::size_t i = 0; i < m_nHeld; ++i)
+        Send(m_held[i].event, m_held[i].strings);
+    m_nHeld = 0;
+}
+
+void RunEvents::Send(RunEvent event, const CString* strings) {
+    if (m_bOff)
+        return;
+    const RunEventInfo* info = FindRunEvent(static_cast<std::uint32_t>(event));
+    if (!info ||
+        !m_source.Report(info->level, static_cast<std::uint32_t>(event), strings, info->strings)) {
+        m_bOff = true;
+        m_source.Close();
+    }
+}
