@@ -54,7 +54,11 @@ int HexDigitValue(char c) {
 CString ExitCodeText(std::uint32_t code) {
     if (code < 0x10000)
         return UnsignedText(code);
-    CString text;
-    text.Format("%s (0x%08X)", UnsignedText(code).GetString(), code);
-    return text;
+    CString hex = HexText(code);
+    char upper[9] = {};
+    for (int i = 0; i < 8 && i < hex.GetLength(); ++i) {
+        char c = hex.GetString()[i];
+        upper[i] = c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return UnsignedText(code) + " (0x" + upper + ")";
 }

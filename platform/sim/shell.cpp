@@ -44,7 +44,10 @@ void InitCommonControls() {}
 bool ShellOpen(HWND owner, const char* file, int* result) {
     platform::sim::Shell& shell = platform::sim::TheShell();
     platform::sim::Millis now = platform::sim::TheClock().Now();
-    shell.shellCalls.push_back(platform::sim::ShellCall{now, owner, file, false});
+    std::map<platform::sim::Op, int>& calls = platform::sim::TheFaults().calls;
+    shell.shellCalls.push_back(platform::sim::ShellCall{
+        now, owner, file, false,
+        calls[platform::sim::Op::kEventRegister] + calls[platform::sim::Op::kEventReport]});
     std::string key = platform::sim::Lower(file);
     std::intptr_t scriptedResult = 0;
     auto scripted = shell.shellResults.find(key);

@@ -25,6 +25,7 @@ struct ShellCall {
     HWND owner;
     std::string file;
     bool started = false; // the shell reported success
+    int eventLogCallsBefore = 0; // event sources registered and events reported before this call
 };
 
 // The user's answer to an administrator's approval.
