@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "platform/file_info.h"
 #include "platform/system_error.h"
+#include "settings/user_section.h"
 #include "settings/reg_file.h"
 #include "settings/settings_names.h"
 #include "setup/app_settings.h"

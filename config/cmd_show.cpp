@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "platform/file.h"
 #include "platform/wnd.h"
+#include "settings/user_section.h"
 #include "settings/autostart.h"
 #include "settings/effective_settings.h"
 #include "settings/reg_file.h"

@@ -1,6 +1,7 @@
 // Writing the four values as a registry file.
 #include "settings/reg_file.h"
 
+#include "settings/user_section.h"
 #include "model/number_text.h"
 #include "settings/reg_lines.h"
 #include "settings/reg_text.h"
@@ -39,11 +40,6 @@ CString DwordLine(const char* name, std::uint32_t value) {
 }
 
 } // namespace
-
-CString SectionKeyPath(const char* application) {
-    return CString("HKEY_CURRENT_USER\\Software\\") + kVendor + "\\" + application + "\\" +
-           kSection;
-}
 
 bool ExportText(const char* application, const Effective& settings, CString* text) {
     CString folder;

@@ -12,8 +12,6 @@
 
 namespace settings {
 
-// "HKEY_CURRENT_USER\Software\Quorvane Software\<application>\Pro Tools Location"
-CString SectionKeyPath(const char* application);
 
 // The file as text in the ANSI code page, with Windows line ends ("Windows Registry Editor
 // Version 5.00"): the four values exactly as Kelvara reads them, typed as Kelvara writes them. A

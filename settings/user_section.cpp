@@ -1,5 +1,7 @@
 #include "settings/user_section.h"
 
+#include "settings/settings_names.h"
+
 namespace settings {
 
 bool CreateUserSection(const char* vendor, const char* application, const char* section,
@@ -23,6 +25,11 @@ Lookup OpenUserSection(const char* vendor, const char* application, const char* 
         !key->OpenForReading(applicationKey, section))
         return Lookup::kAbsent;
     return Lookup::kStored;
+}
+
+CString SectionKeyPath(const char* application) {
+    return CString("HKEY_CURRENT_USER\\Software\\") + kVendor + "\\" + application + "\\" +
+           kSection;
 }
 
 } // namespace settings

@@ -2,10 +2,15 @@
 // ways the settings need it.
 #pragma once
 
+#include "platform/cstring.h"
 #include "platform/registry.h"
 #include "settings/value_decode.h"
 
 namespace settings {
+
+// "HKEY_CURRENT_USER\Software\Quorvane Software\<application>\Pro Tools Location", as messages
+// and .reg files name the key.
+CString SectionKeyPath(const char* application);
 
 // Opens or creates each key below Software (never Software itself); false when any step fails.
 bool CreateUserSection(const char* vendor, const char* application, const char* section,

@@ -6,6 +6,7 @@
 #include "platform/system.h"
 #include "platform/system_error.h"
 #include "platform/winapp.h"
+#include "settings/user_section.h"
 #include "settings/autostart.h"
 #include "settings/policy.h"
 #include "settings/reg_file.h"

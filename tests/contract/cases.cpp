@@ -9,7 +9,7 @@ std::vector<Case> AllCases() {
     std::vector<Case> all;
     for (const auto* table : {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases(),
                               &ElevatedStartCases(), &InstanceCases(), &ShellCases(), &FileInfoCases(),
-                              &LogFileCases()})
+                              &LogFileCases(), &EventLogCases()})
         all.insert(all.end(), table->begin(), table->end());
     return all;
 }

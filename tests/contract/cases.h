@@ -27,6 +27,7 @@ const std::vector<Case>& InstanceCases();
 const std::vector<Case>& ShellCases();
 const std::vector<Case>& FileInfoCases();
 const std::vector<Case>& LogFileCases();
+const std::vector<Case>& EventLogCases();
 std::vector<Case> AllCases();
 
 } // namespace contract
