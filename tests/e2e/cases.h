@@ -37,5 +37,6 @@ void AddBadInputCases(CaseList& cases);       // cases_bad_input.cpp
 void AddBrowseCases(CaseList& cases);         // cases_browse.cpp
 void AddAboutCases(CaseList& cases);          // cases_about.cpp
 void AddLogCases(CaseList& cases);            // cases_log.cpp
+void AddEventCases(CaseList& cases);          // cases_events.cpp
 
 } // namespace e2e

@@ -6,6 +6,11 @@
 # desktops.sh), or 1 outside CTest. The Wine loader (64-bit, or the emulated 32-bit one) is the
 # one setup.sh recorded there.
 #
+# With KELVARA_E2E_TRACE_FILE set, Wine's event log traces are on instead, and go with the rest of
+# the program's Unix standard error to that file, which the program finds under the Windows name
+# that KELVARA_E2E_TRACE gives it (Wine's traces reach only the first Wine process's standard
+# error, which the programs it starts share).
+#
 # usage: wine-run.sh <program.exe> [arguments...]
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -n "${KELVARA_E2E_STATE:-}" ]; then
@@ -30,4 +35,9 @@ XVFB_PID= DISPLAY= WINEPREFIX= WINEARCH= WINE=
 export DISPLAY WINEPREFIX WINEDEBUG=-all
 [ -z "$WINEARCH" ] || export WINEARCH
 unset XVFB_PID
+if [ -n "${KELVARA_E2E_TRACE_FILE:-}" ]; then
+    export WINEDEBUG=-all,+eventlog,fixme+advapi
+    export KELVARA_E2E_TRACE="Z:${KELVARA_E2E_TRACE_FILE//\//\\}"
+    exec 2>"$KELVARA_E2E_TRACE_FILE"
+fi
 exec "${WINE:-/usr/lib/wine/wine64}" "$@"

@@ -1,0 +1,213 @@
+// Cases: the events Kelvara reports to the Application log. Wine keeps no event log to read back,
+// but its ReportEventW writes each report to the debug output: a fixme line of the advapi channel
+// with the event's type and number, then each insertion string on the eventlog channel. CTest
+// runs these cases with that output on and sent to a file, which KELVARA_E2E_TRACE names.
+#include <cstdlib>
+
+#include "cases.h"
+#include "session.h"
+
+namespace e2e {
+
+namespace {
+
+struct Reported {
+    unsigned type = 0; // EVENTLOG_ERROR_TYPE, ...
+    unsigned id = 0;
+    std::vector<std::string> strings;
+};
+
+// "L\"...\"" with Wine's escapes (a doubled backslash, \n, \t, \" and \x..) undone.
+std::string Unescaped(const std::string& quoted) {
+    std::string text;
+    for (size_t i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] != '\\' || i + 1 == quoted.size()) {
+            text += quoted[i];
+            continue;
+        }
+        char next = quoted[++i];
+        text += next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
+    }
+    return text;
+}
+
+// The reports in the debug output so far, in order.
+std::vector<Reported> ReportsIn(const std::string& trace) {
+    std::vector<Reported> reports;
+    size_t from = 0;
+    for (size_t end; (end = trace.find('\n', from)) != std::string::npos; from = end + 1) {
+        std::string line = trace.substr(from, end - from);
+        size_t call = line.find("fixme:advapi:ReportEventW (");
+        if (call != std::string::npos) {
+            // "(handle,0xTYPE,0xCATEGORY,0xID,..."
+            std::vector<std::string> fields;
+            std::string rest = line.substr(call + std::string("fixme:advapi:ReportEventW (").size());
+            for (size_t start = 0, comma; fields.size() < 4; start = comma + 1) {
+                comma = rest.find(',', start);
+                if (comma == std::string::npos)
+                    break;
+                fields.push_back(rest.substr(start, comma - start));
+            }
+            if (fields.size() == 4) {
+                Reported r;
+                r.type = static_cast<unsigned>(std::strtoul(fields[1].c_str(), nullptr, 16));
+                r.id = static_cast<unsigned>(std::strtoul(fields[3].c_str(), nullptr, 16));
+                reports.push_back(r);
+            }
+            continue;
+        }
+        size_t text = line.find(":eventlog:ReportEventW L\"");
+        if (text != std::string::npos && !reports.empty() && !line.empty() && line.back() == '"') {
+            size_t open = text + std::string(":eventlog:ReportEventW L\"").size();
+            reports.back().strings.push_back(Unescaped(line.substr(open, line.size() - 1 - open)));
+        }
+    }
+    return reports;
+}
+
+std::string TracePath() {
+    const char* path = std::getenv("KELVARA_E2E_TRACE");
+    return path ? path : "";
+}
+
+std::vector<Reported> Reports() {
+    return ReportsIn(ReadFileText(TracePath()));
+}
+
+std::string Show(const Reported& r) {
+    std::string text = std::to_string(r.id) + " type " + std::to_string(r.type);
+    for (const std::string& s : r.strings)
+        text += " | " + s;
+    return text;
+}
+
+// The reports, shown one per line, against what the case expects: numbers and types, and each
+// string that is given (an empty expected string is not compared: a time in seconds).
+void ExpectReports(const std::vector<Reported>& expected) {
+    std::vector<Reported> got = Reports();
+    std::string shown;
+    for (const Reported& r : got)
+        shown += "\n    " + Show(r);
+    Note("reported:%s", shown.c_str());
+    if (!ExpectNumber("events reported", static_cast<long long>(expected.size()),
+                      static_cast<long long>(got.size())))
+        return;
+    for (size_t i = 0; i < got.size(); ++i) {
+        std::string which = "event " + std::to_string(i + 1);
+        ExpectNumber(which + " number", expected[i].id, got[i].id);
+        ExpectNumber(which + " type", expected[i].type, got[i].type);
+        if (!ExpectNumber(which + " strings", static_cast<long long>(expected[i].strings.size()),
+                          static_cast<long long>(got[i].strings.size())))
+            continue;
+        for (size_t s = 0; s < got[i].strings.size(); ++s) {
+            if (!expected[i].strings[s].empty())
+                ExpectText(which + " string " + std::to_string(s + 1), expected[i].strings[s],
+                           got[i].strings[s]);
+        }
+    }
+}
+
+bool TraceIsOn() {
+    if (TracePath().empty()) {
+        Fail("KELVARA_E2E_TRACE names no file: run this case through CTest");
+        return false;
+    }
+    return true;
+}
+
+const std::string kStandIn = std::string(kDefaultFolder) + "ProTools.exe";
+
+void WholeRun(const Options& options) {
+    if (!TraceIsOn())
+        return;
+    Scene scene(options, "events_whole_run");
+    WriteSettingNumber(kAppName, "Maximize", 1);
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 300");
+    WritePlacement(scene, 44, 44, SW_SHOWNORMAL);
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    if (!ExpectExit(k, 20000, "the hand-over"))
+        return;
+    char placed[80];
+    snprintf(placed, sizeof placed, "applied, %ld,%ld to %ld,%ld", kStoredRect.left,
+             kStoredRect.top, kStoredRect.right, kStoredRect.bottom);
+    ExpectReports({{EVENTLOG_INFORMATION_TYPE, 3001, {kStandIn, "", placed}}});
+}
+
+void ShellRefused(const Options& options) {
+    if (!TraceIsOn())
+        return;
+    Scene scene(options, "events_shell_refused");
+    std::string file = scene.Folder() + "ProTools";
+    WriteFileBytes(file, "not a program\r\n", 15);
+    WriteSettingText(kAppName, "Program Folder", scene.Folder());
+    WriteSettingText(kAppName, "Program Executable", "ProTools");
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    HWND box = nullptr;
+    if (!ExpectTrue("the refusal's message box came up",
+                    WaitUntil([&] { return (box = FindMessageBox(k.process.pid)) != nullptr; },
+                              8000)))
+        return;
+    // Reported with the shell's answer, while the user still reads the message.
+    ExpectReports({{EVENTLOG_ERROR_TYPE, 1001, {file, "31", "An error 31 occured."}}});
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ExpectExit(k, 3000, "the message box was dismissed");
+    ExpectNumber("no event after the refusal's", 1, static_cast<long long>(Reports().size()));
+}
+
+void StandInEndsEarly(const Options& options) {
+    if (!TraceIsOn())
+        return;
+    Scene scene(options, "events_standin_ends_early");
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe",
+                         "main_delay_ms = 8000\r\nlife_ms = 700\r\nexit_code = 7");
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    const std::string said = "\nPro Tools closed before its window appeared (exit code 7)\n\n"
+                             "Kelvara keeps waiting for it. Hit ESCAPE to quit";
+    HWND message = GetDlgItem(k.dialog, IDC_MESSAGE);
+    ExpectTrue("the dialog says Pro Tools ended",
+               WaitUntil([&] { return Caption(message) == said; }, 8000, 100));
+    ExpectText("the dialog's message", said, Caption(message));
+    // The caption goes on counting: Kelvara still waits for a Pro Tools window.
+    std::string before = Caption(k.dialog);
+    ExpectTrue("the caption counted on after the end (was " + Quoted(before) + ")",
+               WaitUntil([&] { return Caption(k.dialog) != before; }, 3000, 50));
+    ExpectTrue("Kelvara still runs", k.process.Running());
+    EscapeAndExpectExit(k);
+    ExpectReports({{EVENTLOG_ERROR_TYPE, 1002, {kStandIn, "7", ""}},
+                   {EVENTLOG_INFORMATION_TYPE, 3004, {kStandIn, ""}}});
+}
+
+void ShortPlacementFile(const Options& options) {
+    if (!TraceIsOn())
+        return;
+    Scene scene(options, "events_short_placement");
+    WriteSettingNumber(kAppName, "Maximize", 1);
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 300");
+    WritePlacement(scene, 43, 44, SW_SHOWNORMAL);
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    if (!ExpectExit(k, 20000, "the hand-over"))
+        return;
+    ExpectReports({{EVENTLOG_WARNING_TYPE, 2001,
+                    {"the placement file is too short", kPlacementFile, "0"}},
+                   {EVENTLOG_INFORMATION_TYPE, 3001,
+                    {kStandIn, "", "not applied (see event 2001)"}}});
+}
+
+} // namespace
+
+void AddEventCases(CaseList& cases) {
+    cases.push_back({"events_whole_run", WholeRun});
+    cases.push_back({"events_shell_refused", ShellRefused});
+    cases.push_back({"events_standin_ends_early", StandInEndsEarly});
+    cases.push_back({"events_short_placement", ShortPlacementFile});
+}
+
+} // namespace e2e
