@@ -8,7 +8,9 @@
 #   registry view the package writes (64-bit for the x64 package), and its property settings
 #   run right after those searches, before the values are checked;
 # - the deployment properties as secure ones, so that Windows Installer hands them from the
-#   command line to the installing service also when the install is elevated for a user.
+#   command line to the installing service also when the install is elevated for a user;
+# - the event log's source key: its EventMessageFile as REG_EXPAND_SZ, as Event Viewer expects it,
+#   and the key itself removed on uninstall (wixl writes neither form).
 #   packaging/finish_msi.sh <package.msi>
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 <package.msi>" >&2; exit 2; }
@@ -37,6 +39,11 @@ for action in RememberProgramFolder RememberProgramExecutable RememberProgramDel
     sequence=$((sequence + 1))
 done
 
+event_key='SYSTEM\CurrentControlSet\Services\EventLog\Application\Kelvara'
+msibuild "$msi" -q "UPDATE \`Registry\` SET \`Key\` = '$event_key' WHERE \`Component_\` = 'EventSource'"
+msibuild "$msi" -q "UPDATE \`Registry\` SET \`Value\` = '#%[#KelvaraExe]' WHERE \`Component_\` = 'EventSource' AND \`Name\` = 'EventMessageFile'"
+msibuild "$msi" -q "INSERT INTO \`Registry\` (\`Registry\`, \`Root\`, \`Key\`, \`Name\`, \`Component_\`) VALUES ('EventSourceKey', 2, '$event_key', '-', 'EventSource')"
+
 secure=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^SecureCustomProperties\t//p')
 secure="${secure:+$secure;}PROGRAM_FOLDER;PROGRAM_EXECUTABLE;PROGRAM_DELAY;MAXIMIZE;AUTOSTART"
 msibuild "$msi" -q "UPDATE \`Property\` SET \`Value\` = '$secure' WHERE \`Property\` = 'SecureCustomProperties'"
@@ -50,6 +57,11 @@ for component in PolicyProgramFolder PolicyProgramExecutable PolicyProgramDelay 
         exit 1
     fi
 done
+if [ "$(msiinfo export "$msi" Registry | tr -d '\r' | awk -F'\t' '$6 == "EventSource" { print $4 "=" $5 }' | LC_ALL=C sort | tr '\n' ' ')" != \
+    '-= EventMessageFile=#%[#KelvaraExe] TypesSupported=#7 ' ]; then
+    echo "finish_msi: $msi does not register the event source as it should" >&2
+    exit 1
+fi
 sequence_of() {
     msiinfo export "$msi" InstallExecuteSequence | tr -d '\r' | awk -F'\t' -v a="$1" '$1 == a { print $3 }'
 }

@@ -3,7 +3,8 @@
 #   Kelvara-<version>-win64.zip, -win32.zip   Kelvara.exe, KelvaraConfig.exe,
 #                                             KelvaraSettings.exe, README.txt,
 #                                             kelvara-settings.reg, kelvara.admx,
-#                                             en-US/kelvara.adml
+#                                             en-US/kelvara.adml, kelvara-events.xml,
+#                                             kelvara-subscription.xml
 #   Kelvara-<version>-x64.msi, -x86.msi       per-machine installers (wixl)
 #   SHA256SUMS                                of the four
 # The version is the project's (CMakeLists.txt). --version V builds as another version and
@@ -123,16 +124,19 @@ for arch in "${arches[@]}"; do
     # The administrative template as Windows ships its own: UTF-8 with Windows line ends.
     sed 's/$/\r/' packaging/kelvara.admx >"$files/kelvara.admx"
     sed 's/$/\r/' packaging/en-US/kelvara.adml >"$files/en-US/kelvara.adml"
+    # The Event Viewer view and the forwarding subscription of the event log's reports.
+    sed 's/$/\r/' packaging/kelvara-events.xml >"$files/kelvara-events.xml"
+    sed 's/$/\r/' packaging/kelvara-subscription.xml >"$files/kelvara-subscription.xml"
     # The same bytes from the same sources: the commit's time and fixed modes for every file
     # (the zip keeps both, the installer's cabinet the times).
     chmod 0755 "${programs[@]/#/$files/}"
-    chmod 0644 "$files"/*.txt "$files"/*.reg "$files"/*.admx "$files"/en-US/*
+    chmod 0644 "$files"/*.txt "$files"/*.reg "$files"/*.admx "$files"/*.xml "$files"/en-US/*
     touch -d "@$SOURCE_DATE_EPOCH" "$files"/* "$files"/en-US/*
 
     zip="$out/Kelvara-$version-${zipname[$arch]}.zip"
     # Entries in this order, without extra fields (owner ids, extra times), without folders.
     (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" README.txt kelvara-settings.reg \
-        kelvara.admx en-US/kelvara.adml)
+        kelvara.admx en-US/kelvara.adml kelvara-events.xml kelvara-subscription.xml)
     msi="$out/Kelvara-$version-$arch.msi"
     # A major upgrade needs a new product code for each version; the same version and machine
     # keep theirs. wixl takes the files' paths relative to the folder it runs in, and writes

@@ -109,9 +109,13 @@ for arch in x64 x86; do
         check "the $arch installer's $exe is built for ${machine[$arch]}" \
             [ "$(pe_machine "${from_msi:-/dev/null}")" = "${machine[$arch]}" ]
     done
-    for template in kelvara.admx en-US/kelvara.adml; do
+    for template in kelvara.admx en-US/kelvara.adml kelvara-events.xml kelvara-subscription.xml; do
         check "the ${zipname[$arch]} zip's $template is packaging/$template with Windows line ends" bash -c \
             "unzip -p '$zip' '$template' | cmp -s - <(sed 's/\$/\r/' 'packaging/$template')"
+    done
+    for view in kelvara-events.xml kelvara-subscription.xml; do
+        check "the ${zipname[$arch]} zip's $view is well-formed XML" bash -c \
+            "unzip -p '$zip' '$view' | python3 -c 'import sys, xml.dom.minidom as m; m.parse(sys.stdin.buffer)'"
     done
     readme=$(unzip -p "$zip" README.txt)
     check "the ${zipname[$arch]} README.txt has Windows line ends throughout" \
@@ -173,6 +177,7 @@ installer_round() {
     local policy='HKLM\Software\Policies\Quorvane Software\Kelvara\Pro Tools Location'
     local run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
     local installer_key='HKLM\Software\Quorvane Software\Kelvara Installer'
+    local event_source='HKLM\SYSTEM\CurrentControlSet\Services\EventLog\Application\Kelvara'
     # values <key>: "name<TAB>TYPE DATA" for each value of the key; nothing when it is missing.
     # (One reg query per key: under the emulated 32-bit Wine each takes seconds.)
     values() {
@@ -226,6 +231,12 @@ installer_round() {
             "{ strings -a '$menu/$name.lnk'; strings -a -el '$menu/$name.lnk'; } | grep -qiF 'C:\\Program Files\\Kelvara\\$target'"
     done
     check "$arch: one installed product" [ "$(entries)" = 1 ]
+    local source_values
+    source_values=$(values "$event_source")
+    check "$arch: the event source names the installed Kelvara.exe for its messages ($(echo $source_values))" \
+        [ "$(awk -F'\t' '$1 == "EventMessageFile" { print $2 }' <<<"$source_values")" = 'REG_EXPAND_SZ C:\Program Files\Kelvara\Kelvara.exe' ]
+    check "$arch: ... and supports errors, warnings and information" \
+        [ "$(awk -F'\t' '$1 == "TypesSupported" { print $2 }' <<<"$source_values")" = 'REG_DWORD 0x7' ]
     check "$arch: the install without properties writes no policy and no sign-in start: $(echo $(written))" \
         [ -z "$(written)" ]
 
@@ -306,6 +317,8 @@ installer_round() {
         check "$arch uninstalled: the shortcut \"${shortcut%%|*}\" is gone" [ ! -e "$menu/${shortcut%%|*}.lnk" ]
     done
     check "$arch uninstalled: no product left" [ "$(entries)" = 0 ]
+    check "$arch uninstalled: the event source's key is gone" bash -c \
+        "! bash '$state/wine-run.sh' reg query '$event_source' </dev/null >/dev/null 2>&1"
     check "$arch uninstalled: every value the package wrote is gone: $(echo $(written))" [ -z "$(written)" ]
     check "$arch uninstalled: the value set by hand beside them is still there" \
         [ "$(value "$policy" 'Set by hand')" = "REG_SZ kept" ]
