@@ -1,8 +1,9 @@
-// `log`: what the launcher did at its last starts, each run opening with its summary line, from
-// the launch log it appends to.
+// `log`: what the launcher did at its last starts, each run opening with its summary line and the
+// numbers of the events it reported to the Application log, from the launch log it appends to.
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
+#include "event_log/logged_events.h"
 #include "launch_log/log_reader.h"
 #include "launch_log/log_runs.h"
 #include "model/number_text.h"
@@ -15,7 +16,8 @@ namespace {
 constexpr const char kLogUsage[] =
     "log [--runs N] [--app NAME]\n"
     "  what Kelvara did at its last start (or its last N starts, N from 1), from its launch\n"
-    "  log in %LOCALAPPDATA%\\Kelvara\n";
+    "  log in %LOCALAPPDATA%\\Kelvara, with the events each start reported to the\n"
+    "  Application log\n";
 
 // The complaint for a log that cannot be read; false when it was read.
 bool ComplainUnread(const CommandLine& line, const LaunchLogFile& log) {
@@ -51,6 +53,35 @@ CString Which(int shown, int total) {
     return CString("the last ") + SignedText(shown) + " of " + SignedText(total) + " runs";
 }
 
+// "  events: 2001 (placement not applied), 3001 (handed over) in the Application log, source
+// Kelvara": the numbers an administrator finds in Event Viewer for this run.
+CString EventsLine(const CString& lines, const char* app) {
+    LoggedRunEvents events;
+    const char* p = lines.GetString();
+    const char* stop = p + lines.GetLength();
+    while (p < stop) {
+        const char* end = p;
+        while (end < stop && *end != '\n')
+            ++end;
+        std::size_t length = static_cast<std::size_t>(end - p);
+        if (length > 0 && p[length - 1] == '\r')
+            --length;
+        LogLine line;
+        if (ParseLogLine(p, length, &line))
+            events.Take(line);
+        p = end + 1;
+    }
+    if (events.Count() == 0)
+        return CString("  events: none in the Application log\n");
+    CString text = "  events:";
+    for (std::size_t i = 0; i < events.Count(); ++i) {
+        const RunEventInfo* info = FindRunEvent(static_cast<std::uint32_t>(events.At(i)));
+        text += CString(i ? ", " : " ") + UnsignedText(static_cast<std::uint32_t>(events.At(i))) +
+                " (" + (info ? info->name : "?") + ")";
+    }
+    return text + " in the Application log, source " + app + "\n";
+}
+
 } // namespace
 
 int RunLog(const CommandLine& line) {
@@ -79,7 +110,7 @@ int RunLog(const CommandLine& line) {
     // Written run by run: a whole log at once would be copied over and over.
     for (std::size_t at = first; at != LaunchLogRuns::kNone; at = runs.NextRun(at + 1)) {
         LogRun run = runs.RunAt(at);
-        CString text = CString("\n") + run.summary + "\n";
+        CString text = CString("\n") + run.summary + "\n" + EventsLine(run.lines, line.app);
         // Each line indented under its summary.
         const char* p = run.lines.GetString();
         const char* stop = p + run.lines.GetLength();

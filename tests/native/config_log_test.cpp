@@ -27,6 +27,7 @@ const std::string kHandedOverRun =
 
 constexpr const char kRefusedOut[] =
     "2026-12-15 08:00:00: the shell refused the start, error 2: The specified file was not found.\n"
+    "  events: 1001 (the shell refused the start) in the Application log, source Kelvara\n"
     "  2026-12-15 08:00:00.000 [310] start: Kelvara 1.0.0.1; folder \"C:\\Program "
     "Files\\Digidesign\\Pro Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
     "default; maximize 1 stored\n"
@@ -36,6 +37,7 @@ constexpr const char kRefusedOut[] =
 constexpr const char kCancelledOut[] =
     "2026-12-15 08:30:00: cancelled at the prompt: Pro Tools was not found at "
     "D:\\PT\\ProTools.exe\n"
+    "  events: 3005 (prompt left unanswered) in the Application log, source Kelvara\n"
     "  2026-12-15 08:30:00.000 [311] start: Kelvara 1.0.0.1; folder \"C:\\Program "
     "Files\\Digidesign\\Pro Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
     "default; maximize 1 stored\n"
@@ -44,6 +46,7 @@ constexpr const char kCancelledOut[] =
 constexpr const char kHandedOverOut[] =
     "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara ended 3.0 "
     "s later\n"
+    "  events: 3001 (handed over) in the Application log, source Kelvara\n"
     "  2026-12-15 09:14:03.120 [4242] start: Kelvara 1.0.0.1; folder \"C:\\Program "
     "Files\\Digidesign\\Pro Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
     "default; maximize 1 stored\n"
@@ -94,8 +97,11 @@ TEST_F(ConfigLog, ARenamedLauncherHasItsOwnLog) {
     PlaceLog("C:\\Users\\Studio\\AppData\\Local\\Studio\\launch.log", kRefusedRun);
     PlaceLog(kLogPath, kHandedOverRun);
     ASSERT_EQ(Run({"log", "--app", "Studio"}), 0);
+    // The renamed launcher reports under its own name.
+    std::string refused = kRefusedOut;
+    refused.replace(refused.find("source Kelvara"), 14, "source Studio");
     EXPECT_EQ(Out(), "C:\\Users\\Studio\\AppData\\Local\\Studio\\launch.log: its one run\n\n" +
-                         std::string(kRefusedOut));
+                         refused);
 }
 
 TEST_F(ConfigLog, OnlyTheCurrentLogIsRead) {
