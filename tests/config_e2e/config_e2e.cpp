@@ -659,6 +659,7 @@ void LogSummary(const Programs& p) {
     std::string lastRun =
         "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara ended "
         "3.0 s later\r\n"
+        "  events: 3001 (handed over) in the Application log, source Kelvara\r\n"
         "  2026-12-15 09:14:03.120 [4242] start: Kelvara 1.0.0.1; folder \"C:\\Program "
         "Files\\Digidesign\\Pro Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
         "default; maximize 1 stored\r\n"
@@ -678,7 +679,9 @@ void LogSummary(const Programs& p) {
     Check(both.status == 0 &&
               Contains(both.out, ": all 2 runs\r\n\r\n2026-12-15 08:00:00: the "
                                  "shell refused the start, error 2: The specified "
-                                 "file was not found.\r\n") &&
+                                 "file was not found.\r\n  events: 1001 (the shell "
+                                 "refused the start) in the Application log, source "
+                                 "Kelvara\r\n") &&
               Contains(both.out, "\r\n\r\n" + lastRun),
           "log --runs 2: both runs, the older first");
 
