@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the README.txt of the Windows packages: the studio guide (docs/studio-guide.md) as plain
-# text under the title "Kelvara <version>", with <version> replaced by the given version. The
-# packages are made from this, so the guide and the packages' text cannot drift.
+# text under the title "Kelvara <version>", with <version> replaced by the given version, and
+# after it the front page's section for administrators, "See every room's starts". The packages
+# are made from this, so the guides and the packages' text cannot drift.
 #   scripts/studio_readme.sh <version>
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,8 @@ echo "$title" | sed 's/./=/g'
 {
     # Everything after the guide's own title, which the packages' title replaces.
     tail -n +2 "$guide"
+    echo
+    awk '/^## See every room.s starts$/ { on = 1; print; next } on && /^## / { exit } on' README.md
 } | awk -v version="$version" '
     # Markdown to plain text: headings underlined, fences dropped, tables in aligned columns,
     # markup and comments removed.
