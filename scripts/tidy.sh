@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -f build/native/compile_commands.json ] || cmake --preset native >/dev/null
-if ! run-clang-tidy -quiet -p build/native -j 2 "$PWD/(app|launcher|launch_log|config|model|placement_step|settings|settings_app|settings_window|setup|platform)/" \
+if ! run-clang-tidy -quiet -p build/native -j 2 "$PWD/(app|launcher|launch_log|event_log|config|model|placement_step|settings|settings_app|settings_window|setup|platform)/" \
         >build/native/tidy.log 2>&1; then
     grep -E "(warning|error):" build/native/tidy.log | sort -u
     echo "clang-tidy: findings above (full log: build/native/tidy.log)"
