@@ -172,6 +172,33 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"1002 E " + kPath + "|3221225477|2.0",
                  "3001 I " + kPath + "|5.0|applied, 120,100 to 900,640"}},
+        RunCase{"placement refused by the system",
+                [](platform::sim::Desktop& d) {
+                    d.AddFile(kPlacementFile, Placement());
+                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                    d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+                    d.failOnCall[platform::sim::Op::kSetPlacement] = 1;
+                },
+                {"2001 W the system refused to place the window|C:\\ProToolsScrn.grb|0",
+                 "3001 I " + kPath + "|1.0|not applied (see event 2001)"}},
+        RunCase{"Pro Tools' window gone before the placement",
+                [](platform::sim::Desktop& d) {
+                    d.AddFile(kPlacementFile, Placement());
+                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                    d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500, 2000}};
+                },
+                {"2001 W Pro Tools had no main window to place|C:\\ProToolsScrn.grb|0",
+                 "3001 I " + kPath + "|1.0|not applied (see event 2001)"}},
+        RunCase{"a policy that stands: no warning",
+                [](platform::sim::Desktop& d) {
+                    d.SetMachineDword("Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools "
+                                      "Location",
+                                      "Program Delay", 2);
+                    d.SetDword(kSection, "Maximize", 0);
+                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                    d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+                },
+                {"3002 I " + kPath + "|3.0|not asked for (Maximize is off)"}},
         RunCase{"Escape while polling",
                 [](platform::sim::Desktop& d) {
                     d.AddFile(kProTools, platform::sim::Bytes("MZ"));
@@ -213,6 +240,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RunCase>& info) {
         return CaseName(info.index, info.param.name);
     });
+
+// Every answer of the shell: a refusal is error 1001 with its code and the text the user saw, and
+// the run's only event; a start goes on to the hand-over.
+struct ShellCase {
+    std::intptr_t result;
+    const char* event;
+};
+
+class RunEventsOfShellResults : public RunEventsRun,
+                                public ::testing::WithParamInterface<ShellCase> {};
+
+TEST_P(RunEventsOfShellResults, AreTheRunsOutcome) {
+    StoreDefaults(0);
+    InstallProTools(kProTools, 500);
+    m_desktop.shellResults[platform::sim::Lower(kProTools)] = GetParam().result;
+    RunProgram();
+    EXPECT_EQ(Events(), std::vector<std::string>{GetParam().event});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunEventsOfShellResults,
+    ::testing::Values(
+        ShellCase{0, "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|0|The operating "
+                     "system is out of memory or resources."},
+        ShellCase{2, "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|2|The specified "
+                     "file was not found."},
+        ShellCase{26, "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|26|A sharing "
+                      "violation occurred."},
+        ShellCase{32, "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|32|An error 32 "
+                      "occured."},
+        ShellCase{33, "3001 I C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|1.0|not asked "
+                      "for (Maximize is off)"}));
 
 TEST_F(RunEventsRun, TheDialogSaysProToolsEndedAndTheCaptionKeepsCounting) {
     StoreDefaults(0);
