@@ -27,6 +27,8 @@ const std::vector<Case>& InstanceCases();
 const std::vector<Case>& ShellCases();
 const std::vector<Case>& FileInfoCases();
 const std::vector<Case>& LogFileCases();
+const std::vector<Case>& FolderEntriesCases();
+const std::vector<Case>& VersionBlockCases();
 std::vector<Case> AllCases();
 
 } // namespace contract
