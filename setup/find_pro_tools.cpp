@@ -99,18 +99,31 @@ void SearchProgramFiles(FoundPrograms* found, const CString& programFiles) {
     }
 }
 
-// The Program Files folder each view names: on 64-bit Windows the 32-bit view names
-// "Program Files (x86)"; on 32-bit Windows both name the one folder.
-void ProgramFilesFolders(CString folders[2]) {
-    for (int i = 0; i < 2; ++i) {
+// The Program Files folders: 64-bit Windows names both in its 64-bit view, and the 32-bit one
+// again as its 32-bit view's "ProgramFilesDir" (which Wine leaves out); 32-bit Windows has one
+// folder and one view. Each folder once.
+constexpr int kProgramFilesNames = 3;
+
+void ProgramFilesFolders(CString folders[kProgramFilesNames]) {
+    const struct {
+        MachineView view;
+        const char* name;
+    } kNames[kProgramFilesNames] = {{MachineView::k64Bit, "ProgramFilesDir"},
+                                    {MachineView::k64Bit, "ProgramFilesDir (x86)"},
+                                    {MachineView::k32Bit, "ProgramFilesDir"}};
+    bool any = false;
+    for (int i = 0; i < kProgramFilesNames; ++i) {
         Key key;
-        if (key.OpenMachineForReading(kCurrentVersionKey, kViews[i]))
-            folders[i] = UnquotedPath(ReadString(key, "ProgramFilesDir"));
+        if (key.OpenMachineForReading(kCurrentVersionKey, kNames[i].view))
+            folders[i] = UnquotedPath(ReadString(key, kNames[i].name));
+        for (int j = 0; j < i; ++j) {
+            if (EqualsIgnoreCase(folders[i], folders[j]))
+                folders[i] = CString();
+        }
+        any = any || !folders[i].IsEmpty();
     }
-    if (folders[0].IsEmpty() && folders[1].IsEmpty())
+    if (!any)
         folders[0] = kProgramFilesFallback;
-    if (EqualsIgnoreCase(folders[0], folders[1]))
-        folders[1] = CString();
 }
 
 } // namespace
@@ -121,7 +134,7 @@ FoundPrograms FindProTools() {
         SearchAppPaths(&found, view);
         SearchUninstallEntries(&found, view);
     }
-    CString programFiles[2];
+    CString programFiles[kProgramFilesNames];
     ProgramFilesFolders(programFiles);
     for (const CString& folder : programFiles) {
         if (!folder.IsEmpty())

@@ -119,27 +119,59 @@ INSTANTIATE_TEST_SUITE_P(
         return testsupport::CaseName(info.index, info.param.name);
     });
 
-// Windows that names no Program Files folder in the registry still has C:\Program Files; a
-// machine whose Program Files is elsewhere is searched there.
-TEST(FinderProgramFiles, FollowsTheFoldersTheRegistryNames) {
-    {
-        platform::sim::Desktop desktop;
-        ProToolsMachine machine(desktop);
-        machine.Install(kAvid);
-        FoundPrograms found = setup::FindProTools();
-        ASSERT_EQ(found.Count(), 1);
-        EXPECT_STREQ(found.At(0).path, kAvid);
-    }
-    {
-        platform::sim::Desktop desktop;
-        ProToolsMachine machine(desktop);
-        machine.NameProgramFiles("D:\\Apps", "D:\\Apps (x86)");
-        machine.Install(kAvid);
-        machine.Install("D:\\Apps (x86)\\Digidesign\\Pro Tools\\ProTools.exe");
-        FoundPrograms found = setup::FindProTools();
-        ASSERT_EQ(found.Count(), 1);
-        EXPECT_STREQ(found.At(0).path, "D:\\Apps (x86)\\Digidesign\\Pro Tools\\ProTools.exe");
-    }
+// The Program Files folders searched are those the registry names, however it names them; with
+// none named, C:\Program Files.
+struct ProgramFilesCase {
+    const char* name;
+    std::function<void(ProToolsMachine&)> name32And64;
+    std::vector<std::string> expected; // the paths found, in the list's order
+};
+
+class FinderProgramFiles : public ::testing::TestWithParam<ProgramFilesCase> {
+protected:
+    platform::sim::Desktop m_desktop;
+};
+
+TEST_P(FinderProgramFiles, SearchesTheFoldersTheRegistryNames) {
+    ProToolsMachine machine(m_desktop);
+    GetParam().name32And64(machine);
+    machine.Install("C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe", {24, 0, 0, 0});
+    machine.Install("C:\\Program Files (x86)\\Avid\\Pro Tools\\ProTools.exe", {23, 0, 0, 0});
+    machine.Install("D:\\Apps\\Digidesign\\Pro Tools\\ProTools.exe", {22, 0, 0, 0});
+    FoundPrograms found = setup::FindProTools();
+    std::vector<std::string> paths;
+    for (int i = 0; i < found.Count(); ++i)
+        paths.push_back(found.At(i).path.GetString());
+    EXPECT_EQ(paths, GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FinderProgramFiles,
+    ::testing::Values(
+        ProgramFilesCase{"64-bit Windows",
+                         [](ProToolsMachine& m) {
+                             m.NameProgramFiles("C:\\Program Files", "C:\\Program Files (x86)");
+                         },
+                         {"C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe",
+                          "C:\\Program Files (x86)\\Avid\\Pro Tools\\ProTools.exe"}},
+        ProgramFilesCase{"Wine: no Program Files named in the 32-bit view",
+                         [](ProToolsMachine& m) {
+                             m.NameProgramFiles("C:\\Program Files", "C:\\Program Files (x86)",
+                                                false);
+                         },
+                         {"C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe",
+                          "C:\\Program Files (x86)\\Avid\\Pro Tools\\ProTools.exe"}},
+        ProgramFilesCase{"32-bit Windows: one folder",
+                         [](ProToolsMachine& m) { m.NameOneProgramFiles("C:\\Program Files"); },
+                         {"C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe"}},
+        ProgramFilesCase{"none named: C:\\Program Files",
+                         [](ProToolsMachine&) {},
+                         {"C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe"}},
+        ProgramFilesCase{"Program Files on another drive",
+                         [](ProToolsMachine& m) { m.NameOneProgramFiles("D:\\Apps"); },
+                         {"D:\\Apps\\Digidesign\\Pro Tools\\ProTools.exe"}}),
+    [](const ::testing::TestParamInfo<ProgramFilesCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
 
 } // namespace

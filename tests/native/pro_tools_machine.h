@@ -15,12 +15,18 @@ class ProToolsMachine {
 public:
     explicit ProToolsMachine(platform::sim::Desktop& desktop) : m_desktop(desktop) {}
 
-    // The Program Files folders as 64-bit Windows names them in its two views.
-    void NameProgramFiles(const std::string& folder64, const std::string& folder32) {
-        if (!folder64.empty())
-            m_desktop.SetMachineString(Key(View::k64Bit, ""), "ProgramFilesDir", folder64);
-        if (!folder32.empty())
+    // The Program Files folders as 64-bit Windows names them: both in its 64-bit view, the
+    // 32-bit one again in its 32-bit view (which Wine leaves out: inWow64View false).
+    void NameProgramFiles(const std::string& folder64, const std::string& folder32,
+                          bool inWow64View = true) {
+        m_desktop.SetMachineString(Key(View::k64Bit, ""), "ProgramFilesDir", folder64);
+        m_desktop.SetMachineString(Key(View::k64Bit, ""), "ProgramFilesDir (x86)", folder32);
+        if (inWow64View)
             m_desktop.SetMachineString(Key(View::k32Bit, ""), "ProgramFilesDir", folder32);
+    }
+    // 32-bit Windows: one folder, one view.
+    void NameOneProgramFiles(const std::string& folder) {
+        m_desktop.SetMachineString(Key(View::k64Bit, ""), "ProgramFilesDir", folder);
     }
     void Install(const std::string& path, std::vector<std::uint16_t> version = {23, 12, 0, 105}) {
         m_desktop.AddFile(path, platform::sim::Bytes("MZ"));
