@@ -17,6 +17,11 @@ bool CSettingsDlg::ShowFoundPrograms(bool programThere) {
         for (int i = 0; i < m_found.Count(); ++i)
             m_cmbFound.AddString(FoundProgramText(m_found.At(i)));
         m_cmbFound.SetCurSel(0);
+        // A row names the whole path, longer than the box: the open list reaches to the
+        // window's right edge (the box starts at about a fifth of its width).
+        CRect client;
+        GetClientRect(&client);
+        m_cmbFound.SetDroppedWidth(client.Width() * 4 / 5);
     }
     const bool listed = !programThere && !fixed && m_found.Count() > 0;
     const int show = listed ? kSwShowNormal : kSwHide;

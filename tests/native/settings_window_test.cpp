@@ -375,6 +375,7 @@ protected:
 };
 
 TEST_F(FoundOnThisMachine, AreListedWithEditionAndVersionInTheEditionLinesPlace) {
+    m_desktop.clientRect = CRect{0, 0, 600, 800};
     m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
     Run();
     EXPECT_NE(Text(IDC_PROGRAM_STATE).find("Found on this machine"), std::string::npos)
@@ -387,6 +388,9 @@ TEST_F(FoundOnThisMachine, AreListedWithEditionAndVersionInTheEditionLinesPlace)
               (std::vector<std::string>{std::string("Pro Tools 24.3.0.1: ") + kAvid,
                                         std::string("Pro Tools LE 8.0.0.0: ") + kAvidLe}));
     EXPECT_EQ(Control(IDC_FOUND).selection, 0);
+    // The open list is widened for the paths, but stays inside the window.
+    EXPECT_GT(Control(IDC_FOUND).droppedWidth, 0);
+    EXPECT_LT(Control(IDC_FOUND).droppedWidth, m_desktop.clientRect.Width());
     EXPECT_FALSE(m_desktop.KeyExists(kSection)) << "listing stores nothing";
 }
 
