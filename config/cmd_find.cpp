@@ -21,7 +21,8 @@ constexpr const char kNoneFound[] =
 } // namespace
 
 int RunFind(const CommandLine& line) {
-    FoundPrograms found = setup::FindProTools();
+    FoundPrograms found;
+    setup::FindProTools(&found);
     if (!line.useGiven) {
         if (found.Count() == 0) {
             Say(kNoneFound);

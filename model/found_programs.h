@@ -19,6 +19,11 @@ constexpr int kMaxFoundPrograms = 16;
 
 class FoundPrograms {
 public:
+    FoundPrograms() = default;
+    // One list per search, filled in place: it is too large to pass around by value.
+    FoundPrograms(const FoundPrograms&) = delete;
+    FoundPrograms& operator=(const FoundPrograms&) = delete;
+
     // What a search named at fullPath: found is what the file system has there, version the
     // file's version block (null when it has none). Kept only when Kelvara's Browse would accept
     // it (an existing file named after an edition); a path already listed, letter case ignored,

@@ -13,7 +13,7 @@ bool CSettingsDlg::ShowFoundPrograms(bool programThere) {
                        m_saved.exeOrigin == settings::Origin::kPolicy;
     if (!programThere && !fixed && !m_bSearched) {
         m_bSearched = true;
-        m_found = setup::FindProTools();
+        setup::FindProTools(&m_found);
         for (int i = 0; i < m_found.Count(); ++i)
             m_cmbFound.AddString(FoundProgramText(m_found.At(i)));
         m_cmbFound.SetCurSel(0);

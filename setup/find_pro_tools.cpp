@@ -128,19 +128,17 @@ void ProgramFilesFolders(CString folders[kProgramFilesNames]) {
 
 } // namespace
 
-FoundPrograms FindProTools() {
-    FoundPrograms found;
+void FindProTools(FoundPrograms* found) {
     for (MachineView view : kViews) {
-        SearchAppPaths(&found, view);
-        SearchUninstallEntries(&found, view);
+        SearchAppPaths(found, view);
+        SearchUninstallEntries(found, view);
     }
     CString programFiles[kProgramFilesNames];
     ProgramFilesFolders(programFiles);
     for (const CString& folder : programFiles) {
         if (!folder.IsEmpty())
-            SearchProgramFiles(&found, folder);
+            SearchProgramFiles(found, folder);
     }
-    return found;
 }
 
 } // namespace setup

@@ -9,7 +9,7 @@ namespace setup {
 
 // Looks, in both registry views (64-bit and 32-bit), in the App Paths entries of ProTools.exe
 // and ProToolsLE.exe and in the uninstall entries named "Pro Tools...", and in the "Pro Tools*"
-// folders of Avid and Digidesign under both Program Files folders.
-FoundPrograms FindProTools();
+// folders of Avid and Digidesign under both Program Files folders. Adds what it finds to found.
+void FindProTools(FoundPrograms* found);
 
 } // namespace setup

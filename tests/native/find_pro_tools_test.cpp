@@ -32,7 +32,8 @@ TEST_P(Finder, ListsEachInstalledProgramOnce) {
     ProToolsMachine machine(m_desktop);
     machine.NameProgramFiles("C:\\Program Files", "C:\\Program Files (x86)");
     GetParam().install(machine);
-    FoundPrograms found = setup::FindProTools();
+    FoundPrograms found;
+    setup::FindProTools(&found);
     std::vector<std::string> lines;
     for (int i = 0; i < found.Count(); ++i)
         lines.push_back(FoundProgramText(found.At(i)).GetString());
@@ -138,7 +139,8 @@ TEST_P(FinderProgramFiles, SearchesTheFoldersTheRegistryNames) {
     machine.Install("C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe", {24, 0, 0, 0});
     machine.Install("C:\\Program Files (x86)\\Avid\\Pro Tools\\ProTools.exe", {23, 0, 0, 0});
     machine.Install("D:\\Apps\\Digidesign\\Pro Tools\\ProTools.exe", {22, 0, 0, 0});
-    FoundPrograms found = setup::FindProTools();
+    FoundPrograms found;
+    setup::FindProTools(&found);
     std::vector<std::string> paths;
     for (int i = 0; i < found.Count(); ++i)
         paths.push_back(found.At(i).path.GetString());
