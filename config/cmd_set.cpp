@@ -1,5 +1,5 @@
 // `set delay`, `set maximize`, `set exe`: the settings that have no control in Kelvara itself,
-// and the executable, checked as Kelvara's Browse button checks it.
+// and the executable, checked as Kelvara's Browse button checks it (also what `find --use` stores).
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
@@ -83,6 +83,10 @@ int RunSetExe(const CommandLine& line) {
         Complain(line.name, CString("\"") + line.operand + "\" is not a usable path");
         return kExitFailed;
     }
+    return StoreProgram(line, fullPath);
+}
+
+int StoreProgram(const CommandLine& line, const CString& fullPath) {
     switch (CheckExecutable(fullPath, platform::KindOf(fullPath))) {
     case ExecutableCheck::kMissing:
         Complain(line.name, fullPath + " does not exist");

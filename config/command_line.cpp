@@ -27,6 +27,7 @@ const VerbForm kForms[] = {
     {"export", nullptr, Verb::kExport, "export", 0, 1},
     {"import", nullptr, Verb::kImport, "import", 1, 1},
     {"log", nullptr, Verb::kLog, "log", 0, 0},
+    {"find", nullptr, Verb::kFind, "find", 0, 0},
 };
 
 constexpr int kMaxWords = 4;
@@ -43,6 +44,7 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
     bool appGiven = false;
     bool targetGiven = false;
     bool runsGiven = false;
+    bool useGiven = false;
     for (int i = 0; i < count; ++i) {
         const char* word = words[i];
         if (Is(word, "--help")) {
@@ -51,9 +53,14 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
             return true;
         }
         const bool isApp = Is(word, setup::kAppOption);
-        if (isApp || Is(word, "--to") || Is(word, "--runs")) {
-            bool& given = isApp ? appGiven : Is(word, "--to") ? targetGiven : runsGiven;
-            CString& value = isApp ? line->app : Is(word, "--to") ? line->target : line->runs;
+        const bool isTo = Is(word, "--to");
+        const bool isRuns = Is(word, "--runs");
+        if (isApp || isTo || isRuns || Is(word, "--use")) {
+            bool& given = isApp ? appGiven : isTo ? targetGiven : isRuns ? runsGiven : useGiven;
+            CString& value = isApp    ? line->app
+                             : isTo   ? line->target
+                             : isRuns ? line->runs
+                                      : line->use;
             if (given) {
                 problem->Format("%s is given twice", word);
                 return false;
@@ -112,6 +119,10 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
             problem->Format("--runs belongs to log, not to %s", form.name);
             return false;
         }
+        if (useGiven && form.verb != Verb::kFind) {
+            problem->Format("--use belongs to find, not to %s", form.name);
+            return false;
+        }
         if (const char* fault = setup::AppNameFault(line->app)) {
             problem->Format("--app %s: %s", line->app.GetString(), fault);
             return false;
@@ -119,6 +130,7 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
         line->verb = form.verb;
         line->name = form.name;
         line->runsGiven = runsGiven;
+        line->useGiven = useGiven;
         if (operands)
             line->operand = plain[used];
         return true;

@@ -19,6 +19,7 @@ enum class Verb {
     kExport,
     kImport,
     kLog,
+    kFind,
 };
 
 struct CommandLine {
@@ -29,6 +30,8 @@ struct CommandLine {
     CString target;                   // capture --to
     CString runs;                     // log --runs, when runsGiven
     bool runsGiven = false;
+    CString use; // find --use, when useGiven
+    bool useGiven = false;
 };
 
 // False with a one-line complaint in problem when the words make no command.

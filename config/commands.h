@@ -16,6 +16,11 @@ int RunPlacementCheck(const CommandLine& line);
 int RunExport(const CommandLine& line);
 int RunImport(const CommandLine& line);
 int RunLog(const CommandLine& line);
+int RunFind(const CommandLine& line);
+
+// Stores the program at fullPath as Program Folder and Program Executable, after Kelvara's Browse
+// rule and the policy, and says what was stored: "set exe" and "find --use" alike.
+int StoreProgram(const CommandLine& line, const CString& fullPath);
 
 // Parses the words after the program's name and runs the command.
 int RunCommand(int count, const char* const* words);

@@ -38,6 +38,8 @@ int RunCommand(int count, const char* const* words) {
         return RunImport(line);
     case Verb::kLog:
         return RunLog(line);
+    case Verb::kFind:
+        return RunFind(line);
     }
     return kExitUsage;
 }

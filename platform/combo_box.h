@@ -10,4 +10,6 @@ public:
     int AddString(const char* text);
     int SetCurSel(int index);
     int GetCurSel() const;
+    // The open list's least width in pixels, for rows longer than the closed box is wide.
+    void SetDroppedWidth(int pixels);
 };

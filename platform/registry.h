@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/cstring.h"
+
 namespace platform::registry {
 
 enum ValueType : std::uint32_t { kString = 1, kBinary = 3, kDword = 4, kQword = 11 };
@@ -44,6 +46,9 @@ public:
     bool SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size);
     // True when the value is gone afterwards (also when there was none).
     bool DeleteValue(const char* name);
+    // The name of the subkey at index (0 first), spelled as it was made, in the registry's order
+    // (by name, letter case ignored); kNotFound past the last one.
+    Result EnumSubkey(std::uint32_t index, CString* name) const;
 
 private:
     void* m_handle = nullptr;

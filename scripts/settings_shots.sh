@@ -6,7 +6,9 @@
 #   4. no placement file, and values of the wrong type,
 #   5. at 150% and 200%,
 #   6. a delay and Maximize set by the administrator's policy, the start at sign-in on for this
-#      user and for every user, and a launch log with a handed-over run.
+#      user and for every user, and a launch log with a handed-over run,
+#   7. the program Kelvara would start gone, and the Pro Tools found on the machine listed: a
+#      stand-in under C:\Program Files\Avid\Pro Tools\ with an App Paths entry.
 # Run through scripts/run.sh --settings. The screenshots go to build/run-settings/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -92,3 +94,10 @@ printf '%s\r\n' \
     '2026-12-15 09:14:11.300 [4242] placement: applied 120,100-900,640' \
     '2026-12-15 09:14:11.320 [4242] exit: handed over; total 8.2 s' >"$log/launch.log"
 shoot 06-policy-autostart-last-start
+rm -f "$install/ProTools.exe" "$install/ProTools.exe.ini"
+avid="$WINEPREFIX/drive_c/Program Files/Avid/Pro Tools"
+mkdir -p "$avid"
+cp "$build/tools/ProToolsStandIn.exe" "$avid/ProTools.exe"
+"$wine" reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\ProTools.exe' /ve \
+    /t REG_SZ /d 'C:\Program Files\Avid\Pro Tools\ProTools.exe' /f </dev/null >/dev/null 2>&1
+shoot 07-found-programs

@@ -29,9 +29,12 @@ void CSettingsDlg::ShowProgram() {
     // The resolution a start of Kelvara makes: the stored program, else Pro Tools LE beside it.
     LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
     m_editPath.SetWindowText(target.fullPath);
+    bool listed = ShowFoundPrograms(target.found);
     if (!target.found) {
         m_stcProgramState.SetWindowText(
-            "Not there: Kelvara will ask for the edition and the program at its next start.");
+            listed
+                ? "Not there: Kelvara will ask at its next start. Found on this machine:"
+                : "Not there: Kelvara will ask for the edition and the program at its next start.");
         m_stcEdition.SetWindowText("Edition: the one chosen then; Kelvara waits for that "
                                    "edition's main window.");
         return;
@@ -51,15 +54,19 @@ void CSettingsDlg::OnBrowse() {
     CFileDialog dlg(TRUE, "exe", m_strExeName, kBrowseFlags, kBrowseFilter, this);
     if (dlg.DoModal() != IDOK)
         return;
-    CString path = dlg.GetPathName();
+    ChooseProgram(dlg.GetPathName());
+}
+
+bool CSettingsDlg::ChooseProgram(const CString& path) {
     ExecutableCheck check = CheckExecutable(path, platform::KindOf(path));
     if (check != ExecutableCheck::kAccepted) {
         AfxMessageBox(path + RefusalReason(check) + " Nothing was changed.", kMbIconExclamation);
-        return;
+        return false;
     }
     m_strFolder = StoredFolderOf(path);
     m_strExeName = GetFilePart(path);
     m_bLocationChanged = true;
     ShowProgram();
     WatchProTools(); // the edition, and with it the window watched for, may have changed
+    return true;
 }

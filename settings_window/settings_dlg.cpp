@@ -38,6 +38,9 @@ void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_BROWSE, m_btnBrowse);
     DDX_Control(pDX, IDC_PROGRAM_STATE, m_stcProgramState);
     DDX_Control(pDX, IDC_EDITION, m_stcEdition);
+    DDX_Control(pDX, IDC_FOUND_LABEL, m_stcFoundLabel);
+    DDX_Control(pDX, IDC_FOUND, m_cmbFound);
+    DDX_Control(pDX, IDC_USE_FOUND, m_btnUseFound);
     DDX_Control(pDX, IDC_DELAY, m_editDelay);
     DDX_Control(pDX, IDC_DELAY_SPIN, m_spinDelay);
     DDX_Control(pDX, IDC_MAXIMIZE, m_chkMaximize);
@@ -226,6 +229,9 @@ void CSettingsDlg::OnCommand(UINT id, UINT notifyCode) {
     switch (id) {
     case IDC_BROWSE:
         OnBrowse();
+        break;
+    case IDC_USE_FOUND:
+        OnUseFound();
         break;
     case IDC_CAPTURE:
         OnCapture();

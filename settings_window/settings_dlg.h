@@ -3,8 +3,10 @@
 // Nothing is written before OK or Apply; Apply writes only the fields that changed.
 #pragma once
 
+#include "model/found_programs.h"
 #include "model/placement_record.h"
 #include "platform/button.h"
+#include "platform/combo_box.h"
 #include "platform/dialog.h"
 #include "platform/edit.h"
 #include "platform/spin_button.h"
@@ -47,6 +49,14 @@ private:
     // pro_tools_section.cpp
     void ShowProgram();
     void OnBrowse();
+    // Takes the program at path as Browse does: after Kelvara's Browse rule, stored at OK or
+    // Apply. False, with the user told why, when the rule refuses it.
+    bool ChooseProgram(const CString& path);
+
+    // found_programs.cpp: the Pro Tools programs this machine has, offered in place of the
+    // edition line while the program Kelvara would start is not there. True when listed.
+    bool ShowFoundPrograms(bool programThere);
+    void OnUseFound();
 
     // placement_picture.cpp: the placement file's state and the picture of the desktop.
     void ReadPlacementState();
@@ -96,6 +106,11 @@ private:
     CButton m_btnBrowse;
     CStatic m_stcProgramState;
     CStatic m_stcEdition;
+    CStatic m_stcFoundLabel;
+    CComboBox m_cmbFound;
+    CButton m_btnUseFound;
+    FoundPrograms m_found;
+    bool m_bSearched = false; // the machine is searched once, when the list is first wanted
     CEdit m_editDelay;
     CSpinButtonCtrl m_spinDelay;
     CButton m_chkMaximize;

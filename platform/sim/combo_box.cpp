@@ -31,3 +31,8 @@ int CComboBox::GetCurSel() const {
     platform::sim::Control* control = Screen().ControlOf(m_hWnd);
     return control ? control->selection : kNoSelection;
 }
+
+void CComboBox::SetDroppedWidth(int pixels) {
+    if (platform::sim::Control* control = Screen().ControlOf(m_hWnd))
+        control->droppedWidth = pixels;
+}

@@ -2,6 +2,7 @@
 #include "platform/registry.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,26 +15,26 @@ platform::sim::RegistryKey* Node(void* handle) {
     return static_cast<platform::sim::RegistryKey*>(handle);
 }
 
-// The levels of a key name, lower case; "a\\b" is two levels, as the registry reads it.
+// The levels of a key name as spelled; "a\\b" is two levels, as the registry reads it.
 std::vector<std::string> Levels(const char* name) {
     std::vector<std::string> levels;
     std::string level;
     for (const char* c = name; *c; ++c) {
         if (*c == '\\') {
-            levels.push_back(platform::sim::Lower(level));
+            levels.push_back(level);
             level.clear();
         } else {
             level += *c;
         }
     }
-    levels.push_back(platform::sim::Lower(level));
+    levels.push_back(level);
     return levels;
 }
 
 // The existing key below start, or null.
 platform::sim::RegistryKey* Walk(platform::sim::RegistryKey* start, const char* name) {
     for (const std::string& level : Levels(name)) {
-        auto found = start->subkeys.find(level);
+        auto found = start->subkeys.find(platform::sim::Lower(level));
         if (found == start->subkeys.end())
             return nullptr;
         start = &found->second;
@@ -90,12 +91,14 @@ bool Key::Create(const Key& parent, const char* name) {
         return true;
     }
     platform::sim::RegistryKey* key = Node(parent.m_handle);
-    for (const std::string& level : Levels(name)) {
+    for (const std::string& spelled : Levels(name)) {
+        std::string level = platform::sim::Lower(spelled);
         auto found = key->subkeys.find(level);
         if (found == key->subkeys.end()) {
             if (hive.refuseCreate.count(level))
                 return false;
             found = key->subkeys.emplace(level, platform::sim::RegistryKey{}).first;
+            found->second.name = spelled;
         }
         key = &found->second;
     }
@@ -190,6 +193,17 @@ bool Key::DeleteValue(const char* name) {
     if (Node(m_handle)->values.erase(lower))
         ++hive.registryWrites;
     return true;
+}
+
+Result Key::EnumSubkey(std::uint32_t index, CString* name) const {
+    const auto& subkeys = Node(m_handle)->subkeys;
+    if (index >= subkeys.size())
+        return Result::kNotFound;
+    auto entry = subkeys.begin();
+    std::advance(entry, index);
+    // The map is ordered by the lower-case name, as the registry orders its subkeys.
+    *name = entry->second.name.empty() ? entry->first.c_str() : entry->second.name.c_str();
+    return Result::kOk;
 }
 
 } // namespace platform::registry

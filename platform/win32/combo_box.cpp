@@ -15,3 +15,7 @@ int CComboBox::SetCurSel(int index) {
 int CComboBox::GetCurSel() const {
     return static_cast<int>(::SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0));
 }
+
+void CComboBox::SetDroppedWidth(int pixels) {
+    ::SendMessageA(m_hWnd, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(pixels), 0);
+}

@@ -92,4 +92,18 @@ bool Key::DeleteValue(const char* name) {
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 
+Result Key::EnumSubkey(std::uint32_t index, CString* name) const {
+    char buffer[256]; // a key name has at most 255 characters
+    DWORD length = sizeof buffer;
+    LONG status = ::RegEnumKeyExA(static_cast<HKEY>(m_handle), index, buffer, &length, nullptr,
+                                  nullptr, nullptr, nullptr);
+    if (status == ERROR_SUCCESS) {
+        *name = CString(buffer, length);
+        return Result::kOk;
+    }
+    if (status == ERROR_NO_MORE_ITEMS)
+        return Result::kNotFound;
+    return status == ERROR_MORE_DATA ? Result::kMoreData : Result::kFailed;
+}
+
 } // namespace platform::registry

@@ -21,6 +21,10 @@
 //                         Kelvara.exe beside KelvaraConfig.exe, show says so; off removes it
 //   policy_refuses_set    with a delay in the machine's policy, show marks it and set delay is
 //                         refused naming the policy; the user's own value stays
+//   find_then_kelvara     find lists a stand-in under C:\Program Files\Avid\Pro Tools\ with an
+//                         App Paths entry, one named only in the 32-bit view and one only in a
+//                         Digidesign folder of Program Files (x86), with the version of their
+//                         version block; find --use 1 stores the first, and Kelvara starts it
 //
 // usage: config_e2e.exe <case> <KelvaraConfig.exe> <Kelvara.exe> <stand-in.exe> [FOLDER]
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -764,6 +768,55 @@ void PolicyRefusesSet(const Programs& p) {
     Check(Run(p.config, "set maximize on").status == 0, "a value outside the policy is still set");
 }
 
+void FindThenKelvara(const Programs& p) {
+    Scene scene(p);
+    const std::string avid = scene.InstallStandIn("C:\\Program Files\\Avid\\Pro Tools\\", "");
+    AppPathCleanup avidEntry("ProTools.exe", false);
+    Check(WriteAppPath("ProTools.exe", avid, false), "the App Paths entry was written");
+    // A Pro Tools LE that only the 32-bit registry view names.
+    const std::string le =
+        scene.InstallStandIn(std::string(kWork) + "Legacy LE\\", "", "ProToolsLE.exe");
+    AppPathCleanup leEntry("ProToolsLE.exe", true);
+    Check(WriteAppPath("ProToolsLE.exe", le, true), "the 32-bit App Paths entry was written");
+    // And one that no registry entry names: found by its folder under Program Files (x86).
+    const std::string x86 = scene.InstallStandIn(
+        "C:\\Program Files (x86)\\Digidesign\\Pro Tools LE 8\\", "", "ProToolsLE.exe");
+
+    Result found = Run(p.config, "find");
+    Check(found.status == 0, "find ended with status 0");
+    // The stand-in's own version block gives the version.
+    Check(Contains(found.out, "  1. Pro Tools 24.3.0.1: " + avid + "\r\n") ||
+              Contains(found.out, "  1. Pro Tools 24.3.0.1: " + avid + "\n"),
+          "entry 1 is the stand-in under Avid with its version");
+    Check(Contains(found.out, ". Pro Tools LE 24.3.0.1: " + le),
+          "the program named in the 32-bit view is listed");
+    Check(Contains(found.out, ". Pro Tools LE 24.3.0.1: " + x86),
+          "the program in a Digidesign folder of Program Files (x86) is listed");
+    Check(found.err.empty(), "nothing on standard error");
+
+    Result used = Run(p.config, "find --use 1");
+    Check(used.status == 0, "find --use 1 ended with status 0");
+    Check(Contains(used.out, "Kelvara starts " + avid), "find --use 1 says what it stored");
+    RegValue folder = ReadSetting("Kelvara", "Program Folder");
+    Check(folder.type == REG_SZ && folder.text == "C:\\Program Files\\Avid\\Pro Tools\\",
+          "Program Folder stored: " + DescribeSetting(folder));
+    RegValue exe = ReadSetting("Kelvara", "Program Executable");
+    Check(exe.type == REG_SZ && exe.text == "ProTools.exe",
+          "Program Executable stored: " + DescribeSetting(exe));
+    Result bad = Run(p.config, "find --use 9");
+    Check(bad.status == 2 && Contains(bad.err, "--use \"9\" is not an entry of the list"),
+          "find --use 9 is refused with status 2");
+
+    int startsBefore = StartsLogged();
+    scene.kelvara = Start(p.kelvara);
+    if (!Check(scene.kelvara.WaitExit(40000), "Kelvara handed over and ended within 40 s"))
+        return;
+    HWND window = WaitForWindow("DigiAppWndClass", 2000);
+    Check(window != nullptr, "Kelvara started the stand-in it found");
+    Check(StartsLogged() == startsBefore + 1, "the stand-in started once");
+    EndOwnerOf(window);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -802,6 +855,8 @@ int main(int argc, char** argv) {
         AutostartOnOff(p);
     else if (name == "policy_refuses_set")
         PolicyRefusesSet(p);
+    else if (name == "find_then_kelvara")
+        FindThenKelvara(p);
     else {
         std::fprintf(stderr, "unknown case %s\n", name.c_str());
         return 2;

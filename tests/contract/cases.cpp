@@ -7,9 +7,10 @@ namespace contract {
 
 std::vector<Case> AllCases() {
     std::vector<Case> all;
-    for (const auto* table : {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases(),
-                              &ElevatedStartCases(), &InstanceCases(), &ShellCases(), &FileInfoCases(),
-                              &LogFileCases(), &EventLogCases()})
+    for (const auto* table :
+         {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases(), &ElevatedStartCases(),
+          &InstanceCases(), &ShellCases(), &FileInfoCases(), &LogFileCases(), &EventLogCases(),
+          &FolderEntriesCases(), &VersionBlockCases()})
         all.insert(all.end(), table->begin(), table->end());
     return all;
 }

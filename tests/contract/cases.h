@@ -28,6 +28,8 @@ const std::vector<Case>& ShellCases();
 const std::vector<Case>& FileInfoCases();
 const std::vector<Case>& LogFileCases();
 const std::vector<Case>& EventLogCases();
+const std::vector<Case>& FolderEntriesCases();
+const std::vector<Case>& VersionBlockCases();
 std::vector<Case> AllCases();
 
 } // namespace contract

@@ -1,6 +1,7 @@
 // platform/registry.h: keys below HKEY_CURRENT_USER\Software and their values, and the
 // machine's keys, read only.
 #include <cstring>
+#include <string>
 
 #include "platform/registry.h"
 #include "tests/contract/cases.h"
@@ -136,6 +137,33 @@ void MachineKeyIsReadOnly(Stage& stage, Check& check) {
     check.True("and is not open", !missing.IsOpen());
 }
 
+// A search walks a key's subkeys by index: each name comes back spelled as it was made, in the
+// registry's order (by name, letter case ignored), and the index past the last says so.
+void SubkeysInTheRegistrysOrder(Stage&, Check& check) {
+    Key software;
+    check.True("Software opens", software.OpenSoftware());
+    for (const char* name : {"Gamma", "alpha", "Beta"}) {
+        Key made;
+        check.True("made",
+                   made.Create(software, (std::string("KelvaraContractList\\") + name).c_str()));
+    }
+    Key list;
+    check.True("opens for reading", list.OpenForReading(software, "KelvaraContractList"));
+    std::string names;
+    CString name;
+    std::uint32_t index = 0;
+    for (; index < 10 && list.EnumSubkey(index, &name) == Result::kOk; ++index)
+        names += std::string(name.GetString()) + ";";
+    check.Equal("names in order", names, std::string("alpha;Beta;Gamma;"));
+    check.Equal("past the last", static_cast<int>(list.EnumSubkey(3, &name)),
+                static_cast<int>(Result::kNotFound));
+    Key empty;
+    check.True("a key without subkeys opens",
+               empty.OpenForReading(software, "KelvaraContractList\\alpha"));
+    check.Equal("has none", static_cast<int>(empty.EnumSubkey(0, &name)),
+                static_cast<int>(Result::kNotFound));
+}
+
 } // namespace
 
 const std::vector<Case>& RegistryCases() {
@@ -147,6 +175,7 @@ const std::vector<Case>& RegistryCases() {
         {"registry.h", "EmptyKeyName", nullptr, EmptyKeyNameIsRefused},
         {"registry.h", "KeyNameOfSeveralLevels", nullptr, KeyNameOfSeveralLevels},
         {"registry.h", "MachineKeyIsReadOnly", nullptr, MachineKeyIsReadOnly},
+        {"registry.h", "SubkeysInTheRegistrysOrder", nullptr, SubkeysInTheRegistrysOrder},
     };
     return kCases;
 }

@@ -23,6 +23,10 @@ public:
     // An existing folder for the case's files, ending in a backslash; emptied between cases.
     std::string Folder();
     void WriteFile(const std::string& path, const std::string& bytes);
+    void MakeFolder(const std::string& path);
+    // A program whose version block gives the file version kProgramVersion.
+    std::string ProgramWithVersion();
+    static constexpr const char kProgramVersion[] = "23.12.0.105";
     // Opens the file as another program that shares it with no one, until the stage ends.
     void HoldWithoutSharing(const std::string& path);
     // A top-level window of a class of its own, shown the given way.

@@ -25,6 +25,17 @@ void Stage::WriteFile(const std::string& path, const std::string& bytes) {
     m_backend->desktop.AddFile(path, platform::sim::Bytes(bytes));
 }
 
+void Stage::MakeFolder(const std::string& path) {
+    m_backend->desktop.AddFolder(path);
+}
+
+std::string Stage::ProgramWithVersion() {
+    std::string program = Folder() + "versioned.exe";
+    m_backend->desktop.AddFile(program, platform::sim::Bytes("MZ"));
+    m_backend->desktop.File(program)->version = {23, 12, 0, 105};
+    return program;
+}
+
 void Stage::HoldWithoutSharing(const std::string& path) {
     if (platform::sim::SimFile* file = m_backend->desktop.File(path))
         file->locked = true;

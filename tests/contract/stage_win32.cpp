@@ -88,6 +88,14 @@ void Stage::WriteFile(const std::string& path, const std::string& bytes) {
     ::CloseHandle(file);
 }
 
+void Stage::MakeFolder(const std::string& path) {
+    ::CreateDirectoryA(path.c_str(), nullptr);
+}
+
+std::string Stage::ProgramWithVersion() {
+    return ProgramThatExits(); // this program: contract.rc gives it its version block
+}
+
 void Stage::HoldWithoutSharing(const std::string& path) {
     m_backend->held.push_back(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                             FILE_ATTRIBUTE_NORMAL, nullptr));

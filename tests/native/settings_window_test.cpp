@@ -17,6 +17,7 @@
 #include "tests/native/case_name.h"
 #include "tests/native/known_paths.h"
 #include "tests/native/launch_log_text.h"
+#include "tests/native/pro_tools_machine.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ protected:
              {IDC_BROWSE, ControlKind::kButton, "&Browse...", true},
              {IDC_PROGRAM_STATE, ControlKind::kStatic, "", false},
              {IDC_EDITION, ControlKind::kStatic, "", false},
+             {IDC_FOUND_LABEL, ControlKind::kStatic, "&Found:", false},
+             {IDC_FOUND, ControlKind::kComboBox, "", true},
+             {IDC_USE_FOUND, ControlKind::kButton, "&Use this", true},
              {IDC_DELAY, ControlKind::kEdit, "", true},
              {IDC_DELAY_SPIN, ControlKind::kSpin, "", false},
              {IDC_DELAY_MEANING, ControlKind::kStatic, "", false},
@@ -349,6 +353,105 @@ TEST_F(SettingsWindow, SaysKelvaraWillAskWhenNeitherEditionIsThere) {
     Run();
     EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
     EXPECT_NE(Text(IDC_PROGRAM_STATE).find("Kelvara will ask"), std::string::npos);
+}
+
+// --- the programs found on this machine, offered while the program is not there
+
+constexpr const char kAvid[] = "C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe";
+constexpr const char kAvidLe[] = "C:\\Program Files\\Avid\\Pro Tools LE\\ProToolsLE.exe";
+
+class FoundOnThisMachine : public SettingsWindow {
+protected:
+    FoundOnThisMachine() : m_machine(m_desktop) {
+        m_desktop.RemoveFile(kProTools); // the stored (default) program is not there
+        m_machine.NameProgramFiles("C:\\Program Files", "C:\\Program Files (x86)");
+        m_machine.Install(kAvid, {24, 3, 0, 1});
+        m_machine.AppPath(testsupport::View::k64Bit, "ProTools.exe", kAvid);
+        m_machine.Install(kAvidLe, {8, 0, 0, 0});
+    }
+    bool Shown(int id) { return Control(id).visible; }
+
+    testsupport::ProToolsMachine m_machine;
+};
+
+TEST_F(FoundOnThisMachine, AreListedWithEditionAndVersionInTheEditionLinesPlace) {
+    m_desktop.clientRect = CRect{0, 0, 600, 800};
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_NE(Text(IDC_PROGRAM_STATE).find("Found on this machine"), std::string::npos)
+        << Text(IDC_PROGRAM_STATE);
+    EXPECT_TRUE(Shown(IDC_FOUND_LABEL));
+    EXPECT_TRUE(Shown(IDC_FOUND));
+    EXPECT_TRUE(Shown(IDC_USE_FOUND));
+    EXPECT_FALSE(Shown(IDC_EDITION));
+    EXPECT_EQ(Control(IDC_FOUND).items,
+              (std::vector<std::string>{std::string("Pro Tools 24.3.0.1: ") + kAvid,
+                                        std::string("Pro Tools LE 8.0.0.0: ") + kAvidLe}));
+    EXPECT_EQ(Control(IDC_FOUND).selection, 0);
+    // The open list is widened for the paths, but stays inside the window.
+    EXPECT_GT(Control(IDC_FOUND).droppedWidth, 0);
+    EXPECT_LT(Control(IDC_FOUND).droppedWidth, m_desktop.clientRect.Width());
+    EXPECT_FALSE(m_desktop.KeyExists(kSection)) << "listing stores nothing";
+}
+
+TEST_F(FoundOnThisMachine, UseThisTakesTheChosenRowAsBrowseWouldAndOkStoresIt) {
+    // By keys alone: the list, its second row, then the button.
+    m_desktop.Focus(1 * kSecond, IDC_FOUND);
+    m_desktop.SelectRow(2 * kSecond, IDC_FOUND, 1);
+    m_desktop.Focus(3 * kSecond, IDC_USE_FOUND);
+    m_desktop.PressKey(4 * kSecond, platform::sim::kVkReturn);
+    m_desktop.PressKey(6 * kSecond, platform::sim::kVkReturn); // OK
+    Run();
+    EXPECT_TRUE(m_desktop.messageBoxes.empty()) << Boxes().front();
+    EXPECT_EQ(Dialog().result, IDOK);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"),
+              "C:\\Program Files\\Avid\\Pro Tools LE\\");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProToolsLE.exe");
+}
+
+TEST_F(FoundOnThisMachine, OnceUsedTheListGivesWayToTheProgramAndTheFocusToItsPath) {
+    m_desktop.Click(1 * kSecond, IDC_USE_FOUND);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Text(IDC_PROGRAM_PATH), kAvid);
+    EXPECT_NE(Text(IDC_PROGRAM_STATE).find("There: Kelvara starts"), std::string::npos);
+    EXPECT_FALSE(Shown(IDC_FOUND));
+    EXPECT_FALSE(Shown(IDC_USE_FOUND));
+    EXPECT_TRUE(Shown(IDC_EDITION));
+    EXPECT_EQ(Dialog().focusedId, IDC_PROGRAM_PATH);
+    EXPECT_FALSE(m_desktop.KeyExists(kSection)) << "Cancel stores nothing";
+}
+
+TEST_F(FoundOnThisMachine, AProgramGoneSinceTheSearchIsRefusedAsBrowseRefusesIt) {
+    // A refused delay brings up a box; while it shows, the program found is removed.
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "99");
+    m_desktop.Click(2 * kSecond, IDC_APPLY);
+    m_desktop.whileMessageBoxShows = [this] { m_desktop.RemoveFile(kAvid); };
+    m_desktop.Click(3 * kSecond, IDC_USE_FOUND);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 2u);
+    EXPECT_EQ(Boxes()[1], std::string(kAvid) + " does not exist. Nothing was changed.");
+    EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
+    EXPECT_FALSE(m_desktop.KeyExists(kSection));
+}
+
+TEST_F(FoundOnThisMachine, AreNotOfferedWhileTheProgramIsThereOrThePolicyFixesIt) {
+    for (bool policy : {false, true}) {
+        SCOPED_TRACE(policy ? "policy" : "program there");
+        platform::sim::Desktop& d = m_desktop;
+        d.Dialogs().clear();
+        if (policy)
+            d.SetMachineString(kPolicyKey, "Program Executable", "ProTools.exe");
+        else
+            d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+        d.PressKey(d.Now() + kSecond, platform::sim::kVkEscape);
+        Run();
+        EXPECT_FALSE(Shown(IDC_FOUND));
+        EXPECT_FALSE(Shown(IDC_USE_FOUND));
+        EXPECT_TRUE(Shown(IDC_EDITION));
+        d.RemoveFile(kProTools);
+    }
 }
 
 // --- capture

@@ -11,6 +11,9 @@
 //                       value holds the quoted path of the Kelvara.exe beside the window
 //   policy_field        a delay the administrator's policy sets is shown, disabled and named;
 //                       Alt+M, Enter stores Maximize and leaves the user's delay unwritten
+//   found_use_this      with the program Kelvara would start gone, the window lists a stand-in
+//                       under C:\Program Files\Avid\Pro Tools\ (App Paths entry) with its
+//                       version; Alt+U (Use this), Enter: its folder and file are stored
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -39,6 +42,9 @@ const char kProToolsFolder[] = "C:\\Program Files\\Digidesign\\Pro Tools\\";
 const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
 const char kWork[] = "C:\\kelvara-settings-e2e\\";
 // The window's controls (settings_window/settings_ids.h).
+constexpr int kIdcProgramPath = 1100;
+constexpr int kIdcFound = 1105;
+constexpr int kIdcUseFound = 1106;
 constexpr int kIdcDelay = 1110;
 constexpr int kIdcCapture = 1123;
 constexpr int kIdcExport = 1140;
@@ -329,6 +335,54 @@ void PolicyField(const Programs& p) {
           "the delay was not written: " + Setting("Program Delay"));
 }
 
+// A combo box row's text; the wide form, since the narrow one crosses processes badly in Wine.
+std::string ComboRow(HWND combo, int row) {
+    wchar_t text[512] = L"";
+    LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(row), 0);
+    if (length == CB_ERR || length >= 512)
+        return "";
+    SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+    std::string narrow;
+    for (const wchar_t* c = text; *c; ++c)
+        narrow += static_cast<char>(*c < 128 ? *c : '?');
+    return narrow;
+}
+
+void FoundUseThis(const Programs& p) {
+    Prepare(p);
+    RemovePath(std::string(kProToolsFolder) + "ProTools.exe"); // the default program is gone
+    const std::string folder = "C:\\Program Files\\Avid\\Pro Tools\\";
+    const std::string avid = folder + "ProTools.exe";
+    MakeFolders(folder);
+    Check(CopyFileA(p.standIn.c_str(), avid.c_str(), FALSE) != FALSE, "the stand-in was copied");
+    AppPathCleanup entry("ProTools.exe", false);
+    Check(WriteAppPath("ProTools.exe", avid, false), "the App Paths entry was written");
+    {
+        Scene scene;
+        HWND window = OpenSettings(p, &scene);
+        if (window) {
+            HWND combo = GetDlgItem(window, kIdcFound);
+            Check(IsWindowVisible(combo) && IsWindowVisible(GetDlgItem(window, kIdcUseFound)),
+                  "the found list and Use this are shown");
+            std::string row = ComboRow(combo, 0);
+            Check(row == "Pro Tools 24.3.0.1: " + avid, "the first row: " + row);
+            Check(TypeMnemonic(window, 'U'), "typed Alt+U");
+            Check(Eventually([window, &avid] {
+                      return ControlText(GetDlgItem(window, kIdcProgramPath)) == avid;
+                  }),
+                  "the window now shows " + avid);
+            Check(!IsWindowVisible(combo), "the list gave way to the program");
+            Check(TypeKey(window, VK_RETURN), "typed Enter");
+            Check(scene.settings.WaitExit(10000), "Enter closed the window");
+            Check(Setting("Program Folder") == "REG_SZ \"" + folder + "\"",
+                  "folder stored: " + Setting("Program Folder"));
+            Check(Setting("Program Executable") == "REG_SZ \"ProTools.exe\"",
+                  "file stored: " + Setting("Program Executable"));
+        }
+    }
+    RemovePath(avid);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -351,6 +405,8 @@ int main(int argc, char** argv) {
         SignInKeys(p);
     else if (name == "policy_field")
         PolicyField(p);
+    else if (name == "found_use_this")
+        FoundUseThis(p);
     else
         Fail("unknown case " + name);
     return g_failures == 0 ? 0 : 1;

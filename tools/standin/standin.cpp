@@ -24,7 +24,8 @@
 //   main_windows   how many main windows to show at once (default 1); window i (from 0) is
 //                  placed 40*i pixels right of and below the first
 //
-// The main window is visible, shown normal, with the caption "Pro Tools (stand-in)", and it
+// Its version block (standin.rc) gives the file version 24.3.0.1, as a Pro Tools release carries
+// one. The main window is visible, shown normal, with the caption "Pro Tools (stand-in)", and it
 // closes (ending the process) on WM_CLOSE like any window.
 #include <windows.h>
 

@@ -7,8 +7,29 @@ namespace {
 
 const char kPoliciesVendor[] = "Software\\Policies\\Quorvane Software";
 const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const char kAppPaths[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
+
+REGSAM View(bool view32) {
+    return view32 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+}
 
 } // namespace
+
+bool WriteAppPath(const std::string& exe, const std::string& fullPath, bool view32) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, (kAppPaths + exe).c_str(), 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_WRITE | View(view32), nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+        return false;
+    bool ok = RegSetValueExA(key, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(fullPath.c_str()),
+                             static_cast<DWORD>(fullPath.size() + 1)) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    return ok;
+}
+
+void RemoveAppPath(const std::string& exe, bool view32) {
+    RegDeleteKeyExA(HKEY_LOCAL_MACHINE, (kAppPaths + exe).c_str(), View(view32), 0);
+}
 
 std::string PolicyPath(const std::string& app) {
     return std::string(kPoliciesVendor) + "\\" + app + "\\" + kSettingsSection;

@@ -19,6 +19,25 @@ bool WritePolicyNumber(const std::string& app, const char* name, DWORD value);
 // when the launcher's key is still there.
 bool RemovePolicy(const std::string& app);
 
+// An installer's App Paths entry for exe, below HKEY_LOCAL_MACHINE in
+// SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths, whose default value is the program's
+// full path; in the 64-bit or the 32-bit (WOW6432Node) view. False when it could not be written.
+bool WriteAppPath(const std::string& exe, const std::string& fullPath, bool view32);
+void RemoveAppPath(const std::string& exe, bool view32);
+
+// Removes the App Paths entries it was given when it ends, also when a check fails on the way.
+class AppPathCleanup {
+public:
+    AppPathCleanup(std::string exe, bool view32) : m_exe(std::move(exe)), m_view32(view32) {}
+    ~AppPathCleanup() { RemoveAppPath(m_exe, m_view32); }
+    AppPathCleanup(const AppPathCleanup&) = delete;
+    AppPathCleanup& operator=(const AppPathCleanup&) = delete;
+
+private:
+    std::string m_exe;
+    bool m_view32;
+};
+
 // The value of HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run by that name.
 RegValue ReadUserRunValue(const char* name);
 bool DeleteUserRunValue(const char* name);

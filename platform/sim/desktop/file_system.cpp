@@ -7,12 +7,14 @@ namespace platform::sim {
 void FileSystem::AddFile(const std::string& path, std::vector<std::uint8_t> bytes) {
     SimFile file;
     file.bytes = std::move(bytes);
+    file.spelled = path;
     m_files[Lower(path)] = std::move(file);
 }
 
 void FileSystem::AddFolder(const std::string& path) {
     SimFile folder;
     folder.folder = true;
+    folder.spelled = path;
     m_files[Lower(path)] = folder;
 }
 
@@ -43,6 +45,31 @@ std::vector<std::string> FileSystem::FilePaths() const {
     for (const auto& entry : m_files)
         paths.push_back(entry.first);
     return paths;
+}
+
+std::vector<FolderEntry> FileSystem::Entries(const std::string& folder) const {
+    std::string prefix = Lower(folder) + "\\";
+    std::map<std::string, FolderEntry> found; // by lower-case name
+    for (const auto& [lowerPath, file] : m_files) {
+        if (lowerPath.compare(0, prefix.size(), prefix) != 0 || lowerPath.size() == prefix.size())
+            continue;
+        std::size_t end = lowerPath.find('\\', prefix.size());
+        bool deeper = end != std::string::npos;
+        if (!deeper)
+            end = lowerPath.size();
+        // Lower() keeps every byte's place, so the spelled path is cut where the lower one is.
+        const std::string& spelled =
+            file.spelled.size() == lowerPath.size() ? file.spelled : lowerPath;
+        std::string name = spelled.substr(prefix.size(), end - prefix.size());
+        FolderEntry& entry = found[lowerPath.substr(prefix.size(), end - prefix.size())];
+        if (entry.name.empty() || !deeper)
+            entry.name = name;
+        entry.folder = entry.folder || deeper || file.folder;
+    }
+    std::vector<FolderEntry> entries;
+    for (const auto& item : found)
+        entries.push_back(item.second);
+    return entries;
 }
 
 } // namespace platform::sim

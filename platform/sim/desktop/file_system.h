@@ -16,6 +16,15 @@ struct SimFile {
     bool readError = false; // opens, but every read fails
     bool locked = false;    // held by another process without sharing: cannot be opened
     bool readOnly = false;  // has the read-only attribute
+    std::string spelled;    // the path as the test added it; the map's key is lower case
+    // The file version of its version block; empty when the file has none.
+    std::vector<std::uint16_t> version;
+};
+
+// One entry of a folder, as a folder listing names it.
+struct FolderEntry {
+    std::string name; // as spelled when added
+    bool folder = false;
 };
 
 class FileSystem {
@@ -27,6 +36,9 @@ public:
     bool HasFolder(const std::string& folder);
     bool RemoveFile(const std::string& path);
     std::vector<std::string> FilePaths() const; // lower case, in order
+    // What the folder (no final backslash) holds directly, files and folders, in lower-case
+    // order: the folders added, and those that hold a file or folder added.
+    std::vector<FolderEntry> Entries(const std::string& folder) const;
 
     int openFiles = 0;                   // files open right now
     std::set<std::string> deniedFolders; // lower case, no final backslash: no new files there

@@ -5,20 +5,21 @@
 namespace platform::sim {
 namespace {
 
+// The levels of a key path as spelled; the keys are found by their lower-case forms.
 std::vector<std::string> SplitKeyPath(const std::string& path) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : path) {
         if (c == '\\') {
             if (!part.empty())
-                parts.push_back(Lower(part));
+                parts.push_back(part);
             part.clear();
         } else {
             part += c;
         }
     }
     if (!part.empty())
-        parts.push_back(Lower(part));
+        parts.push_back(part);
     return parts;
 }
 
@@ -26,8 +27,10 @@ void Put(RegistryKey* root, const std::string& keyPath, const std::string& name,
          std::vector<std::uint8_t> data) {
     RegistryKey* key = root;
     for (const std::string& part : SplitKeyPath(keyPath)) {
-        key = &key->subkeys[part];
+        key = &key->subkeys[Lower(part)];
         key->machine = root->machine;
+        if (key->name.empty())
+            key->name = part;
     }
     key->values[Lower(name)] = RegistryValue{type, std::move(data)};
 }
@@ -46,7 +49,7 @@ std::vector<std::uint8_t> DwordBytes(std::uint32_t value) {
 const RegistryKey* Find(const RegistryKey& root, const std::string& keyPath) {
     const RegistryKey* key = &root;
     for (const std::string& part : SplitKeyPath(keyPath)) {
-        auto found = key->subkeys.find(part);
+        auto found = key->subkeys.find(Lower(part));
         if (found == key->subkeys.end())
             return nullptr;
         key = &found->second;
@@ -57,9 +60,10 @@ const RegistryKey* Find(const RegistryKey& root, const std::string& keyPath) {
 } // namespace
 
 Hive::Hive() {
-    m_hkcu.subkeys["software"];
+    m_hkcu.subkeys["software"].name = "Software";
     m_hklm.machine = true;
     m_hklm.subkeys["software"].machine = true;
+    m_hklm.subkeys["software"].name = "SOFTWARE";
 }
 
 void Hive::SetValue(const std::string& keyPath, const std::string& name, std::uint32_t type,

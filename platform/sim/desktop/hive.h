@@ -19,6 +19,7 @@ struct RegistryValue {
 };
 
 struct RegistryKey {
+    std::string name;                            // as it was made; the map's key is lower case
     std::map<std::string, RegistryKey> subkeys;  // names in lower case
     std::map<std::string, RegistryValue> values; // names in lower case
     bool machine = false;                        // below HKEY_LOCAL_MACHINE: read only

@@ -86,6 +86,7 @@ struct Control {
     bool enabled = true;
     std::vector<std::string> items; // combo box rows
     int selection = -1;
+    int droppedWidth = 0; // a combo box's open list's least width; 0: the box's own
     int redraws = 0;
     CRect rect{};
     bool checked = false; // a check box

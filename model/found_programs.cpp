@@ -1,0 +1,115 @@
+#include "model/found_programs.h"
+
+#include "model/editions.h"
+#include "model/executable_choice.h"
+#include "model/number_text.h"
+#include "platform/mbstring.h"
+
+namespace {
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Byte order with ASCII letters folded: the same order for every spelling of one path.
+int ComparePaths(const CString& a, const CString& b) {
+    for (int i = 0;; ++i) {
+        char x = LowerAscii(a[i]);
+        char y = LowerAscii(b[i]);
+        if (x != y || x == 0)
+            return static_cast<unsigned char>(x) - static_cast<unsigned char>(y);
+    }
+}
+
+// Negative when a comes before b in the list.
+int CompareEntries(const FoundProgram& a, const FoundProgram& b) {
+    if (a.versionKnown != b.versionKnown)
+        return a.versionKnown ? -1 : 1;
+    for (int i = 0; a.versionKnown && i < 4; ++i) {
+        if (a.version[i] != b.version[i])
+            return a.version[i] > b.version[i] ? -1 : 1;
+    }
+    if (a.edition != b.edition)
+        return a.edition - b.edition;
+    return ComparePaths(a.path, b.path);
+}
+
+} // namespace
+
+void FoundPrograms::Offer(const CString& fullPath, platform::PathKind found,
+                          const std::uint16_t* version) {
+    if (CheckExecutable(fullPath, found) != ExecutableCheck::kAccepted)
+        return;
+    for (int i = 0; i < m_count; ++i) {
+        if (EqualsIgnoreCase(m_entries[i].path, fullPath))
+            return;
+    }
+    FoundProgram entry;
+    entry.path = fullPath;
+    entry.edition = EditionFromFileName(GetFilePart(fullPath));
+    entry.versionKnown = version != nullptr;
+    for (int i = 0; version && i < 4; ++i)
+        entry.version[i] = version[i];
+    // Kept in order as it grows; a full list gives up its last entry for one that sorts before.
+    int at = m_count;
+    while (at > 0 && CompareEntries(entry, m_entries[at - 1]) < 0)
+        --at;
+    if (at == kMaxFoundPrograms)
+        return;
+    int last = m_count < kMaxFoundPrograms ? m_count : kMaxFoundPrograms - 1;
+    for (int i = last; i > at; --i)
+        m_entries[i] = m_entries[i - 1];
+    m_entries[at] = entry;
+    if (m_count < kMaxFoundPrograms)
+        ++m_count;
+}
+
+CString VersionText(const FoundProgram& program) {
+    if (!program.versionKnown)
+        return "no version";
+    return UnsignedText(program.version[0]) + "." + UnsignedText(program.version[1]) + "." +
+           UnsignedText(program.version[2]) + "." + UnsignedText(program.version[3]);
+}
+
+CString FoundProgramText(const FoundProgram& program) {
+    return CString(kEditions[program.edition].label) + " " + VersionText(program) + ": " +
+           program.path;
+}
+
+bool IsAbsolutePath(const CString& path) {
+    if (path.GetLength() < 3)
+        return false;
+    char letter = LowerAscii(path[0]);
+    bool drive = letter >= 'a' && letter <= 'z' && path[1] == ':' && path[2] == '\\';
+    return drive || (path[0] == '\\' && path[1] == '\\');
+}
+
+CString UnquotedPath(const CString& value) {
+    int first = 0;
+    int end = value.GetLength();
+    while (first < end && (value[first] == ' ' || value[first] == '"'))
+        ++first;
+    while (end > first && (value[end - 1] == ' ' || value[end - 1] == '"'))
+        --end;
+    return value.Mid(first).Left(end - first);
+}
+
+CString FirstFolderOfList(const CString& list) {
+    // A semicolon is never the second byte of a double-byte character.
+    int end = 0;
+    while (end < list.GetLength() && list[end] != ';')
+        ++end;
+    return UnquotedPath(list.Left(end));
+}
+
+CString JoinPath(const CString& folder, const char* name) {
+    if (folder.IsEmpty())
+        return CString(name);
+    bool endsInBackslash = FindLastBackslash(folder) == folder.GetLength() - 1;
+    return folder + (endsInBackslash ? "" : "\\") + name;
+}
+
+bool IsProToolsDisplayName(const CString& displayName) {
+    const CString start("Pro Tools");
+    return EqualsIgnoreCase(displayName.Left(start.GetLength()), start);
+}

@@ -1,0 +1,144 @@
+#include "setup/find_pro_tools.h"
+
+#include "model/editions.h"
+#include "platform/file_info.h"
+#include "platform/folder_entries.h"
+#include "platform/mbstring.h"
+#include "platform/registry.h"
+#include "platform/version_block.h"
+#include "settings/value_decode.h"
+
+namespace setup {
+namespace {
+
+using platform::registry::Key;
+using platform::registry::MachineView;
+
+constexpr const char kCurrentVersionKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+constexpr const char kAppPathsKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+constexpr const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+// Where Windows keeps no Program Files folder in the registry, it is still this one.
+constexpr const char kProgramFilesFallback[] = "C:\\Program Files";
+constexpr const MachineView kViews[] = {MachineView::k64Bit, MachineView::k32Bit};
+// Avid's releases install under Avid; Digidesign's older ones under Digidesign.
+constexpr const char* const kMakers[] = {"Avid", "Digidesign"};
+constexpr const char kFolderPrefix[] = "Pro Tools";
+
+CString ReadString(const Key& key, const char* name) {
+    CString text;
+    settings::ReadStringValue(key, name, &text);
+    return text;
+}
+
+// A place named the path: kept when it is an existing Pro Tools file.
+void Offer(FoundPrograms* found, const CString& candidate) {
+    if (!IsAbsolutePath(candidate))
+        return;
+    // The same file is named in many spellings: "..", doubled backslashes, a trailing space.
+    CString full = platform::FullPath(candidate);
+    if (full.IsEmpty())
+        return;
+    platform::PathKind kind = platform::KindOf(full);
+    std::uint16_t version[4] = {};
+    bool hasVersion = kind == platform::PathKind::kFile && platform::ReadFileVersion(full, version);
+    found->Offer(full, kind, hasVersion ? version : nullptr);
+}
+
+void OfferBothEditionsIn(FoundPrograms* found, const CString& folder) {
+    if (folder.IsEmpty())
+        return;
+    for (const ProToolsEdition& edition : kEditions)
+        Offer(found, JoinPath(folder, edition.exeName));
+}
+
+// App Paths\<exe>: its default value is the program's full path, "Path" the folder it runs in.
+void SearchAppPaths(FoundPrograms* found, MachineView view) {
+    for (const ProToolsEdition& edition : kEditions) {
+        Key key;
+        if (!key.OpenMachineForReading(CString(kAppPathsKey) + "\\" + edition.exeName, view))
+            continue;
+        Offer(found, UnquotedPath(ReadString(key, "")));
+        CString folder = FirstFolderOfList(ReadString(key, "Path"));
+        if (!folder.IsEmpty())
+            Offer(found, JoinPath(folder, edition.exeName));
+    }
+}
+
+// Uninstall\*: an entry whose DisplayName starts with "Pro Tools" names its InstallLocation.
+void SearchUninstallEntries(FoundPrograms* found, MachineView view) {
+    Key uninstall;
+    if (!uninstall.OpenMachineForReading(kUninstallKey, view))
+        return;
+    CString name;
+    for (std::uint32_t i = 0; uninstall.EnumSubkey(i, &name) == platform::registry::Result::kOk;
+         ++i) {
+        Key entry;
+        if (!entry.OpenForReading(uninstall, name) ||
+            !IsProToolsDisplayName(ReadString(entry, "DisplayName")))
+            continue;
+        OfferBothEditionsIn(found, UnquotedPath(ReadString(entry, "InstallLocation")));
+    }
+}
+
+struct FolderSearch {
+    FoundPrograms* found;
+    CString parent;
+};
+
+void VisitProToolsFolder(void* context, const CString& name, platform::PathKind kind) {
+    auto* search = static_cast<FolderSearch*>(context);
+    if (kind == platform::PathKind::kFolder)
+        OfferBothEditionsIn(search->found, JoinPath(search->parent, name));
+}
+
+// <Program Files>\Avid\Pro Tools*\ and <Program Files>\Digidesign\Pro Tools*\.
+void SearchProgramFiles(FoundPrograms* found, const CString& programFiles) {
+    for (const char* maker : kMakers) {
+        FolderSearch search{found, JoinPath(programFiles, maker)};
+        platform::VisitFolderEntries(search.parent, kFolderPrefix, VisitProToolsFolder, &search);
+    }
+}
+
+// The Program Files folders: 64-bit Windows names both in its 64-bit view, and the 32-bit one
+// again as its 32-bit view's "ProgramFilesDir" (which Wine leaves out); 32-bit Windows has one
+// folder and one view. Each folder once.
+constexpr int kProgramFilesNames = 3;
+
+void ProgramFilesFolders(CString folders[kProgramFilesNames]) {
+    const struct {
+        MachineView view;
+        const char* name;
+    } kNames[kProgramFilesNames] = {{MachineView::k64Bit, "ProgramFilesDir"},
+                                    {MachineView::k64Bit, "ProgramFilesDir (x86)"},
+                                    {MachineView::k32Bit, "ProgramFilesDir"}};
+    bool any = false;
+    for (int i = 0; i < kProgramFilesNames; ++i) {
+        Key key;
+        if (key.OpenMachineForReading(kCurrentVersionKey, kNames[i].view))
+            folders[i] = UnquotedPath(ReadString(key, kNames[i].name));
+        for (int j = 0; j < i; ++j) {
+            if (EqualsIgnoreCase(folders[i], folders[j]))
+                folders[i] = CString();
+        }
+        any = any || !folders[i].IsEmpty();
+    }
+    if (!any)
+        folders[0] = kProgramFilesFallback;
+}
+
+} // namespace
+
+void FindProTools(FoundPrograms* found) {
+    for (MachineView view : kViews) {
+        SearchAppPaths(found, view);
+        SearchUninstallEntries(found, view);
+    }
+    CString programFiles[kProgramFilesNames];
+    ProgramFilesFolders(programFiles);
+    for (const CString& folder : programFiles) {
+        if (!folder.IsEmpty())
+            SearchProgramFiles(found, folder);
+    }
+}
+
+} // namespace setup
