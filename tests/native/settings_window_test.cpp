@@ -52,7 +52,7 @@ protected:
              {IDC_DELAY_SPIN, ControlKind::kSpin, "", false},
              {IDC_DELAY_MEANING, ControlKind::kStatic, "", false},
              {IDC_MAXIMIZE, ControlKind::kCheckBox, "&Maximize", true},
-             {IDC_PICTURE, ControlKind::kStatic, "", false, CRect{21, 232, 429, 401}},
+             {IDC_PICTURE, ControlKind::kPicture, "", true, CRect{21, 232, 429, 401}},
              {IDC_PLACEMENT_STATE, ControlKind::kStatic, "", false},
              {IDC_CAPTURE, ControlKind::kButton, "&Capture", true},
              {IDC_NOTES, ControlKind::kStatic, "", false},
@@ -538,7 +538,76 @@ TEST_F(SettingsWindow, PictureDrawsMonitorsTheStoredRectangleAndProToolsInThePic
             ++frames;
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Primary", "Pro Tools now", "Off-screen"}));
-    EXPECT_EQ(frames, 2 + 2 + 2); // two monitors; the window and the stored rectangle, doubled
+    EXPECT_EQ(frames, 4); // two monitors, the window and the stored rectangle
+    // Told apart by their lines too: the window's thick and solid, the stored one's dotted, as
+    // it lies on no monitor.
+    auto frameAround = [this](const char* label) {
+        const platform::sim::Drawn* frame = nullptr;
+        for (const platform::sim::Drawn& drawn : m_desktop.drawing) {
+            if (drawn.kind == platform::sim::Drawn::kFrame)
+                frame = &drawn;
+            if (drawn.kind == platform::sim::Drawn::kText && drawn.text == label)
+                return frame;
+        }
+        return static_cast<const platform::sim::Drawn*>(nullptr);
+    };
+    const platform::sim::Drawn* current = frameAround("Pro Tools now");
+    const platform::sim::Drawn* stored = frameAround("Off-screen");
+    ASSERT_TRUE(current && stored);
+    EXPECT_EQ(current->width, 3);
+    EXPECT_EQ(current->style, PenStyle::kSolid);
+    EXPECT_EQ(stored->style, PenStyle::kDot);
+}
+
+TEST_F(SettingsWindow, PictureTellsAScreenReaderWhatItShowsAndFollowsACapture) {
+    ShowProTools(1, {100, 80, 900, 600});
+    ElevatedStepRuns();
+    std::string nameWhenTold;
+    m_desktop.whileMessageBoxShows = [&] { nameWhenTold = Control(IDC_PICTURE).accName; };
+    m_desktop.Click(1 * kSecond, IDC_CAPTURE);
+    m_desktop.PressKey(3 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(nameWhenTold, "One monitor. No placement is stored. Pro Tools is now at 100,80 to "
+                            "900,600 on the primary monitor.");
+    EXPECT_EQ(Control(IDC_PICTURE).accName,
+              "One monitor. Stored placement 100,80 to 900,600 on the primary monitor. Pro Tools "
+              "is now at 100,80 to 900,600 on the primary monitor, where the stored placement "
+              "puts it.");
+    EXPECT_EQ(Control(IDC_PICTURE).accDescription,
+              "The primary monitor: 0,0 to 1920,1080, work area 0,0 to 1920,1040.");
+}
+
+TEST_F(SettingsWindow, PictureIsAFieldInTheTabOrderAndShowsItsFocus) {
+    m_desktop.Focus(1 * kSecond, IDC_PICTURE);
+    m_desktop.At(2 * kSecond, platform::sim::Action::kPaint);
+    m_desktop.PressKey(3 * kSecond, platform::sim::kVkEscape);
+    Run();
+    const CRect area = Control(IDC_PICTURE).rect;
+    bool focusShown = std::any_of(m_desktop.drawing.begin(), m_desktop.drawing.end(),
+                                  [&](const platform::sim::Drawn& d) {
+                                      return d.kind == platform::sim::Drawn::kFocus &&
+                                             d.rect.left > area.left && d.rect.right < area.right;
+                                  });
+    EXPECT_TRUE(focusShown);
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+}
+
+TEST_F(SettingsWindow, InHighContrastThePictureTakesOnlyTheThemesColours) {
+    m_desktop.highContrast = true;
+    // A theme's colours, each one of its own.
+    m_desktop.systemColors = {{5, 0x00000001}, {8, 0x00000002}, {13, 0x00000003}, {17, 0x00000004}};
+    StorePlacementFile({120, 100, 900, 640});
+    ShowProTools(1, {100, 80, 900, 600});
+    m_desktop.At(1 * kSecond, platform::sim::Action::kPaint);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_FALSE(m_desktop.drawing.empty());
+    for (const platform::sim::Drawn& drawn : m_desktop.drawing) {
+        if (drawn.kind == platform::sim::Drawn::kFocus)
+            continue;
+        EXPECT_TRUE(drawn.color >= 1 && drawn.color <= 4)
+            << drawn.kind << " " << drawn.text << " in " << drawn.color;
+    }
 }
 
 // --- export and import
