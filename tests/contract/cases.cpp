@@ -7,9 +7,9 @@ namespace contract {
 
 std::vector<Case> AllCases() {
     std::vector<Case> all;
-    for (const auto* table : {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases(),
-                              &ElevatedStartCases(), &InstanceCases(), &ShellCases(), &FileInfoCases(),
-                              &LogFileCases()})
+    for (const auto* table :
+         {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases(), &ElevatedStartCases(),
+          &InstanceCases(), &ShellCases(), &FileInfoCases(), &LogFileCases()})
         all.insert(all.end(), table->begin(), table->end());
     return all;
 }
