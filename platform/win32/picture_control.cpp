@@ -59,17 +59,21 @@ template <typename Fn> Fn Proc(HMODULE module, const char* name) {
                   : nullptr;
 }
 
+// Loaded once, on the window's own thread. Not a function-local static with an initialiser: its
+// thread-safe guard would link the C++ exception runtime, about 90 KiB.
+AccessApi g_api;
+bool g_apiLoaded = false;
+
 const AccessApi& Api() {
-    static const AccessApi api = [] {
-        AccessApi loaded;
+    if (!g_apiLoaded) {
+        g_apiLoaded = true;
         HMODULE oleacc = ::LoadLibraryA("oleacc.dll");
         HMODULE oleaut = ::LoadLibraryA("oleaut32.dll");
-        loaded.createStd = Proc<CreateStdFn>(oleacc, "CreateStdAccessibleObject");
-        loaded.lresultFromObject = Proc<LresultFn>(oleacc, "LresultFromObject");
-        loaded.allocString = Proc<AllocStringFn>(oleaut, "SysAllocString");
-        return loaded;
-    }();
-    return api;
+        g_api.createStd = Proc<CreateStdFn>(oleacc, "CreateStdAccessibleObject");
+        g_api.lresultFromObject = Proc<LresultFn>(oleacc, "LresultFromObject");
+        g_api.allocString = Proc<AllocStringFn>(oleaut, "SysAllocString");
+    }
+    return g_api;
 }
 
 // IID_IAccessible, IID_IDispatch and IID_IUnknown, spelled out so that no GUID library is linked.
