@@ -396,9 +396,11 @@ void AccessibleNames(const Programs& p) {
     if (!window)
         return;
     // Fields by the label before them, buttons and boxes by their text, group boxes by their
-    // group's title, state lines by what they say. Wine's oleacc answers every one of these.
-    // It does not name the up-down control beside the delay (1111), which a reader announces as
-    // part of its field, so it has no row.
+    // group's title, state lines by what they say: Wine's oleacc answers every row below. The
+    // up-down control beside the delay (1111) has no row: a reader announces it with its field,
+    // and its name is the system's, not this window's. Wine's oleacc does not take the picture's
+    // name and description through Dynamic Annotation (IAccPropServices::SetHwndPropStr answers
+    // E_NOTIMPL), so the picture answers WM_GETOBJECT itself; its row is below the table.
     const struct {
         int id;
         const char* name; // "": the control's own text, whatever it says now
