@@ -68,18 +68,27 @@ Mapping MappingFor(const CRect& bounds, const CRect& canvas) {
 
 } // namespace
 
-CRect WorkspaceToScreen(const CRect& normal, const MonitorArea* monitors, int count,
-                        bool* onMonitor) {
+int PlacementMonitor(const CRect& normal, const MonitorArea* monitors, int count) {
     int best = -1;
     std::int64_t bestArea = 0;
-    int primary = count > 0 ? 0 : -1;
     for (int i = 0; i < count; ++i) {
-        if (monitors[i].primary)
-            primary = i;
         std::int64_t area = OverlapArea(normal, monitors[i].monitor);
         if (area > bestArea) {
             bestArea = area;
             best = i;
+        }
+    }
+    return best;
+}
+
+CRect WorkspaceToScreen(const CRect& normal, const MonitorArea* monitors, int count,
+                        bool* onMonitor) {
+    int best = PlacementMonitor(normal, monitors, count);
+    int primary = count > 0 ? 0 : -1;
+    for (int i = 0; i < count; ++i) {
+        if (monitors[i].primary) {
+            primary = i;
+            break;
         }
     }
     if (onMonitor)

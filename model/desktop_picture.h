@@ -20,6 +20,10 @@ struct DesktopPicture {
     CRect current; // the Pro Tools window where it is now
 };
 
+// The monitor a normal rectangle (workspace coordinates) lies on: the one it overlaps most once
+// placed on that monitor's work area, -1 when it overlaps none.
+int PlacementMonitor(const CRect& normal, const MonitorArea* monitors, int count);
+
 // A normal rectangle as a placement holds it (workspace coordinates: relative to the work area
 // of the monitor it lies on) turned into screen coordinates. The monitor is the one it overlaps
 // most, the primary one when it overlaps none. onMonitor, when given, tells whether it overlaps

@@ -63,6 +63,10 @@ void CDialog::OnPaint() {
 
 void CDialog::OnDestroy() {}
 
+void CDialog::OnSysColorChange() {
+    Default();
+}
+
 HCURSOR CDialog::OnQueryDragIcon() {
     Default();
     return nullptr;

@@ -27,6 +27,17 @@ public:
     void GotoDlgCtrl(int id);
     // Where a control lies in the dialog's client area, in pixels.
     CRect GetItemRect(int id) const;
+    // Moves and sizes a control, in the client area's pixels.
+    void MoveItem(int id, const CRect& rect);
+    // A rectangle in dialog units (the template's) in the client area's pixels at the dialog's
+    // font and scale.
+    CRect MapDialogRect(const CRect& units) const;
+    // The work area of the monitor the dialog is on, in screen pixels.
+    CRect WorkArea() const;
+    // Gives the dialog this client size and moves it, as little as needed, into the work area.
+    void FitClientSize(int width, int height);
+    // How much wider and taller the window is than its client area (caption and borders).
+    CRect FrameSize() const;
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     // The window that owns the modal dialog: its parent, else the application's main window.
     HWND ModalOwner() const;
@@ -50,6 +61,9 @@ public:
     virtual void OnSysCommand(UINT id, long param);
     virtual void OnPaint();
     virtual HCURSOR OnQueryDragIcon();
+    // The system's colours, the high-contrast theme or another setting changed: what the dialog
+    // paints itself must be painted again.
+    virtual void OnSysColorChange();
     // The window is being destroyed and still exists; nothing is left to the platform.
     virtual void OnDestroy();
 

@@ -5,6 +5,9 @@
 
 #include "platform/wnd.h"
 
+// How a frame's line is drawn, so that frames can be told apart without their colours.
+enum class PenStyle { kSolid, kDash, kDot };
+
 class CPaintDC {
 public:
     explicit CPaintDC(CWnd* window);
@@ -19,8 +22,12 @@ public:
     void FillSolidRect(const CRect& rect, std::uint32_t color);
     // A one-pixel outline just inside the rectangle.
     void FrameRect(const CRect& rect, std::uint32_t color);
+    // A line of the given width and style just inside the rectangle.
+    void DrawFrame(const CRect& rect, std::uint32_t color, int width, PenStyle style);
     // One line of text in the window's own font, centred in the rectangle, on no background.
-    void TextInRect(const CRect& rect, const char* text);
+    void TextInRect(const CRect& rect, const char* text, std::uint32_t color = 0);
+    // The system's focus rectangle, as controls draw it around what has the keyboard focus.
+    void DrawFocusRect(const CRect& rect);
 
     CWnd* m_pWnd;
     void* m_hDC = nullptr;

@@ -4,11 +4,15 @@
 #   2. no Pro Tools (Capture disabled),
 #   3. a stored rectangle on no monitor (drawn where it is, flagged),
 #   4. no placement file, and values of the wrong type,
-#   5. at 150% and 200%,
+#   5. at 150%, and at 200% on the 1280x1024 screen, where the window must fit whole,
 #   6. a delay and Maximize set by the administrator's policy, the start at sign-in on for this
 #      user and for every user, and a launch log with a handed-over run,
 #   7. the program Kelvara would start gone, and the Pro Tools found on the machine listed: a
 #      stand-in under C:\Program Files\Avid\Pro Tools\ with an App Paths entry.
+#   8. the picture in a high-contrast theme: Wine cannot switch one on (SystemParametersInfo
+#      SPI_SETHIGHCONTRAST fails with error 1439, SPI_GETHIGHCONTRAST always says off), so the
+#      native test that checks the high-contrast palette paints it into a bitmap (fills and
+#      frames; the labels are left out) in the black theme's colours.
 # Run through scripts/run.sh --settings. The screenshots go to build/run-settings/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,11 +76,14 @@ shoot 03-stored-on-no-monitor
 rm -f "$WINEPREFIX/drive_c/ProToolsScrn.grb"
 "$wine" reg add "$key" /v "Program Delay" /t REG_SZ /d five /f </dev/null >/dev/null 2>&1
 shoot 04-no-file-wrong-type
-# The same window at 150% and 200%: the template grows with the font, the picture with it.
+# The same window at 150% and 200%: the template grows with the font, the picture with it; at
+# 200% on this 1280x1024 screen the sections move (the picture smaller) to fit.
 for dpi in 144 192; do
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f \
         </dev/null >/dev/null 2>&1
-    shoot "05-at-$((dpi * 100 / 96))-percent"
+    name="05-at-$((dpi * 100 / 96))-percent"
+    [ "$dpi" = 192 ] && name="05-at-200-percent-on-1280x1024"
+    shoot "$name"
 done
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f </dev/null >/dev/null 2>&1
 policy='HKLM\Software\Policies\Quorvane Software\Kelvara\Pro Tools Location'
@@ -101,3 +108,15 @@ cp "$build/tools/ProToolsStandIn.exe" "$avid/ProTools.exe"
 "$wine" reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\ProTools.exe' /ve \
     /t REG_SZ /d 'C:\Program Files\Avid\Pro Tools\ProTools.exe' /f </dev/null >/dev/null 2>&1
 shoot 07-found-programs
+
+# 8. The high-contrast picture, from the native test (the native build is made if missing).
+if [ ! -x build/native/tests/native/kelvara_native_tests ]; then
+    cmake --preset native >/dev/null
+    cmake --build --preset native --target kelvara_native_tests >/dev/null
+fi
+KELVARA_PICTURE_PPM="$shots/08-picture-high-contrast.ppm" \
+    build/native/tests/native/kelvara_native_tests \
+    --gtest_filter='SettingsWindow.InHighContrastThePictureTakesOnlyTheThemesColours' >/dev/null
+convert "$shots/08-picture-high-contrast.ppm" -scale 200% "$shots/08-picture-high-contrast.png"
+rm -f "$shots/08-picture-high-contrast.ppm"
+echo "screenshot: $shots/08-picture-high-contrast.png (rendered natively: Wine has no high contrast)"

@@ -56,6 +56,7 @@ BOOL CSettingsApp::InitInstance() {
         return FALSE;
     }
     platform::InitCommonControls();
+    CPictureCtrl::Register(); // the desktop picture's class, which the window's template names
     CSettingsDlg dlg(app, platform::backend::ModulePath());
     m_pMainWnd = &dlg;
     dlg.DoModal();

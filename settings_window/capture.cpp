@@ -33,7 +33,7 @@ void CSettingsDlg::WatchProTools() {
     if (seen)
         m_proToolsPlacement = placement;
     if (changed)
-        RedrawNow();
+        ShowPicture();
 }
 
 void CSettingsDlg::OnCapture() {

@@ -3,21 +3,15 @@
 #include "settings_window/settings_dlg.h"
 
 #include "model/desktop_picture.h"
+#include "model/picture_palette.h"
+#include "model/picture_words.h"
 #include "platform/dpi_scope.h"
 #include "platform/monitors.h"
 #include "platform/paint_dc.h"
+#include "platform/system.h"
 #include "setup/placement_file.h"
 
 namespace {
-
-// Colours as 0x00BBGGRR.
-constexpr std::uint32_t kBackdrop = 0x00505050;
-constexpr std::uint32_t kTaskbar = 0x00303030;
-constexpr std::uint32_t kWorkArea = 0x00F0D8B0;
-constexpr std::uint32_t kMonitorEdge = 0x00000000;
-constexpr std::uint32_t kStoredEdge = 0x00C04000;
-constexpr std::uint32_t kOffMonitorEdge = 0x000000E0;
-constexpr std::uint32_t kCurrentEdge = 0x00008000;
 
 // The monitors in the placement file's pixels: a placement is read and applied in 96-DPI pixels.
 int ReadMonitors(MonitorArea* monitors) {
@@ -45,6 +39,17 @@ CRect Inset(const CRect& rect, int by) {
     return CRect{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
 }
 
+std::uint32_t Resolve(const PaletteColor& color) {
+    return color.system >= 0 ? platform::SystemColor(color.system) : color.rgb;
+}
+
+void Frame(CPaintDC& dc, const CRect& rect, const PaletteLine& line) {
+    PenStyle style = line.kind == LineKind::kDashed   ? PenStyle::kDash
+                     : line.kind == LineKind::kDotted ? PenStyle::kDot
+                                                      : PenStyle::kSolid;
+    dc.DrawFrame(rect, Resolve(line.color), line.width, style);
+}
+
 } // namespace
 
 void CSettingsDlg::ReadPlacementState() {
@@ -59,7 +64,30 @@ void CSettingsDlg::ReadPlacementState() {
             text += ". It lies on no monitor of this machine: Windows will move it onto one.";
     }
     m_stcPlacement.SetWindowText(text);
+    ShowPicture();
+}
+
+void CSettingsDlg::ShowPicture() {
+    MonitorArea monitors[kMaxPictureMonitors];
+    PictureScene scene;
+    scene.monitors = monitors;
+    scene.count = ReadMonitors(monitors);
+    scene.file = m_placementFile.state;
+    scene.stored = NormalRect(m_placementFile.record);
+    scene.proToolsSeen = m_bProToolsSeen;
+    scene.proToolsMinimised = m_bProToolsSeen && CaptureRefusalOf(m_proToolsPlacement.showCmd) ==
+                                                     CaptureRefusal::kMinimised;
+    scene.current = NormalRect(m_proToolsPlacement);
+    PictureWords words = DescribePicture(scene);
+    m_picture.SetAccessibleText(words.name, words.description);
     RedrawNow();
+}
+
+void CSettingsDlg::OnSysColorChange() {
+    // A high-contrast theme switched on or off, or its colours changed: the picture's palette
+    // follows at the next paint.
+    RedrawNow();
+    Default(); // the controls hear of it too
 }
 
 void CSettingsDlg::OnPaint() {
@@ -69,7 +97,10 @@ void CSettingsDlg::OnPaint() {
 
 void CSettingsDlg::PaintPicture(CPaintDC& dc) {
     CRect canvas = GetItemRect(IDC_PICTURE);
-    dc.FillSolidRect(canvas, kBackdrop);
+    if (canvas.Width() <= 0 || canvas.Height() <= 0)
+        return; // left out where the window has no room for it
+    const PicturePalette palette = PaletteFor(platform::HighContrastOn());
+    dc.FillSolidRect(canvas, Resolve(palette.backdrop));
     MonitorArea monitors[kMaxPictureMonitors];
     int count = ReadMonitors(monitors);
     bool hasStored = m_placementFile.state == PlacementFileState::kApplies;
@@ -78,25 +109,27 @@ void CSettingsDlg::PaintPicture(CPaintDC& dc) {
     DesktopPicture picture =
         DrawDesktopPicture(monitors, count, hasStored ? &stored : nullptr,
                            m_bProToolsSeen ? &current : nullptr, Inset(canvas, 6));
+    const std::uint32_t text = Resolve(palette.text);
     for (int i = 0; i < picture.count; ++i) {
-        dc.FillSolidRect(picture.monitors[i], kTaskbar);
-        dc.FillSolidRect(picture.works[i], kWorkArea);
-        dc.FrameRect(picture.monitors[i], kMonitorEdge);
+        dc.FillSolidRect(picture.monitors[i], Resolve(palette.taskbar));
+        dc.FillSolidRect(picture.works[i], Resolve(palette.workArea));
+        Frame(dc, picture.monitors[i], palette.monitorEdge);
         if (i == picture.primary)
-            dc.TextInRect(TopLine(picture.works[i]), "Primary");
+            dc.TextInRect(TopLine(picture.works[i]), "Primary", text);
     }
     if (picture.hasCurrent) {
-        dc.FrameRect(picture.current, kCurrentEdge);
-        dc.FrameRect(Inset(picture.current, 1), kCurrentEdge);
+        Frame(dc, picture.current, palette.currentEdge);
         CRect label = picture.current;
         label.top =
             label.bottom - (label.Height() > 2 * kLabelHeight ? kLabelHeight : label.Height());
-        dc.TextInRect(label, "Pro Tools now");
+        dc.TextInRect(label, "Pro Tools now", text);
     }
     if (picture.hasStored) {
-        std::uint32_t edge = picture.storedOnMonitor ? kStoredEdge : kOffMonitorEdge;
-        dc.FrameRect(picture.stored, edge);
-        dc.FrameRect(Inset(picture.stored, 1), edge);
-        dc.TextInRect(picture.stored, picture.storedOnMonitor ? "Stored" : "Off-screen");
+        Frame(dc, picture.stored,
+              picture.storedOnMonitor ? palette.storedEdge : palette.offMonitorEdge);
+        dc.TextInRect(picture.stored, picture.storedOnMonitor ? "Stored" : "Off-screen", text);
     }
+    // The picture takes the focus as a field does, and shows it as one.
+    if (m_picture.HasFocus())
+        dc.DrawFocusRect(Inset(canvas, 2));
 }

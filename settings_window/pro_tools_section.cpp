@@ -29,19 +29,18 @@ void CSettingsDlg::ShowProgram() {
     // The resolution a start of Kelvara makes: the stored program, else Pro Tools LE beside it.
     LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
     m_editPath.SetWindowText(target.fullPath);
+    // The state line has room for one line of text at the template's width.
     bool listed = ShowFoundPrograms(target.found);
     if (!target.found) {
-        m_stcProgramState.SetWindowText(
-            listed
-                ? "Not there: Kelvara will ask at its next start. Found on this machine:"
-                : "Not there: Kelvara will ask for the edition and the program at its next start.");
+        m_stcProgramState.SetWindowText(listed
+                                            ? "Not there: Kelvara will ask. Found on this machine:"
+                                            : "Not there: Kelvara will ask for it at its next start.");
         m_stcEdition.SetWindowText("Edition: the one chosen then; Kelvara waits for that "
                                    "edition's main window.");
         return;
     }
     m_stcProgramState.SetWindowText(
-        target.fellBackToLe ? CString("There, but not as stored: ") + m_strExeName +
-                                  " is missing, so Kelvara starts Pro Tools LE beside it."
+        target.fellBackToLe ? m_strExeName + " is missing: Kelvara starts Pro Tools LE beside it."
                             : CString("There: Kelvara starts this program."));
     int edition = EditionFromFileName(target.exeName);
     CString label = edition >= 0 ? CString(kEditions[edition].label) : CString("Pro Tools");

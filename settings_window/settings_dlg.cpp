@@ -44,6 +44,7 @@ void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_DELAY, m_editDelay);
     DDX_Control(pDX, IDC_DELAY_SPIN, m_spinDelay);
     DDX_Control(pDX, IDC_MAXIMIZE, m_chkMaximize);
+    DDX_Control(pDX, IDC_PICTURE, m_picture);
     DDX_Control(pDX, IDC_PLACEMENT_STATE, m_stcPlacement);
     DDX_Control(pDX, IDC_CAPTURE, m_btnCapture);
     DDX_Control(pDX, IDC_NOTES, m_stcNotes);
@@ -68,6 +69,7 @@ BOOL CSettingsDlg::OnInitDialog() {
     ShowLastStart();
     ReadPlacementState();
     WatchProTools();
+    Arrange();
     SetTimer(TIMER_WATCH, kWatchInterval);
     // The field a set-up changes most; the path above it is there to be read. When the
     // administrator set the delay, the first field the user may change.
@@ -91,6 +93,9 @@ void CSettingsDlg::LoadSettings() {
     ShowNotes();
     ShowPolicy();
     LoadAutostart();
+    // The notes, the policy's line and the machine's sign-in line may have come or gone.
+    if (m_templatePlaceCount > 0)
+        Arrange();
 }
 
 void CSettingsDlg::ShowNotes() {

@@ -9,6 +9,7 @@
 #include "platform/combo_box.h"
 #include "platform/dialog.h"
 #include "platform/edit.h"
+#include "platform/picture_control.h"
 #include "platform/spin_button.h"
 #include "platform/static_control.h"
 #include "settings/effective_settings.h"
@@ -34,6 +35,7 @@ public:
     void OnCommand(UINT id, UINT notifyCode) override;
     void OnTimer(TimerId id) override;
     void OnPaint() override;
+    void OnSysColorChange() override;
 
 private:
     // settings_dlg.cpp: the four values, as read and as changed.
@@ -61,6 +63,13 @@ private:
     // placement_picture.cpp: the placement file's state and the picture of the desktop.
     void ReadPlacementState();
     void PaintPicture(CPaintDC& dc);
+    // The picture's words for the accessibility API, then the picture painted again.
+    void ShowPicture();
+
+    // window_layout.cpp: the sections placed so that the window fits its monitor's work area,
+    // and the lines without text taken out of the lower section. Again whenever those lines
+    // change.
+    void Arrange();
 
     // capture.cpp: Capture offered while Pro Tools is up, and the elevated write.
     void WatchProTools();
@@ -102,6 +111,15 @@ private:
     bool m_bProToolsSeen = false; // its main window exists
     PlacementRecord m_proToolsPlacement{};
 
+    // Where each control of the template was before Arrange() moved it, in pixels.
+    struct ItemPlace {
+        int id;
+        CRect rect;
+    };
+    static constexpr int kArrangedItems = 32;
+    ItemPlace m_templatePlaces[kArrangedItems] = {};
+    int m_templatePlaceCount = 0;
+
     CEdit m_editPath;
     CButton m_btnBrowse;
     CStatic m_stcProgramState;
@@ -114,6 +132,7 @@ private:
     CEdit m_editDelay;
     CSpinButtonCtrl m_spinDelay;
     CButton m_chkMaximize;
+    CPictureCtrl m_picture;
     CStatic m_stcPlacement;
     CButton m_btnCapture;
     CStatic m_stcNotes;

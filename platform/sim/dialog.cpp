@@ -186,3 +186,48 @@ void CDialog::GotoDlgCtrl(int id) {
     if (record && Usable(record->Find(id)))
         record->focusedId = id;
 }
+
+void CDialog::MoveItem(int id, const CRect& rect) {
+    platform::sim::DialogRecord* record = platform::sim::TheScreen().DialogOf(m_hWnd);
+    if (platform::sim::Control* control = record ? record->Find(id) : nullptr)
+        control->rect = rect;
+}
+
+CRect CDialog::MapDialogRect(const CRect& units) const {
+    int scale = platform::sim::TheScreen().scalePercent;
+    auto x = [scale](int v) { return v * 3 * scale / 200; };
+    auto y = [scale](int v) { return v * 13 * scale / 800; };
+    return CRect{x(units.left), y(units.top), x(units.right), y(units.bottom)};
+}
+
+CRect CDialog::WorkArea() const {
+    const platform::sim::Screen& screen = platform::sim::TheScreen();
+    for (const MonitorArea& monitor : screen.monitors) {
+        if (monitor.primary)
+            return monitor.work;
+    }
+    return screen.monitors.empty() ? CRect{} : screen.monitors.front().work;
+}
+
+CRect CDialog::FrameSize() const {
+    const platform::sim::Screen& screen = platform::sim::TheScreen();
+    CRect frame = screen.frameSize;
+    return CRect{0, 0, frame.right * screen.scalePercent / 100,
+                 frame.bottom * screen.scalePercent / 100};
+}
+
+void CDialog::FitClientSize(int width, int height) {
+    platform::sim::DialogRecord* record = platform::sim::TheScreen().DialogOf(m_hWnd);
+    if (!record)
+        return;
+    CRect frame = FrameSize();
+    CRect work = WorkArea();
+    int outerWidth = width + frame.right;
+    int outerHeight = height + frame.bottom;
+    // Centred on the work area, kept on it by its top-left corner, as the Win32 backend does.
+    int x = work.left + (work.Width() - outerWidth) / 2;
+    int y = work.top + (work.Height() - outerHeight) / 2;
+    x = x < work.left ? work.left : x;
+    y = y < work.top ? work.top : y;
+    record->window = CRect{x, y, x + outerWidth, y + outerHeight};
+}

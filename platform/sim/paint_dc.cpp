@@ -31,6 +31,16 @@ void CPaintDC::FrameRect(const CRect& rect, std::uint32_t color) {
     Screen().drawing.push_back(platform::sim::Drawn{platform::sim::Drawn::kFrame, rect, color, ""});
 }
 
-void CPaintDC::TextInRect(const CRect& rect, const char* text) {
-    Screen().drawing.push_back(platform::sim::Drawn{platform::sim::Drawn::kText, rect, 0, text});
+void CPaintDC::DrawFrame(const CRect& rect, std::uint32_t color, int width, PenStyle style) {
+    Screen().drawing.push_back(
+        platform::sim::Drawn{platform::sim::Drawn::kFrame, rect, color, "", width, style});
+}
+
+void CPaintDC::DrawFocusRect(const CRect& rect) {
+    Screen().drawing.push_back(platform::sim::Drawn{platform::sim::Drawn::kFocus, rect, 0, ""});
+}
+
+void CPaintDC::TextInRect(const CRect& rect, const char* text, std::uint32_t color) {
+    Screen().drawing.push_back(
+        platform::sim::Drawn{platform::sim::Drawn::kText, rect, color, text});
 }

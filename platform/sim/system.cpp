@@ -27,6 +27,16 @@ int IconHeight() {
     return platform::sim::TheScreen().iconHeight;
 }
 
+bool HighContrastOn() {
+    return platform::sim::TheScreen().highContrast;
+}
+
+std::uint32_t SystemColor(int index) {
+    const auto& colors = platform::sim::TheScreen().systemColors;
+    auto found = colors.find(index);
+    return found == colors.end() ? 0 : found->second;
+}
+
 HWND DesktopWindow() {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x10));
 }

@@ -86,6 +86,10 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_DESTROY:
         dialog->OnDestroy();
         return FALSE;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        dialog->OnSysColorChange();
+        break;
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<INT_PTR>(dialog->OnQueryDragIcon());
         break;
@@ -124,6 +128,48 @@ CRect CDialog::GetItemRect(int id) const {
     if (item && ::GetWindowRect(item, &rect))
         ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
     return CRect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+void CDialog::MoveItem(int id, const CRect& rect) {
+    if (HWND item = ::GetDlgItem(m_hWnd, id))
+        ::SetWindowPos(item, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CRect CDialog::MapDialogRect(const CRect& units) const {
+    RECT rect{units.left, units.top, units.right, units.bottom};
+    ::MapDialogRect(m_hWnd, &rect);
+    return CRect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+CRect CDialog::WorkArea() const {
+    MONITORINFO info;
+    info.cbSize = sizeof info;
+    HMONITOR monitor = ::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST);
+    if (!monitor || !::GetMonitorInfoA(monitor, &info))
+        return CRect{};
+    return CRect{info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
+CRect CDialog::FrameSize() const {
+    RECT window{};
+    RECT client{};
+    ::GetWindowRect(m_hWnd, &window);
+    ::GetClientRect(m_hWnd, &client);
+    return CRect{0, 0, (window.right - window.left) - client.right,
+                 (window.bottom - window.top) - client.bottom};
+}
+
+void CDialog::FitClientSize(int width, int height) {
+    CRect frame = FrameSize();
+    CRect work = WorkArea();
+    RECT now{};
+    ::GetWindowRect(m_hWnd, &now);
+    int outerWidth = width + frame.right;
+    int outerHeight = height + frame.bottom;
+    int x = CentredWithin(now.left, now.left + outerWidth, outerWidth, work.left, work.right);
+    int y = CentredWithin(now.top, now.top + outerHeight, outerHeight, work.top, work.bottom);
+    ::SetWindowPos(m_hWnd, nullptr, x, y, outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDialog::GotoDlgCtrl(int id) {

@@ -39,13 +39,38 @@ void CPaintDC::FrameRect(const CRect& rect, std::uint32_t color) {
     ::DeleteObject(brush);
 }
 
-void CPaintDC::TextInRect(const CRect& rect, const char* text) {
+void CPaintDC::DrawFrame(const CRect& rect, std::uint32_t color, int width, PenStyle style) {
+    HDC dc = static_cast<HDC>(m_hDC);
+    // A styled pen is one pixel wide: a wider frame is drawn as lines side by side.
+    int penStyle = style == PenStyle::kDash ? PS_DASH : style == PenStyle::kDot ? PS_DOT : PS_SOLID;
+    HPEN pen = ::CreatePen(penStyle, 1, color);
+    if (!pen)
+        return;
+    HGDIOBJ oldPen = ::SelectObject(dc, pen);
+    HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
+    int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    for (int i = 0; i < width; ++i)
+        ::Rectangle(dc, rect.left + i, rect.top + i, rect.right - i, rect.bottom - i);
+    ::SetBkMode(dc, oldMode);
+    ::SelectObject(dc, oldBrush);
+    ::SelectObject(dc, oldPen);
+    ::DeleteObject(pen);
+}
+
+void CPaintDC::DrawFocusRect(const CRect& rect) {
+    RECT area{rect.left, rect.top, rect.right, rect.bottom};
+    ::DrawFocusRect(static_cast<HDC>(m_hDC), &area);
+}
+
+void CPaintDC::TextInRect(const CRect& rect, const char* text, std::uint32_t color) {
     HDC dc = static_cast<HDC>(m_hDC);
     RECT area{rect.left, rect.top, rect.right, rect.bottom};
     auto font = reinterpret_cast<HFONT>(::SendMessageA(m_pWnd->m_hWnd, WM_GETFONT, 0, 0));
     HGDIOBJ previous = font ? ::SelectObject(dc, font) : nullptr;
     int mode = ::SetBkMode(dc, TRANSPARENT);
+    COLORREF oldColor = ::SetTextColor(dc, color);
     ::DrawTextA(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    ::SetTextColor(dc, oldColor);
     ::SetBkMode(dc, mode);
     if (previous)
         ::SelectObject(dc, previous);

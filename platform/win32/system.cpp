@@ -22,6 +22,17 @@ HWND DesktopWindow() {
     return ::GetDesktopWindow();
 }
 
+bool HighContrastOn() {
+    HIGHCONTRASTA contrast{};
+    contrast.cbSize = sizeof contrast;
+    return ::SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+std::uint32_t SystemColor(int index) {
+    return ::GetSysColor(index);
+}
+
 LocalTime LocalTimeNow() {
     SYSTEMTIME now;
     ::GetLocalTime(&now);

@@ -5,6 +5,7 @@
 // has given the focus to the first tab stop, and ends the dialog itself; a watchdog ends a dialog
 // that hangs.
 #include "platform/dialog.h"
+#include "platform/picture_control.h"
 #include "tests/contract/cases.h"
 #include "tests/contract/dialog_ids.h"
 
@@ -135,6 +136,38 @@ void TimerSetAgainIsReplaced(Stage& stage, Check& check) {
     SetsTimerAgain(stage, check).Run();
 }
 
+// platform/picture_control.h: the picture control takes the focus as a field does, and the
+// accessibility API returns the name and description it was given, and the new ones once changed.
+class NamesItsPicture : public ProbeDialog {
+public:
+    NamesItsPicture(Stage& stage, Check& check) : ProbeDialog(stage, check), m_stage(stage) {}
+
+private:
+    void Steps() override {
+        CPictureCtrl picture;
+        picture.m_hWnd = GetDlgItem(IDC_PICTURE);
+        GotoDlgCtrl(IDC_PICTURE);
+        m_check.True("the picture took the focus", picture.HasFocus());
+        std::string name;
+        std::string description;
+        picture.SetAccessibleText("One monitor.", "The primary monitor.");
+        m_check.True("read", m_stage.ReadAccessibleText(picture.m_hWnd, &name, &description));
+        m_check.Equal("name", name, std::string("One monitor."));
+        m_check.Equal("description", description, std::string("The primary monitor."));
+        picture.SetAccessibleText("Two monitors.", "Monitor 2.");
+        m_check.True("read again", m_stage.ReadAccessibleText(picture.m_hWnd, &name, &description));
+        m_check.Equal("new name", name, std::string("Two monitors."));
+        m_check.Equal("new description", description, std::string("Monitor 2."));
+        EndDialog(IDOK);
+    }
+
+    Stage& m_stage;
+};
+
+void PictureNamedThroughTheAccessibilityApi(Stage& stage, Check& check) {
+    NamesItsPicture(stage, check).Run();
+}
+
 } // namespace
 
 const std::vector<Case>& DialogCases() {
@@ -142,6 +175,8 @@ const std::vector<Case>& DialogCases() {
         {"wnd.h", "DisabledControlLosesFocus", nullptr, DisabledControlLosesFocus},
         {"wnd.h", "HiddenControlPassesFocus", nullptr, HiddenControlPassesFocus},
         {"wnd.h", "TimerSetAgainIsReplaced", nullptr, TimerSetAgainIsReplaced},
+        {"picture_control.h", "PictureNamedThroughTheAccessibilityApi", nullptr,
+         PictureNamedThroughTheAccessibilityApi},
     };
     return kCases;
 }

@@ -80,7 +80,8 @@ void LogHeldWithoutSharing(Stage& stage, Check& check) {
     stage.WriteFile(path, "held");
     stage.HoldWithoutSharing(path);
     platform::LogFile log;
-    check.True("refused", !log.Open(path.c_str(), (stage.Folder() + "launch.old.log").c_str(), 1000));
+    check.True("refused",
+               !log.Open(path.c_str(), (stage.Folder() + "launch.old.log").c_str(), 1000));
     check.True("closed", !log.IsOpen());
     check.True("appending does nothing", !log.Append("x", 1));
 }

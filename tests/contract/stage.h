@@ -38,6 +38,9 @@ public:
     void WriteMachineDword(const std::string& keyPath, const char* name, std::uint32_t value);
     // The id of the dialog template in dialog_ids.h, ready for CDialog::DoModal.
     UINT DialogTemplate();
+    // A control's name and description as the accessibility API gives them to a screen reader;
+    // false when it gives no object.
+    bool ReadAccessibleText(HWND control, std::string* name, std::string* description);
 
 private:
     struct Backend;

@@ -63,12 +63,22 @@ void Stage::WriteMachineDword(const std::string& keyPath, const char* name, std:
     m_backend->desktop.SetMachineDword(keyPath, name, value);
 }
 
+bool Stage::ReadAccessibleText(HWND control, std::string* name, std::string* description) {
+    platform::sim::Control* found = m_backend->desktop.ControlOf(control);
+    if (!found)
+        return false;
+    *name = found->accName;
+    *description = found->accDescription;
+    return true;
+}
+
 UINT Stage::DialogTemplate() {
     using platform::sim::ControlKind;
     m_backend->desktop.templates[IDD_CONTRACT] =
         platform::sim::DialogTemplate{"Contract",
                                       {{IDC_FIRST, ControlKind::kButton, "First", true},
-                                       {IDC_SECOND, ControlKind::kButton, "Second", true}}};
+                                       {IDC_SECOND, ControlKind::kButton, "Second", true},
+                                       {IDC_PICTURE, ControlKind::kPicture, "", true}}};
     return IDD_CONTRACT;
 }
 

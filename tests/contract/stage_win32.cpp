@@ -2,9 +2,12 @@
 // without sharing, and windows of a class registered here.
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <string>
 #include <vector>
 
+#include "platform/picture_control.h"
 #include "tests/contract/dialog_ids.h"
 #include "tests/contract/stage.h"
 
@@ -116,7 +119,49 @@ HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
 }
 
 UINT Stage::DialogTemplate() {
-    return IDD_CONTRACT; // in contract.rc
+    CPictureCtrl::Register(); // the template's picture control
+    return IDD_CONTRACT;      // in contract.rc
+}
+
+namespace {
+
+std::string Narrow(BSTR text) {
+    std::string out;
+    if (!text)
+        return out;
+    int length = ::WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (length > 1) {
+        out.resize(static_cast<std::size_t>(length) - 1);
+        ::WideCharToMultiByte(CP_ACP, 0, text, -1, &out[0], length, nullptr, nullptr);
+    }
+    ::SysFreeString(text);
+    return out;
+}
+
+} // namespace
+
+bool Stage::ReadAccessibleText(HWND control, std::string* name, std::string* description) {
+    // IID_IAccessible, spelled out (see tests/settings_e2e).
+    constexpr GUID kIidAccessible = {
+        0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+    ::CoInitialize(nullptr);
+    IAccessible* object = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                            kIidAccessible, reinterpret_cast<void**>(&object))) ||
+        !object)
+        return false;
+    VARIANT self;
+    ::VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    object->get_accName(self, &text);
+    *name = Narrow(text);
+    text = nullptr;
+    object->get_accDescription(self, &text);
+    *description = Narrow(text);
+    object->Release();
+    return true;
 }
 
 } // namespace contract

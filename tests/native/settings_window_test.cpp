@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,7 +58,7 @@ protected:
              {IDC_DELAY_SPIN, ControlKind::kSpin, "", false},
              {IDC_DELAY_MEANING, ControlKind::kStatic, "", false},
              {IDC_MAXIMIZE, ControlKind::kCheckBox, "&Maximize", true},
-             {IDC_PICTURE, ControlKind::kStatic, "", false, CRect{21, 232, 429, 401}},
+             {IDC_PICTURE, ControlKind::kPicture, "", true, CRect{21, 232, 429, 401}},
              {IDC_PLACEMENT_STATE, ControlKind::kStatic, "", false},
              {IDC_CAPTURE, ControlKind::kButton, "&Capture", true},
              {IDC_NOTES, ControlKind::kStatic, "", false},
@@ -641,7 +643,143 @@ TEST_F(SettingsWindow, PictureDrawsMonitorsTheStoredRectangleAndProToolsInThePic
             ++frames;
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Primary", "Pro Tools now", "Off-screen"}));
-    EXPECT_EQ(frames, 2 + 2 + 2); // two monitors; the window and the stored rectangle, doubled
+    EXPECT_EQ(frames, 4); // two monitors, the window and the stored rectangle
+    // Told apart by their lines too: the window's thick and solid, the stored one's dotted, as
+    // it lies on no monitor.
+    auto frameAround = [this](const char* label) {
+        const platform::sim::Drawn* frame = nullptr;
+        for (const platform::sim::Drawn& drawn : m_desktop.drawing) {
+            if (drawn.kind == platform::sim::Drawn::kFrame)
+                frame = &drawn;
+            if (drawn.kind == platform::sim::Drawn::kText && drawn.text == label)
+                return frame;
+        }
+        return static_cast<const platform::sim::Drawn*>(nullptr);
+    };
+    const platform::sim::Drawn* current = frameAround("Pro Tools now");
+    const platform::sim::Drawn* stored = frameAround("Off-screen");
+    ASSERT_TRUE(current && stored);
+    EXPECT_EQ(current->width, 3);
+    EXPECT_EQ(current->style, PenStyle::kSolid);
+    EXPECT_EQ(stored->style, PenStyle::kDot);
+}
+
+TEST_F(SettingsWindow, PictureTellsAScreenReaderWhatItShowsAndFollowsACapture) {
+    ShowProTools(1, {100, 80, 900, 600});
+    ElevatedStepRuns();
+    std::string nameWhenTold;
+    m_desktop.whileMessageBoxShows = [&] { nameWhenTold = Control(IDC_PICTURE).accName; };
+    m_desktop.Click(1 * kSecond, IDC_CAPTURE);
+    m_desktop.PressKey(3 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(nameWhenTold, "One monitor. No placement is stored. Pro Tools is now at 100,80 to "
+                            "900,600 on the primary monitor.");
+    EXPECT_EQ(Control(IDC_PICTURE).accName,
+              "One monitor. Stored placement 100,80 to 900,600 on the primary monitor. Pro Tools "
+              "is now at 100,80 to 900,600 on the primary monitor, where the stored placement "
+              "puts it.");
+    EXPECT_EQ(Control(IDC_PICTURE).accDescription,
+              "The primary monitor: 0,0 to 1920,1080, work area 0,0 to 1920,1040.");
+}
+
+TEST_F(SettingsWindow, PictureIsAFieldInTheTabOrderAndShowsItsFocus) {
+    m_desktop.Focus(1 * kSecond, IDC_PICTURE);
+    m_desktop.At(2 * kSecond, platform::sim::Action::kPaint);
+    m_desktop.PressKey(3 * kSecond, platform::sim::kVkEscape);
+    Run();
+    const CRect area = Control(IDC_PICTURE).rect;
+    bool focusShown = std::any_of(m_desktop.drawing.begin(), m_desktop.drawing.end(),
+                                  [&](const platform::sim::Drawn& d) {
+                                      return d.kind == platform::sim::Drawn::kFocus &&
+                                             d.rect.left > area.left && d.rect.right < area.right;
+                                  });
+    EXPECT_TRUE(focusShown);
+    EXPECT_EQ(Dialog().result, IDCANCEL);
+}
+
+// The picture as painted, in pixels: fills and frames (their dashes and dots included); labels
+// are left out. Wine cannot switch a high-contrast theme on, so this is how the high-contrast
+// picture is seen: scripts/settings_shots.sh has it written where KELVARA_PICTURE_PPM says.
+std::vector<std::uint32_t> Rasterize(const std::vector<platform::sim::Drawn>& drawing,
+                                     const CRect& area) {
+    const int width = area.Width();
+    const int height = area.Height();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0x00FF00FF);
+    auto put = [&](int x, int y, std::uint32_t color) {
+        x -= area.left;
+        y -= area.top;
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            pixels[static_cast<std::size_t>(y) * width + x] = color;
+    };
+    for (const platform::sim::Drawn& d : drawing) {
+        if (d.kind == platform::sim::Drawn::kFill) {
+            for (int y = d.rect.top; y < d.rect.bottom; ++y)
+                for (int x = d.rect.left; x < d.rect.right; ++x)
+                    put(x, y, d.color);
+        } else if (d.kind == platform::sim::Drawn::kFrame) {
+            for (int i = 0; i < d.width; ++i) {
+                CRect r{d.rect.left + i, d.rect.top + i, d.rect.right - i - 1,
+                        d.rect.bottom - i - 1};
+                // A dash: 6 on, 3 off; a dot: 1 on, 1 off.
+                auto on = [&d](int step) {
+                    return d.style == PenStyle::kSolid  ? true
+                           : d.style == PenStyle::kDash ? step % 9 < 6
+                                                        : step % 2 == 0;
+                };
+                for (int x = r.left; x <= r.right; ++x) {
+                    if (on(x - r.left)) {
+                        put(x, r.top, d.color);
+                        put(x, r.bottom, d.color);
+                    }
+                }
+                for (int y = r.top; y <= r.bottom; ++y) {
+                    if (on(y - r.top)) {
+                        put(r.left, y, d.color);
+                        put(r.right, y, d.color);
+                    }
+                }
+            }
+        }
+    }
+    return pixels;
+}
+
+TEST_F(SettingsWindow, InHighContrastThePictureTakesOnlyTheThemesColours) {
+    m_desktop.highContrast = true;
+    // A theme's colours, each one of its own.
+    m_desktop.systemColors = {{5, 0x00000001}, {8, 0x00000002}, {13, 0x00000003}, {17, 0x00000004}};
+    StorePlacementFile({120, 100, 900, 640});
+    ShowProTools(1, {100, 80, 900, 600});
+    m_desktop.At(1 * kSecond, platform::sim::Action::kPaint);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_FALSE(m_desktop.drawing.empty());
+    for (const platform::sim::Drawn& drawn : m_desktop.drawing) {
+        if (drawn.kind == platform::sim::Drawn::kFocus)
+            continue;
+        EXPECT_TRUE(drawn.color >= 1 && drawn.color <= 4)
+            << drawn.kind << " " << drawn.text << " in " << drawn.color;
+    }
+    // Every pixel of the picture is painted, and in one of the theme's colours.
+    const CRect area = Control(IDC_PICTURE).rect;
+    std::vector<std::uint32_t> pixels = Rasterize(m_desktop.drawing, area);
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(),
+                            [](std::uint32_t c) { return c >= 1 && c <= 4; }));
+    if (const char* out = std::getenv("KELVARA_PICTURE_PPM")) {
+        // The theme's colours as the black high-contrast theme has them.
+        const std::uint32_t shown[] = {0, 0x000000, 0xFFFFFF, 0xFFEB1A, 0x3FF23F}; // 0x00BBGGRR
+        std::FILE* file = std::fopen(out, "wb");
+        ASSERT_NE(file, nullptr) << out;
+        std::fprintf(file, "P6\n%d %d\n255\n", area.Width(), area.Height());
+        for (std::uint32_t c : pixels) {
+            std::uint32_t rgb = c >= 1 && c <= 4 ? shown[c] : 0xFF00FF;
+            unsigned char bytes[3] = {static_cast<unsigned char>(rgb & 0xFF),
+                                      static_cast<unsigned char>((rgb >> 8) & 0xFF),
+                                      static_cast<unsigned char>((rgb >> 16) & 0xFF)};
+            std::fwrite(bytes, 1, 3, file);
+        }
+        std::fclose(file);
+    }
 }
 
 // --- export and import

@@ -14,10 +14,19 @@
 //   found_use_this      with the program Kelvara would start gone, the window lists a stand-in
 //                       under C:\Program Files\Avid\Pro Tools\ (App Paths entry) with its
 //                       version; Alt+U (Use this), Enter: its folder and file are stored
+//   accessible_names    every control's name as the accessibility API (oleacc's
+//                       AccessibleObjectFromWindow, from this process) gives it to a screen
+//                       reader: a field's is its label's, without '&' or ':'; the picture's
+//                       name and description say what it shows
+//   picture_after_capture the picture's name tells the stored placement once Capture wrote it
+//   fits_at_200         at 200% (LogPixels 192) on the 1280x1024 screen the whole window lies
+//                       inside the work area, and every control inside the window
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -52,6 +61,7 @@ constexpr int kIdcImport = 1141;
 constexpr int kIdcPolicy = 1131;
 constexpr int kIdcLastStart = 1132;
 constexpr int kIdcAutostart = 1150;
+constexpr int kIdcPicture = 1121;
 constexpr int kFileNameField = 0x47c;
 
 struct Programs {
@@ -381,6 +391,197 @@ void FoundUseThis(const Programs& p) {
         }
     }
     RemovePath(avid);
+
+// A control's accessible name and description, as a screen reader asks for them; false when
+// the accessibility API gives no object.
+// IID_IAccessible, spelled out: with the one the import libraries resolve to, Wine's oleacc
+// answered E_NOINTERFACE for every control.
+constexpr GUID kIidAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+bool AccessibleText(HWND control, std::string* name, std::string* description) {
+    IAccessible* object = nullptr;
+    HRESULT result = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                                kIidAccessible, reinterpret_cast<void**>(&object));
+    if (FAILED(result) || !object) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%08lx", static_cast<unsigned long>(result));
+        Note(std::string("AccessibleObjectFromWindow: ") + code);
+        return false;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    auto narrow = [](BSTR text) {
+        std::string out;
+        if (!text)
+            return out;
+        int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+        if (length > 1) {
+            out.resize(static_cast<std::size_t>(length) - 1);
+            WideCharToMultiByte(CP_ACP, 0, text, -1, &out[0], length, nullptr, nullptr);
+        }
+        SysFreeString(text);
+        return out;
+    };
+    BSTR text = nullptr;
+    object->get_accName(self, &text);
+    *name = narrow(text);
+    text = nullptr;
+    object->get_accDescription(self, &text);
+    *description = narrow(text);
+    object->Release();
+    return true;
+}
+
+std::string PictureName(HWND window) {
+    std::string name;
+    std::string description;
+    AccessibleText(GetDlgItem(window, kIdcPicture), &name, &description);
+    return name;
+}
+
+void AccessibleNames(const Programs& p) {
+    Prepare(p);
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    // Fields by the label before them, buttons and boxes by their text, group boxes by their
+    // group's title, state lines by what they say: Wine's oleacc answers every row below. The
+    // up-down control beside the delay (1111) has no row: a reader announces it with its field,
+    // and its name is the system's, not this window's. Wine's oleacc does not take the picture's
+    // name and description through Dynamic Annotation (IAccPropServices::SetHwndPropStr answers
+    // E_NOTIMPL), so the picture answers WM_GETOBJECT itself; its row is below the table.
+    const struct {
+        int id;
+        const char* name; // "": the control's own text, whatever it says now
+    } rows[] = {{1160, "Pro Tools"},
+                {1100, "Program"},
+                {1101, "Browse..."},
+                {1102, ""},
+                {1103, ""},
+                {1161, "Start"},
+                {1110, "Program delay"},
+                {1112, ""},
+                {1162, "Hand-over"},
+                {1120, "Maximize once Pro Tools shows no dialog, placing its window where it was "
+                       "captured (the dashed frame below)"},
+                {1122, ""},
+                {1123, "Capture"},
+                {1150, "Start Kelvara when I sign in"},
+                {1132, ""},
+                {1140, "Export..."},
+                {1141, "Import..."},
+                {IDOK, "OK"},
+                {IDCANCEL, "Cancel"},
+                {1142, "Apply"}};
+    for (const auto& row : rows) {
+        HWND control = GetDlgItem(window, row.id);
+        std::string name;
+        std::string description;
+        std::string which = "control " + std::to_string(row.id);
+        if (!Check(control && AccessibleText(control, &name, &description),
+                   which + " has an accessible object"))
+            continue;
+        std::string expected = *row.name ? row.name : ControlText(control);
+        Check(!expected.empty() && name == expected,
+              which + " is named \"" + expected + "\": \"" + name + "\"");
+        Check(name.find('&') == std::string::npos && (name.empty() || name.back() != ':'),
+              which + "'s name has no '&' and ends in no ':': " + name);
+    }
+    std::string name;
+    std::string description;
+    HWND picture = GetDlgItem(window, kIdcPicture);
+    Check(AccessibleText(picture, &name, &description), "the picture has an accessible object");
+    Note("picture: " + name + " / " + description);
+    Check(name == "One monitor. No placement is stored. Pro Tools is not running.",
+          "the picture says what it shows: " + name);
+    Check(Contains(description, "The primary monitor: 0,0 to 1280,1024"),
+          "the picture's description names the monitor: " + description);
+    LONG style = GetWindowLongA(picture, GWL_STYLE);
+    Check((style & WS_TABSTOP) && (style & WS_VISIBLE), "the picture is a tab stop");
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+void PictureAfterCapture(const Programs& p) {
+    Prepare(p);
+    Scene scene;
+    scene.standIn = StartProcess(std::string(kProToolsFolder) + "ProTools.exe");
+    HWND proTools = WaitFor([] { return FindVisibleWindow("DigiAppWndClass"); }, 10000);
+    if (!Check(proTools != nullptr, "the stand-in's window appeared"))
+        return;
+    SetWindowPos(proTools, nullptr, 230, 150, 500, 360, SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    Check(Eventually([window] { return Contains(PictureName(window), "Pro Tools is now at"); }),
+          "the picture tells where Pro Tools is: " + PictureName(window));
+    std::string before = PictureName(window);
+    Check(Contains(before, "No placement is stored."), "nothing stored yet: " + before);
+    HWND capture = GetDlgItem(window, kIdcCapture);
+    Check(Eventually([capture] { return IsWindowEnabled(capture) != FALSE; }),
+          "Capture is enabled");
+    Check(TypeMnemonic(window, 'C'), "typed Alt+C");
+    AnswerMessageBox(scene.settings.pid);
+    Check(Eventually([window] { return Contains(PictureName(window), "Stored placement"); }),
+          "after Capture the picture tells the stored placement: " + PictureName(window));
+    Note("picture: " + PictureName(window));
+    Check(PictureName(window) != before, "the picture's name changed");
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+// The display scale Wine gives programs started from now on.
+void SetLogPixels(DWORD dpi) {
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    RegCloseKey(key);
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+void FitsAt200(const Programs& p) {
+    Prepare(p);
+    SetLogPixels(192);
+    struct Restore {
+        ~Restore() { SetLogPixels(96); }
+    } restore;
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    Sleep(500);
+    RECT frame = WindowRect(window);
+    MONITORINFO info;
+    info.cbSize = sizeof info;
+    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+    Note("window " + ShowRect(frame) + " in the work area " + ShowRect(info.rcWork));
+    Check(frame.bottom - frame.top > 600, "the window is scaled: " + ShowRect(frame));
+    Check(Inside(frame, info.rcWork), "the window lies inside the work area");
+    RECT client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    int shown = 0;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        ++shown;
+        RECT r = WindowRect(child);
+        Check(Inside(r, client), "control " + std::to_string(GetDlgCtrlID(child)) + " at " +
+                                     ShowRect(r) + " lies inside the window " + ShowRect(client));
+    }
+    Check(shown >= 20, "the controls are shown: " + std::to_string(shown));
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
 
 } // namespace
@@ -392,6 +593,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Programs p{WindowsPath(argv[2]), WindowsPath(argv[3]), WindowsPath(argv[4])};
+    CoInitialize(nullptr); // the accessibility API's objects come through COM
     std::string name = argv[1];
     if (name == "keys_enter")
         KeysEnter(p);
@@ -407,6 +609,13 @@ int main(int argc, char** argv) {
         PolicyField(p);
     else if (name == "found_use_this")
         FoundUseThis(p);
+
+    else if (name == "accessible_names")
+        AccessibleNames(p);
+    else if (name == "picture_after_capture")
+        PictureAfterCapture(p);
+    else if (name == "fits_at_200")
+        FitsAt200(p);
     else
         Fail("unknown case " + name);
     return g_failures == 0 ? 0 : 1;

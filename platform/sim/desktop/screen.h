@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/monitors.h"
+#include "platform/paint_dc.h"
 #include "platform/sim/desktop/clock.h"
 
 class CDialog;
@@ -48,14 +49,16 @@ struct CaptionChange {
     std::string text;
 };
 
-enum class ControlKind { kStatic, kButton, kComboBox, kCheckBox, kEdit, kSpin };
+enum class ControlKind { kStatic, kButton, kComboBox, kCheckBox, kEdit, kSpin, kPicture };
 
 // Something the program drew while painting.
 struct Drawn {
-    enum Kind { kFill, kFrame, kText } kind;
+    enum Kind { kFill, kFrame, kText, kFocus } kind;
     CRect rect;
-    std::uint32_t color; // 0x00BBGGRR; 0 for text
+    std::uint32_t color; // 0x00BBGGRR
     std::string text;
+    int width = 1; // a frame's line
+    PenStyle style = PenStyle::kSolid;
 };
 
 // A control as a dialog template declares it.
@@ -89,6 +92,8 @@ struct Control {
     int droppedWidth = 0; // a combo box's open list's least width; 0: the box's own
     int redraws = 0;
     CRect rect{};
+    std::string accName; // a picture control's accessible name and description
+    std::string accDescription;
     bool checked = false; // a check box
     bool shield = false;  // a push button showing the administrator shield
     int rangeLow = 0;     // an up-down control's range; its buddy is the control before it
@@ -122,6 +127,7 @@ struct DialogRecord {
     Millis endedAt = 0;       // when the program ended it
     Millis destroyedAt = -1;  // when its modal loop returned and the window went
     int defaultProcessed = 0; // messages left to the platform's default processing
+    CRect window{};           // where the dialog is on screen, once it was fitted
 
     Control* Find(int id);
     const Control* Find(int id) const;
@@ -158,6 +164,14 @@ public:
     // The display's monitors in its own pixels; a thread inside a DpiUnawareScope sees them
     // scaled to 96 DPI.
     std::vector<MonitorArea> monitors{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}};
+    // The high-contrast theme and the system's colours, by COLOR_ index (Wine's defaults).
+    bool highContrast = false;
+    std::map<int, std::uint32_t> systemColors{
+        {5, 0x00FFFFFF}, {8, 0x00000000}, {13, 0x00FA9630}, {17, 0x00A6A6A6}};
+    // Dialog units to pixels at the dialog's font: horizontally x * 3 / 2, vertically y * 13 / 8
+    // at 100%; times scalePercent / 100.
+    int scalePercent = 100;
+    CRect frameSize{0, 0, 6, 29}; // caption and borders at 100%
     int iconWidth = 32;
     int iconHeight = 32;
 

@@ -1,0 +1,164 @@
+// The window's sections placed to fit the work area of its monitor (model/window_layout.h
+// decides where), and the lines of the lower section that have nothing to say taken out, so that
+// no empty band stands above the last start's line. Every position is the template's, moved:
+// the controls keep their sizes, and so their text keeps the room the template gave it.
+#include "settings_window/settings_dlg.h"
+
+#include "model/window_layout.h"
+
+namespace {
+
+struct SectionItems {
+    LayoutSection section;
+    int ids[6];
+    int count;
+};
+
+// Each section's controls, in the template's order.
+constexpr SectionItems kSections[] = {
+    {kSectionProTools,
+     {IDC_GROUP_PRO_TOOLS, IDC_PROGRAM_LABEL, IDC_PROGRAM_PATH, IDC_BROWSE, IDC_PROGRAM_STATE,
+      IDC_EDITION},
+     6},
+    {kSectionStart,
+     {IDC_GROUP_START, IDC_DELAY_LABEL, IDC_DELAY, IDC_DELAY_SPIN, IDC_DELAY_MEANING},
+     5},
+    {kSectionHandOver,
+     {IDC_GROUP_HAND_OVER, IDC_MAXIMIZE, IDC_PICTURE, IDC_PLACEMENT_STATE, IDC_CAPTURE},
+     5},
+    {kSectionLower,
+     {IDC_NOTES, IDC_AUTOSTART, IDC_AUTOSTART_MACHINE, IDC_POLICY, IDC_LAST_START},
+     5},
+    {kSectionButtons, {IDC_EXPORT, IDC_IMPORT, IDOK, IDCANCEL, IDC_APPLY}, 5},
+};
+
+// The lines of the lower section that are often empty.
+bool MayBeLeftOut(int id) {
+    return id == IDC_NOTES || id == IDC_AUTOSTART_MACHINE || id == IDC_POLICY;
+}
+
+// The least height of the picture, in dialog units: below it the monitors are too small to see.
+constexpr int kPictureMinUnits = 40;
+
+CRect Moved(const CRect& r, int dx, int dy) {
+    return CRect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+} // namespace
+
+void CSettingsDlg::Arrange() {
+    auto templatePlace = [this](int id) {
+        for (int i = 0; i < m_templatePlaceCount; ++i) {
+            if (m_templatePlaces[i].id == id)
+                return m_templatePlaces[i].rect;
+        }
+        return CRect{};
+    };
+    if (m_templatePlaceCount == 0) {
+        for (const SectionItems& section : kSections) {
+            for (int i = 0; i < section.count && m_templatePlaceCount < kArrangedItems; ++i)
+                m_templatePlaces[m_templatePlaceCount++] =
+                    ItemPlace{section.ids[i], GetItemRect(section.ids[i])};
+        }
+    }
+
+    // Each section's box in the template, and the lower section as it is without its empty lines.
+    CRect boxes[kSectionCount];
+    for (const SectionItems& section : kSections) {
+        CRect box;
+        bool any = false;
+        for (int i = 0; i < section.count; ++i) {
+            CRect r = templatePlace(section.ids[i]);
+            if (r.Width() <= 0 && r.Height() <= 0)
+                continue; // not in this template
+            if (!any) {
+                box = r;
+                any = true;
+                continue;
+            }
+            box.left = r.left < box.left ? r.left : box.left;
+            box.top = r.top < box.top ? r.top : box.top;
+            box.right = r.right > box.right ? r.right : box.right;
+            box.bottom = r.bottom > box.bottom ? r.bottom : box.bottom;
+        }
+        boxes[section.section] = box;
+    }
+    // The lower section's lines one below the other, each keeping the space above it, except
+    // that a line left out takes its space with it.
+    int lowerOffsets[6] = {};
+    const SectionItems& lower = kSections[kSectionLower];
+    int lowerBottom = boxes[kSectionLower].top;
+    int previousBottom = boxes[kSectionLower].top;
+    for (int i = 0; i < lower.count; ++i) {
+        int id = lower.ids[i];
+        CRect r = templatePlace(id);
+        CWnd* item = CWnd::FromHandle(GetDlgItem(id));
+        if (!item)
+            continue;
+        CString text;
+        item->GetWindowText(text);
+        bool shown = !(MayBeLeftOut(id) && text.IsEmpty());
+        item->ShowWindow(shown ? kSwShowNormal : kSwHide);
+        int space = i == 0 ? 0 : r.top - previousBottom;
+        previousBottom = r.bottom;
+        if (!shown)
+            continue;
+        int top = lowerBottom == boxes[kSectionLower].top ? lowerBottom : lowerBottom + space;
+        lowerOffsets[i] = top - r.top;
+        lowerBottom = top + r.Height();
+    }
+
+    CRect picture = templatePlace(IDC_PICTURE);
+    CRect belowPicture = templatePlace(IDC_PLACEMENT_STATE);
+    CRect margin = MapDialogRect(CRect{0, 0, 7, 4});
+    CRect gap = MapDialogRect(CRect{0, 0, 0, 4});
+    CRect least = MapDialogRect(CRect{0, 0, 0, kPictureMinUnits});
+    CRect work = WorkArea();
+    CRect frame = FrameSize();
+
+    LayoutInput input;
+    for (int i = 0; i < kSectionCount; ++i)
+        input.heights[i] = boxes[i].Height();
+    input.heights[kSectionLower] = lowerBottom - boxes[kSectionLower].top;
+    input.width = boxes[kSectionProTools].Width();
+    input.margin = margin.right;
+    input.gap = gap.bottom;
+    input.picture = picture.Height();
+    input.pictureMin = least.bottom;
+    input.pictureGap = belowPicture.top - picture.bottom;
+    input.availableWidth = work.Width() - frame.right;
+    input.availableHeight = work.Height() - frame.bottom;
+    WindowLayout layout = ChooseLayout(input);
+
+    for (const SectionItems& section : kSections) {
+        const CRect& box = boxes[section.section];
+        int dx = layout.sections[section.section].x - box.left;
+        int dy = layout.sections[section.section].y - box.top;
+        for (int i = 0; i < section.count; ++i) {
+            int id = section.ids[i];
+            CRect r = templatePlace(id);
+            if (r.Width() <= 0 && r.Height() <= 0)
+                continue;
+            int extra = 0; // in the hand-over section: what the picture gave up
+            if (section.section == kSectionLower)
+                extra = lowerOffsets[i];
+            CRect placed = Moved(r, dx, dy + extra);
+            if (section.section == kSectionHandOver) {
+                int shrink = layout.picture > 0 ? picture.Height() - layout.picture
+                                                : picture.Height() + input.pictureGap;
+                if (id == IDC_PICTURE)
+                    placed.bottom = placed.top + layout.picture;
+                else if (id == IDC_GROUP_HAND_OVER)
+                    placed.bottom -= shrink;
+                else if (r.top >= picture.bottom)
+                    placed = Moved(placed, 0, -shrink);
+            }
+            MoveItem(id, placed);
+        }
+    }
+    if (layout.picture <= 0 && m_picture.HasFocus())
+        GotoDlgCtrl(IDOK); // a hidden control keeps no focus
+    m_picture.ShowWindow(layout.picture > 0 ? kSwShowNormal : kSwHide);
+    FitClientSize(layout.clientWidth, layout.clientHeight);
+    RedrawNow();
+}
