@@ -391,6 +391,7 @@ void FoundUseThis(const Programs& p) {
         }
     }
     RemovePath(avid);
+}
 
 // A control's accessible name and description, as a screen reader asks for them; false when
 // the accessibility API gives no object.
