@@ -1,251 +1,19 @@
 // CPictureCtrl on Win32: a window class of its own. It paints nothing: the dialog paints the
 // picture in its place (the dialog does not clip its children, and this class erases nothing),
 // and the focus rectangle with it, so a change of focus repaints that part of the dialog. It
-// answers WM_GETOBJECT with the standard accessible object of a client window whose name,
-// description and role are its own. oleacc and oleaut32 are loaded on the first WM_GETOBJECT:
-// a start without a screen reader or other accessibility client loads neither.
+// answers WM_GETOBJECT with the accessible object of picture_accessible.cpp.
 #include "platform/win32/win32_api.h"
 
-#include <new>
-
-#include <ole2.h>
-#include <oleacc.h>
-
 #include "platform/picture_control.h"
+#include "platform/win32/picture_accessible.h"
+
+using platform::picture::AccessibleText;
+using platform::picture::AnswerGetObject;
+using platform::picture::FreeAccessibleText;
+using platform::picture::TextOf;
+using platform::picture::Widen;
 
 namespace {
-
-// The accessible text, kept with the window (GWLP_USERDATA) and freed when it goes.
-struct AccessibleText {
-    wchar_t* name = nullptr;
-    wchar_t* description = nullptr;
-};
-
-wchar_t* Widen(const char* text) {
-    int length = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (length <= 0)
-        return nullptr;
-    auto* wide =
-        static_cast<wchar_t*>(::HeapAlloc(::GetProcessHeap(), 0, length * sizeof(wchar_t)));
-    if (wide)
-        ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide, length);
-    return wide;
-}
-
-void Free(AccessibleText* text) {
-    if (!text)
-        return;
-    ::HeapFree(::GetProcessHeap(), 0, text->name);
-    ::HeapFree(::GetProcessHeap(), 0, text->description);
-    ::HeapFree(::GetProcessHeap(), 0, text);
-}
-
-AccessibleText* TextOf(HWND window) {
-    return reinterpret_cast<AccessibleText*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-using CreateStdFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-using LresultFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-using AllocStringFn = BSTR(WINAPI*)(const OLECHAR*);
-
-struct AccessApi {
-    CreateStdFn createStd = nullptr;
-    LresultFn lresultFromObject = nullptr;
-    AllocStringFn allocString = nullptr;
-};
-
-template <typename Fn> Fn Proc(HMODULE module, const char* name) {
-    return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name)))
-                  : nullptr;
-}
-
-// Loaded once, on the window's own thread. Not a function-local static with an initialiser: its
-// thread-safe guard would link the C++ exception runtime, about 90 KiB.
-AccessApi g_api;
-bool g_apiLoaded = false;
-
-const AccessApi& Api() {
-    if (!g_apiLoaded) {
-        g_apiLoaded = true;
-        HMODULE oleacc = ::LoadLibraryA("oleacc.dll");
-        HMODULE oleaut = ::LoadLibraryA("oleaut32.dll");
-        g_api.createStd = Proc<CreateStdFn>(oleacc, "CreateStdAccessibleObject");
-        g_api.lresultFromObject = Proc<LresultFn>(oleacc, "LresultFromObject");
-        g_api.allocString = Proc<AllocStringFn>(oleaut, "SysAllocString");
-    }
-    return g_api;
-}
-
-// IID_IAccessible, IID_IDispatch and IID_IUnknown, spelled out so that no GUID library is linked.
-constexpr GUID kIidAccessible = {
-    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-constexpr GUID kIidDispatch = {
-    0x00020400, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-constexpr GUID kIidUnknown = {
-    0x00000000, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-
-bool SameGuid(REFIID a, const GUID& b) {
-    return ::memcmp(&a, &b, sizeof b) == 0;
-}
-
-bool IsSelf(const VARIANT& child) {
-    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
-}
-
-// The standard client object of the window, with the picture's own name, description and role.
-class PictureAccessible final : public IAccessible {
-public:
-    PictureAccessible(HWND window, IAccessible* standard)
-        : m_window(window), m_standard(standard) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        if (SameGuid(riid, kIidAccessible) || SameGuid(riid, kIidDispatch) ||
-            SameGuid(riid, kIidUnknown)) {
-            *object = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return m_standard->QueryInterface(riid, object);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ::InterlockedIncrement(&m_refs); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        LONG left = ::InterlockedDecrement(&m_refs);
-        if (left == 0) {
-            m_standard->Release();
-            this->~PictureAccessible();
-            ::HeapFree(::GetProcessHeap(), 0, this);
-        }
-        return static_cast<ULONG>(left);
-    }
-
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        return m_standard->GetTypeInfoCount(count);
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override {
-        return m_standard->GetTypeInfo(index, lcid, info);
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid,
-                                            DISPID* ids) override {
-        return m_standard->GetIDsOfNames(riid, names, count, lcid, ids);
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags,
-                                     DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
-                                     UINT* argError) override {
-        return m_standard->Invoke(id, riid, lcid, flags, params, result, exception, argError);
-    }
-
-    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (!IsSelf(child))
-            return m_standard->get_accName(child, name);
-        return Own(TextOf(m_window) ? TextOf(m_window)->name : nullptr, name);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        if (!IsSelf(child))
-            return m_standard->get_accDescription(child, description);
-        return Own(TextOf(m_window) ? TextOf(m_window)->description : nullptr, description);
-    }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (!IsSelf(child) || !role)
-            return m_standard->get_accRole(child, role);
-        role->vt = VT_I4;
-        role->lVal = ROLE_SYSTEM_GRAPHIC;
-        return S_OK;
-    }
-
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
-        return m_standard->get_accParent(parent);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
-        return m_standard->get_accChildCount(count);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
-        return m_standard->get_accChild(child, object);
-    }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        return m_standard->get_accValue(child, value);
-    }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        return m_standard->get_accState(child, state);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
-        return m_standard->get_accHelp(child, help);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
-        return m_standard->get_accHelpTopic(file, child, topic);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-        return m_standard->get_accKeyboardShortcut(child, shortcut);
-    }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
-        return m_standard->get_accFocus(child);
-    }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
-        return m_standard->get_accSelection(children);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        return m_standard->get_accDefaultAction(child, action);
-    }
-    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
-        return m_standard->accSelect(flags, child);
-    }
-    HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
-                                          VARIANT child) override {
-        return m_standard->accLocation(left, top, width, height, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
-        return m_standard->accNavigate(direction, start, end);
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
-        return m_standard->accHitTest(x, y, child);
-    }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        return m_standard->accDoDefaultAction(child);
-    }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
-        return m_standard->put_accName(child, name);
-    }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
-        return m_standard->put_accValue(child, value);
-    }
-
-private:
-    static HRESULT Own(const wchar_t* text, BSTR* out) {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        if (!text || !*text)
-            return S_FALSE;
-        *out = Api().allocString(text);
-        return *out ? S_OK : E_OUTOFMEMORY;
-    }
-
-    LONG m_refs = 1;
-    HWND m_window;
-    IAccessible* m_standard;
-};
-
-LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {
-    const AccessApi& api = Api();
-    if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT) || !api.createStd ||
-        !api.lresultFromObject || !api.allocString)
-        return ::DefWindowProcA(window, WM_GETOBJECT, wParam, lParam);
-    IAccessible* standard = nullptr;
-    if (FAILED(api.createStd(window, OBJID_CLIENT, kIidAccessible,
-                             reinterpret_cast<void**>(&standard))) ||
-        !standard)
-        return 0;
-    void* memory = ::HeapAlloc(::GetProcessHeap(), 0, sizeof(PictureAccessible));
-    if (!memory) {
-        standard->Release();
-        return 0;
-    }
-    auto* object = new (memory) PictureAccessible(window, standard);
-    LRESULT result = api.lresultFromObject(kIidAccessible, wParam, object);
-    object->Release(); // LresultFromObject holds its own reference
-    return result;
-}
 
 // The part of the parent the control covers: there the dialog paints the picture and the focus.
 void RepaintUnder(HWND window) {
@@ -277,7 +45,7 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     }
     case WM_NCDESTROY:
-        Free(TextOf(window));
+        FreeAccessibleText(TextOf(window));
         ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         break;
     default:
@@ -304,7 +72,7 @@ void CPictureCtrl::SetAccessibleText(const char* name, const char* description) 
         text->name = Widen(name);
         text->description = Widen(description);
     }
-    Free(reinterpret_cast<AccessibleText*>(
+    FreeAccessibleText(reinterpret_cast<AccessibleText*>(
         ::SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(text))));
     ::SetWindowTextA(m_hWnd, name);
     // A screen reader that shows the picture hears of the change.
