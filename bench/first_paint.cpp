@@ -38,16 +38,16 @@ HWND WatchPaint(const Process& child, Ticks started, PaintRun* run) {
     Ticks deadline = started + Ticks{kRunTimeoutMs} * kTicksPerMs;
     while (Now() < deadline) {
         if (child.WaitExit(1)) {
-            run->why = "exited with " + std::to_string(child.ExitCode()) + " before its first paint";
+            run->why =
+                "exited with " + std::to_string(child.ExitCode()) + " before its first paint";
             return nullptr;
         }
         if (!dialog)
             dialog = testsupport::FindAnyDialog(child.pid);
         if (!dialog || !IsWindowVisible(dialog))
             continue;
-        Ticks seen = Now();
         if (!run->shownMs)
-            run->shownMs = MsBetween(started, seen);
+            run->shownMs = MsBetween(started, Now());
         if (testsupport::PaintedThrough(dialog)) {
             run->paintMs = MsBetween(started, Now());
             run->ok = true;
