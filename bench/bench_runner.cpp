@@ -1,22 +1,26 @@
 // The benchmark runner: starts Kelvara and three programs to compare it with under the same
 // conditions, in interleaved rounds, and measures from outside what a user waits for and what
-// the programs cost. It runs under Wine (or Windows) as a console program and prints one line
-// per measurement and RESULT lines that bench/run.sh turns into a table.
+// the programs cost; in the same rounds, Kelvara Settings' first paint against its same-work
+// program. It runs under Wine (or Windows) as a console program and prints one line per
+// measurement and RESULT lines that bench/run.sh turns into a table.
 //
 //   bench_runner.exe <Kelvara.exe> <classic Kelvara.exe> <samework.exe> <baseline.exe>
-//                    <stand-in.exe> <work folder> [rounds (16)] [CPU windows (8)]
-//                    [seconds per CPU window (5)]
+//                    <KelvaraSettings.exe> <settings_samework.exe> <stand-in.exe>
+//                    <work folder> [rounds (16)] [CPU windows (8)] [seconds per CPU window (5)]
 //
 // The parts, one level each:
 //   clock.h          the one clock, shared with the stand-in's start stamps
 //   programs.h       the four programs (see there), the stand-in, the work folder
 //   one_run.h        one run of one program: start-up, memory, hand-over
+//   first_paint.h    one run of Kelvara Settings or its same-work program: the first paint
 //   cpu_windows.h    polling CPU, three programs side by side
 //   cpu_clock.h      a program's processor time; wine_process.h, what Linux counts for it
 //   memory_sample.h  a program's memory, as Windows and Linux report it
 //   results.h        the figures of whole rounds; statistics.h, their medians and quartiles
 // A round runs each of the four programs once, one after the other, the order rotating from
-// round to round; a round counts only whole. After every run nothing of ours is left running.
+// round to round; a round counts only whole. Then it runs Kelvara Settings and its same-work
+// program, which goes first alternating from round to round; the pair counts only whole, apart
+// from the four. After every run nothing of ours is left running.
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,9 +41,10 @@ struct Options {
 };
 
 bool ReadOptions(int argc, char** argv, Options* options) {
-    if (argc < 7) {
+    if (argc < 9) {
         std::fprintf(stderr, "usage: bench_runner <Kelvara.exe> <classic Kelvara.exe> "
-                             "<samework.exe> <baseline.exe> <stand-in.exe> <work folder> "
+                             "<samework.exe> <baseline.exe> <KelvaraSettings.exe> "
+                             "<settings_samework.exe> <stand-in.exe> <work folder> "
                              "[rounds] [CPU windows] [seconds per CPU window]\n");
         return false;
     }
@@ -48,10 +53,13 @@ bool ReadOptions(int argc, char** argv, Options* options) {
     exe[kClassic] = argv[2];
     exe[kSameWork] = argv[3];
     exe[kBaseline] = argv[4];
-    options->paths = MakePaths(exe, argv[5], argv[6]);
-    options->rounds = argc > 7 ? std::atoi(argv[7]) : 16;
-    options->cpuWindows = argc > 8 ? std::atoi(argv[8]) : 8;
-    options->windowSeconds = argc > 9 ? std::atoi(argv[9]) : 5;
+    const char* painterExe[kPainterCount] = {};
+    painterExe[kSettings] = argv[5];
+    painterExe[kSettingsSameWork] = argv[6];
+    options->paths = MakePaths(exe, painterExe, argv[7], argv[8]);
+    options->rounds = argc > 9 ? std::atoi(argv[9]) : 16;
+    options->cpuWindows = argc > 10 ? std::atoi(argv[10]) : 8;
+    options->windowSeconds = argc > 11 ? std::atoi(argv[11]) : 5;
     if (options->rounds < 1 || options->cpuWindows < 1 || options->windowSeconds < 1) {
         std::fprintf(stderr, "bench_runner: rounds, windows and seconds must be positive\n");
         return false;
@@ -64,9 +72,22 @@ void WarmUp(const Paths& paths) {
     std::printf("warm-up\n");
     for (int w = 0; w < kWhoCount; ++w)
         PrintRun(static_cast<Who>(w), 0, RunOne(paths, static_cast<Who>(w), 0));
+    for (int p = 0; p < kPainterCount; ++p)
+        PrintPaintRun(static_cast<Painter>(p), 0, PaintOnce(paths, static_cast<Painter>(p)));
 }
 
-RoundResults RunRounds(const Paths& paths, int rounds) {
+// Kelvara Settings and its same-work program, the first of them alternating by round.
+void RunPaintPair(const Paths& paths, int round, PaintResults* results) {
+    PaintRun runs[kPainterCount];
+    for (int k = 0; k < kPainterCount; ++k) {
+        Painter painter = static_cast<Painter>((round + k) % kPainterCount);
+        runs[painter] = PaintOnce(paths, painter);
+        PrintPaintRun(painter, round, runs[painter]);
+    }
+    results->Add(runs);
+}
+
+RoundResults RunRounds(const Paths& paths, int rounds, PaintResults* paints) {
     RoundResults results;
     for (int round = 1; round <= rounds; ++round) {
         // The order rotates, so that no program always follows the same one.
@@ -77,6 +98,7 @@ RoundResults RunRounds(const Paths& paths, int rounds) {
             PrintRun(who, round, runs[who]);
         }
         results.Add(runs);
+        RunPaintPair(paths, round, paints);
     }
     return results;
 }
@@ -91,14 +113,17 @@ int main(int argc, char** argv) {
     if (!PrepareWorkFolder(options.paths))
         return 1;
     WarmUp(options.paths);
-    RoundResults rounds = RunRounds(options.paths, options.rounds);
+    PaintResults paints;
+    RoundResults rounds = RunRounds(options.paths, options.rounds, &paints);
     std::printf("polling CPU: %d windows of %d s, side by side\n", options.cpuWindows,
                 options.windowSeconds);
     Cpu cpu = RunCpu(options.paths, options.cpuWindows, options.windowSeconds);
     if (!cpu.ok)
         std::printf("CPU FAILED: %s\n", cpu.why.c_str());
     rounds.Print();
+    paints.Print();
     PrintCpuResults(cpu);
     std::printf("RESULT_INFO failed_rounds %d\n", rounds.Incomplete());
-    return rounds.Whole() >= 10 && cpu.ok ? 0 : 1;
+    std::printf("RESULT_INFO failed_paint_pairs %d\n", paints.Incomplete());
+    return rounds.Whole() >= 10 && paints.Whole() >= 10 && cpu.ok ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 namespace bench {
 
 const char* const kWhoName[kWhoCount] = {"kelvara", "classic", "samework", "baseline"};
+const char* const kPainterName[kPainterCount] = {"settings", "settings_samework"};
 
 namespace {
 
@@ -49,10 +50,13 @@ bool IsKelvara(Who who) {
 
 } // namespace
 
-Paths MakePaths(const char* const exe[kWhoCount], const char* standInSource, const char* work) {
+Paths MakePaths(const char* const exe[kWhoCount], const char* const painterExe[kPainterCount],
+                const char* standInSource, const char* work) {
     Paths paths;
     for (int w = 0; w < kWhoCount; ++w)
         paths.exe[w] = WithBackslashes(exe[w]);
+    for (int p = 0; p < kPainterCount; ++p)
+        paths.painterExe[p] = WithBackslashes(painterExe[p]);
     paths.standInSource = WithBackslashes(standInSource);
     paths.work = WithTrailingBackslash(WithBackslashes(work));
     paths.ptFolder = paths.work + "pt\\";
@@ -88,6 +92,11 @@ void PrepareRun(const Paths& paths, unsigned windowDelayMs) {
 testsupport::Process StartWho(const Paths& paths, Who who) {
     std::string argument = IsKelvara(who) ? std::string() : "\"" + paths.standIn + "\"";
     return testsupport::StartProcess(paths.exe[who], argument);
+}
+
+testsupport::Process StartPainter(const Paths& paths, Painter painter) {
+    std::string argument = painter == kSettings ? std::string() : "\"" + paths.standIn + "\"";
+    return testsupport::StartProcess(paths.painterExe[painter], argument);
 }
 
 HWND DialogOf(Who who, DWORD pid) {

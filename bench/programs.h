@@ -9,6 +9,10 @@
 //             and full redraw Kelvara's poll tick makes; none of Kelvara's own code;
 //   baseline  bench/baseline.cpp: a bare dialog that starts the stand-in from its first 10 ms
 //             tick and does nothing else.
+// And the two whose first paint is compared:
+//   settings           KelvaraSettings.exe, the product;
+//   settings_samework  bench/settings_samework.cpp: its template and manifest and the platform
+//                      calls its window makes before it is first painted; none of its own code.
 #pragma once
 
 #include <windows.h>
@@ -25,6 +29,9 @@ namespace bench {
 enum Who { kKelvara, kClassic, kSameWork, kBaseline, kWhoCount };
 extern const char* const kWhoName[kWhoCount];
 
+enum Painter { kSettings, kSettingsSameWork, kPainterCount };
+extern const char* const kPainterName[kPainterCount];
+
 // The stand-in's main window class, the one Kelvara watches for.
 constexpr char kStandInClass[] = "DigiAppWndClass";
 constexpr unsigned kWindowDelayMs = 500;          // stand-in main window, after its start
@@ -32,7 +39,8 @@ constexpr unsigned kNeverMs = 24u * 3600u * 1000; // a window that does not come
 constexpr int kRunTimeoutMs = 20000;
 
 struct Paths {
-    std::array<std::string, kWhoCount> exe; // by Who, with backslashes
+    std::array<std::string, kWhoCount> exe;            // by Who, with backslashes
+    std::array<std::string, kPainterCount> painterExe; // by Painter, with backslashes
     std::string standInSource;
     std::string work;     // with a trailing backslash
     std::string ptFolder; // work\pt\ with its trailing backslash
@@ -44,7 +52,8 @@ struct Paths {
 
 // The paths for the programs and the work folder as given on the command line (forward
 // slashes allowed).
-Paths MakePaths(const char* const exe[kWhoCount], const char* standInSource, const char* work);
+Paths MakePaths(const char* const exe[kWhoCount], const char* const painterExe[kPainterCount],
+                const char* standInSource, const char* work);
 
 // Creates the work folders and copies the stand-in there; false (with a message) when the copy
 // fails.
@@ -58,6 +67,10 @@ void PrepareRun(const Paths& paths, unsigned windowDelayMs);
 // Starts a program: Kelvara (either build) reads what to start from its settings; the other
 // two take the stand-in as their argument.
 testsupport::Process StartWho(const Paths& paths, Who who);
+
+// Starts a program of the first-paint row. Kelvara Settings reads what it shows from Kelvara's
+// settings; its same-work program shows the stand-in's path it is given.
+testsupport::Process StartPainter(const Paths& paths, Painter painter);
 
 // The program's dialog, or null while it has none.
 HWND DialogOf(Who who, DWORD pid);

@@ -46,6 +46,34 @@ void RoundResults::Print() const {
     PrintSeries("close.baseline", m_closeBase);
 }
 
+bool PaintResults::Add(const PaintRun (&runs)[kPainterCount]) {
+    for (const PaintRun& r : runs) {
+        if (!r.ok) {
+            ++m_incomplete;
+            return false;
+        }
+    }
+    for (int p = 0; p < kPainterCount; ++p) {
+        m_paint[p].push_back(runs[p].paintMs);
+        m_shown[p].push_back(runs[p].shownMs);
+    }
+    return true;
+}
+
+void PaintResults::Print() const {
+    const struct {
+        const char* name;
+        const std::vector<double>* values;
+    } quantities[] = {{"paint", m_paint}, {"shown", m_shown}};
+    for (const auto& q : quantities) {
+        for (int p = 0; p < kPainterCount; ++p)
+            PrintSeries(std::string(q.name) + "." + kPainterName[p], q.values[p]);
+        PrintComparison(std::string(q.name) + "." + kPainterName[kSettings] + "/" +
+                            kPainterName[kSettingsSameWork],
+                        q.values[kSettings], q.values[kSettingsSameWork]);
+    }
+}
+
 void PrintCpuResults(const Cpu& cpu) {
     std::vector<double> perSecond[kCpuCount], ratio, diff;
     for (const CpuWindow& w : cpu.windows) {

@@ -18,11 +18,21 @@
 #   classic    Kelvara built with -DKELVARA_CLASSIC_CONTROLS=ON (build/win64-classic): its
 #              manifest without the common controls 6. Kelvara against it is what the current
 #              look costs Kelvara. Built for the benchmark only, never shipped.
+# and after them in each round, the one going first alternating from round to round:
+#   settings           build/win64/KelvaraSettings.exe
+#   settings_samework  bench/settings_samework.cpp: Kelvara Settings' template, icon and
+#              manifest, InitCommonControls, the picture's window class, and the platform calls
+#              its window makes before the first paint (caption, icons, spin range, shield, a
+#              text of about the same length in every field, focus, centring); none of its own
+#              reading, searching, layout or drawing. Kelvara Settings against it is what its
+#              own code adds before the user sees the window.
 #
 #   B1 start-up   creating the process -> the stand-in Pro Tools' own start stamp
+#   B1 first paint  KelvaraSettings: creating the process -> its window seen visible with nothing
+#                 left to paint in it or its controls (their update regions, read from outside)
 #   B2 hand-over  the poll tick that finds the stand-in's window -> Kelvara's exit, against the
 #                 3000 ms its hand-over timer sets
-#   B3 footprint  stripped sizes and imported DLLs; peak resident set and resident private
+#   B3 footprint  stripped sizes (KelvaraSettings against 128 KiB) and imported DLLs; peak resident set and resident private
 #                 memory at the first poll tick (samework: its first tick; baseline: once the
 #                 stand-in's window is up)
 #   B4 polling    processor time per second while waiting for a window that never comes,
@@ -69,8 +79,8 @@ load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 scripts/deps.sh
 echo "bench: building (presets win64 and win32, and the classic-controls build)"
 cmake --preset win64 >/dev/null
-targets=(Kelvara KelvaraConfig ProToolsStandIn KelvaraKeeper KelvaraBaseline KelvaraSameWork
-         KelvaraBenchRunner)
+targets=(Kelvara KelvaraConfig KelvaraSettings ProToolsStandIn KelvaraKeeper KelvaraBaseline
+         KelvaraSameWork KelvaraSettingsSameWork KelvaraBenchRunner)
 cmake --build --preset win64 --target "${targets[@]}" >"$state/build.log" 2>&1 ||
     { cat "$state/build.log"; exit 1; }
 cmake -S . -B "$classic" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
@@ -120,8 +130,13 @@ cdlls64=$(dlls x86_64-w64-mingw32 "$win64/KelvaraConfig.exe")
 cdlls32=$(dlls i686-w64-mingw32 "$win32/KelvaraConfig.exe")
 cforeign64=$(non_system "$cdlls64")
 cforeign32=$(non_system "$cdlls32")
+# KelvaraSettings, the settings window: at most 128 KiB on x86_64.
+ssize64=$(stripped_size x86_64-w64-mingw32 "$win64/KelvaraSettings.exe")
+sdlls64=$(dlls x86_64-w64-mingw32 "$win64/KelvaraSettings.exe")
+sforeign64=$(non_system "$sdlls64")
 baseline_size=$(stat -c %s "$programs/baseline.exe")
 samework_size=$(stat -c %s "$programs/samework.exe")
+settings_samework_size=$(stat -c %s "$programs/settings_samework.exe")
 
 # --- desktop and runner ------------------------------------------------------------------
 cleanup() { bash tests/e2e/cleanup.sh "$state" "$keeper" >/dev/null 2>&1 || true; }
@@ -137,17 +152,18 @@ winpath() { echo "Z:$1" | tr / '\\'; }
 log="$state/runner.log"
 work="$state/work"
 rm -rf "$work"
-echo "bench: $rounds rounds of four programs, then $windows windows of ${window_seconds} s of polling" \
-    "(about $((rounds * 12 + windows * window_seconds + 20)) s)"
+echo "bench: $rounds rounds of four programs and the settings pair, then $windows windows of" \
+    "${window_seconds} s of polling (about $((rounds * 15 + windows * window_seconds + 25)) s)"
 # The runner writes to a file, never to a pipe: the programs it starts would keep a pipe open.
 : >"$log"
 /usr/lib/wine/wine64 "$programs/bench_runner.exe" "$(winpath "$win64/Kelvara.exe")" \
     "$(winpath "$classic/Kelvara.exe")" "$(winpath "$programs/samework.exe")" \
-    "$(winpath "$programs/baseline.exe")" "$(winpath "$win64/tools/ProToolsStandIn.exe")" \
+    "$(winpath "$programs/baseline.exe")" "$(winpath "$win64/KelvaraSettings.exe")" \
+    "$(winpath "$programs/settings_samework.exe")" "$(winpath "$win64/tools/ProToolsStandIn.exe")" \
     "$(winpath "$work")" "$rounds" "$windows" "$window_seconds" </dev/null >"$log" 2>&1 &
 runner=$!
 tail -s 0.2 -n +1 -f --pid=$runner "$log" | tr -d '\r' |
-    sed -n 's/^\(RUN\|CPU\|warm\|polling\|warning\)/  &/p' || true
+    sed -n 's/^\(RUN\|PAINT\|CPU\|warm\|polling\|warning\)/  &/p' || true
 runner_status=0
 wait $runner || runner_status=$?
 cleanup
@@ -176,6 +192,7 @@ kib() { awk -v b="$1" 'BEGIN { printf "%.1f KiB", b / 1024 }'; }
 signed() { awk -v v="$(med "$1")" -v u="$2" 'BEGIN { printf "%+.1f %s", v, u }'; }
 
 n=$(count start.kelvara)
+np=$(count paint.settings)
 nw=$(count cpu.kelvara)
 machine="$(nproc) CPUs, $(lscpu | sed -n 's/^Model name:[[:space:]]*//p' | head -1), Linux $(uname -r)"
 wine_version=$(/usr/lib/wine/wine64 --version)
@@ -183,7 +200,9 @@ table="$state/table.md"
 {
     echo "Run of \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'); $machine; $wine_version."
     echo "Load average (1, 5, 15 min) at the start $load_start, at the end $load_end." \
-        "$n whole rounds of four programs ($(info failed_rounds) incomplete), $nw polling windows of ${window_seconds} s."
+        "$n whole rounds of four programs ($(info failed_rounds) incomplete)," \
+        "$np whole pairs of KelvaraSettings and its same-work program ($(info failed_paint_pairs) incomplete)," \
+        "$nw polling windows of ${window_seconds} s."
     echo "Every cell is a median with its interquartile range (IQR); a ratio is the median of the per-round (B4: per-window) ratios, a difference the median of the per-round differences."
     echo
     echo "| Row | What is measured | Kelvara (or the first program) | Compared with | Ratio (IQR) | Goal | Result |"
@@ -195,17 +214,29 @@ table="$state/table.md"
         echo "| B1 start-up, bare | as B1 | $(cell start.kelvara ms 1) | baseline $(cell start.baseline ms 1) | $(cell ratio.start.kelvara/baseline '' 3) | - | - |"
         echo "| B1 platform: look and per-tick work | as B1, samework against the bare baseline | samework $(cell start.samework ms 1) | baseline $(cell start.baseline ms 1) | $(cell ratio.start.samework/baseline '' 3) | - | - |"
         echo "| B1 ablation: common controls 6 | as B1, Kelvara against its build without them (classic); difference $(signed diff.start.kelvara/classic ms) | $(cell start.kelvara ms 1) | classic $(cell start.classic ms 1) | $(cell ratio.start.kelvara/classic '' 3) | - | - |"
+    else
+        echo "| B1 start-up | no complete round: see build/bench/runner.log | | | | <= 1.02 | MISS |"
+    fi
+    if [ "$np" -gt 0 ]; then
+        r=$(med ratio.paint.settings/settings_samework)
+        echo "| B1 KelvaraSettings first paint | process creation -> window visible and painted, its controls too (update regions empty, looked for every 1 ms), $np rounds | $(cell paint.settings ms 1) | settings_samework $(cell paint.settings_samework ms 1) | $(cell ratio.paint.settings/settings_samework '' 3) | <= 1.10 | $(verdict "$r" 1.10) |"
+        echo "| B1 KelvaraSettings shown | process creation -> window first seen visible | $(cell shown.settings ms 1) | settings_samework $(cell shown.settings_samework ms 1) | $(cell ratio.shown.settings/settings_samework '' 3) | - | - |"
+    else
+        echo "| B1 KelvaraSettings first paint | no complete pair: see build/bench/runner.log | | | | <= 1.10 | MISS |"
+    fi
+    if [ "$n" -gt 0 ]; then
         h=$(med handover.kelvara)
         excess=$(awk -v k="$h" 'BEGIN { printf "%+.1f", k - 3000 }')
         echo "| B2 hand-over | finding poll tick -> Kelvara's exit, $n runs (dialog gone: $(cell gone.kelvara ms 1)) | $(cell handover.kelvara ms 1) | 3000 ms timer | $(ratio "$h" 3000) ($excess ms) | excess <= 20 ms | $(verdict "$excess" 20) |"
     else
-        echo "| B1 start-up | no complete round: see build/bench/runner.log | | | | <= 1.02 | MISS |"
         echo "| B2 hand-over | no complete round: see build/bench/runner.log | | | | excess <= 20 ms | MISS |"
     fi
     echo "| B3 size x86_64 | build/win64/Kelvara.exe, stripped | $size64 B ($(kib "$size64")) | limit 98304 B (96 KiB) | $(ratio "$size64" 98304) | <= 96 KiB | $(verdict "$size64" 98304) |"
     echo "| B3 size i686 | build/win32/Kelvara.exe, stripped | $size32 B ($(kib "$size32")) | limit 65536 B (64 KiB) | $(ratio "$size32" 65536) | <= 64 KiB | $(verdict "$size32" 65536) |"
     echo "| B3 DLLs x86_64 | imported by Kelvara.exe | $dlls64 | system DLLs | - | system only | $([ -z "$foreign64" ] && echo PASS || echo "MISS ($foreign64)") |"
     echo "| B3 DLLs i686 | imported by Kelvara.exe | $dlls32 | system DLLs | - | system only | $([ -z "$foreign32" ] && echo PASS || echo "MISS ($foreign32)") |"
+    echo "| B3 KelvaraSettings size x86_64 | build/win64/KelvaraSettings.exe, stripped | $ssize64 B ($(kib "$ssize64")) | limit 131072 B (128 KiB) | $(ratio "$ssize64" 131072) | <= 128 KiB | $(verdict "$ssize64" 131072) |"
+    echo "| B3 KelvaraSettings DLLs x86_64 | imported by KelvaraSettings.exe | $sdlls64 | system DLLs | - | system only | $([ -z "$sforeign64" ] && echo PASS || echo "MISS ($sforeign64)") |"
     echo "| B3 KelvaraConfig size x86_64 | build/win64/KelvaraConfig.exe, stripped | $csize64 B ($(kib "$csize64")) | - | - | reported (no limit of its own) | - |"
     echo "| B3 KelvaraConfig size i686 | build/win32/KelvaraConfig.exe, stripped | $csize32 B ($(kib "$csize32")) | - | - | reported (no limit of its own) | - |"
     echo "| B3 KelvaraConfig DLLs x86_64 | imported by KelvaraConfig.exe | $cdlls64 | system DLLs | - | system only | $([ -z "$cforeign64" ] && echo PASS || echo "MISS ($cforeign64)") |"
@@ -254,7 +285,8 @@ elapsed=$(($(date +%s) - run_started))
 echo
 cat "$table"
 echo
-echo "Programs stripped: baseline $baseline_size B, samework $samework_size B. Raw figures: $log"
+echo "Programs stripped: baseline $baseline_size B, samework $samework_size B," \
+    "settings_samework $settings_samework_size B. Raw figures: $log"
 echo "Memory by mapping: $memory"
 echo "Run time: $((elapsed / 60)) min $((elapsed % 60)) s"
 [ "$runner_status" -eq 0 ] || echo "bench: the runner reported incomplete measurements (status $runner_status)" >&2
