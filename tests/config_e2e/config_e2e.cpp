@@ -778,9 +778,14 @@ void FindThenKelvara(const Programs& p) {
         scene.InstallStandIn(std::string(kWork) + "Legacy LE\\", "", "ProToolsLE.exe");
     AppPathCleanup leEntry("ProToolsLE.exe", true);
     Check(WriteAppPath("ProToolsLE.exe", le, true), "the 32-bit App Paths entry was written");
-    // And one that no registry entry names: found by its folder under Program Files (x86).
+    // And one that no registry entry names: found by its folder under the 32-bit programs'
+    // Program Files (x86) on 64-bit Windows, or the one Program Files of 32-bit Windows.
+    char programFiles[MAX_PATH] = "";
+    if (!GetEnvironmentVariableA("ProgramFiles(x86)", programFiles, MAX_PATH))
+        GetEnvironmentVariableA("ProgramFiles", programFiles, MAX_PATH);
     const std::string x86 = scene.InstallStandIn(
-        "C:\\Program Files (x86)\\Digidesign\\Pro Tools LE 8\\", "", "ProToolsLE.exe");
+        std::string(programFiles) + "\\Digidesign\\Pro Tools LE 8\\", "", "ProToolsLE.exe");
+    Note("the folder-only copy: " + x86);
 
     Result found = Run(p.config, "find");
     Check(found.status == 0, "find ended with status 0");
@@ -791,7 +796,7 @@ void FindThenKelvara(const Programs& p) {
     Check(Contains(found.out, ". Pro Tools LE 24.3.0.1: " + le),
           "the program named in the 32-bit view is listed");
     Check(Contains(found.out, ". Pro Tools LE 24.3.0.1: " + x86),
-          "the program in a Digidesign folder of Program Files (x86) is listed");
+          "the program in a Digidesign folder of the 32-bit programs' Program Files is listed");
     Check(found.err.empty(), "nothing on standard error");
 
     Result used = Run(p.config, "find --use 1");
