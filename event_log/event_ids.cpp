@@ -1,5 +1,9 @@
 #include "event_log/event_ids.h"
 
+#include <cstring>
+
+#include "launch_log/log_text.h"
+
 using platform::EventLevel;
 
 const RunEventInfo kRunEvents[] = {
@@ -25,4 +29,27 @@ const RunEventInfo* FindRunEvent(std::uint32_t id) {
             return &info;
     }
     return nullptr;
+}
+
+bool OutcomeEvent(const char* exitReason, RunEvent* event) {
+    struct Outcome {
+        const char* reason;
+        RunEvent event;
+    };
+    static const Outcome kOutcomes[] = {
+        {kExitHandedOver, RunEvent::kHandedOver},
+        {kExitCountdownEnded, RunEvent::kCountdownEnded},
+        {kExitProToolsRunning, RunEvent::kProToolsAlreadyRunning},
+        {kExitAnotherLauncher, RunEvent::kAnotherLauncher},
+        {kExitCancelledAtPrompt, RunEvent::kPromptUnanswered},
+        {kExitClosedByUser, RunEvent::kClosedByUser},
+        {kExitNoWindow, RunEvent::kNoWindow},
+    };
+    for (const Outcome& outcome : kOutcomes) {
+        if (std::strcmp(exitReason, outcome.reason) == 0) {
+            *event = outcome.event;
+            return true;
+        }
+    }
+    return false;
 }

@@ -42,3 +42,8 @@ extern const std::size_t kRunEventCount;
 
 // The event's entry; null for a number that is not Kelvara's.
 const RunEventInfo* FindRunEvent(std::uint32_t id);
+
+// The information event that tells a run's end, by the launch log's exit reason (kExit... of
+// launch_log/log_text.h); false for a reason whose error event is the outcome (the shell's
+// refusal) or that Kelvara does not write.
+bool OutcomeEvent(const char* exitReason, RunEvent* event);

@@ -60,24 +60,12 @@ void LoggedRunEvents::TakeStart(const CString& details) {
 }
 
 void LoggedRunEvents::TakeExit(const CString& details) {
-    struct Outcome {
-        const char* reason;
-        RunEvent event;
-    };
-    static const Outcome kOutcomes[] = {
-        {kExitHandedOver, RunEvent::kHandedOver},
-        {kExitCountdownEnded, RunEvent::kCountdownEnded},
-        {kExitProToolsRunning, RunEvent::kProToolsAlreadyRunning},
-        {kExitAnotherLauncher, RunEvent::kAnotherLauncher},
-        {kExitCancelledAtPrompt, RunEvent::kPromptUnanswered},
-        {kExitClosedByUser, RunEvent::kClosedByUser},
-        {kExitNoWindow, RunEvent::kNoWindow},
-    };
-    for (const Outcome& outcome : kOutcomes) {
-        CString reason = CString(outcome.reason) + ";";
-        if (StartsWith(details, reason))
-            Add(outcome.event);
-    }
+    // "<reason>; total <seconds> s"
+    const char* end = std::strchr(details, ';');
+    RunEvent event;
+    if (end && OutcomeEvent(CString(details, static_cast<std::size_t>(end - details.GetString())),
+                            &event))
+        Add(event);
 }
 
 void LoggedRunEvents::Take(const LogLine& line) {

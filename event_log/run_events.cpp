@@ -7,17 +7,8 @@
 #include "settings/policy.h"
 #include "settings/settings_names.h"
 
-#include <cstring>
 
 namespace {
-
-// Seconds with one decimal, rounded to the nearest tenth, as the launch log writes them.
-CString Seconds(std::uint32_t millis) {
-    std::uint32_t tenths = (millis + 50) / 100;
-    CString text;
-    text.Format("%s.%d", UnsignedText(tenths / 10).GetString(), static_cast<int>(tenths % 10));
-    return text;
-}
 
 const char* PlacementReason(PlacementOutcome outcome) {
     switch (outcome) {
@@ -36,10 +27,6 @@ const char* PlacementReason(PlacementOutcome outcome) {
         break;
     }
     return "the system refused to place the window";
-}
-
-bool Is(const char* reason, const char* expected) {
-    return std::strcmp(reason, expected) == 0;
 }
 
 } // namespace
@@ -95,7 +82,7 @@ void RunEvents::ShellAnswered(const CString& fullPath, int code, const CString& 
 
 void RunEvents::ProToolsEnded(std::uint32_t exitCode, std::uint32_t millisAfterStart) {
     Report(RunEvent::kProToolsEndedEarly, m_strPath, UnsignedText(exitCode),
-           Seconds(millisAfterStart));
+           TenthsText(millisAfterStart));
 }
 
 void RunEvents::WindowFound(std::uint32_t millisAfterStart) {
@@ -117,24 +104,30 @@ void RunEvents::Placement(PlacementOutcome outcome, unsigned code, const CRect& 
 
 void RunEvents::Ended(const char* reason, const CString& executable) {
     Release();
-    if (Is(reason, kExitHandedOver)) {
-        Report(RunEvent::kHandedOver, m_strPath, Seconds(m_nFoundMillis), PlacementWords());
-    } else if (Is(reason, kExitCountdownEnded)) {
-        Report(RunEvent::kCountdownEnded, m_strPath, Seconds(m_nFoundMillis), PlacementWords());
-    } else if (Is(reason, kExitProToolsRunning)) {
-        Report(RunEvent::kProToolsAlreadyRunning, executable);
-    } else if (Is(reason, kExitAnotherLauncher)) {
-        Report(RunEvent::kAnotherLauncher);
-    } else if (Is(reason, kExitCancelledAtPrompt)) {
-        Report(RunEvent::kPromptUnanswered, m_strPath);
-    } else if (Is(reason, kExitClosedByUser)) {
+    RunEvent outcome;
+    if (!OutcomeEvent(reason, &outcome))
+        return; // the shell's refusal: error 1001, reported with its answer, is the outcome
+    switch (outcome) {
+    case RunEvent::kHandedOver:
+    case RunEvent::kCountdownEnded:
+        Report(outcome, m_strPath, TenthsText(m_nFoundMillis), PlacementWords());
+        break;
+    case RunEvent::kProToolsAlreadyRunning:
+        Report(outcome, executable);
+        break;
+    case RunEvent::kPromptUnanswered:
+        Report(outcome, m_strPath);
+        break;
+    case RunEvent::kClosedByUser: {
         std::uint32_t now = platform::MillisSinceProcessStart();
         std::uint32_t after = m_bStarted && now > m_nShellMillis ? now - m_nShellMillis : 0;
-        Report(RunEvent::kClosedByUser, m_strPath, Seconds(after));
-    } else if (Is(reason, kExitNoWindow)) {
-        Report(RunEvent::kNoWindow);
+        Report(outcome, m_strPath, TenthsText(after));
+        break;
     }
-    // kExitStartRefused: error 1001, reported with the shell's answer, is the outcome.
+    default:
+        Report(outcome); // no strings: another launcher, no window
+        break;
+    }
 }
 
 CString RunEvents::PlacementWords() const {

@@ -24,16 +24,16 @@ void PutField(char* stamp, char letter, int value) {
     }
 }
 
+} // namespace
+
 // Seconds with one decimal, rounded to the nearest tenth: 41.0.
-CString Tenths(std::uint32_t millis) {
+CString TenthsText(std::uint32_t millis) {
     std::uint32_t tenths = (millis + 50) / 100;
     CString text;
     text.Format("%s.%d", UnsignedText(static_cast<std::uint32_t>(tenths / 10)).GetString(),
                 static_cast<int>(tenths % 10));
     return text;
 }
-
-} // namespace
 
 CString FormatLogLine(const platform::LocalTime& time, std::uint32_t processId, const char* event,
                       const CString& details) {
@@ -95,7 +95,7 @@ CString ProcessEndedDetails(std::uint32_t exitCode) {
 
 CString WindowFoundDetails(std::uint32_t millis) {
     CString text;
-    text.Format("found after %s s", Tenths(millis).GetString());
+    text.Format("found after %s s", TenthsText(millis).GetString());
     return text;
 }
 
@@ -114,7 +114,7 @@ CString QuotedDetails(const CString& text) {
 
 CString ExitDetails(const char* reason, std::uint32_t totalMillis) {
     CString text;
-    text.Format("%s; total %s s", reason, Tenths(totalMillis).GetString());
+    text.Format("%s; total %s s", reason, TenthsText(totalMillis).GetString());
     return text;
 }
 

@@ -37,6 +37,9 @@ constexpr const char kExitCancelledAtPrompt[] = "cancelled at the prompt";
 constexpr const char kExitClosedByUser[] = "closed by the user";
 constexpr const char kExitNoWindow[] = "the launcher window could not be made";
 
+// Seconds with one decimal, rounded to the nearest tenth: "41.0".
+CString TenthsText(std::uint32_t millis);
+
 // The whole line, line end included.
 CString FormatLogLine(const platform::LocalTime& time, std::uint32_t processId, const char* event,
                       const CString& details);
