@@ -7,7 +7,6 @@
 #include "platform/instance.h"
 #include "platform/shell.h"
 #include "platform/system.h"
-#include "settings/effective_settings.h"
 #include "settings/settings_names.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_store.h"

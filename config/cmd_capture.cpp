@@ -6,10 +6,9 @@
 #include "model/placement_record.h"
 #include "model/write_failure.h"
 #include "platform/atomic_write.h"
-#include "settings/effective_settings.h"
+#include "settings/settings_reader.h"
 #include "setup/app_settings.h"
 #include "setup/capture.h"
-#include "setup/placement_file.h"
 
 namespace config {
 namespace {

@@ -4,7 +4,7 @@
 #include "config/output.h"
 #include "model/number_text.h"
 #include "model/placement_record.h"
-#include "setup/placement_file.h"
+#include "setup/capture.h"
 
 namespace config {
 namespace {

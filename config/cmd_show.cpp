@@ -4,17 +4,15 @@
 #include "config/output.h"
 #include "config/policy_text.h"
 #include "model/editions.h"
-#include "model/launch_target.h"
 #include "model/number_text.h"
 #include "platform/file.h"
 #include "platform/wnd.h"
-#include "settings/user_section.h"
+#include "settings/settings_reader.h"
 #include "settings/autostart.h"
-#include "settings/effective_settings.h"
 #include "settings/reg_file.h"
 #include "settings/settings_names.h"
 #include "setup/app_settings.h"
-#include "setup/placement_file.h"
+#include "setup/capture.h"
 
 namespace config {
 namespace {

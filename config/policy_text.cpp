@@ -2,7 +2,7 @@
 
 #include "config/output.h"
 #include "model/number_text.h"
-#include "settings/policy.h"
+#include "settings/settings_reader.h"
 #include "setup/app_settings.h"
 
 namespace config {

@@ -3,10 +3,8 @@
 #include "model/number_text.h"
 #include "model/placement_record.h"
 #include "platform/system.h"
-#include "settings/user_section.h"
-#include "settings/policy.h"
+#include "settings/settings_reader.h"
 #include "settings/settings_names.h"
-
 
 namespace {
 

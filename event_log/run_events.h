@@ -15,7 +15,7 @@
 #include "launch_log/log_text.h"
 #include "platform/cstring.h"
 #include "platform/event_log.h"
-#include "settings/effective_settings.h"
+#include "settings/settings_reader.h"
 
 class RunEvents {
 public:

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/executable_choice.h"
+#include "model/editions.h"
 #include "platform/code_page.h"
 #include "platform/sim/desktop.h"
 

@@ -2,7 +2,6 @@
 #include "launcher/launcher_dlg.h"
 #include "launch_log/log_text.h"
 #include "model/editions.h"
-#include "model/executable_choice.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
 

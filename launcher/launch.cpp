@@ -4,7 +4,6 @@
 #include "launcher/launcher_dlg.h"
 #include "launch_log/log_text.h"
 #include "model/editions.h"
-#include "model/executable_choice.h"
 #include "model/shell_errors.h"
 #include "platform/shell.h"
 #include "platform/system.h"

@@ -1,10 +1,39 @@
+// The launcher dialog's own life: its start (icon, About item, edition list, which executable to
+// start and whether to ask first), its commands, the setup prompt, its icon when minimised and
+// the About box. The launch and the timers that watch Pro Tools come up are in launch.cpp.
 #include "launcher/launcher_dlg.h"
 
 #include "launch_log/log_text.h"
 #include "model/editions.h"
+#include "platform/file.h"
 #include "platform/instance.h"
+#include "platform/menu.h"
+#include "platform/paint_dc.h"
 #include "platform/system.h"
+#include "platform/winapp.h"
+#include "res/resource.h"
 #include "settings/settings_names.h"
+
+namespace {
+
+// Delay and Maximize are written back as read, so both are always present in the store; a
+// missing or malformed value is replaced by its default. A value that could not be read is left
+// alone: writing the default back would destroy the user's setting. Nor is the policy's value
+// written back: it is not the user's.
+bool WrittenBack(settings::Origin origin) {
+    return origin != settings::Origin::kUnreadable && origin != settings::Origin::kPolicy;
+}
+
+// The About box, reached through the system menu.
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg() : CDialog(IDD) {}
+    ~CAboutDlg() override = default;
+
+    enum { IDD = IDD_ABOUTBOX };
+};
+
+} // namespace
 
 CLauncherDlg::CLauncherDlg(const SettingsReader& settings, const SettingsStore& store,
                            LaunchLog& log, RunEvents& events, CWnd* pParent)
@@ -57,4 +86,95 @@ const char* CLauncherDlg::ExitReason() const {
 CLauncherDlg::Choice CLauncherDlg::CurrentChoice() const {
     return Choice{m_nVersion,    m_strExeName,      m_strWndClass,
                   m_strFullPath, m_bReady != FALSE, m_bMaximize != FALSE};
+}
+
+void CLauncherDlg::ResolveExecutable() {
+    unsigned delay = settings::kDefaultDelay;
+    if (WrittenBack(m_settings.ReadInt(settings::kProgramDelay, &delay)))
+        m_store.WriteInt(m_strSection, settings::kProgramDelay, delay);
+    unsigned maximize = settings::kDefaultMaximize;
+    if (WrittenBack(m_settings.ReadInt(settings::kMaximize, &maximize)))
+        m_store.WriteInt(m_strSection, settings::kMaximize, maximize);
+    m_bMaximize = static_cast<BOOL>(maximize);
+
+    m_strFolder = settings::kDefaultFolder;
+    m_bFolderFromPolicy =
+        m_settings.ReadString(settings::kProgramFolder, &m_strFolder) == settings::Origin::kPolicy;
+    m_strExeName = m_strProToolsExe;
+    m_bExeFromPolicy = m_settings.ReadString(settings::kProgramExecutable, &m_strExeName) ==
+                       settings::Origin::kPolicy;
+    LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
+    m_log.Write(kLogResolved, ResolvedDetails(!target.found         ? ResolvedAs::kNotFound
+                                              : target.fellBackToLe ? ResolvedAs::kOtherEdition
+                                                                    : ResolvedAs::kFound,
+                                              target.fullPath));
+    m_events.Resolved(target.fullPath);
+    if (target.found) {
+        m_strExeName = target.exeName;
+        m_strFullPath = target.fullPath;
+        m_strWndClass = GetMainWndClass(m_strExeName);
+        // The list shows the edition being started; an unknown name keeps row 0.
+        int edition = EditionFromFileName(m_strExeName);
+        if (edition >= 0)
+            m_nVersion = edition;
+        m_bReady = TRUE;
+    } else {
+        // The prompt starts from Pro Tools; the path is the last one looked for.
+        m_nVersion = 0;
+        m_strFullPath = m_strFolder + m_strProToolsLeExe;
+        m_strExeName = m_strProToolsExe;
+        m_strWndClass = GetMainWndClass(m_strExeName);
+        m_bReady = FALSE;
+    }
+
+    if (!SetTimer(TIMER_START, kStartInterval))
+        AfxMessageBox("SetTimer(1) failure.", kMbOk);
+}
+
+void CLauncherDlg::ShowSetupPrompt() {
+    m_cboVersion.SetCurSel(m_nVersion);
+    m_ctlPath.SetWindowText(" [Undefined]");
+    m_ctlMessage.SetWindowText("Kelvara needs you to indicate which\n\nversion of Pro Tools to "
+                               "launch and where it's installed\n\nHit ESCAPE to quit");
+}
+
+void CLauncherDlg::AddAboutItem() {
+    CMenu menu = GetSystemMenu(FALSE);
+    if (!menu.m_hMenu)
+        return;
+    CString text;
+    text.LoadString(IDS_ABOUTBOX);
+    if (text.IsEmpty())
+        return;
+    menu.AppendMenu(kMfSeparator);
+    menu.AppendMenu(kMfString, IDM_ABOUTBOX, text);
+}
+
+void CLauncherDlg::OnSysCommand(UINT id, long param) {
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+    } else {
+        CDialog::OnSysCommand(id, param);
+    }
+}
+
+void CLauncherDlg::OnPaint() {
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    dc.EraseIconBackground();
+    int iconWidth = platform::IconWidth();
+    int iconHeight = platform::IconHeight();
+    CRect client;
+    GetClientRect(&client);
+    int x = (client.Width() - iconWidth + 1) / 2;
+    int y = (client.Height() - iconHeight + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CLauncherDlg::OnQueryDragIcon() {
+    return static_cast<HCURSOR>(m_hIcon);
 }

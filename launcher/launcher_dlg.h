@@ -77,14 +77,14 @@ public:
     void OnCommand(UINT id, UINT notifyCode) override; // launcher_dlg.cpp
     void OnDestroy() override;                         // launcher_dlg.cpp
     void OnTimer(TimerId id) override;                 // launch.cpp
-    void OnSysCommand(UINT id, long param) override;   // system_menu_icon.cpp
-    void OnPaint() override;                           // system_menu_icon.cpp
-    HCURSOR OnQueryDragIcon() override;                // system_menu_icon.cpp
+    void OnSysCommand(UINT id, long param) override;   // launcher_dlg.cpp
+    void OnPaint() override;                           // launcher_dlg.cpp
+    HCURSOR OnQueryDragIcon() override;                // launcher_dlg.cpp
 
 private:
-    void AddAboutItem();             // system_menu_icon.cpp
-    void ResolveExecutable();        // startup.cpp
-    void ShowSetupPrompt();          // startup.cpp
+    void AddAboutItem();             // launcher_dlg.cpp
+    void ResolveExecutable();        // launcher_dlg.cpp
+    void ShowSetupPrompt();          // launcher_dlg.cpp
     void OnSelchangeVersion();       // edition_browse.cpp
     void OnBrowse();                 // edition_browse.cpp
     void Launch();                   // launch.cpp

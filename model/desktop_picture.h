@@ -1,8 +1,11 @@
 // The picture of this machine's desktop in the settings window: monitors and window rectangles,
-// scaled into the area the picture is drawn in. Monitors and rectangles come in the pixels the
-// placement file is written in (96-DPI).
+// scaled into the area the picture is drawn in, and the same picture told in words for a
+// technician who cannot see it. Monitors and rectangles come in the pixels the placement file is
+// written in (96-DPI), a placement relative to the work area of its monitor.
 #pragma once
 
+#include "model/placement_record.h"
+#include "platform/cstring.h"
 #include "platform/monitor_area.h"
 #include "platform/types.h"
 
@@ -36,3 +39,24 @@ CRect WorkspaceToScreen(const CRect& normal, const MonitorArea* monitors, int co
 // scale is chosen so that everything given fits, a rectangle off every monitor included.
 DesktopPicture DrawDesktopPicture(const MonitorArea* monitors, int count, const CRect* stored,
                                   const CRect* current, const CRect& canvas);
+
+// The picture told in words: its accessible name says what it shows (the monitors, the stored
+// placement, where Pro Tools is now) and its description gives each monitor's rectangle, in the
+// numbers the placement file and the window use.
+
+struct PictureScene {
+    const MonitorArea* monitors = nullptr;
+    int count = 0;
+    PlacementFileState file = PlacementFileState::kMissing;
+    CRect stored; // the normal rectangle the file holds, when file is kApplies
+    bool proToolsSeen = false;
+    bool proToolsMinimised = false;
+    CRect current; // the Pro Tools window's normal rectangle, when seen
+};
+
+struct PictureWords {
+    CString name;        // one sentence each for the monitors, the placement and Pro Tools
+    CString description; // the monitors one by one
+};
+
+PictureWords DescribePicture(const PictureScene& scene);

@@ -1,7 +1,11 @@
-// The two Pro Tools editions and the window classes by which their windows are found.
+// The two Pro Tools editions and their executables: the window classes by which their windows
+// are found, which executable Kelvara starts for the stored location, which files may be chosen
+// as one (the one rule of Kelvara's Browse button, also KelvaraConfig's "set exe" and Kelvara
+// Settings'), and how a chosen path is split into the folder and name that are stored.
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/path_kind.h"
 
 struct ProToolsEdition {
     const char* label;
@@ -22,3 +26,41 @@ CString GetMainWndClass(const CString& exeName);
 
 // The edition whose executable name equals fileName ignoring letter case, or -1.
 int EditionFromFileName(const CString& fileName);
+
+// Which executable Kelvara starts for the stored location, and the window class it then watches.
+struct LaunchTarget {
+    // False: neither the stored executable nor Pro Tools LE exists in the stored folder, and
+    // Kelvara asks for the edition and location at start.
+    bool found = false;
+    // The stored executable is missing and Pro Tools LE in the same folder is started instead.
+    bool fellBackToLe = false;
+    CString fullPath; // what is started; when not found, the stored path that is missing
+    CString exeName;
+    CString wndClass; // empty when not found: the class follows the edition chosen at the prompt
+};
+
+// Answers whether something exists at the path; the caller asks the file system.
+using PathExistsQuery = bool (*)(const char* path);
+
+// The folder carries its own final backslash, as stored. The LE path is asked about only when the
+// stored executable is missing.
+LaunchTarget ResolveLaunchTarget(const CString& folder, const CString& exeName,
+                                 PathExistsQuery exists);
+
+// Which files may be chosen as the Pro Tools executable, and how they are stored.
+constexpr unsigned kBrowseFlags = 0x100C;
+constexpr const char kBrowseFilter[] = "Executable Files (*.exe)|*.exe|All Files (*.*)|*.*||";
+
+enum class ExecutableCheck { kAccepted, kMissing, kFolder, kNotProTools };
+
+// Accepted: an existing file whose name is one of the editions' executables, any letter case. A
+// folder is refused whatever its name: starting it would open a folder window, not Pro Tools.
+// found: what the caller found on the file system at the path.
+ExecutableCheck CheckExecutable(const CString& fullPath, platform::PathKind found);
+// The executable's full path split into the folder and file parts in which it is stored.
+// Up to the last backslash; a separator at byte 0 to 2 (a drive root) is kept.
+CString GetFolderPart(const CString& path);
+// After the last backslash; the whole path when it has none.
+CString GetFilePart(const CString& path);
+// The folder as Kelvara stores it: the path up to the file name, followed by a backslash.
+CString StoredFolderOf(const CString& fullPath);

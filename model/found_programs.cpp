@@ -1,7 +1,6 @@
 #include "model/found_programs.h"
 
 #include "model/editions.h"
-#include "model/executable_choice.h"
 #include "model/number_text.h"
 #include "platform/mbstring.h"
 

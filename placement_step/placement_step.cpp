@@ -155,4 +155,11 @@ Outcome WriteElevated(const char* programPath, const PlacementRecord& placement,
                        Unchanged()};
 }
 
+bool IsStepCommand(int count, const char* const* words, const char** argument) {
+    if (count < 1 || std::strcmp(words[0], kSwitch) != 0)
+        return false;
+    *argument = count == 2 ? words[1] : nullptr;
+    return true;
+}
+
 } // namespace placement_step

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "model/executable_choice.h"
+#include "model/editions.h"
 #include "platform/file_info.h"
 #include "platform/program_path.h"
 #include "platform/registry.h"
-#include "settings/value_decode.h"
+#include "settings/settings_reader.h"
 
 namespace settings {
 namespace {

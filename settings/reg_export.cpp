@@ -1,7 +1,7 @@
 // Writing the four values as a registry file.
 #include "settings/reg_file.h"
 
-#include "settings/user_section.h"
+#include "settings/settings_reader.h"
 #include "model/number_text.h"
 #include "settings/reg_lines.h"
 #include "settings/reg_text.h"

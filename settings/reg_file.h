@@ -7,11 +7,10 @@
 #include <cstdint>
 
 #include "platform/cstring.h"
-#include "settings/effective_settings.h"
+#include "settings/settings_reader.h"
 #include "settings/reg_lines.h"
 
 namespace settings {
-
 
 // The file as text in the ANSI code page, with Windows line ends ("Windows Registry Editor
 // Version 5.00"): the four values exactly as Kelvara reads them, typed as Kelvara writes them. A

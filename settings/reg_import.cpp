@@ -1,7 +1,7 @@
 // Reading Kelvara's four values back from a registry file, refusing anything else.
 #include "settings/reg_file.h"
 
-#include "settings/user_section.h"
+#include "settings/settings_reader.h"
 #include "platform/code_page.h"
 #include "platform/mbstring.h"
 #include "settings/reg_lines.h"

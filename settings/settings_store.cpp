@@ -1,7 +1,6 @@
 #include "settings/settings_store.h"
 
 #include "settings/settings_reader.h"
-#include "settings/user_section.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,8 +2,8 @@
 // per access. Every access opens (or creates) the keys it needs and closes them again. Settings
 // are read through SettingsReader (settings/settings_reader.h), never here.
 //
-// An administrator's policy (settings/policy.h) stands above the user's values: a typed write of a
-// value the policy sets is skipped, so the user's store keeps what the user had. A caller that
+// An administrator's policy stands above the user's values: a typed write of a value the policy
+// sets is skipped, so the user's store keeps what the user had. A caller that
 // writes back what it read skips a value the reader told came from the policy itself, so that the
 // policy's value cannot land in the user's store when the policy cannot be read at the time of the
 // write. Without a policy the store writes the user's keys exactly as it would without this layer.
@@ -13,7 +13,7 @@
 
 #include "platform/cstring.h"
 #include "platform/registry.h"
-#include "settings/value_decode.h"
+#include "settings/settings_reader.h"
 
 class SettingsStore {
 public:

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "placement_step/placement_step.h"
-#include "placement_step/step_command_line.h"
 #include "platform/backend.h"
 #include "platform/command_words.h"
 #include "platform/shell.h"

@@ -2,7 +2,7 @@
 // file travels by the same rules whichever tool made or reads it. The result is told in a message.
 #include "settings_window/settings_dlg.h"
 
-#include "model/executable_choice.h"
+#include "model/editions.h"
 #include "platform/file_dialog.h"
 #include "platform/winapp.h"
 #include "setup/exchange.h"

@@ -4,7 +4,7 @@
 // its size.
 #include "settings_window/settings_dlg.h"
 
-#include "settings/effective_settings.h"
+#include "settings/settings_reader.h"
 #include "setup/find_pro_tools.h"
 
 bool CSettingsDlg::ShowFoundPrograms(bool programThere) {

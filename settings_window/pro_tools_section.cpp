@@ -3,8 +3,6 @@
 #include "settings_window/settings_dlg.h"
 
 #include "model/editions.h"
-#include "model/executable_choice.h"
-#include "model/launch_target.h"
 #include "platform/file.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
@@ -32,9 +30,9 @@ void CSettingsDlg::ShowProgram() {
     // The state line has room for one line of text at the template's width.
     bool listed = ShowFoundPrograms(target.found);
     if (!target.found) {
-        m_stcProgramState.SetWindowText(listed
-                                            ? "Not there: Kelvara will ask. Found on this machine:"
-                                            : "Not there: Kelvara will ask for it at its next start.");
+        m_stcProgramState.SetWindowText(
+            listed ? "Not there: Kelvara will ask. Found on this machine:"
+                   : "Not there: Kelvara will ask for it at its next start.");
         m_stcEdition.SetWindowText("Edition: the one chosen then; Kelvara waits for that "
                                    "edition's main window.");
         return;

@@ -12,7 +12,7 @@
 #include "platform/picture_control.h"
 #include "platform/spin_button.h"
 #include "platform/static_control.h"
-#include "settings/effective_settings.h"
+#include "settings/settings_reader.h"
 #include "settings/settings_store.h"
 #include "settings_window/settings_ids.h"
 
@@ -60,7 +60,7 @@ private:
     bool ShowFoundPrograms(bool programThere);
     void OnUseFound();
 
-    // placement_picture.cpp: the placement file's state and the picture of the desktop.
+    // capture.cpp: the placement file's state and the picture of the desktop.
     void ReadPlacementState();
     void PaintPicture(CPaintDC& dc);
     // The picture's words for the accessibility API, then the picture painted again.

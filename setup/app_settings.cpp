@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "settings/policy.h"
+#include "settings/settings_reader.h"
 #include "settings/settings_names.h"
 
 namespace setup {

@@ -1,8 +1,10 @@
 #include "setup/capture.h"
 
 #include "model/editions.h"
+#include "model/number_text.h"
 #include "platform/dpi_scope.h"
 #include "platform/file.h"
+#include "platform/file_info.h"
 #include "platform/window_placement.h"
 
 namespace setup {
@@ -22,6 +24,69 @@ ProToolsWindow FindProToolsWindow(const CString& folder, const CString& exeName)
 bool ReadProToolsPlacement(const CWnd* window, PlacementRecord* placement) {
     platform::DpiUnawareScope unaware;
     return window && platform::ReadWindowPlacement(window->m_hWnd, placement);
+}
+
+PlacementFile ReadPlacementFile(const char* path) {
+    PlacementFile result;
+    if (platform::KindOf(path) != platform::PathKind::kFile)
+        return result;
+    CFile file;
+    CFileException error;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone, &error)) {
+        result.state = PlacementFileState::kLocked;
+        return result;
+    }
+    std::uint8_t first[kPlacementRecordSize] = {};
+    std::uint8_t rest[4096];
+    UINT got = 0;
+    if (!file.Read(first, sizeof first, &got)) {
+        result.state = PlacementFileState::kReadError;
+        return result;
+    }
+    std::size_t size = got;
+    // The rest is only counted, so that "show" can tell a long file from a record.
+    while (got > 0 && size < kCountedSize) {
+        if (!file.Read(rest, sizeof rest, &got)) {
+            result.state = PlacementFileState::kReadError;
+            return result;
+        }
+        size += got;
+    }
+    return JudgePlacementFile(first, size);
+}
+
+CString RectangleText(const PlacementRecord& record) {
+    return PointText(record.left, record.top) + "-" + PointText(record.right, record.bottom);
+}
+
+CString PointText(std::int32_t x, std::int32_t y) {
+    return CString("(") + SignedText(x) + "," + SignedText(y) + ")";
+}
+
+CString PlacementFileText(const PlacementFile& file) {
+    switch (file.state) {
+    case PlacementFileState::kMissing:
+        return "missing";
+    case PlacementFileState::kLocked:
+        return "cannot be opened (another program holds it): not applied";
+    case PlacementFileState::kReadError:
+        return "cannot be read: Kelvara reports a read error";
+    case PlacementFileState::kTooShort:
+        return CString("too short to apply (") +
+               UnsignedText(static_cast<std::uint32_t>(file.size)) + " bytes of " +
+               UnsignedText(kPlacementRecordSize) + ")";
+    case PlacementFileState::kApplies:
+        break;
+    }
+    return CString("applies: ") + AppliedPlacementText(file.record);
+}
+
+CString AppliedPlacementText(const PlacementRecord& record) {
+    CString text = CString("normal rectangle ") + RectangleText(record) + ", " +
+                   ShowCommandName(record.showCmd);
+    if (MinimisesWindow(record.showCmd))
+        text += " (minimises Pro Tools at every start)";
+    return text;
 }
 
 } // namespace setup

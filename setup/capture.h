@@ -1,9 +1,12 @@
-// Capture, as both set-up programs do it: the Pro Tools window that Kelvara would place, and its
-// placement read as Kelvara applies it. Writing the record is each program's own: KelvaraConfig
-// writes the file itself, the Settings window through the elevated placement step.
+// Capture, as both set-up programs do it: the Pro Tools window that Kelvara would place, its
+// placement read as Kelvara applies it, and the placement file read back and told in words.
+// Writing the record is each program's own: KelvaraConfig writes the file itself, the Settings
+// window through the elevated placement step.
 #pragma once
 
-#include "model/launch_target.h"
+#include <cstdint>
+
+#include "model/editions.h"
 #include "model/placement_record.h"
 #include "platform/cstring.h"
 #include "platform/wnd.h"
@@ -24,5 +27,21 @@ ProToolsWindow FindProToolsWindow(const CString& folder, const CString& exeName)
 // DPI, so one record puts Pro Tools in the same place whatever scaling the studio has set. False
 // when the window is null or its placement cannot be read (it closed).
 bool ReadProToolsPlacement(const CWnd* window, PlacementRecord* placement);
+
+// --- the placement file, read from disk without changing it
+
+// Looks at the file without changing it; whatever the disk answers is told in the state.
+PlacementFile ReadPlacementFile(const char* path);
+
+// "(120,100)-(900,640)"
+CString RectangleText(const PlacementRecord& record);
+// "(-1,-1)"
+CString PointText(std::int32_t x, std::int32_t y);
+// One phrase on whether a start of Kelvara applies the file: "applies: normal rectangle ...",
+// "missing", "too short to apply (3 bytes of 44)", ...
+CString PlacementFileText(const PlacementFile& file);
+// What a start does with a record it applies: "normal rectangle (120,100)-(900,640),
+// SW_SHOWNORMAL (1)", with a warning when it minimises Pro Tools.
+CString AppliedPlacementText(const PlacementRecord& record);
 
 } // namespace setup

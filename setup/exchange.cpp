@@ -9,8 +9,7 @@
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "platform/system_error.h"
-#include "settings/user_section.h"
-#include "settings/effective_settings.h"
+#include "settings/settings_reader.h"
 #include "settings/settings_names.h"
 #include "setup/app_settings.h"
 

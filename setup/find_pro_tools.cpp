@@ -6,7 +6,7 @@
 #include "platform/mbstring.h"
 #include "platform/registry.h"
 #include "platform/version_block.h"
-#include "settings/value_decode.h"
+#include "settings/settings_reader.h"
 
 namespace setup {
 namespace {

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/executable_choice.h"
-#include "model/launch_target.h"
+#include "model/editions.h"
 #include "model/placement_record.h"
 #include "platform/sim/desktop.h"
 #include "tests/native/case_name.h"

@@ -1,7 +1,7 @@
 // Splitting paths into folder and file parts, in single-byte and double-byte code pages.
 #include <gtest/gtest.h>
 
-#include "model/executable_choice.h"
+#include "model/editions.h"
 #include "platform/sim/desktop.h"
 #include "tests/native/case_name.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/picture_words.h"
+#include "model/desktop_picture.h"
 #include "tests/native/case_name.h"
 
 namespace {

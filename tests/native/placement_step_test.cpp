@@ -8,7 +8,6 @@
 
 #include "model/placement_record.h"
 #include "placement_step/placement_step.h"
-#include "placement_step/step_command_line.h"
 #include "platform/sim/desktop.h"
 #include "tests/native/known_paths.h"
 

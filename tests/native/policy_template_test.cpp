@@ -16,7 +16,6 @@
 #include "platform/registry.h"
 #include "platform/sim/desktop.h"
 #include "settings/autostart.h"
-#include "settings/effective_settings.h"
 #include "settings/settings_names.h"
 #include "settings/settings_reader.h"
 #include "tests/native/xml_tags.h"

@@ -2,7 +2,6 @@
 // policy is never written to the user's store, and a whole run counting from the policy's delay.
 #include <string>
 
-#include "settings/effective_settings.h"
 #include "settings/settings_names.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_store.h"
@@ -218,8 +217,7 @@ class PolicyRun : public LauncherRun {};
 class PolicyRefusedLaterDlg : public CLauncherDlg {
 public:
     PolicyRefusedLaterDlg(const SettingsReader& reader, const SettingsStore& store, LaunchLog& log,
-                          RunEvents& events,
-                          platform::sim::Desktop& desktop)
+                          RunEvents& events, platform::sim::Desktop& desktop)
         : CLauncherDlg(reader, store, log, events), m_desktop(desktop) {}
     void OnTimer(TimerId id) override {
         m_desktop.refuseMachineOpen.insert(platform::sim::Lower(kPolicyKey));

@@ -2,7 +2,6 @@
 // does when started with the step's switch, decided by the same words, and nothing else (exit
 // code 64 without it).
 #include "placement_step/placement_step.h"
-#include "placement_step/step_command_line.h"
 #include "platform/command_words.h"
 
 int main() {
