@@ -1,5 +1,7 @@
 #include "tools/testsupport/processes.h"
 
+#include <cstdio>
+
 #include <tlhelp32.h>
 
 #include "tools/testsupport/files.h"
@@ -49,13 +51,23 @@ Process StartProcess(const std::string& exe, const std::string& arguments) {
     if (!arguments.empty())
         commandLine += " " + arguments;
     std::string workFolder = FolderOf(exe);
-    if (CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, TRUE, DETACHED_PROCESS,
-                       nullptr, workFolder.empty() ? nullptr : workFolder.c_str(), &si, &pi)) {
-        CloseHandle(pi.hThread);
-        p.handle = pi.hProcess;
-        p.pid = pi.dwProcessId;
-    } else {
+    // Wine answers ERROR_INTERNAL_ERROR when the new process ended before its loader had set it
+    // up, which a loaded test machine sees now and then; none of the program's own code has run
+    // by then, so a second try starts the same program again, and a second failure stands.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, TRUE, DETACHED_PROCESS,
+                           nullptr, workFolder.empty() ? nullptr : workFolder.c_str(), &si, &pi)) {
+            CloseHandle(pi.hThread);
+            p.handle = pi.hProcess;
+            p.pid = pi.dwProcessId;
+            p.error = 0;
+            break;
+        }
         p.error = GetLastError();
+        if (p.error != ERROR_INTERNAL_ERROR)
+            break;
+        std::fprintf(stderr, "note: %s did not start (error %lu); starting it again\n",
+                     exe.c_str(), static_cast<unsigned long>(p.error));
     }
     if (nul != INVALID_HANDLE_VALUE)
         CloseHandle(nul);
