@@ -88,13 +88,12 @@ fi
 scripts/deps.sh clang libclang-rt-14-dev clang-tidy wixl msitools zip unzip faketime osslsigncode \
     openssl
 
-# The order keeps both cores busy without starving the emulated 32-bit Wine: the Wine suites
-# mostly wait on the programs' own timers, so the 64-bit suite runs in the background while the
-# native, tidy and fuzz stages compile and run; so do the release checks (hardening, a second
-# build of the packages that must match the first, signing) and after them the package tests,
-# beside the 32-bit suite, which comes last, once nothing else compiles. The 32-bit Wine is
-# fetched (mostly waiting on the network) from the start. What ran in the background is shown at
-# the end.
+# The order keeps both cores busy: the Wine suites mostly wait on the programs' own timers (the
+# 32-bit one takes about a third of a core), so each runs in the background as soon as its build
+# is done, beside the native, tidy and fuzz stages that compile and run in the foreground; so do
+# the release checks (hardening, a second build of the packages that must match the first,
+# signing) and after them the package tests. The 32-bit Wine is fetched (mostly waiting on the
+# network) from the start. What ran in the background is shown at the end.
 beside=build/beside
 rm -rf "$beside"
 mkdir -p "$beside"
@@ -128,9 +127,10 @@ cmake --preset win64 >/dev/null
 cmake --build --preset win64
 beside "win64 end to end" ctest --preset win64
 
-stage "win32 build, packages" "the i686 build, then the release packages, checked beside"
+stage "win32 build, packages" "the i686 build, then the release packages; both checked beside"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
+beside "win32 end to end" bash -c 'wine32_ready && ctest --preset win32'
 scripts/package.sh
 # The package tests build their upgrade package in the packages' build folders, which the release
 # checks compare and sign: they come after them.
@@ -175,18 +175,13 @@ grep -E 'Test #[0-9]+:|stat::number_of_executed_units' build/fuzz/ctest.log
 # This run's fault-matrix and fuzz figures into docs/RELIABILITY.md and the README's summary.
 scripts/reliability_figures.sh
 
-stage "win32 end to end" "the 32-bit build in a 32-bit prefix, under an emulated 32-bit Wine"
-wine32_ready
-win32_failed=0
-ctest --preset win32 || win32_failed=1
-
 stage "waiting for the Wine suites"
 for job in "${beside_jobs[@]}"; do
     wait "$job" || true
 done
 failed=()
-[ "$win32_failed" = 0 ] || failed+=("win32 end to end")
-for part in "32-bit Wine set-up" "win64 end to end" "release checks, package tests"; do
+for part in "32-bit Wine set-up" "win64 end to end" "win32 end to end" \
+    "release checks, package tests"; do
     echo "== $part (run beside)"
     cat "$beside/$part.log" 2>/dev/null || echo "(no output)"
     stage_names+=("($part, beside)")
