@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 [ $# -eq 1 ] || { echo "usage: $0 <version>" >&2; exit 2; }
 version=$1
 guide=docs/studio-guide.md
-if ! head -n 1 "$guide" | grep -q '^# '; then
+if [[ "$(head -n 1 "$guide")" != '# '* ]]; then
     echo "studio_readme: $guide does not open with its title" >&2
     exit 1
 fi
