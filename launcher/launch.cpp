@@ -1,6 +1,6 @@
-// Kelvara's run from the dialog's first moment to the hand-over: starting Pro Tools through the
-// shell, reporting a refused start, and the timers that wait for Pro Tools and count in the
-// caption meanwhile.
+// Kelvara's run from the dialog's first moment to the hand-over: the first tick's choice between
+// the launch and the setup prompt, starting Pro Tools through the shell, reporting a refused
+// start, and the timers that wait for Pro Tools and count in the caption meanwhile.
 #include "launcher/launcher_dlg.h"
 #include "launch_log/log_text.h"
 #include "model/editions.h"
@@ -59,6 +59,13 @@ void CLauncherDlg::Launch() {
         m_nCount = 1;
         SetTimer(TIMER_POLL, kPollInterval);
     }
+}
+
+void CLauncherDlg::ShowSetupPrompt() {
+    m_cboVersion.SetCurSel(m_nVersion);
+    m_ctlPath.SetWindowText(" [Undefined]");
+    m_ctlMessage.SetWindowText("Kelvara needs you to indicate which\n\nversion of Pro Tools to "
+                               "launch and where it's installed\n\nHit ESCAPE to quit");
 }
 
 void CLauncherDlg::ReportShellError(int code) {

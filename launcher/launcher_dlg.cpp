@@ -1,6 +1,7 @@
 // The launcher dialog's own life: its start (icon, About item, edition list, which executable to
-// start and whether to ask first), its commands, the setup prompt, its icon when minimised and
-// the About box. The launch and the timers that watch Pro Tools come up are in launch.cpp.
+// start and whether to ask first), its commands, its icon when minimised and the About box. The
+// first tick's launch or setup prompt, and the timers that watch Pro Tools come up, are in
+// launch.cpp.
 #include "launcher/launcher_dlg.h"
 
 #include "launch_log/log_text.h"
@@ -129,13 +130,6 @@ void CLauncherDlg::ResolveExecutable() {
 
     if (!SetTimer(TIMER_START, kStartInterval))
         AfxMessageBox("SetTimer(1) failure.", kMbOk);
-}
-
-void CLauncherDlg::ShowSetupPrompt() {
-    m_cboVersion.SetCurSel(m_nVersion);
-    m_ctlPath.SetWindowText(" [Undefined]");
-    m_ctlMessage.SetWindowText("Kelvara needs you to indicate which\n\nversion of Pro Tools to "
-                               "launch and where it's installed\n\nHit ESCAPE to quit");
 }
 
 void CLauncherDlg::AddAboutItem() {

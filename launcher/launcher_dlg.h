@@ -84,7 +84,7 @@ public:
 private:
     void AddAboutItem();             // launcher_dlg.cpp
     void ResolveExecutable();        // launcher_dlg.cpp
-    void ShowSetupPrompt();          // launcher_dlg.cpp
+    void ShowSetupPrompt();          // launch.cpp
     void OnSelchangeVersion();       // edition_browse.cpp
     void OnBrowse();                 // edition_browse.cpp
     void Launch();                   // launch.cpp
