@@ -63,7 +63,8 @@ HWND FindLauncherDialog(DWORD pid) {
 
 HWND FindMessageBox(DWORD pid) {
     for (HWND hwnd : TopLevelWindows(pid))
-        if (IsDialog(hwnd) && GetDlgItem(hwnd, kMessageBoxText) && !GetDlgItem(hwnd, IDC_VERSION))
+        if (IsDialog(hwnd) && IsWindowVisible(hwnd) && GetDlgItem(hwnd, kMessageBoxText) &&
+            !GetDlgItem(hwnd, IDC_VERSION))
             return hwnd;
     return nullptr;
 }

@@ -19,8 +19,8 @@ HWND FindAnyDialog(DWORD pid);
 // its path line, so that a message box or the About box is never taken for it, nor a dialog
 // whose controls are not all there yet.
 HWND FindLauncherDialog(DWORD pid);
-// A message box of the process: a top-level "#32770" with a static child 0xFFFF and no
-// edition list.
+// A message box of the process: a shown top-level "#32770" with a static child 0xFFFF and no
+// edition list. Only a shown one: the box is made before its text is set, and shown after.
 HWND FindMessageBox(DWORD pid);
 // A shown top-level "#32770" owned by `owner` whose caption is `title`. A dialog is shown only
 // once its controls exist and it has been initialised, so its contents can be read at once.
