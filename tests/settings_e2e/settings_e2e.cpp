@@ -125,6 +125,12 @@ bool TypeText(HWND window, const std::string& text) {
     return true;
 }
 
+// Alt+letter to the field, then the text once the field has the focus.
+bool TypeIntoField(HWND window, char letter, int fieldId, const std::string& text) {
+    return TypeMnemonic(window, letter) && WaitForFocusOn(GetDlgItem(window, fieldId)) &&
+           TypeText(window, text);
+}
+
 // A message box the window shows: its text, after which Enter closes it.
 std::string AnswerMessageBox(DWORD pid) {
     HWND box = WaitFor([pid] { return FindMessageBox(pid); }, 20000);
@@ -193,7 +199,7 @@ void KeysEnter(const Programs& p) {
     HWND window = OpenSettings(p, &scene);
     if (!window)
         return;
-    Check(TypeMnemonic(window, 'D') && TypeText(window, "7"), "typed Alt+D 7");
+    Check(TypeIntoField(window, 'D', kIdcDelay, "7"), "typed Alt+D 7");
     Check(TypeMnemonic(window, 'M'), "typed Alt+M");
     Check(TypeKey(window, VK_RETURN), "typed Enter");
     Check(scene.settings.WaitExit(10000), "Enter closed the window");
@@ -211,10 +217,10 @@ void KeysEscape(const Programs& p) {
     if (!window)
         return;
     Check(ControlText(GetDlgItem(window, kIdcDelay)) == "7", "the window shows the stored delay");
-    Check(TypeMnemonic(window, 'D') && TypeText(window, "12"), "typed Alt+D 12");
+    Check(TypeIntoField(window, 'D', kIdcDelay, "12"), "typed Alt+D 12");
     Check(TypeMnemonic(window, 'M'), "typed Alt+M");
-    Check(Eventually([window] { return ControlText(GetDlgItem(window, kIdcDelay)) == "12"; }),
-          "the delay box took the keys");
+    bool took = Eventually([window] { return ControlText(GetDlgItem(window, kIdcDelay)) == "12"; });
+    Check(took, "the delay box took the keys: " + ControlText(GetDlgItem(window, kIdcDelay)));
     Check(TypeKey(window, VK_ESCAPE), "typed Escape");
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
     Check(Setting("Program Delay") == "REG_DWORD 7",

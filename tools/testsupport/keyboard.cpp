@@ -69,6 +69,18 @@ bool TypeMnemonic(HWND window, char letter) {
     return SendInput(4, keys, sizeof keys[0]) == 4;
 }
 
+bool WaitForFocusOn(HWND control) {
+    for (int waited = 0; waited < kForegroundWaitMs; waited += kLookEveryMs) {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        if (GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &info) &&
+            info.hwndFocus == control)
+            return true;
+        Sleep(kLookEveryMs);
+    }
+    return false;
+}
+
 void PostCommand(HWND dialog, int id, int code) {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, code),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));

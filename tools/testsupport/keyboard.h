@@ -16,6 +16,10 @@ bool TypeKey(HWND window, WORD virtualKey);
 // shown but has not yet taken the focus would let the lone Alt open its system menu instead.
 // False when the window did not come to the foreground or the input was refused.
 bool TypeMnemonic(HWND window, char letter);
+// Waits until `control` holds the keyboard focus of its thread, as a user waits to see the
+// caret there before typing on: a mnemonic moves it only once the window has read the keys,
+// which a loaded machine does later. False when it did not within a second.
+bool WaitForFocusOn(HWND control);
 // WM_COMMAND with a control id and notification code, posted (a handler that opens a modal
 // window must not block the caller).
 void PostCommand(HWND dialog, int id, int code);
