@@ -94,6 +94,9 @@ scripts/deps.sh clang libclang-rt-14-dev clang-tidy wixl msitools zip unzip fake
 # the release checks (hardening, a second build of the packages that must match the first,
 # signing) and after them the package tests. The 32-bit Wine is fetched (mostly waiting on the
 # network) from the start. What ran in the background is shown at the end.
+# What only needs processor time (compiling, clang-tidy, fuzzing) runs niced: a Wine case that
+# waits for a window or types a key needs the processor at once, a compile only in the end.
+niced="nice -n 10"
 beside=build/beside
 rm -rf "$beside"
 mkdir -p "$beside"
@@ -129,21 +132,21 @@ beside "win64 end to end" ctest --preset win64
 
 stage "win32 build, packages" "the i686 build, then the release packages; both checked beside"
 cmake --preset win32 >/dev/null
-cmake --build --preset win32
+$niced cmake --build --preset win32
 beside "win32 end to end" bash -c 'wine32_ready && ctest --preset win32'
-scripts/package.sh
+$niced scripts/package.sh
 # The package tests build their upgrade package in the packages' build folders, which the release
 # checks compare and sign: they come after them.
 beside "release checks, package tests" bash -c '
-    tests/hardening/test.sh &&
-        tests/package/reproducible.sh &&
+    nice -n 10 tests/hardening/test.sh &&
+        nice -n 10 tests/package/reproducible.sh &&
         tests/package/signing.sh &&
         wine32_ready &&
         tests/package/test.sh'
 
 stage native "logic on the simulated desktop"
 cmake --preset native >/dev/null
-cmake --build --preset native
+$niced cmake --build --preset native
 # The fault matrix writes its summary beside itself; the line shown is the one of this run.
 rm -f build/native/tests/native/fault_matrix.txt
 # The passing suites' lines left out: what fails is shown with its output, then the summary.
@@ -160,13 +163,13 @@ for program in build/native/tests/native/kelvara_native_tests build/native/tests
 done
 
 stage tidy "the naming rule and bug-prone checks over the product sources"
-scripts/tidy.sh
+$niced scripts/tidy.sh
 
 stage fuzz "the decoders, a few seconds each on the committed corpus"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+$niced cmake --build --preset fuzz
 # The fuzzers talk a lot: their output goes to a log, of which the results are shown.
-if ! ctest --preset fuzz -V --output-log build/fuzz/ctest.log >/dev/null; then
+if ! $niced ctest --preset fuzz -V --output-log build/fuzz/ctest.log >/dev/null; then
     tail -n 60 build/fuzz/ctest.log
     echo "fuzzing found a fault (log: build/fuzz/ctest.log)"
     exit 1
