@@ -125,6 +125,19 @@ bool TypeText(HWND window, const std::string& text) {
     return true;
 }
 
+// Where typed keys went when a state they should change did not come: the window's focus and
+// the foreground, and a message box of the process, if one stands in the way.
+void NoteWhereKeysWent(HWND window, DWORD pid) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    Note("focus " + (info.hwndFocus ? ClassName(info.hwndFocus) : std::string("none")) +
+         (info.flags & GUI_INMENUMODE ? ", in menu mode" : "") + "; foreground " +
+         (GetForegroundWindow() == window ? "the window" : "another window"));
+    if (HWND box = FindMessageBox(pid))
+        Note("a message box says: " + ItemText(box, 0xFFFF));
+}
+
 // Alt+letter to the field, then the text once the field has the focus.
 bool TypeIntoField(HWND window, char letter, int fieldId, const std::string& text) {
     return TypeMnemonic(window, letter) && WaitForFocusOn(GetDlgItem(window, fieldId)) &&
@@ -220,6 +233,8 @@ void KeysEscape(const Programs& p) {
     Check(TypeIntoField(window, 'D', kIdcDelay, "12"), "typed Alt+D 12");
     Check(TypeMnemonic(window, 'M'), "typed Alt+M");
     bool took = Eventually([window] { return ControlText(GetDlgItem(window, kIdcDelay)) == "12"; });
+    if (!took)
+        NoteWhereKeysWent(window, scene.settings.pid);
     Check(took, "the delay box took the keys: " + ControlText(GetDlgItem(window, kIdcDelay)));
     Check(TypeKey(window, VK_ESCAPE), "typed Escape");
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
@@ -383,10 +398,12 @@ void FoundUseThis(const Programs& p) {
             std::string row = ComboRow(combo, 0);
             Check(row == "Pro Tools 24.3.0.1: " + avid, "the first row: " + row);
             Check(TypeMnemonic(window, 'U'), "typed Alt+U");
-            Check(Eventually([window, &avid] {
-                      return ControlText(GetDlgItem(window, kIdcProgramPath)) == avid;
-                  }),
-                  "the window now shows " + avid);
+            bool used = Eventually([window, &avid] {
+                return ControlText(GetDlgItem(window, kIdcProgramPath)) == avid;
+            });
+            if (!used)
+                NoteWhereKeysWent(window, scene.settings.pid);
+            Check(used, "the window now shows " + avid);
             Check(!IsWindowVisible(combo), "the list gave way to the program");
             Check(TypeKey(window, VK_RETURN), "typed Enter");
             Check(scene.settings.WaitExit(10000), "Enter closed the window");
