@@ -7,6 +7,8 @@ namespace {
 // How long the window may take to become the foreground window.
 constexpr int kForegroundWaitMs = 1000;
 constexpr int kLookEveryMs = 10;
+// How long a window that just came up may still take the window system's focus.
+constexpr int kFocusSettleMs = 500;
 
 bool BringToFront(HWND window) {
     SetForegroundWindow(window);
@@ -63,6 +65,16 @@ bool TypeKey(HWND window, WORD virtualKey) {
 bool TypeMnemonic(HWND window, char letter) {
     if (!BringToFront(window) || !WaitForFocusWithin(window))
         return false;
+    // Wine's X11 driver brings its key state in line with the X server's when a window takes the
+    // X focus, which it does some time after the window became the foreground window. Alt held
+    // through SendInput is down only for Wine, so a focus event that lands between Alt's down and
+    // the letter lifts Alt, and the lone Alt opens the system menu. A window gets its first
+    // mnemonic once that has had time to happen; a loaded machine took up to a few hundred ms.
+    static HWND settled = nullptr;
+    if (window != settled) {
+        Sleep(kFocusSettleMs);
+        settled = window;
+    }
     WORD key = static_cast<WORD>(letter);
     INPUT keys[4] = {KeyInput(VK_MENU, false), KeyInput(key, false), KeyInput(key, true),
                      KeyInput(VK_MENU, true)};
