@@ -1,6 +1,8 @@
 #include "settings/reg_text.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "model/number_text.h"
 #include "platform/code_page.h"
@@ -172,18 +174,22 @@ int HexType(const CString& data, int* listStart) {
     if (!StartsWithIgnoringCase(data, kTypedPrefix))
         return -1;
     const int first = static_cast<int>(sizeof kTypedPrefix - 1);
-    int type = 0;
+    // Eight digits fill 32 bits: counted unsigned, and a type past an int's range (none that
+    // Kelvara reads) is told as no type at all.
+    std::uint32_t type = 0;
     int i = first;
     for (; i < data.GetLength() && i < first + kMaxTypeDigits && data[i] != ')'; ++i) {
         int digit = HexDigitValue(data[i]);
         if (digit < 0)
             return -1;
-        type = type * 16 + digit;
+        type = type * 16 + static_cast<std::uint32_t>(digit);
     }
     if (i == first || i + 1 >= data.GetLength() || data[i] != ')' || data[i + 1] != ':')
         return -1;
+    if (type > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+        return -1;
     *listStart = i + 2;
-    return type;
+    return static_cast<int>(type);
 }
 
 } // namespace settings

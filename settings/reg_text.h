@@ -34,8 +34,9 @@ constexpr int kRegTypeDword = 4;
 constexpr const char kDwordPrefix[] = "dword:";
 
 bool StartsWithIgnoringCase(const CString& text, const char* prefix);
-// "hex:" is type 3, "hex(n):" type n; -1 when the data is not in hexadecimal form. listStart: where
-// the list of bytes begins.
+// "hex:" is type 3, "hex(n):" type n; -1 when the data is not in hexadecimal form, or names a
+// type past an int's range (eight digits can: no type Kelvara reads). listStart: where the list
+// of bytes begins.
 int HexType(const CString& data, int* listStart);
 
 // "hhhhhhhh": exactly eight hexadecimal digits.

@@ -358,6 +358,13 @@ TEST_F(ConfigExchange, AnyForeignOrMistypedContentRefusesTheWholeFile) {
          "hex(1):"},
         {"delay as an 8-byte number", "dword:0000000c", "hex(b):0c,00,00,00,00,00,00,00", 6,
          "wrong type: \"Program Delay\" is a number (REG_DWORD), written as dword:hhhhhhhh"},
+        // Eight digits of type fill 32 bits; the largest are past an int, and still no type.
+        {"a type of eight digits", "\"ProToolsLE.exe\"", "hex(aaaaaaa1):41,00,00,00", 5,
+         "wrong type: \"Program Executable\" is a string (REG_SZ), written in quotes or as "
+         "hex(1):"},
+        {"a type of eight digits, the lowest bits a dword's", "dword:0000000c",
+         "hex(80000004):0c,00,00,00", 6,
+         "wrong type: \"Program Delay\" is a number (REG_DWORD), written as dword:hhhhhhhh"},
         {"delay as hex(4) of 3 bytes", "dword:0000000c", "hex(4):0c,00,00", 6,
          "a hex(4): number needs exactly four bytes"},
         {"hex(1) of odd length", "\"ProToolsLE.exe\"", "hex(1):41,00,42", 5,
