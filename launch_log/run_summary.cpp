@@ -34,17 +34,21 @@ CString Quoted(const CString& text) {
 }
 
 // "41.0" or "41": seconds with at most one decimal, as tenths; -1 when it is not such a number.
+// Past kMaxSeconds (about seven years, far beyond any start) it is no such number either: its
+// tenths must fit an int.
 int ParseTenths(const char* text, std::size_t length) {
-    int tenths = 0;
+    constexpr int kMaxSeconds = 214748363;
+    int seconds = 0;
     std::size_t i = 0;
     for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (tenths > 100000000)
+        int digit = text[i] - '0';
+        if (seconds > (kMaxSeconds - digit) / 10)
             return -1;
-        tenths = tenths * 10 + (text[i] - '0');
+        seconds = seconds * 10 + digit;
     }
     if (i == 0)
         return -1;
-    tenths *= 10;
+    int tenths = seconds * 10;
     if (i == length)
         return tenths;
     if (text[i] != '.' || i + 2 != length || text[i + 1] < '0' || text[i + 1] > '9')

@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "placement: applied 120,100-900,640", "exit: handed over; total 44.0 s"},
                     "Pro Tools up after 41 s, waited for its dialog \"Session Notes\", placed at "
                     "120,100-900,640, Kelvara ended 3.0 s later"},
+        // Seconds whose tenths would not fit an int are no figures to tell (nor to overflow).
+        SummaryCase{"HandedOverTimesPastReading",
+                    {kStartEntry, kFound, kStartedEntry, "window: found after 999999999.0 s",
+                     "exit: handed over; total 214748364.0 s"},
+                    "handed over to Pro Tools"},
         SummaryCase{"HandedOverMaximizeOff",
                     {kStartEntry, kFound, kStartedEntry, "window: found after 7.5 s",
                      "exit: handed over; total 10.6 s"},
