@@ -20,13 +20,19 @@ bool BringToFront(HWND window) {
     return false;
 }
 
-// The window holds the keyboard focus itself or in one of its controls.
-bool HasFocusWithin(HWND window) {
+// The window that holds the keyboard focus of the thread that made `window`; null when none.
+HWND FocusOfThread(HWND window) {
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return false;
-    return info.hwndFocus == window || (info.hwndFocus && IsChild(window, info.hwndFocus));
+        return nullptr;
+    return info.hwndFocus;
+}
+
+// The window holds the keyboard focus itself or in one of its controls.
+bool HasFocusWithin(HWND window) {
+    HWND focus = FocusOfThread(window);
+    return focus == window || (focus && IsChild(window, focus));
 }
 
 bool WaitForFocusWithin(HWND window) {
@@ -83,10 +89,7 @@ bool TypeMnemonic(HWND window, char letter) {
 
 bool WaitForFocusOn(HWND control) {
     for (int waited = 0; waited < kForegroundWaitMs; waited += kLookEveryMs) {
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        if (GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &info) &&
-            info.hwndFocus == control)
+        if (control && FocusOfThread(control) == control)
             return true;
         Sleep(kLookEveryMs);
     }
