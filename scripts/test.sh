@@ -97,6 +97,7 @@ scripts/deps.sh clang libclang-rt-14-dev clang-tidy wixl msitools zip unzip fake
 # What only needs processor time (compiling, clang-tidy, fuzzing) runs niced: a Wine case that
 # waits for a window or types a key needs the processor at once, a compile only in the end.
 niced="nice -n 10"
+export niced
 beside=build/beside
 rm -rf "$beside"
 mkdir -p "$beside"
@@ -138,8 +139,8 @@ $niced scripts/package.sh
 # The package tests build their upgrade package in the packages' build folders, which the release
 # checks compare and sign: they come after them.
 beside "release checks, package tests" bash -c '
-    nice -n 10 tests/hardening/test.sh &&
-        nice -n 10 tests/package/reproducible.sh &&
+    $niced tests/hardening/test.sh &&
+        $niced tests/package/reproducible.sh &&
         tests/package/signing.sh &&
         wine32_ready &&
         tests/package/test.sh'
