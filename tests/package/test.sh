@@ -160,6 +160,27 @@ installer_round() {
     trap "bash tests/e2e/cleanup.sh '$state' '$tools/keeper.exe' >/dev/null 2>&1" EXIT
     cp tests/e2e/wine-run.sh "$state/wine-run.sh"
     run() { timeout 180 bash "$state/wine-run.sh" "$@" </dev/null; }
+    # run_msiexec <arguments...>: msiexec as an administrator's script runs it, silently and
+    # with a log. Windows Installer refuses an installation that starts while it still finishes
+    # the one before with 1618 (ERROR_INSTALL_ALREADY_RUNNING; the shell sees 1618 % 256 = 82);
+    # that one is tried again, as the installer's own advice says. Any other failure is told
+    # with the log's last error lines and left to the checks after it.
+    run_msiexec() {
+        local status attempt log="$state/msiexec.log"
+        for attempt in 1 2 3 4 5 6; do
+            rm -f "$log"
+            run msiexec "$@" /qn "/l*v" "$(winpath "$log")" >/dev/null 2>&1
+            status=$?
+            [ "$status" = 82 ] || break
+            echo "note: $arch: msiexec $1 found another installation running (try $attempt); again in 5 s"
+            sleep 5
+        done
+        if [ "$status" != 0 ]; then
+            echo "note: $arch: msiexec $* ended with exit status $status"
+            [ -f "$log" ] && tr -d '\0\r' <"$log" | grep -a -i -E 'error|return value 3' | tail -n 5
+        fi
+        return "$status"
+    }
     local WINEPREFIX
     WINEPREFIX=$(sed -n 's/^WINEPREFIX=//p' "$state/e2e.env")
     local drive_c=$WINEPREFIX/drive_c
@@ -209,7 +230,7 @@ installer_round() {
     done
 
     # --- install without properties ------------------------------------------------------------
-    run msiexec /i "$(winpath "$msi")" /qn >/dev/null 2>&1
+    run_msiexec /i "$(winpath "$msi")"
     check "$arch installed: Program Files\\Kelvara holds exactly: $(echo $in_program_files)" \
         [ "$(cd "$installed" 2>/dev/null && find . -type f -printf '%P\n' | LC_ALL=C sort)" = "$in_program_files" ]
     local f
@@ -275,13 +296,13 @@ installer_round() {
     if scripts/package.sh --out "$upgrade/$arch" --version "$newer" --only "$arch" \
         --builds "$packages" >/dev/null 2>&1; then
         removing="$upgrade/$arch/Kelvara-$newer-$arch.msi"
-        run msiexec /i "$(winpath "$removing")" /qn AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1 >/dev/null 2>&1
+        run_msiexec /i "$(winpath "$removing")" AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1
         check "$arch: the upgrade replaced Kelvara.exe with that of version $newer" bash -c \
             "unzip -p '$upgrade/$arch/Kelvara-$newer-${zipname[$arch]}.zip' Kelvara.exe | cmp -s - '$installed/Kelvara.exe'"
         check "$arch: still one installed product after the upgrade" [ "$(entries)" = 1 ]
     else
         fail "$arch: the package of version $newer could not be built"
-        run msiexec /i "$(winpath "$removing")" /qn AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1 >/dev/null 2>&1
+        run_msiexec /i "$(winpath "$removing")" AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1
     fi
     # In the 32-bit prefix these are the machine's own keys; on 64-bit Windows the x86 package
     # writes them in the 32-bit view (WOW6432Node), whose Run key Windows runs as well.
@@ -311,7 +332,7 @@ installer_round() {
     # --- uninstall -----------------------------------------------------------------------------
     # A value someone else put beside the package's must stay.
     run reg add "$policy" /v 'Set by hand' /t REG_SZ /d kept /f >/dev/null 2>&1
-    run msiexec /x "$(winpath "$removing")" /qn >/dev/null 2>&1
+    run_msiexec /x "$(winpath "$removing")"
     check "$arch uninstalled: the program folder is gone" [ ! -e "$installed/Kelvara.exe" ]
     for shortcut in "${shortcuts[@]}"; do
         check "$arch uninstalled: the shortcut \"${shortcut%%|*}\" is gone" [ ! -e "$menu/${shortcut%%|*}.lnk" ]
@@ -327,13 +348,13 @@ installer_round() {
 
     # --- an upgrade without the properties keeps those the earlier package was given -----------
     if [ "$removing" != "$msi" ]; then
-        run msiexec /i "$(winpath "$msi")" /qn PROGRAM_DELAY=7 PROGRAM_EXECUTABLE=ProToolsLE.exe >/dev/null 2>&1
-        run msiexec /i "$(winpath "$removing")" /qn MAXIMIZE=0 >/dev/null 2>&1
+        run_msiexec /i "$(winpath "$msi")" PROGRAM_DELAY=7 PROGRAM_EXECUTABLE=ProToolsLE.exe
+        run_msiexec /i "$(winpath "$removing")" MAXIMIZE=0
         check "$arch: an upgrade given only MAXIMIZE=0 keeps Program Delay = 7 and adds Maximize = 0" \
             [ "$(value "$policy" 'Program Delay')/$(value "$policy" Maximize)" = "REG_DWORD 0x7/REG_DWORD 0x0" ]
         check "$arch: ... and keeps Program Executable = ProToolsLE.exe" \
             [ "$(value "$policy" 'Program Executable')" = "REG_SZ ProToolsLE.exe" ]
-        run msiexec /x "$(winpath "$removing")" /qn >/dev/null 2>&1
+        run_msiexec /x "$(winpath "$removing")"
         check "$arch: removing it removes them: $(echo $(written))" [ -z "$(written)" ]
     fi
 
