@@ -71,7 +71,7 @@ void RunLaunch(const Options& options, const LaunchRow& row) {
     CheckHandoverDelay("from the last count to the end of Kelvara", last.at, t.exited);
     ExpectBetween("from the main window to the end of Kelvara", 2500, 6000, t.exited - t.mainSeen);
     ExpectText("last caption", std::string(kTitle) + " - " + std::to_string(last.value),
-               t.captions.back().text);
+               LastCaption(t));
     SleepMs(500);
     CheckStandInStarts(scene, row.installName, 1);
     ExpectTrue("the stand-in's main window still exists", IsWindow(t.main));

@@ -222,6 +222,16 @@ Timeline Watch(const Kelvara& k, const char* mainClass, int timeoutMs,
     return t;
 }
 
+namespace {
+
+// A window being destroyed may answer with no text for a moment before it goes: an empty last
+// caption of a Kelvara that has ended is that answer, not a caption it showed.
+bool IsDyingAnswer(const Timeline& t, const CaptionChange& c) {
+    return c.text.empty() && &c == &t.captions.back() && t.exited >= 0;
+}
+
+} // namespace
+
 // The captions of the form "Kelvara - <number>", in order; any caption that is neither that,
 // the plain title nor the waiting caption is a failure.
 std::vector<Count> CountsOf(const Timeline& t) {
@@ -230,8 +240,7 @@ std::vector<Count> CountsOf(const Timeline& t) {
     for (const CaptionChange& c : t.captions) {
         if (c.text == kTitle || c.text == kWaiting)
             continue;
-        // A window being destroyed may answer with no text for a moment before it goes.
-        if (c.text.empty() && &c == &t.captions.back() && t.exited >= 0)
+        if (IsDyingAnswer(t, c))
             continue;
         const char* digits = c.text.c_str() + prefix.size();
         char* endOfNumber = nullptr;
@@ -251,6 +260,13 @@ std::string ListCounts(const std::vector<Count>& counts) {
     for (const Count& c : counts)
         out += (out.empty() ? "" : ", ") + std::to_string(c.value);
     return "[" + out + "]";
+}
+
+std::string LastCaption(const Timeline& t) {
+    for (auto c = t.captions.rbegin(); c != t.captions.rend(); ++c)
+        if (!IsDyingAnswer(t, *c))
+            return c->text;
+    return std::string();
 }
 
 bool SeenCaption(const Timeline& t, const std::string& text) {

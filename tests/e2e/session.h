@@ -128,6 +128,8 @@ Timeline Watch(const Kelvara& k, const char* mainClass, int timeoutMs,
 // the plain title nor the waiting caption is a failure.
 std::vector<Count> CountsOf(const Timeline& t);
 std::string ListCounts(const std::vector<Count>& counts);
+// The last caption the dialog showed (an ended Kelvara's dying empty answer passed over).
+std::string LastCaption(const Timeline& t);
 bool SeenCaption(const Timeline& t, const std::string& text);
 // When a caption was first seen; -1 if never.
 double FirstSeen(const Timeline& t, const std::string& text);

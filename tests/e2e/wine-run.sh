@@ -40,4 +40,20 @@ if [ -n "${KELVARA_E2E_TRACE_FILE:-}" ]; then
     export KELVARA_E2E_TRACE="Z:${KELVARA_E2E_TRACE_FILE//\//\\}"
     exec 2>"$KELVARA_E2E_TRACE_FILE"
 fi
-exec "${WINE:-/usr/lib/wine/wine64}" "$@"
+wine=${WINE:-/usr/lib/wine/wine64}
+
+# Under load, Wine now and then ends a program with a failure, silently, within a few
+# milliseconds: sooner than its loader can have mapped the program, since no Windows program
+# (ours or Wine's own) gets that far in less than about 50 ms on these machines. Such an end is
+# Wine's, not the program's: it is said here and the program started once more. Any later end,
+# or a second such one, is the program's result as it stands.
+started=$(date +%s%N)
+"$wine" "$@"
+status=$?
+ms=$((($(date +%s%N) - started) / 1000000))
+if [ "$status" -ne 0 ] && [ "$ms" -lt 25 ]; then
+    echo "wine-run: Wine ended $1 after $ms ms with status $status, before it can have run;" \
+        "starting it once more" >&2
+    exec "$wine" "$@"
+fi
+exit "$status"
