@@ -137,16 +137,15 @@ Result Run(const std::string& exe, const std::string& arguments) {
     si.hStdOutput = out;
     si.hStdError = err;
     PROCESS_INFORMATION pi = {};
-    std::string line = "\"" + exe + "\" " + arguments;
-    if (CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, kWork, &si,
-                       &pi)) {
+    DWORD error =
+        CreateProcessPastWineRefusal(exe, "\"" + exe + "\" " + arguments, 0, kWork, si, pi);
+    if (error == 0) {
         if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
             Fail("KelvaraConfig " + arguments + " did not end within 30 s");
         GetExitCodeProcess(pi.hProcess, &result.status);
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
     } else {
-        DWORD error = GetLastError();
         Fail("cannot start " + exe + " (error " + std::to_string(error) + ")");
     }
     CloseHandle(in);

@@ -138,9 +138,9 @@ void RunCountdown(const Options& options, const CountdownRow& row) {
     std::vector<Count> expected;
     for (long v : row.counts)
         expected.push_back({0, v});
-    std::string more = row.pollsOn ? " counting on by one to at most " +
-                                         std::to_string(kLongestPoll) + " counts"
-                                   : "";
+    std::string more =
+        row.pollsOn ? " counting on by one to at most " + std::to_string(kLongestPoll) + " counts"
+                    : "";
     if (!ExpectTrue("counting captions: expected " + ListCounts(expected) + more + ", got " +
                         ListCounts(counts),
                     sameCounts))

@@ -36,6 +36,26 @@ void Process::Close() {
     handle = nullptr;
 }
 
+DWORD CreateProcessPastWineRefusal(const std::string& exe, std::string commandLine, DWORD flags,
+                                   const char* workFolder, STARTUPINFOA& si,
+                                   PROCESS_INFORMATION& pi) {
+    // Wine answers ERROR_INTERNAL_ERROR when the new process ended before its loader had set it
+    // up, which a loaded test machine sees now and then; none of the program's own code has run
+    // by then, so a second try starts the same program again, and a second failure stands.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, TRUE, flags, nullptr,
+                           workFolder, &si, &pi))
+            return 0;
+        error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR)
+            break;
+        std::fprintf(stderr, "note: %s did not start (error %lu); starting it again\n", exe.c_str(),
+                     static_cast<unsigned long>(error));
+    }
+    return error;
+}
+
 Process StartProcess(const std::string& exe, const std::string& arguments) {
     Process p;
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
@@ -51,23 +71,13 @@ Process StartProcess(const std::string& exe, const std::string& arguments) {
     if (!arguments.empty())
         commandLine += " " + arguments;
     std::string workFolder = FolderOf(exe);
-    // Wine answers ERROR_INTERNAL_ERROR when the new process ended before its loader had set it
-    // up, which a loaded test machine sees now and then; none of the program's own code has run
-    // by then, so a second try starts the same program again, and a second failure stands.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, TRUE, DETACHED_PROCESS,
-                           nullptr, workFolder.empty() ? nullptr : workFolder.c_str(), &si, &pi)) {
-            CloseHandle(pi.hThread);
-            p.handle = pi.hProcess;
-            p.pid = pi.dwProcessId;
-            p.error = 0;
-            break;
-        }
-        p.error = GetLastError();
-        if (p.error != ERROR_INTERNAL_ERROR)
-            break;
-        std::fprintf(stderr, "note: %s did not start (error %lu); starting it again\n",
-                     exe.c_str(), static_cast<unsigned long>(p.error));
+    p.error =
+        CreateProcessPastWineRefusal(exe, commandLine, DETACHED_PROCESS,
+                                     workFolder.empty() ? nullptr : workFolder.c_str(), si, pi);
+    if (p.error == 0) {
+        CloseHandle(pi.hThread);
+        p.handle = pi.hProcess;
+        p.pid = pi.dwProcessId;
     }
     if (nul != INVALID_HANDLE_VALUE)
         CloseHandle(nul);

@@ -25,6 +25,12 @@ struct Process {
     void Close();
 };
 
+// CreateProcessA with inheritable handles, tried once more when Wine ends the new process before
+// its loader has set it up (ERROR_INTERNAL_ERROR, which a loaded machine sees now and then).
+// Returns 0 with pi filled in, or the start's error.
+DWORD CreateProcessPastWineRefusal(const std::string& exe, std::string commandLine, DWORD flags,
+                                   const char* workFolder, STARTUPINFOA& si,
+                                   PROCESS_INFORMATION& pi);
 // Starts exe with these arguments (appended after its quoted path). Its standard handles are
 // NUL: a program started here must never hold a test runner's pipes open. The working folder
 // is the executable's own.
