@@ -157,6 +157,8 @@ for arch in "${arches[@]}"; do
 done
 
 (cd "$out" && sha256sum Kelvara-*.zip Kelvara-*.msi >SHA256SUMS)
+# The winget manifests, from the installers as they ship (docs/releases.md, "winget").
+scripts/winget_manifest.sh --out "$out/winget" "$version" "$out"/Kelvara-"$version"-*.msi
 rm -rf "$stage"
 echo "packages in $out:"
 (cd "$out" && ls -l Kelvara-*.zip Kelvara-*.msi SHA256SUMS | awk '{print "  " $5 "  " $9}')
