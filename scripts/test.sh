@@ -142,6 +142,7 @@ beside "release checks, package tests" bash -c '
     $niced tests/hardening/test.sh &&
         $niced tests/package/reproducible.sh &&
         tests/package/signing.sh &&
+        tests/package/winget.sh &&
         wine32_ready &&
         tests/package/test.sh'
 
