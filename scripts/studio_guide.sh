@@ -105,7 +105,7 @@ h1 { font-size: 1.9rem; margin: 1rem 0; }
 h2 { font-size: 1.4rem; margin: 2.2rem 0 .8rem; padding-bottom: .3rem; border-bottom: 1px solid #d1d9e0; }
 h3 { font-size: 1.15rem; margin: 1.6rem 0 .6rem; }
 a { color: #0a58b0; }
-code { font: .9em Consolas, "Cascadia Mono", "Courier New", monospace; background: #f1f3f5; padding: .1em .3em; border-radius: 3px; }
+code { font: .9em Consolas, "Cascadia Mono", "Courier New", monospace; background: #f1f3f5; padding: 0 .2em; border-radius: 3px; }
 pre { background: #f6f8fa; border: 1px solid #d1d9e0; border-radius: 4px; padding: .7rem 1rem; overflow-x: auto; line-height: 1.4; }
 pre code { background: none; padding: 0; font-size: .85em; }
 table { border-collapse: collapse; margin: 1rem 0; font-size: .92em; }
