@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release packages into build/package/ (or --out DIR):
 #   Kelvara-<version>-win64.zip, -win32.zip   Kelvara.exe, KelvaraConfig.exe,
-#                                             KelvaraSettings.exe, README.txt,
+#                                             KelvaraSettings.exe, Kelvara Guide.html,
 #                                             kelvara-settings.reg, kelvara.admx,
 #                                             en-US/kelvara.adml, kelvara-events.xml,
 #                                             kelvara-subscription.xml
@@ -119,7 +119,8 @@ for arch in "${arches[@]}"; do
             cp "$build/$program" "$files/"
         fi
     done
-    scripts/studio_readme.sh "$version" | sed 's/$/\r/' >"$files/README.txt"
+    # The studio guide as one page with its pictures in it (scripts/studio_guide.sh).
+    scripts/studio_guide.sh "$version" | sed 's/$/\r/' >"$files/Kelvara Guide.html"
     sed 's/$/\r/' packaging/kelvara-settings.reg >"$files/kelvara-settings.reg"
     # The administrative template as Windows ships its own: UTF-8 with Windows line ends.
     sed 's/$/\r/' packaging/kelvara.admx >"$files/kelvara.admx"
@@ -130,12 +131,12 @@ for arch in "${arches[@]}"; do
     # The same bytes from the same sources: the commit's time and fixed modes for every file
     # (the zip keeps both, the installer's cabinet the times).
     chmod 0755 "${programs[@]/#/$files/}"
-    chmod 0644 "$files"/*.txt "$files"/*.reg "$files"/*.admx "$files"/*.xml "$files"/en-US/*
+    chmod 0644 "$files"/*.html "$files"/*.reg "$files"/*.admx "$files"/*.xml "$files"/en-US/*
     touch -d "@$SOURCE_DATE_EPOCH" "$files"/* "$files"/en-US/*
 
     zip="$out/Kelvara-$version-${zipname[$arch]}.zip"
     # Entries in this order, without extra fields (owner ids, extra times), without folders.
-    (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" README.txt kelvara-settings.reg \
+    (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" "Kelvara Guide.html" kelvara-settings.reg \
         kelvara.admx en-US/kelvara.adml kelvara-events.xml kelvara-subscription.xml)
     msi="$out/Kelvara-$version-$arch.msi"
     # A major upgrade needs a new product code for each version; the same version and machine

@@ -6,6 +6,8 @@
 #   scripts/run.sh --stop         stop what a run left running (the stand-in, Wine, Xvfb)
 #   scripts/run.sh --settings     KelvaraSettings with the stand-in and a placement: a screenshot
 #                                 of each state of its window (scripts/settings_shots.sh)
+#   scripts/run.sh --settings --guide   the same, and the studio guide's pictures in docs/ made
+#                                 anew from those screenshots
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -14,7 +16,8 @@ build="$root/build/win64"
 keeper="$build/tools/keeper.exe"
 
 if [ "${1:-}" = "--settings" ]; then
-    exec bash scripts/settings_shots.sh
+    shift
+    exec bash scripts/settings_shots.sh "$@"
 fi
 if [ "${1:-}" = "--stop" ]; then
     [ -f "$state/e2e.env" ] && bash tests/e2e/cleanup.sh "$state" "$keeper"

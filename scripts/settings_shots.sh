@@ -14,14 +14,24 @@
 #      native test that checks the high-contrast palette paints it into a bitmap (fills and
 #      frames; the labels are left out) in the black theme's colours.
 # Run through scripts/run.sh --settings. The screenshots go to build/run-settings/screenshots.
+# With --guide, the pictures the studio guide shows are made anew from them and replace those in
+# docs/ (commit them): docs/settings-window.png (state 1) and docs/settings-found.png (state 7);
+# the high-contrast picture, which the guide does not show, is then left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+guide=no
+case ${1:-} in
+    '') ;;
+    --guide) guide=yes ;;
+    *) echo "usage: $0 [--guide]" >&2; exit 2 ;;
+esac
 root=$(pwd)
 state="$root/build/run-settings"
 build="$root/build/win64"
 keeper="$build/tools/keeper.exe"
 
 scripts/deps.sh
+[ $guide = no ] || scripts/deps.sh x11-utils
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 --target KelvaraSettings ProToolsStandIn KelvaraKeeper >/dev/null
 
@@ -55,6 +65,15 @@ shoot() {
     sleep 4
     import -window root "$shots/$1.full.png"
     convert "$shots/$1.full.png" -trim +repage "$shots/$1.png"
+    if [ $guide = yes ]; then
+        # The window alone, without the stand-in's window beside it.
+        local left top width height
+        read -r left top width height < <(xwininfo -name 'Kelvara Settings' | awk -F: '
+            /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+            /Width/ { w = $2 } /Height/ { h = $2 } END { print x, y, w, h }')
+        convert "$shots/$1.full.png" -crop "${width}x${height}+${left}+${top}" +repage \
+            "$shots/$1.window.png"
+    fi
     rm -f "$shots/$1.full.png"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -108,6 +127,14 @@ cp "$build/tools/ProToolsStandIn.exe" "$avid/ProTools.exe"
 "$wine" reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\ProTools.exe' /ve \
     /t REG_SZ /d 'C:\Program Files\Avid\Pro Tools\ProTools.exe' /f </dev/null >/dev/null 2>&1
 shoot 07-found-programs
+
+if [ $guide = yes ]; then
+    # Without the metadata that changes from run to run (times, the file's own dates).
+    convert "$shots/01-pro-tools-running.window.png" -strip docs/settings-window.png
+    convert "$shots/07-found-programs.window.png" -strip docs/settings-found.png
+    echo "the guide's pictures: docs/settings-window.png, docs/settings-found.png"
+    exit 0
+fi
 
 # 8. The high-contrast picture, from the native test (the native build is made if missing).
 if [ ! -x build/native/tests/native/kelvara_native_tests ]; then

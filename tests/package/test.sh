@@ -117,11 +117,9 @@ for arch in x64 x86; do
         check "the ${zipname[$arch]} zip's $view is well-formed XML" bash -c \
             "unzip -p '$zip' '$view' | python3 -c 'import sys, xml.dom.minidom as m; m.parse(sys.stdin.buffer)'"
     done
-    readme=$(unzip -p "$zip" README.txt)
-    check "the ${zipname[$arch]} README.txt has Windows line ends throughout" \
-        [ "$(grep -c $'\r$' <<<"$readme")" = "$(wc -l <<<"$readme")" ]
 done
 rm -rf "$unpacked"
+check "the studio guide in each package: its pictures in it, its links within it (guide.sh)" tests/package/guide.sh
 for arch in x64 x86; do
     check "the $arch installer carries version $version" \
         [ "$(msiinfo export "$packages/Kelvara-$version-$arch.msi" Property |
