@@ -158,7 +158,7 @@ Tags:
 - recording-studio
 InstallationNotes: >-
   Start Kelvara from the Start menu instead of Pro Tools; "Kelvara Settings" there sets it up.
-  The studio guide beside the programs, in Program Files\Kelvara, tells the rest.
+  The studio guide, "Kelvara Guide" in the same Start-menu folder, tells the rest.
 EOF
     tail_lines defaultLocale
 } >"$folder/$identifier.locale.$locale.yaml"
