@@ -13,6 +13,7 @@
 
 namespace {
 
+// Short enough that this user's line and the machine's fit the three lines below the box.
 CString PerUserNote(const settings::Autostart& autostart, const CString& app) {
     const settings::RunValue& value = autostart.perUser;
     if (!value.present)
@@ -25,36 +26,37 @@ CString PerUserNote(const settings::Autostart& autostart, const CString& app) {
         return CString("This user's sign-in start names ") + value.program +
                ", which is not there; untick to remove it.";
     case settings::RunStart::kEmpty:
-        return where + " holds no program, so it starts nothing; untick to remove it.";
+        return where + " holds no program; untick to remove it.";
     case settings::RunStart::kNotText:
-        return where + " is not a text value, so what it starts cannot be told; untick to "
-                       "remove it.";
+        return where + " is not text, so what it starts cannot be told; untick to remove it.";
     case settings::RunStart::kOther:
         break;
     }
     return CString("This user's sign-in start names ") + value.program + ", not the " + app +
-           ".exe beside this program (" + autostart.launcher +
-           "); untick and apply to remove it, then tick to start this one.";
+           ".exe beside this program; untick and apply to remove it, then tick to start this one.";
 }
 
 CString MachineNote(const settings::Autostart& autostart, const CString& app) {
     const settings::RunValue& value = autostart.allUsers;
     if (!value.present)
         return CString();
-    CString where = "This machine's sign-in start for every user (HKEY_LOCAL_MACHINE Run key)";
-    const char* admin = "only an administrator can remove it, by uninstalling the package that "
-                        "wrote it or with reg delete.";
+    const char* where = "The machine's sign-in start for every user";
+    const char* admin = "only an administrator can remove it (uninstall, or reg delete).";
     switch (value.start) {
     case settings::RunStart::kLauncher:
         break;
     case settings::RunStart::kMissing:
-        return where + " names " + value.program + ", which is not there; " + admin;
+        // As an uninstall run by another user leaves both: the same program, said once.
+        if (autostart.perUser.start == settings::RunStart::kMissing &&
+            autostart.perUser.program == value.program)
+            return CString(where) + " names it too; " + admin;
+        return CString(where) + " names " + value.program + ", which is not there; " + admin;
     case settings::RunStart::kEmpty:
-        return where + " holds no program, so it starts nothing; " + admin;
+        return CString(where) + " holds no program; " + admin;
     case settings::RunStart::kNotText:
-        return where + " is not a text value, so what it starts cannot be told; " + admin;
+        return CString(where) + " is not text, so what it starts cannot be told; " + admin;
     case settings::RunStart::kOther:
-        return where + " names " + value.program + ", not the " + app +
+        return CString(where) + " names " + value.program + ", not the " + app +
                ".exe beside this program; only an administrator can change that.";
     }
     return CString("This machine also starts ") + app +

@@ -52,10 +52,10 @@ inline std::vector<RunValueRow> RunValueRows() {
                launcher + "); \"KelvaraConfig set autostart on\" points it at that launcher, " +
                off;
     };
-    auto otherInWindow = [&](const std::string& program) {
+    auto otherInWindow = [](const std::string& program) {
         return "This user's sign-in start names " + program +
-               ", not the Kelvara.exe beside this program (" + launcher +
-               "); untick and apply to remove it, then tick to start this one.";
+               ", not the Kelvara.exe beside this program; untick and apply to remove it, then "
+               "tick to start this one.";
     };
     auto missingInWindow = [](const std::string& program) {
         return "This user's sign-in start names " + program +
@@ -71,10 +71,8 @@ inline std::vector<RunValueRow> RunValueRows() {
                regView + ".";
     };
     const std::string machineMissingInWindow =
-        "This machine's sign-in start for every user (HKEY_LOCAL_MACHINE Run key) names " +
-        launcher +
-        ", which is not there; only an administrator can remove it, by uninstalling the package "
-        "that wrote it or with reg delete.";
+        "The machine's sign-in start for every user names " + launcher +
+        ", which is not there; only an administrator can remove it (uninstall, or reg delete).";
     return {
         {"quoted, there",
          RunHive::kUser,
@@ -150,8 +148,8 @@ inline std::vector<RunValueRow> RunValueRows() {
          "off",
          userWhere + " holds no program, so it starts nothing; " + off,
          true,
-         "This user's sign-in start (the Run value \"Kelvara\") holds no program, so it starts "
-         "nothing; untick to remove it.",
+         "This user's sign-in start (the Run value \"Kelvara\") holds no program; untick to "
+         "remove it.",
          ""},
         {"a number",
          RunHive::kUser,
@@ -160,8 +158,8 @@ inline std::vector<RunValueRow> RunValueRows() {
          "on, for this user (" + userKey + ": a value that is not text)",
          userWhere + " is not a text value, so KelvaraConfig cannot tell what it starts; " + off,
          true,
-         "This user's sign-in start (the Run value \"Kelvara\") is not a text value, so what it "
-         "starts cannot be told; untick to remove it.",
+         "This user's sign-in start (the Run value \"Kelvara\") is not text, so what it starts "
+         "cannot be told; untick to remove it.",
          ""},
         {"another program",
          RunHive::kUser,

@@ -970,16 +970,45 @@ INSTANTIATE_TEST_SUITE_P(Table, AutostartRunValue, ::testing::ValuesIn(testsuppo
                          });
 
 TEST_F(SettingsWindow, AutostartTellsThisUsersValueThenTheMachinesInOneLine) {
-    m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
-    m_desktop.SetString(kRunKey, "Kelvara", "\"D:\\Gone\\Kelvara.exe\"");
-    m_desktop.SetMachineString(kRunKey, "Kelvara", std::string("\"") + kLauncher + "\"");
-    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
-    Run();
-    EXPECT_TRUE(Control(IDC_AUTOSTART).checked);
-    EXPECT_EQ(Text(IDC_AUTOSTART_NOTE),
-              "This user's sign-in start names D:\\Gone\\Kelvara.exe, which is not there; untick "
-              "to remove it. This machine also starts Kelvara for every user (HKEY_LOCAL_MACHINE "
-              "Run key); only an administrator can change that.");
+    const std::string launcher = std::string("\"") + kLauncher + "\"";
+    const std::string gone = "This user's sign-in start names " + std::string(kLauncher) +
+                             ", which is not there; untick to remove it.";
+    const struct {
+        const char* name;
+        bool launcherThere;
+        std::string user;
+        std::string machine;
+        std::string note;
+    } cases[] = {
+        {"the user's gone, the machine's there", true, "\"D:\\Gone\\Kelvara.exe\"", launcher,
+         "This user's sign-in start names D:\\Gone\\Kelvara.exe, which is not there; untick to "
+         "remove it. This machine also starts Kelvara for every user (HKEY_LOCAL_MACHINE Run "
+         "key); only an administrator can change that."},
+        // As an uninstall by another user leaves them: the same program, named once.
+        {"both gone, the same program", false, launcher, launcher,
+         gone + " The machine's sign-in start for every user names it too; only an "
+                "administrator can remove it (uninstall, or reg delete)."},
+        {"both gone, two programs", false, launcher, "\"D:\\Gone\\Kelvara.exe\"",
+         gone + " The machine's sign-in start for every user names D:\\Gone\\Kelvara.exe, "
+                "which is not there; only an administrator can remove it (uninstall, or reg "
+                "delete)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_desktop.Root().subkeys["software"].subkeys.clear();
+        m_desktop.MachineRoot().subkeys["software"].subkeys.clear();
+        if (c.launcherThere)
+            m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
+        else
+            m_desktop.RemoveFile(kLauncher);
+        m_desktop.SetString(kRunKey, "Kelvara", c.user);
+        m_desktop.SetMachineString(kRunKey, "Kelvara", c.machine);
+        m_desktop.PressKey(m_desktop.Now() + kSecond, platform::sim::kVkEscape);
+        Run();
+        const platform::sim::DialogRecord& shown = m_desktop.Dialogs().back();
+        EXPECT_TRUE(shown.Find(IDC_AUTOSTART)->checked);
+        EXPECT_EQ(shown.Find(IDC_AUTOSTART_NOTE)->text, c.note);
+    }
 }
 
 TEST_F(SettingsWindow, AutostartIsRefusedWithNothingStoredWhenNoLauncherStandsBesideIt) {
