@@ -41,7 +41,7 @@ CString WhatItHeld(const settings::RunValue& value) {
     case settings::RunStart::kEmpty:
         return "held no program";
     case settings::RunStart::kNotText:
-        return "was not a text value";
+        return "was not a REG_SZ string";
     case settings::RunStart::kOther:
     case settings::RunStart::kLauncher:
         break;
@@ -64,7 +64,8 @@ CString PerUserRunNote(const settings::Autostart& autostart, const CString& app)
     case settings::RunStart::kEmpty:
         return where + " holds no program, so it starts nothing; " + off;
     case settings::RunStart::kNotText:
-        return where + " is not a text value, so KelvaraConfig cannot tell what it starts; " + off;
+        return where + " is not a REG_SZ string, so KelvaraConfig cannot tell what it starts; " +
+               off;
     case settings::RunStart::kOther:
     case settings::RunStart::kLauncher:
         break;
@@ -92,7 +93,7 @@ CString MachineRunNote(const settings::Autostart& autostart, const CString& app)
     case settings::RunStart::kEmpty:
         return where + " holds no program, so it starts nothing; " + admin;
     case settings::RunStart::kNotText:
-        return where + " is not a text value, so KelvaraConfig cannot tell what it starts; " +
+        return where + " is not a REG_SZ string, so KelvaraConfig cannot tell what it starts; " +
                admin;
     case settings::RunStart::kOther:
     case settings::RunStart::kLauncher:

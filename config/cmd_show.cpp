@@ -82,8 +82,9 @@ CString RunningText(const LaunchTarget& target) {
 }
 
 CString CommandText(const settings::RunValue& value) {
-    return value.start == settings::RunStart::kNotText ? CString("a value that is not text")
-                                                       : value.command;
+    return value.start == settings::RunStart::kNotText
+               ? CString("a value that is not a REG_SZ string")
+               : value.command;
 }
 
 // The first line says whether a start at sign-in happens; a value that starts nothing, or

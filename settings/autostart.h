@@ -21,7 +21,7 @@ enum class RunStart {
     kOther,    // another program that is there, or one Windows looks up by its bare name
     kMissing,  // a program that is not there: the value starts nothing
     kEmpty,    // no command at all: the value starts nothing
-    kNotText,  // a value of another type than text, which this layer does not read
+    kNotText,  // a value of another type than REG_SZ (a number, an unexpanded string), not read
 };
 
 struct RunValue {

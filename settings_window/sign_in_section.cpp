@@ -28,7 +28,8 @@ CString PerUserNote(const settings::Autostart& autostart, const CString& app) {
     case settings::RunStart::kEmpty:
         return where + " holds no program; untick to remove it.";
     case settings::RunStart::kNotText:
-        return where + " is not text, so what it starts cannot be told; untick to remove it.";
+        return where + " is not a plain string (REG_SZ), so what it starts cannot be told; untick "
+                       "to remove it.";
     case settings::RunStart::kOther:
         break;
     }
@@ -54,7 +55,8 @@ CString MachineNote(const settings::Autostart& autostart, const CString& app) {
     case settings::RunStart::kEmpty:
         return CString(where) + " holds no program; " + admin;
     case settings::RunStart::kNotText:
-        return CString(where) + " is not text, so what it starts cannot be told; " + admin;
+        return CString(where) +
+               " is not a plain string (REG_SZ), so what it starts cannot be told; " + admin;
     case settings::RunStart::kOther:
         return CString(where) + " names " + value.program + ", not the " + app +
                ".exe beside this program; only an administrator can change that.";

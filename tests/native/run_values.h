@@ -19,7 +19,7 @@ enum class RunHive { kUser, kMachine, kMachine32 };
 struct RunValueRow {
     const char* name;
     RunHive hive;
-    std::optional<std::string> value; // none: a number, not text
+    std::optional<std::string> value; // none: a number, not a string
     std::vector<std::string> files;   // there before the program starts
     // KelvaraConfig show: the Autostart line, and the line below it ("" when none).
     std::string showLine;
@@ -155,11 +155,11 @@ inline std::vector<RunValueRow> RunValueRows() {
          RunHive::kUser,
          std::nullopt,
          {launcher},
-         "on, for this user (" + userKey + ": a value that is not text)",
-         userWhere + " is not a text value, so KelvaraConfig cannot tell what it starts; " + off,
+         "on, for this user (" + userKey + ": a value that is not a REG_SZ string)",
+         userWhere + " is not a REG_SZ string, so KelvaraConfig cannot tell what it starts; " + off,
          true,
-         "This user's sign-in start (the Run value \"Kelvara\") is not text, so what it starts "
-         "cannot be told; untick to remove it.",
+         "This user's sign-in start (the Run value \"Kelvara\") is not a plain string (REG_SZ), "
+         "so what it starts cannot be told; untick to remove it.",
          ""},
         {"another program",
          RunHive::kUser,
