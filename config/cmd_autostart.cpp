@@ -150,6 +150,9 @@ int RunSetAutostart(const CommandLine& line) {
                    " starts when you sign in (" + RunValuePath(line.app) + ").";
     if (replacing)
         said += CString("\nThe value replaced ") + WhatItHeld(before.perUser) + ".";
+    CString machine = MachineRunNote(before, line.app);
+    if (!machine.IsEmpty())
+        said += CString("\nNote: ") + machine;
     Say(said);
     return kExitDone;
 }

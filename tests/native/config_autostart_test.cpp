@@ -193,13 +193,23 @@ INSTANTIATE_TEST_SUITE_P(Table, ConfigRunValue, ::testing::ValuesIn(RunValueRows
 TEST_F(ConfigAutostart, OnReplacesAValueThatStartsNothingAndSaysWhatItHeld) {
     m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
     m_desktop.SetString(kRunKey, "Kelvara", "\"C:\\Old\\Kelvara.exe\" /quiet");
+    // The machine's, which stays: told with who can remove it.
+    m_desktop.SetMachineString(kRunKey, "Kelvara", "\"C:\\Old\\Kelvara.exe\"");
     ASSERT_EQ(Run({"set", "autostart", "on"}), 0) << Err();
     EXPECT_EQ(m_desktop.String(kRunKey, "Kelvara"), std::string("\"") + kLauncher + "\"");
     EXPECT_NE(Out().find("\nThe value replaced named C:\\Old\\Kelvara.exe, which is not there.\n"),
               std::string::npos)
         << Out();
+    EXPECT_NE(Out().find("\nNote: The machine's sign-in start for every user (HKEY_LOCAL_MACHINE\\"
+                         "Software\\Microsoft\\Windows\\CurrentVersion\\Run value \"Kelvara\") "
+                         "names C:\\Old\\Kelvara.exe, which is not there"),
+              std::string::npos)
+        << Out();
     ASSERT_EQ(Run({"show"}), 0);
-    EXPECT_EQ(AutostartNote(), "");
+    EXPECT_EQ(AutostartLine(), std::string("on, for this user (HKEY_CURRENT_USER\\Software\\"
+                                           "Microsoft\\Windows\\CurrentVersion\\Run: \"") +
+                                   kLauncher + "\")");
+    EXPECT_EQ(AutostartNote().rfind("The machine's sign-in start", 0), 0u) << AutostartNote();
 }
 
 TEST_F(ConfigAutostart, ARenamedLauncherIsNamedInTheCommandsToRemoveIt) {
