@@ -54,7 +54,7 @@ constexpr ItemText kTexts[] = {
                      "3.0 s later, not placed (no placement file), 3.6 s in all"},
     {IDC_NOTES, ""},
     {IDC_POLICY, ""},
-    {IDC_AUTOSTART_MACHINE, ""},
+    {IDC_AUTOSTART_NOTE, ""},
 };
 
 // Where the platform layer puts a dialog without an owner: centred on its monitor's work area.

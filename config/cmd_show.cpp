@@ -81,21 +81,39 @@ CString RunningText(const LaunchTarget& target) {
     return "not running";
 }
 
+CString CommandText(const settings::RunValue& value) {
+    return value.start == settings::RunStart::kNotText
+               ? CString("a value that is not a REG_SZ string")
+               : value.command;
+}
+
+// The first line says whether a start at sign-in happens; a value that starts nothing, or
+// something else than the launcher beside KelvaraConfig.exe, is told on a line of its own below.
 CString AutostartText(const CString& app) {
     settings::Autostart autostart = settings::ReadAutostart(app);
+    const bool perUserOn = autostart.perUser.present && !autostart.perUser.StartsNothing();
+    const bool allUsersOn = autostart.allUsers.present && !autostart.allUsers.StartsNothing();
     CString perUser = CString("for this user (HKEY_CURRENT_USER\\") + settings::kRunKey + ": " +
-                      autostart.perUserCommand + ")";
+                      CommandText(autostart.perUser) + ")";
     CString allUsers = CString("for every user (HKEY_LOCAL_MACHINE\\") + settings::kRunKey + ": " +
-                       autostart.allUsersCommand + ")";
-    if (autostart.perUser && autostart.allUsers)
-        return CString("on, ") + perUser + " and " + allUsers;
-    if (autostart.perUser)
-        return CString("on, ") + perUser;
-    if (autostart.allUsers)
-        return CString("on, ") + allUsers;
-    if (autostart.perUserUnreadable)
-        return "off for every user; this user's Run key could not be read";
-    return "off";
+                       CommandText(autostart.allUsers) + ")";
+    CString text;
+    if (perUserOn && allUsersOn)
+        text = CString("on, ") + perUser + " and " + allUsers;
+    else if (perUserOn)
+        text = CString("on, ") + perUser;
+    else if (allUsersOn)
+        text = CString("on, ") + allUsers;
+    else if (autostart.perUserUnreadable)
+        text = "off for every user; this user's Run key could not be read";
+    else
+        text = "off";
+    const CString notes[] = {PerUserRunNote(autostart, app), MachineRunNote(autostart, app)};
+    for (const CString& note : notes) {
+        if (!note.IsEmpty())
+            text += CString("\n            ") + note;
+    }
+    return text;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/command_line.h"
+#include "settings/autostart.h"
 
 namespace config {
 
@@ -21,6 +22,13 @@ int RunFind(const CommandLine& line);
 // Stores the program at fullPath as Program Folder and Program Executable, after Kelvara's Browse
 // rule and the policy, and says what was stored: "set exe" and "find --use" alike.
 int StoreProgram(const CommandLine& line, const CString& fullPath);
+
+// The sign-in start's values in words where they do not start the launcher beside
+// KelvaraConfig.exe, for `show` and `set autostart`: what this user's value names and how to
+// remove it, and what the machine's value names and who can remove it. Empty when the value
+// starts that launcher or is not there.
+CString PerUserRunNote(const settings::Autostart& autostart, const CString& app);
+CString MachineRunNote(const settings::Autostart& autostart, const CString& app);
 
 // Parses the words after the program's name and runs the command.
 int RunCommand(int count, const char* const* words);

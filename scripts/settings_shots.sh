@@ -33,7 +33,7 @@ keeper="$build/tools/keeper.exe"
 scripts/deps.sh
 [ $guide = no ] || scripts/deps.sh x11-utils
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target KelvaraSettings ProToolsStandIn KelvaraKeeper >/dev/null
+cmake --build --preset win64 --target KelvaraSettings Kelvara ProToolsStandIn KelvaraKeeper >/dev/null
 
 bash tests/e2e/setup.sh "$state" "$keeper" >/dev/null
 # shellcheck disable=SC1091
@@ -48,6 +48,8 @@ mkdir -p "$install"
 cp "$build/tools/ProToolsStandIn.exe" "$install/ProTools.exe"
 printf 'x = 700\ny = 420\nwidth = 520\nheight = 380\n' >"$install/ProTools.exe.ini"
 cp "$build/KelvaraSettings.exe" "$WINEPREFIX/drive_c/KelvaraSettings.exe"
+# The launcher beside it, which the sign-in start of shot 6 names.
+cp "$build/Kelvara.exe" "$WINEPREFIX/drive_c/Kelvara.exe"
 
 # WINDOWPLACEMENT: length, flags, showCmd (1: normal), min and max positions, normal rectangle.
 placement() {

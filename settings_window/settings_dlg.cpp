@@ -48,7 +48,7 @@ void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_NOTES, m_stcNotes);
     DDX_Control(pDX, IDC_POLICY, m_stcPolicy);
     DDX_Control(pDX, IDC_AUTOSTART, m_chkAutostart);
-    DDX_Control(pDX, IDC_AUTOSTART_MACHINE, m_stcAutostartMachine);
+    DDX_Control(pDX, IDC_AUTOSTART_NOTE, m_stcAutostartNote);
     DDX_Control(pDX, IDC_LAST_START, m_stcLastStart);
 }
 

@@ -138,6 +138,6 @@ private:
     CStatic m_stcNotes;
     CStatic m_stcPolicy;
     CButton m_chkAutostart;
-    CStatic m_stcAutostartMachine;
+    CStatic m_stcAutostartNote;
     CStatic m_stcLastStart;
 };

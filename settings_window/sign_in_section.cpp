@@ -1,21 +1,80 @@
 // The start at sign-in: this user's Run value for the launcher beside this program, shown as a
 // check box and written or removed only when the box changed. The machine's own Run value, which
 // an installer writes for every user, is only told of: this window never changes it.
+//
+// A value of this user's that starts nothing (its program is not there, or it holds none) or
+// starts another program still ticks the box, with a line below that says what it names, so
+// that unticking it, then OK or Apply, removes it.
 #include "settings_window/settings_dlg.h"
 
 #include "platform/system_error.h"
 #include "platform/winapp.h"
 #include "settings/autostart.h"
 
+namespace {
+
+// Short enough that this user's line and the machine's fit the three lines below the box.
+CString PerUserNote(const settings::Autostart& autostart, const CString& app) {
+    const settings::RunValue& value = autostart.perUser;
+    if (!value.present)
+        return CString();
+    CString where = CString("This user's sign-in start (the Run value \"") + app + "\")";
+    switch (value.start) {
+    case settings::RunStart::kLauncher:
+        return CString();
+    case settings::RunStart::kMissing:
+        return CString("This user's sign-in start names ") + value.program +
+               ", which is not there; untick to remove it.";
+    case settings::RunStart::kEmpty:
+        return where + " holds no program; untick to remove it.";
+    case settings::RunStart::kNotText:
+        return where + " is not a plain string (REG_SZ), so what it starts cannot be told; untick "
+                       "to remove it.";
+    case settings::RunStart::kOther:
+        break;
+    }
+    return CString("This user's sign-in start names ") + value.program + ", not the " + app +
+           ".exe beside this program; untick and apply to remove it, then tick to start this one.";
+}
+
+CString MachineNote(const settings::Autostart& autostart, const CString& app) {
+    const settings::RunValue& value = autostart.allUsers;
+    if (!value.present)
+        return CString();
+    const char* where = "The machine's sign-in start for every user";
+    const char* admin = "only an administrator can remove it (uninstall, or reg delete).";
+    switch (value.start) {
+    case settings::RunStart::kLauncher:
+        break;
+    case settings::RunStart::kMissing:
+        // As an uninstall run by another user leaves both: the same program, said once.
+        if (autostart.perUser.start == settings::RunStart::kMissing &&
+            autostart.perUser.program == value.program)
+            return CString(where) + " names it too; " + admin;
+        return CString(where) + " names " + value.program + ", which is not there; " + admin;
+    case settings::RunStart::kEmpty:
+        return CString(where) + " holds no program; " + admin;
+    case settings::RunStart::kNotText:
+        return CString(where) +
+               " is not a plain string (REG_SZ), so what it starts cannot be told; " + admin;
+    case settings::RunStart::kOther:
+        return CString(where) + " names " + value.program + ", not the " + app +
+               ".exe beside this program; only an administrator can change that.";
+    }
+    return CString("This machine also starts ") + app +
+           " for every user (HKEY_LOCAL_MACHINE Run key); only an administrator can change that.";
+}
+
+} // namespace
+
 void CSettingsDlg::LoadAutostart() {
     settings::Autostart autostart = settings::ReadAutostart(m_strApp);
-    m_bAutostartShown = autostart.perUser;
+    m_bAutostartShown = autostart.perUser.present;
     m_chkAutostart.SetCheck(m_bAutostartShown ? CButton::kChecked : CButton::kUnchecked);
-    m_stcAutostartMachine.SetWindowText(
-        autostart.allUsers ? CString("This machine also starts ") + m_strApp +
-                                 " for every user (HKEY_LOCAL_MACHINE Run key); only an "
-                                 "administrator can change that."
-                           : CString());
+    CString perUser = PerUserNote(autostart, m_strApp);
+    CString machine = MachineNote(autostart, m_strApp);
+    m_stcAutostartNote.SetWindowText(perUser + (perUser.IsEmpty() || machine.IsEmpty() ? "" : " ") +
+                                     machine);
 }
 
 bool CSettingsDlg::AutostartChanged() const {

@@ -26,15 +26,13 @@ constexpr SectionItems kSections[] = {
     {kSectionHandOver,
      {IDC_GROUP_HAND_OVER, IDC_MAXIMIZE, IDC_PICTURE, IDC_PLACEMENT_STATE, IDC_CAPTURE},
      5},
-    {kSectionLower,
-     {IDC_NOTES, IDC_AUTOSTART, IDC_AUTOSTART_MACHINE, IDC_POLICY, IDC_LAST_START},
-     5},
+    {kSectionLower, {IDC_NOTES, IDC_AUTOSTART, IDC_AUTOSTART_NOTE, IDC_POLICY, IDC_LAST_START}, 5},
     {kSectionButtons, {IDC_EXPORT, IDC_IMPORT, IDOK, IDCANCEL, IDC_APPLY}, 5},
 };
 
 // The lines of the lower section that are often empty.
 bool MayBeLeftOut(int id) {
-    return id == IDC_NOTES || id == IDC_AUTOSTART_MACHINE || id == IDC_POLICY;
+    return id == IDC_NOTES || id == IDC_AUTOSTART_NOTE || id == IDC_POLICY;
 }
 
 // The least height of the picture, in dialog units: below it the monitors are too small to see.

@@ -19,6 +19,9 @@
 //                         under its summary, --runs 2, a bad count, a launcher without a log
 //   autostart_on_off      set autostart on writes this user's Run value with the quoted path of the
 //                         Kelvara.exe beside KelvaraConfig.exe, show says so; off removes it
+//   autostart_stale       a Run value naming a Kelvara.exe that is not there (as an uninstall
+//                         leaves it): show says so and that set autostart off removes it; off
+//                         removes it and says what it named
 //   policy_refuses_set    with a delay in the machine's policy, show marks it and set delay is
 //                         refused naming the policy; the user's own value stays
 //   find_then_kelvara     find lists a stand-in under C:\Program Files\Avid\Pro Tools\ with an
@@ -745,6 +748,40 @@ void AutostartOnOff(const Programs& p) {
     DeleteUserRunValue("Kelvara");
 }
 
+// This user's Run value, written as an installer or an older copy would have left it.
+bool WriteUserRunValue(const char* name, const std::string& command) {
+    return RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Run",
+                           name, REG_SZ, command.c_str(),
+                           static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
+}
+
+void AutostartStale(const Programs& p) {
+    Scene scene(p);
+    const std::string gone = std::string(kWork) + "Removed\\Kelvara.exe";
+    DeleteFileA(gone.c_str());
+    if (!Check(WriteUserRunValue("Kelvara", "\"" + gone + "\""), "the stale Run value was written"))
+        return;
+    const std::string where = "This user's sign-in start (HKEY_CURRENT_USER\\Software\\Microsoft\\"
+                              "Windows\\CurrentVersion\\Run value \"Kelvara\")";
+    Result shown = Run(p.config, "show");
+    Check(shown.status == 0, "show ended with status 0");
+    Check(Contains(shown.out, "Autostart:  off\r\n            " + where + " names " + gone +
+                                  ", which is not there, so it starts nothing; \"KelvaraConfig "
+                                  "set autostart off\" removes it.\r\n"),
+          "show says the sign-in start names a program that is not there: " + shown.out);
+    Result off = Run(p.config, "set autostart off");
+    Check(off.status == 0, "set autostart off succeeded");
+    Check(Contains(off.out, "removed HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\"
+                            "CurrentVersion\\Run value \"Kelvara\", which named " +
+                                gone + ", which is not there."),
+          "off says what it removed: " + off.out);
+    Check(!ReadUserRunValue("Kelvara").present, "the Run value is gone from the registry");
+    shown = Run(p.config, "show");
+    Check(Contains(shown.out, "Autostart:  off\r\n") && !Contains(shown.out, "sign-in start"),
+          "show says autostart is off, with nothing more");
+    DeleteUserRunValue("Kelvara");
+}
+
 void PolicyRefusesSet(const Programs& p) {
     Scene scene(p);
     PolicyCleanup cleanup("Kelvara");
@@ -857,6 +894,8 @@ int main(int argc, char** argv) {
         LogSummary(p);
     else if (name == "autostart_on_off")
         AutostartOnOff(p);
+    else if (name == "autostart_stale")
+        AutostartStale(p);
     else if (name == "policy_refuses_set")
         PolicyRefusesSet(p);
     else if (name == "find_then_kelvara")

@@ -1,6 +1,8 @@
 // `set autostart on|off` and what `show` says of the start at sign-in, per user and for every
 // user.
+#include "tests/native/case_name.h"
 #include "tests/native/config_fixture.h"
+#include "tests/native/run_values.h"
 
 namespace {
 
@@ -17,6 +19,16 @@ protected:
             return "<no autostart line>";
         std::size_t end = Out().find('\n', at + 1);
         return Out().substr(at + 13, end == std::string::npos ? std::string::npos : end - at - 13);
+    }
+    // The line below the Autostart line, told apart by its indent; "" when there is none.
+    std::string AutostartNote() {
+        std::size_t at = Out().find("\nAutostart:  ");
+        std::size_t next = at == std::string::npos ? at : Out().find('\n', at + 1);
+        if (next == std::string::npos || Out().compare(next + 1, 12, std::string(12, ' ')) != 0)
+            return "";
+        std::size_t end = Out().find('\n', next + 1);
+        return Out().substr(next + 13,
+                            end == std::string::npos ? std::string::npos : end - next - 13);
     }
 };
 
@@ -57,7 +69,8 @@ TEST_F(ConfigAutostart, OnRefusesWhenNoLauncherStandsBesideKelvaraConfig) {
 }
 
 TEST_F(ConfigAutostart, OffRemovesOnlyThisLaunchersValue) {
-    m_desktop.SetString(kRunKey, "Kelvara", "\"C:\\Old\\Kelvara.exe\"");
+    m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
+    m_desktop.SetString(kRunKey, "Kelvara", std::string("\"") + kLauncher + "\"");
     m_desktop.SetString(kRunKey, "Other", "other.exe");
     EXPECT_EQ(Run({"set", "autostart", "off"}), 0) << Err();
     EXPECT_EQ(m_desktop.Value(kRunKey, "Kelvara"), std::nullopt);
@@ -72,6 +85,7 @@ TEST_F(ConfigAutostart, OffRemovesOnlyThisLaunchersValue) {
 }
 
 TEST_F(ConfigAutostart, OffSaysWhenTheMachineStillStartsItForEveryone) {
+    m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
     m_desktop.SetMachineString(kRunKey, "Kelvara", "\"C:\\Program Files\\Kelvara\\Kelvara.exe\"");
     EXPECT_EQ(Run({"set", "autostart", "off"}), 0);
     EXPECT_EQ(Out(), "Autostart is off for this user: Kelvara no longer starts when you sign in.\n"
@@ -117,6 +131,9 @@ TEST_F(ConfigAutostart, ShowSaysWhetherItIsOnAndWhere) {
         {false, "Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Run", "on, " + machine},
         {true, kRunKey, "on, " + user + " and " + machine},
     };
+    // Programs that are there: what starts nothing is told apart below.
+    m_desktop.AddFile("C:\\K\\Kelvara.exe", platform::sim::Bytes("MZ"));
+    m_desktop.AddFile("C:\\M\\Kelvara.exe", platform::sim::Bytes("MZ"));
     for (const Case& c : cases) {
         m_desktop.Root().subkeys["software"].subkeys.clear();
         m_desktop.MachineRoot().subkeys["software"].subkeys.clear();
@@ -130,6 +147,78 @@ TEST_F(ConfigAutostart, ShowSaysWhetherItIsOnAndWhere) {
     }
     ASSERT_EQ(Run({"show", "--app", "Studio"}), 0);
     EXPECT_EQ(AutostartLine(), "off") << "another launcher's value counted";
+}
+
+// Each Run value as show tells it, then `set autostart off`: this user's value is gone and show
+// has nothing more to say of it; the machine's stays, with who can remove it.
+class ConfigRunValue : public ConfigAutostart, public ::testing::WithParamInterface<RunValueRow> {};
+
+TEST_P(ConfigRunValue, ShowTellsWhatItStartsAndOffRemovesThisUsersValue) {
+    const RunValueRow& row = GetParam();
+    for (const std::string& file : row.files)
+        m_desktop.AddFile(file, platform::sim::Bytes("MZ"));
+    const char* key = row.hive == RunHive::kMachine32 ? kRunValuesKey32 : kRunValuesKey;
+    if (row.hive == RunHive::kUser && row.value)
+        m_desktop.SetString(key, "Kelvara", *row.value);
+    else if (row.hive == RunHive::kUser)
+        m_desktop.SetDword(key, "Kelvara", 1);
+    else
+        m_desktop.SetMachineString(key, "Kelvara", *row.value);
+
+    ASSERT_EQ(Run({"show"}), 0) << Err();
+    EXPECT_EQ(AutostartLine(), row.showLine);
+    EXPECT_EQ(AutostartNote(), row.showNote);
+
+    ASSERT_EQ(Run({"set", "autostart", "off"}), 0) << Err();
+    if (row.hive == RunHive::kUser) {
+        EXPECT_EQ(m_desktop.Value(key, "Kelvara"), std::nullopt);
+        // What was removed is told when it did not start the launcher.
+        EXPECT_EQ(Out().rfind("Autostart is off for this user: removed " + RunValuePathText() +
+                                  ", which ",
+                              0) == 0,
+                  !row.showNote.empty())
+            << Out();
+    } else {
+        EXPECT_NE(Out().find("\nNote: " + row.showNote + "\n"), std::string::npos) << Out();
+    }
+    ASSERT_EQ(Run({"show"}), 0);
+    EXPECT_EQ(AutostartNote(), row.hive == RunHive::kUser ? "" : row.showNote);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConfigRunValue, ::testing::ValuesIn(RunValueRows()),
+                         [](const ::testing::TestParamInfo<RunValueRow>& info) {
+                             return CaseName(info.index, info.param.name);
+                         });
+
+TEST_F(ConfigAutostart, OnReplacesAValueThatStartsNothingAndSaysWhatItHeld) {
+    m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
+    m_desktop.SetString(kRunKey, "Kelvara", "\"C:\\Old\\Kelvara.exe\" /quiet");
+    // The machine's, which stays: told with who can remove it.
+    m_desktop.SetMachineString(kRunKey, "Kelvara", "\"C:\\Old\\Kelvara.exe\"");
+    ASSERT_EQ(Run({"set", "autostart", "on"}), 0) << Err();
+    EXPECT_EQ(m_desktop.String(kRunKey, "Kelvara"), std::string("\"") + kLauncher + "\"");
+    EXPECT_NE(Out().find("\nThe value replaced named C:\\Old\\Kelvara.exe, which is not there.\n"),
+              std::string::npos)
+        << Out();
+    EXPECT_NE(Out().find("\nNote: The machine's sign-in start for every user (HKEY_LOCAL_MACHINE\\"
+                         "Software\\Microsoft\\Windows\\CurrentVersion\\Run value \"Kelvara\") "
+                         "names C:\\Old\\Kelvara.exe, which is not there"),
+              std::string::npos)
+        << Out();
+    ASSERT_EQ(Run({"show"}), 0);
+    EXPECT_EQ(AutostartLine(), std::string("on, for this user (HKEY_CURRENT_USER\\Software\\"
+                                           "Microsoft\\Windows\\CurrentVersion\\Run: \"") +
+                                   kLauncher + "\")");
+    EXPECT_EQ(AutostartNote().rfind("The machine's sign-in start", 0), 0u) << AutostartNote();
+}
+
+TEST_F(ConfigAutostart, ARenamedLauncherIsNamedInTheCommandsToRemoveIt) {
+    m_desktop.SetString(kRunKey, "Studio", "\"C:\\Gone\\Studio.exe\"");
+    ASSERT_EQ(Run({"show", "--app", "Studio"}), 0);
+    EXPECT_EQ(AutostartNote(), "This user's sign-in start (HKEY_CURRENT_USER\\Software\\Microsoft\\"
+                               "Windows\\CurrentVersion\\Run value \"Studio\") names "
+                               "C:\\Gone\\Studio.exe, which is not there, so it starts nothing; "
+                               "\"KelvaraConfig set autostart off --app Studio\" removes it.");
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "tests/native/known_paths.h"
 #include "tests/native/launch_log_text.h"
 #include "tests/native/pro_tools_machine.h"
+#include "tests/native/run_values.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ protected:
              {IDC_CAPTURE, ControlKind::kButton, "&Capture", true},
              {IDC_NOTES, ControlKind::kStatic, "", false},
              {IDC_AUTOSTART, ControlKind::kCheckBox, "&Start Kelvara when I sign in", true},
-             {IDC_AUTOSTART_MACHINE, ControlKind::kStatic, "", false},
+             {IDC_AUTOSTART_NOTE, ControlKind::kStatic, "", false},
              {IDC_POLICY, ControlKind::kStatic, "", false},
              {IDC_LAST_START, ControlKind::kStatic, "", false},
              {IDC_EXPORT, ControlKind::kButton, "&Export...", true},
@@ -875,7 +876,8 @@ TEST_P(Autostart, TheBoxWritesOrRemovesTheRunValueOnlyWhenChanged) {
     if (!c.runAfter && !c.runBefore) {
         EXPECT_FALSE(m_desktop.KeyExists(kRunKey));
     }
-    EXPECT_EQ(Text(IDC_AUTOSTART_MACHINE), "");
+    // No word of the machine, which starts nothing here.
+    EXPECT_EQ(Text(IDC_AUTOSTART_NOTE).find("machine"), std::string::npos);
     EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software")); // no other value written
 }
 
@@ -909,13 +911,104 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SettingsWindow, AutostartSaysWhenTheMachineStartsTheLauncherForEveryUser) {
+    m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
     m_desktop.SetMachineString(kRunKey, "Kelvara", "\"C:\\Program Files\\Kelvara\\Kelvara.exe\"");
     m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
     Run();
     EXPECT_FALSE(Control(IDC_AUTOSTART).checked); // this user's own value is not there
-    EXPECT_EQ(Text(IDC_AUTOSTART_MACHINE),
+    EXPECT_EQ(Text(IDC_AUTOSTART_NOTE),
               "This machine also starts Kelvara for every user (HKEY_LOCAL_MACHINE Run key); only "
               "an administrator can change that.");
+}
+
+// Each Run value as the window shows it. This user's value keeps the box ticked, with a line
+// that says what it names when that is not the launcher beside; unticking it and OK removes it
+// and nothing else. The machine's value is only told of, with who can remove it.
+class AutostartRunValue : public SettingsWindow,
+                          public ::testing::WithParamInterface<testsupport::RunValueRow> {};
+
+TEST_P(AutostartRunValue, TheWindowTellsWhatItStartsAndUntickingRemovesThisUsersValue) {
+    using testsupport::RunHive;
+    const testsupport::RunValueRow& row = GetParam();
+    for (const std::string& file : row.files)
+        m_desktop.AddFile(file, platform::sim::Bytes("MZ"));
+    const char* key =
+        row.hive == RunHive::kMachine32 ? testsupport::kRunValuesKey32 : testsupport::kRunValuesKey;
+    if (row.hive == RunHive::kUser && row.value)
+        m_desktop.SetString(key, "Kelvara", *row.value);
+    else if (row.hive == RunHive::kUser)
+        m_desktop.SetDword(key, "Kelvara", 1);
+    else
+        m_desktop.SetMachineString(key, "Kelvara", *row.value);
+    // As the window opens, closed with nothing changed.
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Control(IDC_AUTOSTART).checked, row.ticked);
+    const std::string note = row.windowNote + row.windowMachine; // one of them at most
+    EXPECT_EQ(Text(IDC_AUTOSTART_NOTE), note);
+    // An empty line is left out of the window, a line with something to say is shown.
+    EXPECT_EQ(Control(IDC_AUTOSTART_NOTE).visible, !note.empty());
+
+    // Unticked where it is ticked, then OK: the window reads the registry again as it applies.
+    if (row.ticked)
+        m_desktop.Click(2 * kSecond, IDC_AUTOSTART);
+    m_desktop.Click(3 * kSecond, IDOK);
+    Run();
+    ASSERT_EQ(m_desktop.Dialogs().size(), 2u);
+    const platform::sim::DialogRecord& after = m_desktop.Dialogs()[1];
+    EXPECT_TRUE(m_desktop.messageBoxes.empty()) << Boxes().front();
+    EXPECT_EQ(after.result, IDOK);
+    EXPECT_FALSE(after.Find(IDC_AUTOSTART)->checked);
+    EXPECT_EQ(after.Find(IDC_AUTOSTART_NOTE)->text, row.windowMachine); // never removed here
+    EXPECT_EQ(m_desktop.Value(kRunKey, "Kelvara"), std::nullopt);
+    EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software")); // no other value written
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AutostartRunValue, ::testing::ValuesIn(testsupport::RunValueRows()),
+                         [](const ::testing::TestParamInfo<testsupport::RunValueRow>& info) {
+                             return testsupport::CaseName(info.index, info.param.name);
+                         });
+
+TEST_F(SettingsWindow, AutostartTellsThisUsersValueThenTheMachinesInOneLine) {
+    const std::string launcher = std::string("\"") + kLauncher + "\"";
+    const std::string gone = "This user's sign-in start names " + std::string(kLauncher) +
+                             ", which is not there; untick to remove it.";
+    const struct {
+        const char* name;
+        bool launcherThere;
+        std::string user;
+        std::string machine;
+        std::string note;
+    } cases[] = {
+        {"the user's gone, the machine's there", true, "\"D:\\Gone\\Kelvara.exe\"", launcher,
+         "This user's sign-in start names D:\\Gone\\Kelvara.exe, which is not there; untick to "
+         "remove it. This machine also starts Kelvara for every user (HKEY_LOCAL_MACHINE Run "
+         "key); only an administrator can change that."},
+        // As an uninstall by another user leaves them: the same program, named once.
+        {"both gone, the same program", false, launcher, launcher,
+         gone + " The machine's sign-in start for every user names it too; only an "
+                "administrator can remove it (uninstall, or reg delete)."},
+        {"both gone, two programs", false, launcher, "\"D:\\Gone\\Kelvara.exe\"",
+         gone + " The machine's sign-in start for every user names D:\\Gone\\Kelvara.exe, "
+                "which is not there; only an administrator can remove it (uninstall, or reg "
+                "delete)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_desktop.Root().subkeys["software"].subkeys.clear();
+        m_desktop.MachineRoot().subkeys["software"].subkeys.clear();
+        if (c.launcherThere)
+            m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
+        else
+            m_desktop.RemoveFile(kLauncher);
+        m_desktop.SetString(kRunKey, "Kelvara", c.user);
+        m_desktop.SetMachineString(kRunKey, "Kelvara", c.machine);
+        m_desktop.PressKey(m_desktop.Now() + kSecond, platform::sim::kVkEscape);
+        Run();
+        const platform::sim::DialogRecord& shown = m_desktop.Dialogs().back();
+        EXPECT_TRUE(shown.Find(IDC_AUTOSTART)->checked);
+        EXPECT_EQ(shown.Find(IDC_AUTOSTART_NOTE)->text, c.note);
+    }
 }
 
 TEST_F(SettingsWindow, AutostartIsRefusedWithNothingStoredWhenNoLauncherStandsBesideIt) {

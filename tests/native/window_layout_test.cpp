@@ -39,7 +39,7 @@ LayoutInput InputFor(int scale, Screen work, bool everyLine) {
     in.heights[kSectionHandOver] = Y(170, scale);
     // The sign-in box and the last start's line; with the notes, the machine's sign-in line and
     // the policy's line as well.
-    in.heights[kSectionLower] = Y(everyLine ? 92 : 28, scale);
+    in.heights[kSectionLower] = Y(everyLine ? 100 : 28, scale);
     in.heights[kSectionButtons] = Y(14, scale);
     in.width = X(286, scale);
     in.margin = X(7, scale);

@@ -9,6 +9,9 @@
 //                       the registry show the exported values again
 //   sign_in_keys        Alt+S ticks "Start Kelvara when I sign in", Enter: this user's Run
 //                       value holds the quoted path of the Kelvara.exe beside the window
+//   sign_in_stale       this user's Run value names a Kelvara.exe that is not there (as an
+//                       uninstall leaves it): the box is ticked and the line below it says so;
+//                       Alt+S unticks it, Enter: the value is gone
 //   policy_field        a delay the administrator's policy sets is shown, disabled and named;
 //                       Alt+M, Enter stores Maximize and leaves the user's delay unwritten
 //   found_use_this      with the program Kelvara would start gone, the window lists a stand-in
@@ -61,6 +64,7 @@ constexpr int kIdcImport = 1141;
 constexpr int kIdcPolicy = 1131;
 constexpr int kIdcLastStart = 1132;
 constexpr int kIdcAutostart = 1150;
+constexpr int kIdcAutostartNote = 1151;
 constexpr int kIdcPicture = 1121;
 constexpr int kFileNameField = 0x47c;
 
@@ -340,6 +344,41 @@ void SignInKeys(const Programs& p) {
     Check(run.present && run.type == REG_SZ, "the Run value is a string: " + DescribeSetting(run));
     Check(run.text == "\"" + p.kelvara + "\"",
           "the Run value names " + p.kelvara + ": " + run.text);
+    Check(!SettingsExist("Kelvara"), "no setting was written");
+}
+
+void SignInStale(const Programs& p) {
+    Prepare(p);
+    struct RunValueCleanup {
+        ~RunValueCleanup() { DeleteUserRunValue("Kelvara"); }
+    } cleanup;
+    const std::string gone = std::string(kWork) + "Removed\\Kelvara.exe";
+    RemovePath(gone);
+    const std::string command = "\"" + gone + "\"";
+    if (!Check(RegSetKeyValueA(HKEY_CURRENT_USER,
+                               "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Kelvara",
+                               REG_SZ, command.c_str(),
+                               static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS,
+               "the stale Run value was written"))
+        return;
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND box = GetDlgItem(window, kIdcAutostart);
+    HWND note = GetDlgItem(window, kIdcAutostartNote);
+    Check(SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED, "the box starts ticked");
+    const std::string expected =
+        "This user's sign-in start names " + gone + ", which is not there; untick to remove it.";
+    Check(ControlText(note) == expected, "the line below the box: " + ControlText(note));
+    Check(IsWindowVisible(note) != FALSE, "the line is shown");
+    Check(TypeMnemonic(window, 'S'), "typed Alt+S");
+    Check(Eventually([box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }),
+          "Alt+S unticked the box");
+    Check(TypeKey(window, VK_RETURN), "typed Enter");
+    Check(scene.settings.WaitExit(10000), "Enter closed the window");
+    RegValue run = ReadUserRunValue("Kelvara");
+    Check(!run.present, "the Run value is gone: " + DescribeSetting(run));
     Check(!SettingsExist("Kelvara"), "no setting was written");
 }
 
@@ -629,6 +668,8 @@ int main(int argc, char** argv) {
         ExportImport(p);
     else if (name == "sign_in_keys")
         SignInKeys(p);
+    else if (name == "sign_in_stale")
+        SignInStale(p);
     else if (name == "policy_field")
         PolicyField(p);
     else if (name == "found_use_this")
