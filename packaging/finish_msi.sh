@@ -20,7 +20,10 @@
 #   (WiX's AllowSameVersionUpgrades, which wixl does not know), and detects one of the same
 #   first three fields for the launch condition that compares the fourth;
 # - the removal of the user's sign-in start, run from the system folder (wixl cannot write a
-#   custom action that runs a program from a folder).
+#   custom action that runs a program from a folder);
+# - in the x86 package, component codes of its own for what it installs under Program Files:
+#   the x64 package installs the same components, 64-bit, under the 64-bit Program Files, and a
+#   component code names one place (the x86 codes are derived from the source's).
 #   packaging/finish_msi.sh <package.msi>
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 <package.msi>" >&2; exit 2; }
@@ -79,6 +82,20 @@ run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 msibuild "$msi" -q "INSERT INTO \`CustomAction\` (\`Action\`, \`Type\`, \`Source\`, \`Target\`) VALUES ('ForgetSignInStart', 17506, '$system', '\"[$system]reg.exe\" delete \"$run_key\" /v Kelvara /f')"
 after=$(msiinfo export "$msi" InstallExecuteSequence | tr -d '\r' | awk -F'\t' '$1 == "RemoveRegistryValues" { print $3 }')
 msibuild "$msi" -q "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Condition\`, \`Sequence\`) VALUES ('ForgetSignInStart', 'REMOVE~=\"ALL\" AND NOT UPGRADINGPRODUCTCODE AND USER_SIGN_IN_START AND (USER_SIGN_IN_START ~= THIS_SIGN_IN_START OR USER_SIGN_IN_START ~= THIS_PROGRAM OR USER_SIGN_IN_START ~= THIS_OPEN_SIGN_IN_START)', $((after + 1)))"
+
+if grep -q '^Template: Intel;' <<<"$summary"; then
+    msiinfo export "$msi" Directory | tr -d '\r' | tail -n +4 >"$msi.directories"
+    while IFS=$'\t' read -r component code _; do
+        code=${code#\{}
+        x86=$("$(dirname "$0")/name_uuid.sh" "${code%\}}" "x86")
+        msibuild "$msi" -q "UPDATE \`Component\` SET \`ComponentId\` = '{$x86}' WHERE \`Component\` = '$component'"
+    done < <(msiinfo export "$msi" Component | tr -d '\r' | tail -n +4 |
+        awk -F'\t' -v directories="$msi.directories" '
+            BEGIN { while ((getline line < directories) > 0) { split(line, d, "\t"); parent[d[1]] = d[2] } }
+            { f = $3; while (f != "" && f != "ProgramFilesFolder") f = parent[f]
+              if (f == "ProgramFilesFolder") print $1 "\t" $2 "\t" $3 }')
+    rm -f "$msi.directories"
+fi
 
 secure=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^SecureCustomProperties\t//p')
 secure="${secure:+$secure;}SAME_RELEASE_DETECTED;PROGRAM_FOLDER;PROGRAM_EXECUTABLE;PROGRAM_DELAY;MAXIMIZE;AUTOSTART"

@@ -268,8 +268,40 @@ check_package() {
     rm -rf "$dir"
 }
 
+# places <msi>: "<component code><TAB><package><TAB><place>" for each component: its folder as a
+# path from a standard folder, its key path (file name, or registry root, key, name) and bitness.
+places() {
+    local dir table
+    dir=$(mktemp -d)
+    for table in Directory Component File Registry; do
+        msiinfo export "$1" "$table" | tr -d '\r' | tail -n +4 >"$dir/$table"
+    done
+    (cd "$dir" && awk -F'\t' -v package="$(basename "$1")" '
+        function long(n) { sub(/^[^|]*\|/, "", n); return n }
+        FILENAME == "Directory" { parent[$1] = $2; name[$1] = long($3); next }
+        FILENAME == "File" { file[$1] = long($3); next }
+        FILENAME == "Registry" { registry[$1] = $2 ":" $3 "\\" $4; next }
+        { d = $3; path = ""
+          while (parent[d] != "" && parent[d] != "TARGETDIR") { path = "/" name[d] path; d = parent[d] }
+          key = int($4 / 4) % 2 ? "registry " registry[$6] : "file " file[$6]
+          print $2 "\t" package "\t" d path " " key (int($4 / 256) % 2 ? " (64-bit)" : " (32-bit)") }' \
+        Directory File Registry Component)
+    rm -rf "$dir"
+}
+
 for msi in "$@"; do
     check_package "$msi"
 done
+# A component code names one component, one place: packages that share a code (the x64 and x86
+# installers of a release) must install it at the same place, with the same key path and bitness.
+if [ $# -gt 1 ]; then
+    name="the packages together"
+    shared() {
+        for msi in "$@"; do places "$msi"; done | awk -F'\t' '
+            ($1 in place) && place[$1] != $3 { print $1 ": " where[$1] " " place[$1] ", " $2 " " $3 }
+            !($1 in place) { place[$1] = $3; where[$1] = $2 }'
+    }
+    rule "a component code shared by packages names the same place, key path and bitness in each" shared "$@"
+fi
 echo "installer tables: $failures failed"
 [ "$failures" = 0 ]

@@ -6,12 +6,17 @@
 # shortcuts on the installed programs; a value Kelvara could not use in a deployment property
 # fails the install and writes nothing, and the install without properties writes no policy;
 # the installed KelvaraConfig imports the shipped kelvara-settings.reg, the installed Kelvara
-# then starts the Pro Tools that file names (our stand-in) and hands over; a newer package
-# replaces the files without a second entry and, given AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1,
-# writes those policies and the sign-in start, and the installed Kelvara then counts down from
-# the policy's 3 for a user whose own delay is 0 (the tools' observe.exe reads its captions);
-# uninstalling removes the files, the shortcuts and exactly the values the package wrote, and
-# leaves every user's settings alone; a later package keeps the values an earlier one was given.
+# then starts the Pro Tools that file names (our stand-in) and hands over; a package with only
+# the fourth version field higher replaces it (one product registered, its files) and, given
+# AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1, writes those policies and the sign-in start, and the
+# installed Kelvara then counts down from the policy's 3 for a user whose own delay is 0 (the
+# tools' observe.exe reads its captions); the release again is refused, the same version built
+# from another commit and then a newer build field replace it, keeping the remembered values,
+# and the fourth-field package over that is refused; uninstalling removes the files, the
+# shortcuts, exactly the values the package wrote and the removing user's sign-in start that
+# names the removed Kelvara.exe, and leaves every user's settings alone; a later package keeps
+# the values an earlier one was given. The installers' tables are checked against the Windows
+# Installer documentation first (tests/package/msi_tables.sh).
 #
 # usage: tests/package/test.sh [x64|x86]   (after scripts/package.sh, the win64 and win32 builds
 #                                           of the test tools and scripts/wine32.sh)
@@ -139,13 +144,13 @@ for arch in x64 x86; do
     done
 done
 
-# Each installer's tables as Windows Installer documents them (tests/package/msi_tables.sh).
-for arch in x64 x86; do
-    tables=$(bash tests/package/msi_tables.sh "$packages/Kelvara-$version-$arch.msi")
-    check "the $arch installer's tables are as Windows Installer documents them" \
-        [ "$(tail -n 1 <<<"$tables")" = "installer tables: 0 failed" ]
-    grep '^FAIL' -A 20 <<<"$tables" | grep -v '^ok' | sed 's/^/  /'
-done
+# The installers' tables as Windows Installer documents them, each and both together
+# (tests/package/msi_tables.sh).
+tables=$(bash tests/package/msi_tables.sh "$packages/Kelvara-$version-x64.msi" \
+    "$packages/Kelvara-$version-x86.msi")
+check "the x64 and x86 installers' tables are as Windows Installer documents them" \
+    [ "$(tail -n 1 <<<"$tables")" = "installer tables: 0 failed" ]
+grep '^FAIL' -A 20 <<<"$tables" | grep -v '^ok' | sed 's/^/  /'
 
 winpath() { echo "Z:${1//\//\\}"; }
 
