@@ -266,6 +266,14 @@ installer_round() {
         check "$arch: \"$name\" points at C:\\Program Files\\Kelvara\\$target" bash -c \
             "{ strings -a '$menu/$name.lnk'; strings -a -el '$menu/$name.lnk'; } | grep -qiF 'C:\\Program Files\\Kelvara\\$target'"
     done
+    # Each shortcut's component has its key path in the installer's key (HKLM for this
+    # per-machine install; the 32-bit view on 64-bit Windows, where the components are 32-bit).
+    local shortcut_key=$installer_key
+    [ "$arch" = x86 ] || shortcut_key='HKLM\Software\WOW6432Node\Quorvane Software\Kelvara Installer'
+    local shortcut_values
+    shortcut_values=$(values "$shortcut_key" | awk -F'\t' '$1 ~ /Shortcut$/ { print $1 "=" $2 }' | tr '\n' ' ')
+    check "$arch: the shortcuts' key paths are written: $shortcut_values" bash -c \
+        "grep -qF 'StartMenuShortcut=REG_DWORD 0x1 ' <<<'$shortcut_values ' && grep -qF 'SettingsShortcut=REG_DWORD 0x1 ' <<<'$shortcut_values '"
     check "$arch: one installed product" [ "$(entries)" = 1 ]
     local source_values
     source_values=$(values "$event_source")
