@@ -11,12 +11,19 @@
 # --only x64|x86 one architecture: both exist for the packaging tests' upgrade package, which
 # also passes --builds DIR: the build folders (DIR/build-<arch>) of an earlier packaging to build
 # in again, so that only what the version changes is compiled anew (default: the --out folder).
+# --commit HASH derives the installers' codes as if the packages were built from that commit:
+# the packaging tests' same-version rebuild of another commit (the files stay this commit's).
+#
+# The version has four fields, major.minor.build.fourth, at most 255.255.65535.65535 (Windows
+# Installer's limits). Each release replaces the one before (docs/releases.md, "Versions and
+# upgrades"): an installer removes an installed Kelvara of an older or the same version, and
+# refuses a newer one, the fourth field included.
 #
 # The packages are reproducible: the same commit gives the same bytes, whatever the folder and
 # the time of the build. Every time in them is the commit's (SOURCE_DATE_EPOCH, when not given):
 # the programs' PE time stamps, the zip entries' times, the installers' summary information and
 # cabinet; the installer's package code follows from the version, the machine and the commit,
-# its product code from the version and the machine (tests/package/reproducible.sh checks it).
+# and so does its product code (tests/package/reproducible.sh checks it).
 #
 # Signing: with KELVARA_SIGN_PFX (a PKCS#12 file holding the certificate and its key) and
 # KELVARA_SIGN_PASSWORD_FILE (a file holding its password) set, the programs are signed before
@@ -32,13 +39,15 @@ out=build/package
 override=""
 only=""
 builds=""
+commit=""
 while [ $# -gt 0 ]; do
     case $1 in
         --out) out=$2; shift 2 ;;
         --version) override=$2; shift 2 ;;
         --only) only=$2; shift 2 ;;
         --builds) builds=$2; shift 2 ;;
-        *) echo "usage: $0 [--out DIR] [--version X.Y.Z.W] [--only x64|x86] [--builds DIR]" >&2
+        --commit) commit=$2; shift 2 ;;
+        *) echo "usage: $0 [--out DIR] [--version X.Y.Z.W] [--only x64|x86] [--builds DIR] [--commit HASH]" >&2
            exit 2 ;;
     esac
 done
@@ -51,7 +60,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 fi
 export SOURCE_DATE_EPOCH
-commit=$(git rev-parse HEAD 2>/dev/null || echo "no commit")
+[ -n "$commit" ] || commit=$(git rev-parse HEAD 2>/dev/null || echo "no commit")
 # The installers' upgrade code (packaging/kelvara.wxs) names the product across versions; the
 # other codes are name-based UUIDs within it.
 upgrade_code=6F1C3E52-8A47-4B0D-9C2E-5D83A1B7F240
@@ -101,6 +110,12 @@ for arch in "${arches[@]}"; do
     fi
     version=$(sed -n 's/^#define KELVARA_VERSION_TEXT "\(.*\)"$/\1/p' \
         "$build/generated/kelvara_version.h")
+    IFS=. read -r major minor build_field fourth rest <<<"$version."
+    if ! [[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]] || [ -n "$rest" ] ||
+        ((10#$major > 255 || 10#$minor > 255 || 10#$build_field > 65535 || 10#$fourth > 65535)); then
+        echo "package: version $version is not major.minor.build.fourth within 255.255.65535.65535" >&2
+        exit 2
+    fi
     # Nothing ships that IT's binary analysers would turn away.
     if ! scripts/check_hardening.sh "${programs[@]/#/$build/}" >>"$log"; then
         grep '^FAIL' "$log" >&2
@@ -139,12 +154,15 @@ for arch in "${arches[@]}"; do
     (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" "Kelvara Guide.html" kelvara-settings.reg \
         kelvara.admx en-US/kelvara.adml kelvara-events.xml kelvara-subscription.xml)
     msi="$out/Kelvara-$version-$arch.msi"
-    # A major upgrade needs a new product code for each version; the same version and machine
-    # keep theirs. wixl takes the files' paths relative to the folder it runs in, and writes
-    # the clock's time into the summary information: it runs at the commit's time.
-    product_code=$(packaging/name_uuid.sh "$upgrade_code" "Kelvara product $version $arch")
+    # A major upgrade needs a new product code for each package that replaces another: one per
+    # version, machine and commit, so that a rebuild of the same version from another commit
+    # replaces the installed one too, and the same commit keeps its code. wixl takes the files'
+    # paths relative to the folder it runs in, and writes the clock's time into the summary
+    # information: it runs at the commit's time.
+    product_code=$(packaging/name_uuid.sh "$upgrade_code" "Kelvara product $version $arch $commit")
     (cd "$files" && faketime -f "$(date -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')" \
-        wixl -a "$arch" -D Arch="$arch" -D Version="$version" -D ProductCode="$product_code" \
+        wixl -a "$arch" -D Arch="$arch" -D Version="$version" \
+        -D VersionFourthField="$((10#$fourth))" -D ProductCode="$product_code" \
         -D Bin=. -D Doc=. -o "$msi" "$top/packaging/kelvara.wxs")
     packaging/finish_msi.sh "$msi"
     # The package code (wixl draws one at random): one per version, machine and commit.

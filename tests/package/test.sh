@@ -6,12 +6,17 @@
 # shortcuts on the installed programs; a value Kelvara could not use in a deployment property
 # fails the install and writes nothing, and the install without properties writes no policy;
 # the installed KelvaraConfig imports the shipped kelvara-settings.reg, the installed Kelvara
-# then starts the Pro Tools that file names (our stand-in) and hands over; a newer package
-# replaces the files without a second entry and, given AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1,
-# writes those policies and the sign-in start, and the installed Kelvara then counts down from
-# the policy's 3 for a user whose own delay is 0 (the tools' observe.exe reads its captions);
-# uninstalling removes the files, the shortcuts and exactly the values the package wrote, and
-# leaves every user's settings alone; a later package keeps the values an earlier one was given.
+# then starts the Pro Tools that file names (our stand-in) and hands over; a package with only
+# the fourth version field higher replaces it (one product registered, its files) and, given
+# AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1, writes those policies and the sign-in start, and the
+# installed Kelvara then counts down from the policy's 3 for a user whose own delay is 0 (the
+# tools' observe.exe reads its captions); the release again is refused, the same version built
+# from another commit and then a newer build field replace it, keeping the remembered values,
+# and the fourth-field package over that is refused; uninstalling removes the files, the
+# shortcuts, exactly the values the package wrote and the removing user's sign-in start that
+# names the removed Kelvara.exe, and leaves every user's settings alone; a later package keeps
+# the values an earlier one was given. The installers' tables are checked against the Windows
+# Installer documentation first (tests/package/msi_tables.sh).
 #
 # usage: tests/package/test.sh [x64|x86]   (after scripts/package.sh, the win64 and win32 builds
 #                                           of the test tools and scripts/wine32.sh)
@@ -61,6 +66,8 @@ pe_machine() {
 }
 # msi_rows <msi> <table>: the table's rows, tab-separated (msiinfo's three header lines left out).
 msi_rows() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
+# product_code <msi>: the installer's ProductCode property.
+product_code() { msi_rows "$1" Property | awk -F'\t' '$1 == "ProductCode" { print $2 }'; }
 # The long half of an installer's "SHORT~1|Long name" name.
 long_name='function long(n) { sub(/^[^|]*\|/, "", n); return n }'
 # msi_installed <msi>: each file the installer puts under its INSTALLDIR, as a relative path.
@@ -134,6 +141,14 @@ for arch in x64 x86; do
             <<<"$conditions"
     done
 done
+
+# The installers' tables as Windows Installer documents them, each and both together
+# (tests/package/msi_tables.sh).
+tables=$(bash tests/package/msi_tables.sh "$packages/Kelvara-$version-x64.msi" \
+    "$packages/Kelvara-$version-x86.msi")
+check "the x64 and x86 installers' tables are as Windows Installer documents them" \
+    [ "$(tail -n 1 <<<"$tables")" = "installer tables: 0 failed" ]
+grep '^FAIL' -A 20 <<<"$tables" | grep -v '^ok' | sed 's/^/  /'
 
 winpath() { echo "Z:${1//\//\\}"; }
 
@@ -249,6 +264,14 @@ installer_round() {
         check "$arch: \"$name\" points at C:\\Program Files\\Kelvara\\$target" bash -c \
             "{ strings -a '$menu/$name.lnk'; strings -a -el '$menu/$name.lnk'; } | grep -qiF 'C:\\Program Files\\Kelvara\\$target'"
     done
+    # Each shortcut's component has its key path in the installer's key (HKLM for this
+    # per-machine install; the 32-bit view on 64-bit Windows, where the components are 32-bit).
+    local shortcut_key=$installer_key
+    [ "$arch" = x86 ] || shortcut_key='HKLM\Software\WOW6432Node\Quorvane Software\Kelvara Installer'
+    local shortcut_values
+    shortcut_values=$(values "$shortcut_key" | awk -F'\t' '$1 ~ /Shortcut$/ { print $1 "=" $2 }' | tr '\n' ' ')
+    check "$arch: the shortcuts' key paths are written: $shortcut_values" bash -c \
+        "grep -qF 'StartMenuShortcut=REG_DWORD 0x1 ' <<<'$shortcut_values ' && grep -qF 'SettingsShortcut=REG_DWORD 0x1 ' <<<'$shortcut_values '"
     check "$arch: one installed product" [ "$(entries)" = 1 ]
     local source_values
     source_values=$(values "$event_source")
@@ -287,21 +310,93 @@ installer_round() {
     check "$arch: it started the Pro Tools that kelvara-settings.reg names, once" \
         [ "$(wc -l <"$drive_c/starts.log" 2>/dev/null)" = 1 ]
 
-    # --- a newer package replaces the files and writes the properties it is given --------------
-    local newer removing
+    # --- the user's own sign-in start, written by the installed KelvaraConfig -----------------
+    local user_run='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+    local sign_in_start='"C:\Program Files\Kelvara\Kelvara.exe"'
+    run 'C:\Program Files\Kelvara\KelvaraConfig.exe' set autostart on >/dev/null 2>&1
+    check "$arch: KelvaraConfig set autostart on writes the user's sign-in start $sign_in_start" \
+        [ "$(value "$user_run" Kelvara)" = "REG_SZ $sign_in_start" ]
+
+    # --- the releases after this one, by the version rule ----------------------------------------
+    # A fourth-field-only bump (what Windows Installer alone would not see as newer), the same
+    # version built from another commit, and a newer build field; each built in the packaging's
+    # build folders, so only what the version changes is compiled anew.
+    local fourth same newer removing
+    fourth=$(echo "$version" | awk -F. '{printf "%d.%d.%d.%d", $1, $2, $3, $4 + 1}')
     newer=$(echo "$version" | awk -F. '{printf "%d.%d.%d.0", $1, $2, $3 + 1}')
-    removing=$msi
-    if scripts/package.sh --out "$upgrade/$arch" --version "$newer" --only "$arch" \
+    declare -A release=()
+    if scripts/package.sh --out "$upgrade/$arch-fourth" --version "$fourth" --only "$arch" \
         --builds "$packages" >/dev/null 2>&1; then
-        removing="$upgrade/$arch/Kelvara-$newer-$arch.msi"
-        run_msiexec /i "$(winpath "$removing")" AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1
-        check "$arch: the upgrade replaced Kelvara.exe with that of version $newer" bash -c \
-            "unzip -p '$upgrade/$arch/Kelvara-$newer-${zipname[$arch]}.zip' Kelvara.exe | cmp -s - '$installed/Kelvara.exe'"
-        check "$arch: still one installed product after the upgrade" [ "$(entries)" = 1 ]
-    else
-        fail "$arch: the package of version $newer could not be built"
-        run_msiexec /i "$(winpath "$removing")" AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1
+        release[fourth]="$upgrade/$arch-fourth/Kelvara-$fourth-$arch.msi"
     fi
+    if scripts/package.sh --out "$upgrade/$arch-same" --version "$fourth" --only "$arch" \
+        --builds "$packages" --commit "another commit than $(git rev-parse HEAD 2>/dev/null)" >/dev/null 2>&1; then
+        release[same]="$upgrade/$arch-same/Kelvara-$fourth-$arch.msi"
+    fi
+    if scripts/package.sh --out "$upgrade/$arch-newer" --version "$newer" --only "$arch" \
+        --builds "$packages" >/dev/null 2>&1; then
+        release[newer]="$upgrade/$arch-newer/Kelvara-$newer-$arch.msi"
+    fi
+    for same in fourth same newer; do
+        [ -n "${release[$same]:-}" ] || fail "$arch: the $same package (version $fourth or $newer) could not be built"
+    done
+    check "$arch: the same-version rebuild of another commit has a product code of its own" \
+        [ "$(product_code "${release[same]:-/dev/null}")" != "$(product_code "${release[fourth]:-/dev/null}")" ]
+    for same in fourth same newer; do
+        [ -n "${release[$same]:-}" ] || continue
+        check "$arch: the $same package's tables are as Windows Installer documents them" \
+            bash tests/package/msi_tables.sh "${release[$same]}" >/dev/null
+    done
+    # only_registered <msi>: the one Kelvara registered is the product of that package.
+    only_registered() {
+        local uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+        [ "$(entries)" = 1 ] &&
+            run reg query "$uninstall\\$(product_code "$1")" /v DisplayName >/dev/null 2>&1
+    }
+    # refused <what> <msi>: installing that package over what is installed fails with
+    # ERROR_INSTALL_FAILURE (1603) or ERROR_PRODUCT_VERSION (1638) (the shell sees the exit status
+    # modulo 256: 67 or 102), by a launch condition whose message is the refusal's, and changes
+    # nothing. Wine's log leaves a launch condition's message out, so the condition that failed
+    # is read from Wine's own trace of the installer (WINEDEBUG=+msi).
+    refused() {
+        local before attempt failed trace="$state/msiexec-trace.txt"
+        before=$(md5sum <"$installed/Kelvara.exe")
+        for attempt in 1 2; do
+            # shellcheck disable=SC1091
+            (set -a && . "$state/e2e.env" && set +a && export WINEDEBUG=+msi &&
+                timeout 180 "${WINE:-/usr/lib/wine/wine64}" msiexec /i "$(winpath "$2")" /qn \
+                    </dev/null >/dev/null 2>"$trace")
+            code=$?
+            # Wine ending msiexec before it ran (see tests/e2e/wine-run.sh): once more.
+            grep -aq 'ACTION_LaunchConditions' "$trace" && break
+        done
+        check "$arch: $1 is refused (exit $code)" grep -qxE '67|102' <<<"$code"
+        failed=$(tr -d '\r' <"$trace" | awk '
+            /ACTION_LaunchConditions Checking launch conditions/ { on = 1 }
+            on && /ACTION_PerformAction Performing action/ { exit }
+            on && /MSI_EvaluateConditionW 0 <- L"/ { sub(/.*MSI_EvaluateConditionW 0 <- L"/, ""); sub(/"$/, ""); print; exit }')
+        check "$arch: ... by the launch condition \"$failed\", which says: A newer version of Kelvara is already installed." \
+            bash -c "msiinfo export '$2' LaunchCondition | tr -d '\r' | awk -F'\t' -v c=\"\$1\" '
+                \$1 == c && \$2 == \"A newer version of Kelvara is already installed.\" { ok = 1 } END { exit !ok }'" _ "$failed"
+        check "$arch: ... and leaves the installed Kelvara.exe as it was" \
+            [ "$(md5sum <"$installed/Kelvara.exe")" = "$before" ]
+    }
+
+    # 1.0.0.1 -> 1.0.0.2: the fourth field alone, with the deployment properties given.
+    removing=${release[fourth]:-$msi}
+    run_msiexec /i "$(winpath "$removing")" AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1
+    check "$arch: the upgrade to $fourth replaced Kelvara.exe with that of version $fourth" bash -c \
+        "unzip -p '$upgrade/$arch-fourth/Kelvara-$fourth-${zipname[$arch]}.zip' Kelvara.exe | cmp -s - '$installed/Kelvara.exe'"
+    check "$arch: ... and $fourth is the one product registered" only_registered "$removing"
+    check "$arch: ... and Program Files\\Kelvara holds exactly: $(echo $in_program_files)" \
+        [ "$(cd "$installed" 2>/dev/null && find . -type f -printf '%P\n' | LC_ALL=C sort)" = "$in_program_files" ]
+    check "$arch: ... and the installer's key names version $fourth" \
+        [ "$(value "$installer_key" ProductVersion)" = "REG_SZ $fourth" ]
+    # Windows keeps the user's sign-in start through an upgrade: it removes the older product
+    # with UPGRADINGPRODUCTCODE set, which the removal of the sign-in start excludes. Wine's
+    # RemoveExistingProducts sets only REMOVE=ALL, so here the older product's removal takes it.
+    [ -n "$(value "$user_run" Kelvara)" ] ||
+        echo "note: $arch: the upgrade's removal of the older Kelvara took the user's sign-in start (Wine sets no UPGRADINGPRODUCTCODE)"
     # In the 32-bit prefix these are the machine's own keys; on 64-bit Windows the x86 package
     # writes them in the 32-bit view (WOW6432Node), whose Run key Windows runs as well.
     check "$arch: AUTOSTART=1 PROGRAM_DELAY=3 MAXIMIZE=1 write the policy Program Delay = 3" \
@@ -327,7 +422,34 @@ installer_round() {
     check "$arch: ... and the user's Program Delay stays 0" \
         [ "$(value "$settings" 'Program Delay')" = "REG_DWORD 0x0" ]
 
+    # --- a downgrade of the fourth field is refused; a rebuild and a newer build replace it ----
+    refused "the package of $version over $fourth (the fourth field lower)" "$msi"
+    check "$arch: ... and $fourth stays the one product registered" only_registered "$removing"
+    if [ -n "${release[same]:-}" ]; then
+        removing=${release[same]}
+        run_msiexec /i "$(winpath "$removing")"
+        check "$arch: the same version built from another commit replaces it: the one product registered" \
+            only_registered "$removing"
+        check "$arch: ... keeping the remembered Program Delay = 3 and Maximize = 1" \
+            [ "$(value "$policy" 'Program Delay')/$(value "$policy" Maximize)" = "REG_DWORD 0x3/REG_DWORD 0x1" ]
+        check "$arch: ... and the installer's remembered PROGRAM_DELAY and AUTOSTART" \
+            [ "$(value "$installer_key" PROGRAM_DELAY)/$(value "$installer_key" AUTOSTART)" = "REG_SZ 3/REG_SZ 1" ]
+    fi
+    if [ -n "${release[newer]:-}" ]; then
+        local previous=$removing
+        removing=${release[newer]}
+        run_msiexec /i "$(winpath "$removing")"
+        check "$arch: the package of $newer replaces it: the one product registered" only_registered "$removing"
+        check "$arch: ... with Kelvara.exe of version $newer" bash -c \
+            "unzip -p '$upgrade/$arch-newer/Kelvara-$newer-${zipname[$arch]}.zip' Kelvara.exe | cmp -s - '$installed/Kelvara.exe'"
+        refused "the package of $fourth over $newer" "$previous"
+        check "$arch: ... and $newer stays the one product registered" only_registered "$removing"
+    fi
+
     # --- uninstall -----------------------------------------------------------------------------
+    run 'C:\Program Files\Kelvara\KelvaraConfig.exe' set autostart on >/dev/null 2>&1
+    check "$arch: the user's sign-in start names the installed Kelvara.exe before the removal" \
+        [ "$(value "$user_run" Kelvara)" = "REG_SZ $sign_in_start" ]
     # A value someone else put beside the package's must stay.
     run reg add "$policy" /v 'Set by hand' /t REG_SZ /d kept /f >/dev/null 2>&1
     run_msiexec /x "$(winpath "$removing")"
@@ -341,6 +463,8 @@ installer_round() {
     check "$arch uninstalled: every value the package wrote is gone: $(echo $(written))" [ -z "$(written)" ]
     check "$arch uninstalled: the value set by hand beside them is still there" \
         [ "$(value "$policy" 'Set by hand')" = "REG_SZ kept" ]
+    check "$arch uninstalled: the user's sign-in start that named the removed Kelvara.exe is gone" \
+        [ -z "$(value "$user_run" Kelvara)" ]
     check "$arch uninstalled: the user's settings are untouched" bash -c \
         "bash '$state/wine-run.sh' reg query '$settings' /v 'Program Folder' </dev/null 2>/dev/null | grep -qF 'C:\\Program Files\\Digidesign\\Pro Tools\\'"
 
@@ -352,8 +476,18 @@ installer_round() {
             [ "$(value "$policy" 'Program Delay')/$(value "$policy" Maximize)" = "REG_DWORD 0x7/REG_DWORD 0x0" ]
         check "$arch: ... and keeps Program Executable = ProToolsLE.exe" \
             [ "$(value "$policy" 'Program Executable')" = "REG_SZ ProToolsLE.exe" ]
+        # A copy of the portable zip's programs elsewhere, whose KelvaraConfig names its own
+        # Kelvara.exe for the user's sign-in start.
+        local elsewhere='"C:\Studio\Kelvara.exe"'
+        mkdir -p "$drive_c/Studio"
+        cp "$installed/Kelvara.exe" "$installed/KelvaraConfig.exe" "$drive_c/Studio/"
+        run 'C:\Studio\KelvaraConfig.exe' set autostart on >/dev/null 2>&1
+        check "$arch: a copy's KelvaraConfig writes the user's sign-in start $elsewhere" \
+            [ "$(value "$user_run" Kelvara)" = "REG_SZ $elsewhere" ]
         run_msiexec /x "$(winpath "$removing")"
         check "$arch: removing it removes them: $(echo $(written))" [ -z "$(written)" ]
+        check "$arch: ... and leaves a sign-in start that names another Kelvara.exe" \
+            [ "$(value "$user_run" Kelvara)" = "REG_SZ $elsewhere" ]
     fi
 
     bash tests/e2e/cleanup.sh "$state" "$tools/keeper.exe" >/dev/null 2>&1
