@@ -75,8 +75,15 @@ int main(int argc, char** argv) {
         failures += ok ? 0 : 1;
     };
     DWORD overrun = RunChild(self, "overrun");
-    check(overrun == static_cast<DWORD>(STATUS_STACK_BUFFER_OVERRUN),
-          "an overrun ends the process with STATUS_STACK_BUFFER_OVERRUN", overrun);
+    bool stopped = overrun == static_cast<DWORD>(STATUS_STACK_BUFFER_OVERRUN);
+#ifndef _WIN64
+    // The 32-bit Wine of these tests runs under qemu's user-mode emulation, which turns the
+    // __fastfail instruction (int 0x29) into an illegal instruction; Windows and the 64-bit Wine
+    // end the process with STATUS_STACK_BUFFER_OVERRUN. Either way it ends there, before the
+    // overrun function returns.
+    stopped = stopped || overrun == static_cast<DWORD>(STATUS_ILLEGAL_INSTRUCTION);
+#endif
+    check(stopped, "an overrun ends the process at once (STATUS_STACK_BUFFER_OVERRUN)", overrun);
     DWORD fits = RunChild(self, "fits");
     check(fits == 0, "a copy that fits returns normally", fits);
     DWORD first = RunChild(self, "guard");
