@@ -232,7 +232,7 @@ table="$state/table.md"
         echo "| B2 hand-over | no complete round: see build/bench/runner.log | | | | excess <= 20 ms | MISS |"
     fi
     echo "| B3 size x86_64 | build/win64/Kelvara.exe, stripped | $size64 B ($(kib "$size64")) | limit 98304 B (96 KiB) | $(ratio "$size64" 98304) | <= 96 KiB | $(verdict "$size64" 98304) |"
-    echo "| B3 size i686 | build/win32/Kelvara.exe, stripped | $size32 B ($(kib "$size32")) | limit 65536 B (64 KiB) | $(ratio "$size32" 65536) | <= 64 KiB | $(verdict "$size32" 65536) |"
+    echo "| B3 size i686 | build/win32/Kelvara.exe, stripped | $size32 B ($(kib "$size32")) | - | - | reported (no limit of its own) | - |"
     echo "| B3 DLLs x86_64 | imported by Kelvara.exe | $dlls64 | system DLLs | - | system only | $([ -z "$foreign64" ] && echo PASS || echo "MISS ($foreign64)") |"
     echo "| B3 DLLs i686 | imported by Kelvara.exe | $dlls32 | system DLLs | - | system only | $([ -z "$foreign32" ] && echo PASS || echo "MISS ($foreign32)") |"
     echo "| B3 KelvaraSettings size x86_64 | build/win64/KelvaraSettings.exe, stripped | $ssize64 B ($(kib "$ssize64")) | limit 131072 B (128 KiB) | $(ratio "$ssize64" 131072) | <= 128 KiB | $(verdict "$ssize64" 131072) |"

@@ -8,11 +8,27 @@
 #   - terminal-server awareness (TERMINAL_SERVER_AWARE): without it a Remote Desktop host
 #     applies its compatibility shims (MinGW's linker leaves it off unless asked);
 #   - no section both writable and executable;
+#   - safe exception handlers on 32-bit programs: this linker writes no SafeSEH table, so the
+#     image must say it uses no handler at all (NO_SEH; link with --no-seh);
+#   - the stack protector: the guard of platform/win32/stack_guard.cpp, which starts as the
+#     Windows compilers' unset security cookie (0x2B992DDFA232 on x64, 0xBB40E64E on x86) in a
+#     writable section, and code that reads it (a protected function reads it on entry and again
+#     before it returns; on x64 through the pointer to it that the compiler keeps in .rdata, which
+#     it may load once for both), the start-up's one store into it aside. A stripped program has no symbols to name it, so it is found by that value
+#     and its readers counted in the disassembly; libssp's own guard (zero in .bss, seeded through
+#     CryptAcquireContext) cannot be told from other data that way, and fails the check;
 #   - a manifest that asks for asInvoker and names Windows 7, 8, 8.1 and 10/11 as supported;
-#   - imports from Windows' own DLLs only (a MinGW runtime DLL would not be on the machine);
+#   - DLLs from the system folder only: every static import a KnownDLL of every supported Windows
+#     (the loader takes those from the system folder and nowhere else) or an API set; the common
+#     controls (COMCTL32) only when the manifest asks for version 6, which Windows then takes from
+#     its side-by-side store; and the program asks for SetDefaultDllDirectories (which it looks up
+#     by name, so that it still starts on a Windows 7 without that function): what it loads after
+#     that call comes from the system folder, whatever name it gives. (A load configuration's DependentLoadFlags would make other static
+#     imports safe on Windows 10 1607 and later, but this linker, binutils 2.40, writes no load
+#     configuration.) A MinGW runtime DLL fails here too: it would not be on the machine;
 #   - a version block with the product name, product version and company.
-# It reads the headers itself (od) and the resources through windres, so it needs nothing from
-# Windows.
+# It reads the headers itself (od, perl) and the code and resources through objdump and windres,
+# so it needs nothing from Windows.
 #   scripts/check_hardening.sh <program.exe>...
 set -uo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 <program.exe>..." >&2; exit 2; }
@@ -20,11 +36,12 @@ set -uo pipefail
 objdump=x86_64-w64-mingw32-objdump
 windres=x86_64-w64-mingw32-windres
 
-# The DLLs every supported Windows has in its system folder, lower case.
-declare -A system_dll=()
-for dll in advapi32 comctl32 comdlg32 crypt32 dwmapi gdi32 kernel32 msvcrt ntdll ole32 oleaut32 \
-    shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32; do
-    system_dll[$dll.dll]=1
+# The KnownDLLs of every supported Windows, 7 to 11 (HKLM\SYSTEM\CurrentControlSet\Control\
+# Session Manager\KnownDLLs), and ntdll, which every process has loaded first: lower case.
+declare -A known_dll=()
+for dll in advapi32 clbcatq comdlg32 difxapi gdi32 imagehlp imm32 kernel32 msctf msvcrt normaliz \
+    nsi ntdll ole32 oleaut32 psapi rpcrt4 sechost setupapi shell32 shlwapi user32 wldap32 ws2_32; do
+    known_dll[$dll.dll]=1
 done
 # supportedOS ids from Windows 7 on; Vista's may be there too.
 declare -A supported_os=(
@@ -36,6 +53,55 @@ declare -A supported_os=(
 # Little-endian unsigned numbers at a file offset.
 u16() { od -An -tu2 -j"$2" -N2 "$1" | tr -d ' '; }
 u32() { od -An -tu4 -j"$2" -N4 "$1" | tr -d ' '; }
+
+# The number of instructions that read the stack guard (see above).
+stack_guard_reads() {
+    local exe=$1 addresses
+    addresses=$(perl -e '
+        open my $in, "<:raw", $ARGV[0] or exit; local $/; my $d = <$in>;
+        my $pe = unpack "V", substr $d, 60, 4;
+        my ($sections, $optional_size) = unpack "v x12 v", substr $d, $pe + 6, 16;
+        my $optional = $pe + 24;
+        my $wide = unpack("v", substr $d, $optional, 2) == 0x20b;
+        my $base = $wide ? unpack("Q<", substr $d, $optional + 24, 8)
+                         : unpack("V", substr $d, $optional + 28, 4);
+        my ($word, $size, $cookie) = $wide ? ("Q<", 8, 0x00002B992DDFA232) : ("V", 4, 0xBB40E64E);
+        my (@all, $guard);
+        for my $i (0 .. $sections - 1) {
+            my ($va, $raw_size, $raw) = unpack "x12 V V V", substr $d, $optional + $optional_size + 40 * $i, 24;
+            my $flags = unpack "V", substr $d, $optional + $optional_size + 40 * $i + 36, 4;
+            push @all, [$va, $raw_size, $raw];
+            next unless ($flags & 0x80000000) && !($flags & 0x20000000);
+            for (my $at = 0; !defined $guard && $at + $size <= $raw_size; $at += $size) {
+                $guard = $base + $va + $at
+                    if unpack($word, substr $d, $raw + $at, $size) == $cookie;
+            }
+        }
+        exit unless defined $guard;
+        my @found = ($guard);
+        if ($wide) { # the pointers to it that x64 code loads it through
+            for my $s (@all) {
+                my ($va, $raw_size, $raw) = @$s;
+                for (my $at = 0; $at + 8 <= $raw_size; $at += 8) {
+                    push @found, $base + $va + $at
+                        if unpack("Q<", substr $d, $raw + $at, 8) == $guard;
+                }
+            }
+        }
+        printf "%x\n", $_ for @found;' "$exe")
+    if [ -z "$addresses" ]; then
+        echo 0
+        return
+    fi
+    # An instruction that names one of them, other than a store into it (AT&T syntax: the
+    # destination last; on x64 the address is the comment after a %rip-relative operand).
+    "$objdump" -d "$exe" | perl -ne '
+        BEGIN { %at = map { $_ => 1 } split " ", shift @ARGV; }
+        next unless /^\s*[0-9a-f]+:\t[^\t]*\t(\S+)\s+(.*)$/; my $operands = $2;
+        if ($operands =~ /#\s*(?:0x)?([0-9a-f]+)/ && $at{$1}) { $n++ unless $operands =~ /,[^,]*\(%rip\)\s*#/; next; }
+        while ($operands =~ /0x([0-9a-f]+)/g) { if ($at{$1}) { $n++ unless $operands =~ /,0x$1\s*$/; last; } }
+        END { print $n + 0, "\n"; }' "$(tr '\n' ' ' <<<"$addresses")"
+}
 
 problems=0
 check_file() {
@@ -87,6 +153,14 @@ check_file() {
             problem "section $section_name is both writable and executable"
         fi
     done
+    if [ $sixty_four = no ] && ! ((dll_characteristics & 0x400)); then
+        problem "safe exception handlers missing (no SafeSEH table and NO_SEH off; link with --no-seh)"
+    fi
+
+    local guard_reads
+    guard_reads=$(stack_guard_reads "$exe")
+    ((guard_reads >= 1)) ||
+        problem "stack protector missing ($guard_reads reads of the stack guard; build with -fstack-protector-strong and platform/win32/stack_guard.cpp)"
 
     local manifest os
     manifest=$(perl -0777 -ne 'print "$1\n" while /(<assembly\b.*?<\/assembly>)/sg' "$exe")
@@ -104,11 +178,20 @@ check_file() {
         done
     fi
 
-    local dll
+    local dll imports common_controls6=no
+    grep -q 'name="Microsoft.Windows.Common-Controls"[^>]*version="6\.' <<<"$manifest" &&
+        common_controls6=yes
+    imports=$("$objdump" -p "$exe")
     while read -r dll; do
-        [[ -n ${system_dll[${dll,,}]:-} || ${dll,,} == api-ms-win-* ]] ||
-            problem "imports $dll, which is not a Windows system DLL"
-    done < <("$objdump" -p "$exe" | sed -n 's/^\tDLL Name: //p')
+        if [[ ${dll,,} == comctl32.dll ]]; then
+            [ $common_controls6 = yes ] ||
+                problem "imports $dll without the manifest's dependency on the common controls 6, so Windows looks for it in the program's folder first"
+        elif [[ -z ${known_dll[${dll,,}]:-} && ${dll,,} != api-ms-win-* ]]; then
+            problem "imports $dll, which is not a KnownDLL: Windows looks for it in the program's folder first (load it at run time from the system folder)"
+        fi
+    done < <(sed -n 's/^\tDLL Name: //p' <<<"$imports")
+    grep -qa SetDefaultDllDirectories "$exe" ||
+        problem "never asks for SetDefaultDllDirectories, so DLLs loaded later are looked for in the program's folder"
 
     local resources value
     resources=$("$windres" -i "$exe" -O rc 2>/dev/null)

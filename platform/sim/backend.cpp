@@ -8,6 +8,9 @@ CString ModulePath() {
     return platform::sim::TheSession().modulePath.c_str();
 }
 
+// The simulated desktop loads no DLL.
+void LoadSystemDllsOnly() {}
+
 void SetQuietErrorMode() {}
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT style) {

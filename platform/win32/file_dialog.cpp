@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "platform/file_dialog.h"
+#include "platform/win32/system_library.h"
 
 namespace {
 
@@ -11,15 +12,9 @@ using GetFileNameFn = BOOL(WINAPI*)(LPOPENFILENAMEA);
 
 // The common dialog library is loaded only when the dialog is wanted: most runs never browse, and
 // loading it (with the printing support it pulls in) costs start-up time and memory. It is loaded
-// by its full path in the system folder, never from the program's own folder.
+// from the system folder only, never from the program's own folder.
 GetFileNameFn LoadGetFileName(const char* function) {
-    char path[MAX_PATH];
-    UINT length = ::GetSystemDirectoryA(path, MAX_PATH);
-    const char name[] = "\\comdlg32.dll";
-    if (length == 0 || length + sizeof name > MAX_PATH)
-        return nullptr;
-    ::CopyMemory(path + length, name, sizeof name);
-    HMODULE library = ::LoadLibraryA(path);
+    HMODULE library = platform::LoadSystemLibrary(L"comdlg32.dll");
     if (!library)
         return nullptr;
     return reinterpret_cast<GetFileNameFn>(

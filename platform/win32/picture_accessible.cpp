@@ -1,7 +1,7 @@
 // The accessible object of the settings picture on Win32: the standard object of a client window
 // (oleacc's CreateStdAccessibleObject), with the name, description and role the picture gives.
 // oleacc and oleaut32 are loaded on the first WM_GETOBJECT: a start without a screen reader or
-// other accessibility client loads neither.
+// other accessibility client loads neither. Both come from the system folder only.
 #include "platform/win32/win32_api.h"
 
 #include <new>
@@ -10,6 +10,7 @@
 #include <oleacc.h>
 
 #include "platform/win32/picture_accessible.h"
+#include "platform/win32/system_library.h"
 
 namespace platform::picture {
 namespace {
@@ -38,8 +39,8 @@ bool g_apiLoaded = false;
 const AccessApi& Api() {
     if (!g_apiLoaded) {
         g_apiLoaded = true;
-        HMODULE oleacc = ::LoadLibraryA("oleacc.dll");
-        HMODULE oleaut = ::LoadLibraryA("oleaut32.dll");
+        HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll");
+        HMODULE oleaut = LoadSystemLibrary(L"oleaut32.dll");
         g_api.createStd = Proc<CreateStdFn>(oleacc, "CreateStdAccessibleObject");
         g_api.lresultFromObject = Proc<LresultFn>(oleacc, "LresultFromObject");
         g_api.allocString = Proc<AllocStringFn>(oleaut, "SysAllocString");
