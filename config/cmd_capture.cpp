@@ -51,6 +51,10 @@ int RunCapture(const CommandLine& line) {
 
     CString path = line.target.IsEmpty() ? CString(kPlacementFilePath) : line.target;
     platform::FileStatus status = platform::WriteFileAtomically(path, bytes, sizeof bytes);
+    if (status == platform::FileStatus::kIsFolder && line.target.IsEmpty()) {
+        Complain(line.name, FolderInPlaceText(path) + "; nothing was changed");
+        return kExitFailed;
+    }
     if (status != platform::FileStatus::kOk) {
         CString message = CString("cannot write ") + path + ": " + WhyNotWritten(status);
         if (status == platform::FileStatus::kDenied)

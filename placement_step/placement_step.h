@@ -62,7 +62,8 @@ constexpr int kStepWriteFailedLast =
 // --- the two sides
 
 // Starts programPath elevated ("runas") with the record, waits for it, and reports. A record
-// the step would refuse (hidden or minimised window) is reported without asking for elevation.
+// the step would refuse (hidden or minimised window), and a folder where the file belongs, are
+// reported without asking for elevation.
 Outcome WriteElevated(const char* programPath, const PlacementRecord& placement, const CWnd* owner);
 
 // The elevated side: everything after the switch; returns the process exit code.

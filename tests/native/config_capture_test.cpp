@@ -163,6 +163,30 @@ TEST_F(ConfigCapture, AReadOnlyFileIsNamedAndKept) {
     ExpectOldFileKept(m_oldFile);
 }
 
+TEST_F(ConfigCapture, AFolderInThePlacementFilesPlaceIsNamedWithWhoMayRemoveIt) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(0, 0, 5, 5));
+    m_desktop.AddFolder(kPlacementFile);
+    EXPECT_EQ(Run({"capture"}), 1);
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: C:\\ProToolsScrn.grb is a folder, not a "
+                         "placement file. Any user may make a folder at the root of C:, and "
+                         "Kelvara never removes one: an administrator (or the user who made it) "
+                         "must remove it (rd C:\\ProToolsScrn.grb), then capture again; nothing "
+                         "was changed");
+    EXPECT_TRUE(m_desktop.File(kPlacementFile)->folder);
+    EXPECT_EQ(Out(), "");
+}
+
+TEST_F(ConfigCapture, FoldersAtTheNumberedTemporaryNamesDoNotStopIt) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(0, 0, 5, 5));
+    for (int i = 1; i <= 16; ++i)
+        m_desktop.AddFolder(std::string(kPlacementFile) + "." + std::to_string(i) + ".tmp");
+    EXPECT_EQ(Run({"capture"}), 0);
+    EXPECT_EQ(Written(kPlacementFile).right, 5);
+    EXPECT_EQ(FilesBeside(kPlacementFile).size(), 16u); // the folders, and nothing else
+}
+
 TEST_F(ConfigCapture, AFailureAtEachStepOfTheWriteKeepsTheOldFile) {
     InstallProTools(kProTools);
     ProToolsWindow(Placement(0, 0, 5, 5));
