@@ -126,8 +126,8 @@ int RunStep(const char* argument) {
     EncodePlacement(record, bytes);
     // The path is fixed here, never taken from the caller: an elevated write anywhere else
     // would let a standard user replace any file.
-    platform::FileStatus status =
-        platform::WriteFileAtomically(kPlacementFilePath, bytes, sizeof bytes);
+    platform::FileStatus status = platform::WriteFileAtomically(
+        kPlacementFilePath, bytes, sizeof bytes, platform::NewFileAccess::kMachineWide);
     if (status == platform::FileStatus::kOk)
         return kStepWritten;
     return kStepWriteFailed + static_cast<int>(status);

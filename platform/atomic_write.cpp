@@ -43,7 +43,8 @@ FileStatus WriteAndFlush(NewFile& file, const void* bytes, std::size_t size) {
 
 } // namespace
 
-FileStatus WriteFileAtomically(const char* path, const void* bytes, std::size_t size) {
+FileStatus WriteFileAtomically(const char* path, const void* bytes, std::size_t size,
+                               NewFileAccess access) {
     PathKind kind = KindOf(path);
     if (kind == PathKind::kFolder)
         return FileStatus::kIsFolder;
@@ -56,7 +57,7 @@ FileStatus WriteFileAtomically(const char* path, const void* bytes, std::size_t 
             return FileStatus::kFailed;
         NewFile file;
         // Created new: anything already of that name (file, folder, link) fails the create.
-        FileStatus status = file.Create(temporary);
+        FileStatus status = file.Create(temporary, access);
         if (status == FileStatus::kExists)
             continue; // another writer's: never touched
         if (status != FileStatus::kOk)

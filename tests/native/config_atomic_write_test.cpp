@@ -44,6 +44,18 @@ TEST_F(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileMove], 1);
 }
 
+// The new file's access goes with it over the old one: inherited from the folder unless the file
+// is the machine's, which only administrators may change.
+TEST_F(AtomicWrite, TheNewFileKeepsTheAccessItWasMadeWith) {
+    EXPECT_EQ(Write(), FileStatus::kOk);
+    EXPECT_FALSE(m_desktop.File(kTarget)->machineWide);
+    EXPECT_EQ(platform::WriteFileAtomically(kTarget, "x", 1, platform::NewFileAccess::kMachineWide),
+              FileStatus::kOk);
+    EXPECT_TRUE(m_desktop.File(kTarget)->machineWide);
+    EXPECT_EQ(Write(), FileStatus::kOk);
+    EXPECT_FALSE(m_desktop.File(kTarget)->machineWide);
+}
+
 TEST_F(AtomicWrite, CreatesAFileThatDidNotExist) {
     m_desktop.RemoveFile(kTarget);
     EXPECT_EQ(Write(), FileStatus::kOk);

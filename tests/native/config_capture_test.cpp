@@ -64,6 +64,8 @@ TEST_F(ConfigCapture, WritesTheWindowsPlacementAsKelvaraAppliesIt) {
     EXPECT_EQ(Err(), "");
     EXPECT_EQ(FilesBeside(kPlacementFile), std::vector<std::string>{});
     EXPECT_EQ(m_desktop.dpiUnawareScopes, 0) << "the DPI scope outlived the read";
+    // The machine's file is every user's: only administrators may change it.
+    EXPECT_TRUE(m_desktop.File(kPlacementFile)->machineWide);
 }
 
 TEST_F(ConfigCapture, LooksForTheClassKelvaraWatches) {
@@ -148,6 +150,7 @@ TEST_F(ConfigCapture, ADeniedRootNamesTheAdministratorAndTheWayAround) {
     m_desktop.AddFolder("D:\\Inspect");
     ASSERT_EQ(Run({"capture", "--to", "D:\\Inspect\\look.grb"}), 0) << Err();
     EXPECT_EQ(Written("D:\\Inspect\\look.grb").right, 5);
+    EXPECT_FALSE(m_desktop.File("D:\\Inspect\\look.grb")->machineWide) << "as its folder lets";
     EXPECT_NE(Out().find("Wrote D:\\Inspect\\look.grb (44 bytes)."), std::string::npos);
     ExpectOldFileKept(m_oldFile);
 }

@@ -215,6 +215,8 @@ TEST_F(PlacementStep, WritesTheRecordToTheFixedPathOnly) {
     PlacementRecord record = Placement(3, -1920, 0, -1, 1040);
     EXPECT_EQ(placement_step::RunStep(Argument(record).c_str()), placement_step::kStepWritten);
     EXPECT_EQ(FileContent(), Bytes(record));
+    // Only administrators may change it; at the root of C: every user could otherwise.
+    EXPECT_TRUE(m_desktop.File(kPlacementFile)->machineWide);
     ExpectNoStrayFiles();
 }
 
