@@ -114,11 +114,9 @@ CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd) {
 CString CaptureRefusalText(CaptureRefusal refusal) {
     switch (refusal) {
     case CaptureRefusal::kHidden:
-        return "the Pro Tools window is hidden: show it first, or Kelvara would hide Pro Tools at "
-               "every start";
+        return "the Pro Tools window is hidden: show it and put it where it belongs first";
     case CaptureRefusal::kMinimised:
-        return "the Pro Tools window is minimised: restore it first, or Kelvara would minimise "
-               "Pro Tools at every start";
+        return "the Pro Tools window is minimised: restore it and put it where it belongs first";
     case CaptureRefusal::kNone:
         break;
     }

@@ -66,10 +66,10 @@ enum class StartShowCommand {
 };
 StartShowCommand StartShowCommandOf(std::uint32_t showCmd);
 
-// Why a window's placement must not be captured: Kelvara applies the show command it holds at
-// every start, so a hidden or minimised window would hide or minimise Pro Tools each time.
+// Why a window's placement must not be captured: a hidden or minimised window is not where the
+// user means Pro Tools to be, and the record would name a show command no start applies.
 enum class CaptureRefusal { kNone, kHidden, kMinimised };
 CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd);
-// "the Pro Tools window is minimised: restore it first, or Kelvara would minimise Pro Tools at
-// every start"; empty for kNone.
+// "the Pro Tools window is minimised: restore it and put it where it belongs first"; empty for
+// kNone.
 CString CaptureRefusalText(CaptureRefusal refusal);

@@ -37,8 +37,8 @@ enum class RecordCheck {
     kWrongSize,          // not 88 characters (blanks around them aside)
     kNotHex,             // a character that is not a hexadecimal digit
     kWrongLength,        // the record's length field is not 44, which `capture` always writes
-    kHidden,             // SW_HIDE: Kelvara would hide Pro Tools at every start
-    kMinimised,          // a show command that minimises: Kelvara would minimise Pro Tools
+    kHidden,             // SW_HIDE: the window was not shown when captured
+    kMinimised,          // a show command that minimises: the window was minimised
     kUnknownShowCommand, // no show command Windows knows
 };
 

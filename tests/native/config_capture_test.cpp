@@ -114,7 +114,7 @@ TEST_F(ConfigCapture, AMinimisedWindowIsRefusedAndAHiddenOneNeverStoresHiding) {
         window->current.flags = flags;
         EXPECT_EQ(Run({"capture"}), 1);
         EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: the Pro Tools window is minimised: restore "
-                             "it first, or Kelvara would minimise Pro Tools at every start");
+                             "it and put it where it belongs first");
         ExpectOldFileKept(m_oldFile);
     }
     // A hidden live window reports itself shown normally (SW_HIDE is never reported), so what is

@@ -502,12 +502,12 @@ TEST_F(PlacementStep, AMinimisedOrHiddenWindowIsRefusedBeforeAskingForApproval) 
         std::uint32_t showCmd;
         const char* message;
     } const cases[] = {
-        {6, "Not captured: the Pro Tools window is minimised: restore it first, or Kelvara would "
-            "minimise Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged."},
-        {2, "Not captured: the Pro Tools window is minimised: restore it first, or Kelvara would "
-            "minimise Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged."},
-        {0, "Not captured: the Pro Tools window is hidden: show it first, or Kelvara would hide "
-            "Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged."},
+        {6, "Not captured: the Pro Tools window is minimised: restore it and put it where it "
+            "belongs first. C:\\ProToolsScrn.grb is unchanged."},
+        {2, "Not captured: the Pro Tools window is minimised: restore it and put it where it "
+            "belongs first. C:\\ProToolsScrn.grb is unchanged."},
+        {0, "Not captured: the Pro Tools window is hidden: show it and put it where it belongs "
+            "first. C:\\ProToolsScrn.grb is unchanged."},
     };
     for (const auto& c : cases) {
         placement_step::Outcome outcome = Write(Placement(c.showCmd));

@@ -182,8 +182,8 @@ void BadRecordKept(const std::string& host) {
     placement_step::Outcome outcome =
         placement_step::WriteElevated(host.c_str(), Placement(6, 120, 100, 900, 640), nullptr);
     ExpectOutcome(outcome, Result::kFailed, 0,
-                  "Not captured: the Pro Tools window is minimised: restore it first, or Kelvara "
-                  "would minimise Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged.");
+                  "Not captured: the Pro Tools window is minimised: restore it and put it where "
+                  "it belongs first. C:\\ProToolsScrn.grb is unchanged.");
     Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged after a minimised window");
 }
 
