@@ -50,7 +50,15 @@ int RunCapture(const CommandLine& line) {
     EncodePlacement(placement, bytes);
 
     CString path = line.target.IsEmpty() ? CString(kPlacementFilePath) : line.target;
-    platform::FileStatus status = platform::WriteFileAtomically(path, bytes, sizeof bytes);
+    // The machine's own file is every user's: only administrators may change it.
+    platform::FileStatus status =
+        platform::WriteFileAtomically(path, bytes, sizeof bytes,
+                                      line.target.IsEmpty() ? platform::NewFileAccess::kMachineWide
+                                                            : platform::NewFileAccess::kInherited);
+    if (status == platform::FileStatus::kIsFolder && line.target.IsEmpty()) {
+        Complain(line.name, FolderInPlaceText(path) + "; nothing was changed");
+        return kExitFailed;
+    }
     if (status != platform::FileStatus::kOk) {
         CString message = CString("cannot write ") + path + ": " + WhyNotWritten(status);
         if (status == platform::FileStatus::kDenied)

@@ -4,6 +4,7 @@
 #include "config/output.h"
 #include "model/number_text.h"
 #include "model/placement_record.h"
+#include "model/write_failure.h"
 #include "setup/capture.h"
 
 namespace config {
@@ -18,6 +19,11 @@ bool ComplainUnreadable(const CommandLine& line, const CString& path, const Plac
     switch (file.state) {
     case PlacementFileState::kMissing:
         Complain(line.name, path + ": no such file");
+        return true;
+    case PlacementFileState::kFolder:
+        Complain(line.name, path == CString(kPlacementFilePath)
+                                ? FolderInPlaceText(path)
+                                : path + ": a folder, not a placement file");
         return true;
     case PlacementFileState::kLocked:
         Complain(line.name, path + ": cannot be opened (another program holds it, or access is "
@@ -63,8 +69,8 @@ int RunPlacementShow(const CommandLine& line) {
     text += "Kelvara:    applies it";
     if (file.size > kPlacementRecordSize)
         text += CString(" (its first ") + UnsignedText(kPlacementRecordSize) + " bytes)";
-    if (MinimisesWindow(r.showCmd))
-        text += ", and so minimises Pro Tools at every start";
+    if (RecordForStart(r).showCmd != r.showCmd)
+        text += CString(" as ") + setup::AppliedPlacementText(r);
     Say(text);
     return kExitDone;
 }

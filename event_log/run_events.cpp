@@ -14,6 +14,9 @@ const char* PlacementReason(PlacementOutcome outcome) {
         return "there is no placement file";
     case PlacementOutcome::kOpenError:
         return "the placement file could not be opened";
+    case PlacementOutcome::kFolder:
+        return "a folder, not a placement file, has its name; an administrator (or the user who "
+               "made it) must remove that folder before the placement can be captured";
     case PlacementOutcome::kTooShort:
         return "the placement file is too short";
     case PlacementOutcome::kReadError:
@@ -22,6 +25,7 @@ const char* PlacementReason(PlacementOutcome outcome) {
         return "Pro Tools had no main window to place";
     case PlacementOutcome::kRefused:
     case PlacementOutcome::kApplied:
+    case PlacementOutcome::kAppliedAsNormal:
         break;
     }
     return "the system refused to place the window";
@@ -93,8 +97,10 @@ void RunEvents::CountdownEnded(std::uint32_t millisAfterStart) {
 
 void RunEvents::Placement(PlacementOutcome outcome, unsigned code, const CRect& rect) {
     m_bPlacementTried = true;
-    m_bPlaced = outcome == PlacementOutcome::kApplied;
+    m_bPlaced = PlacementApplied(outcome);
     m_placed = rect;
+    m_strReplaced = outcome == PlacementOutcome::kAppliedAsNormal ? ReplacedShowCommandDetails(code)
+                                                                  : CString();
     if (!m_bPlaced)
         Report(RunEvent::kPlacementNotApplied, PlacementReason(outcome), kPlacementFilePath,
                UnsignedText(code));
@@ -136,6 +142,8 @@ CString RunEvents::PlacementWords() const {
     CString text;
     text.Format("applied, %d,%d to %d,%d", m_placed.left, m_placed.top, m_placed.right,
                 m_placed.bottom);
+    if (!m_strReplaced.IsEmpty())
+        text += CString(", as a normal window: ") + m_strReplaced;
     return text;
 }
 

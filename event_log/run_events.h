@@ -67,4 +67,5 @@ private:
     bool m_bPlacementTried = false;
     bool m_bPlaced = false;
     CRect m_placed{};
+    CString m_strReplaced; // why the stored show command was not applied; empty when it was
 };

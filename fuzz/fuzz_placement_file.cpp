@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         app.Run();
     }
     // The dialog closes whatever the file holds; only a whole record is applied, as stored but
-    // for its length.
+    // for its length and a show command that would hide or minimise Pro Tools (or that Windows
+    // does not know), which becomes a normal restore.
     // The launcher is the first dialog the run opens.
     platform::sim::DialogRecord* dialog =
         desktop.Dialogs().empty() ? nullptr : &desktop.Dialogs().front();
@@ -62,6 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlacementRecord expected;
     std::memcpy(&expected, data, sizeof expected);
     expected.length = sizeof expected;
+    // SW_SHOWNORMAL, SW_SHOWMAXIMIZED, SW_SHOWNOACTIVATE, SW_SHOW, SW_SHOWNA, SW_RESTORE,
+    // SW_SHOWDEFAULT: the ones that leave the window shown and not minimised.
+    const std::uint32_t kShown[] = {1, 3, 4, 5, 8, 9, 10};
+    bool shown = false;
+    for (std::uint32_t command : kShown)
+        shown = shown || expected.showCmd == command;
+    if (!shown)
+        expected.showCmd = 1;
     if (placements.size() != 1 || std::memcmp(&placements[0], &expected, sizeof expected) != 0)
         std::abort();
     return 0;

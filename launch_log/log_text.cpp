@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/number_text.h"
+#include "model/placement_record.h"
 
 namespace {
 
@@ -118,10 +119,35 @@ CString ExitDetails(const char* reason, std::uint32_t totalMillis) {
     return text;
 }
 
+bool PlacementApplied(PlacementOutcome outcome) {
+    return outcome == PlacementOutcome::kApplied || outcome == PlacementOutcome::kAppliedAsNormal;
+}
+
+CString ReplacedShowCommandDetails(std::uint32_t showCmd) {
+    const char* why = nullptr;
+    switch (StartShowCommandOf(showCmd)) {
+    case StartShowCommand::kHides:
+        why = "would hide Pro Tools";
+        break;
+    case StartShowCommand::kMinimises:
+        why = "would minimise Pro Tools";
+        break;
+    case StartShowCommand::kUnknown:
+        why = "is none Windows knows";
+        break;
+    case StartShowCommand::kAsStored:
+        return CString();
+    }
+    CString text;
+    text.Format("its show command %s %s", ShowCommandName(showCmd).GetString(), why);
+    return text;
+}
+
 CString PlacementDetails(PlacementOutcome outcome, unsigned code, const CRect& rect) {
     const char* format = "not applied: refused by the system";
     switch (outcome) {
     case PlacementOutcome::kApplied:
+    case PlacementOutcome::kAppliedAsNormal:
         format = "applied %d,%d-%d,%d";
         break;
     case PlacementOutcome::kNoFile:
@@ -129,6 +155,9 @@ CString PlacementDetails(PlacementOutcome outcome, unsigned code, const CRect& r
         break;
     case PlacementOutcome::kOpenError:
         format = "not applied: open error %s";
+        break;
+    case PlacementOutcome::kFolder:
+        format = "not applied: a folder has its name, open error %s";
         break;
     case PlacementOutcome::kTooShort:
         format = "not applied: too short";
@@ -143,9 +172,11 @@ CString PlacementDetails(PlacementOutcome outcome, unsigned code, const CRect& r
         break;
     }
     CString text;
-    if (outcome == PlacementOutcome::kApplied)
+    if (PlacementApplied(outcome))
         text.Format(format, rect.left, rect.top, rect.right, rect.bottom);
     else
         text.Format(format, UnsignedText(code).GetString());
+    if (outcome == PlacementOutcome::kAppliedAsNormal)
+        text += CString(" as a normal window: ") + ReplacedShowCommandDetails(code);
     return text;
 }

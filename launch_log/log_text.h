@@ -70,12 +70,20 @@ CString ExitDetails(const char* reason, std::uint32_t totalMillis);
 
 enum class PlacementOutcome {
     kApplied,
+    kAppliedAsNormal, // applied as a normal window: the stored show command would hide Pro Tools
     kNoFile,
-    kOpenError, // the file exists but could not be opened (held without sharing, a folder)
+    kOpenError, // the file exists but could not be opened (held without sharing)
+    kFolder,    // a folder has the file's name: it cannot be opened
     kTooShort,
     kReadError,
     kNoWindow,
     kRefused, // the system refused to place the window
 };
-// code: the system's error for kOpenError and kReadError; rect: the normal rectangle applied.
+// True for the outcomes that placed the window.
+bool PlacementApplied(PlacementOutcome outcome);
+// code: the system's error for kOpenError, kFolder and kReadError, the stored show command for
+// kAppliedAsNormal; rect: the normal rectangle applied.
 CString PlacementDetails(PlacementOutcome outcome, unsigned code, const CRect& rect);
+// Why a start gave Pro Tools a normal window in place of the stored show command: "its show
+// command SW_HIDE (0) would hide Pro Tools"; empty for one it applies as stored.
+CString ReplacedShowCommandDetails(std::uint32_t showCmd);

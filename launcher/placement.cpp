@@ -4,6 +4,7 @@
 #include "model/placement_record.h"
 #include "platform/dpi_scope.h"
 #include "platform/file.h"
+#include "platform/file_info.h"
 #include "platform/system_error.h"
 
 namespace {
@@ -23,10 +24,14 @@ bool CLauncherDlg::RestoreWindowPlacement() {
     CFile file;
     CFileException error;
     if (!file.Open(kPlacementFilePath, CFile::modeRead | CFile::shareDenyNone, &error)) {
-        // No file, or held without sharing: no placement.
+        // No file, held without sharing, or a folder in its place: no placement.
         bool missing = error.m_cause == kErrorFileNotFound || error.m_cause == kErrorPathNotFound;
-        LogPlacement(missing ? PlacementOutcome::kNoFile : PlacementOutcome::kOpenError,
-                     static_cast<unsigned>(error.m_cause));
+        PlacementOutcome outcome =
+            missing ? PlacementOutcome::kNoFile
+            : platform::KindOf(kPlacementFilePath) == platform::PathKind::kFolder
+                ? PlacementOutcome::kFolder
+                : PlacementOutcome::kOpenError;
+        LogPlacement(outcome, static_cast<unsigned>(error.m_cause));
         return true;
     }
 
@@ -50,9 +55,14 @@ bool CLauncherDlg::RestoreWindowPlacement() {
     } else if (!DecodePlacement(bytes, bytesRead, &stored)) {
         LogPlacement(PlacementOutcome::kTooShort);
     } else {
-        PlacementRecord applied = RecordToApply(stored);
+        // Never hidden or minimised, whatever the file says: a normal window at its rectangle.
+        PlacementRecord applied = RecordForStart(stored);
+        bool asStored = applied.showCmd == stored.showCmd;
         bool placed = m_pProToolsWnd->SetWindowPlacement(applied) != FALSE;
-        LogPlacement(placed ? PlacementOutcome::kApplied : PlacementOutcome::kRefused, 0,
+        LogPlacement(!placed    ? PlacementOutcome::kRefused
+                     : asStored ? PlacementOutcome::kApplied
+                                : PlacementOutcome::kAppliedAsNormal,
+                     asStored ? 0 : stored.showCmd,
                      CRect{applied.left, applied.top, applied.right, applied.bottom});
     }
     file.Close();

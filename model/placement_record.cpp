@@ -25,6 +25,8 @@ const char* const kNames[] = {
     "SW_SHOWNOACTIVATE", "SW_SHOW",       "SW_MINIMIZE",      "SW_SHOWMINNOACTIVE",
     "SW_SHOWNA",         "SW_RESTORE",    "SW_SHOWDEFAULT",   "SW_FORCEMINIMIZE",
 };
+// Windows knows the show commands 0 (SW_HIDE) to 11 (SW_FORCEMINIMIZE).
+constexpr std::uint32_t kShowCommandCount = sizeof kNames / sizeof kNames[0];
 
 } // namespace
 
@@ -69,6 +71,13 @@ PlacementRecord RecordToApply(const PlacementRecord& stored) {
     return applied;
 }
 
+PlacementRecord RecordForStart(const PlacementRecord& stored) {
+    PlacementRecord applied = RecordToApply(stored);
+    if (StartShowCommandOf(applied.showCmd) != StartShowCommand::kAsStored)
+        applied.showCmd = kSwShowNormal;
+    return applied;
+}
+
 PlacementFile JudgePlacementFile(const std::uint8_t* first, std::size_t size) {
     PlacementFile result;
     result.size = size;
@@ -80,12 +89,20 @@ PlacementFile JudgePlacementFile(const std::uint8_t* first, std::size_t size) {
 }
 
 CString ShowCommandName(std::uint32_t showCmd) {
-    const char* name = showCmd < sizeof kNames / sizeof kNames[0] ? kNames[showCmd] : "unknown";
+    const char* name = showCmd < kShowCommandCount ? kNames[showCmd] : "unknown";
     return CString(name) + " (" + UnsignedText(showCmd) + ")";
 }
 
 bool MinimisesWindow(std::uint32_t showCmd) {
     return showCmd == 2 || showCmd == 6 || showCmd == 7 || showCmd == 11;
+}
+
+StartShowCommand StartShowCommandOf(std::uint32_t showCmd) {
+    if (showCmd == kSwHide)
+        return StartShowCommand::kHides;
+    if (MinimisesWindow(showCmd))
+        return StartShowCommand::kMinimises;
+    return showCmd < kShowCommandCount ? StartShowCommand::kAsStored : StartShowCommand::kUnknown;
 }
 
 CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd) {
@@ -97,11 +114,9 @@ CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd) {
 CString CaptureRefusalText(CaptureRefusal refusal) {
     switch (refusal) {
     case CaptureRefusal::kHidden:
-        return "the Pro Tools window is hidden: show it first, or Kelvara would hide Pro Tools at "
-               "every start";
+        return "the Pro Tools window is hidden: show it and put it where it belongs first";
     case CaptureRefusal::kMinimised:
-        return "the Pro Tools window is minimised: restore it first, or Kelvara would minimise "
-               "Pro Tools at every start";
+        return "the Pro Tools window is minimised: restore it and put it where it belongs first";
     case CaptureRefusal::kNone:
         break;
     }

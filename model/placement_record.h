@@ -19,13 +19,19 @@ bool DecodePlacement(const std::uint8_t* bytes, std::size_t size, PlacementRecor
 void EncodePlacement(const PlacementRecord& record, std::uint8_t out[kPlacementRecordSize]);
 // The record as it is applied: as stored, but for its length, which is set to its size.
 PlacementRecord RecordToApply(const PlacementRecord& stored);
+// The record a start of Kelvara gives the Pro Tools window: RecordToApply's, and a show command
+// that would hide or minimise the window, or that Windows does not know, replaced by
+// SW_SHOWNORMAL, a normal restore of the stored rectangle. The file is made by anyone who may
+// write it, so what it holds never hides Pro Tools.
+PlacementRecord RecordForStart(const PlacementRecord& stored);
 
 // --- the file, as Kelvara reads it: where it is, and whether a start would apply it
 
 constexpr const char kPlacementFilePath[] = "C:\\ProToolsScrn.grb";
 
 enum class PlacementFileState {
-    kMissing,   // no such file (or a folder of that name)
+    kMissing,   // no such file
+    kFolder,    // a folder (or a link to one) has its name: Kelvara applies nothing
     kLocked,    // it cannot be opened: Kelvara applies nothing
     kReadError, // it opens but cannot be read: Kelvara reports a read error
     kTooShort,  // fewer bytes than a record: not applied
@@ -51,11 +57,19 @@ PlacementFile JudgePlacementFile(const std::uint8_t* first, std::size_t size);
 CString ShowCommandName(std::uint32_t showCmd);
 // True for the commands that leave a window minimised.
 bool MinimisesWindow(std::uint32_t showCmd);
+// What a start does with a stored show command (see RecordForStart), and why.
+enum class StartShowCommand {
+    kAsStored,
+    kHides,     // SW_HIDE: replaced
+    kMinimises, // one of MinimisesWindow's: replaced
+    kUnknown,   // none Windows knows: replaced
+};
+StartShowCommand StartShowCommandOf(std::uint32_t showCmd);
 
-// Why a window's placement must not be captured: Kelvara applies the show command it holds at
-// every start, so a hidden or minimised window would hide or minimise Pro Tools each time.
+// Why a window's placement must not be captured: a hidden or minimised window is not where the
+// user means Pro Tools to be, and the record would name a show command no start applies.
 enum class CaptureRefusal { kNone, kHidden, kMinimised };
 CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd);
-// "the Pro Tools window is minimised: restore it first, or Kelvara would minimise Pro Tools at
-// every start"; empty for kNone.
+// "the Pro Tools window is minimised: restore it and put it where it belongs first"; empty for
+// kNone.
 CString CaptureRefusalText(CaptureRefusal refusal);

@@ -23,3 +23,11 @@ CString WhyNotWritten(platform::FileStatus status) {
     }
     return "the system refused the write";
 }
+
+CString FolderInPlaceText(const char* path) {
+    return CString(path) +
+           " is a folder, not a placement file. Any user may make a folder at the root of C:, and "
+           "Kelvara never removes one: an administrator (or the user who made it) must remove it "
+           "(rd " +
+           path + "), then capture again";
+}

@@ -10,6 +10,7 @@
 #include "model/write_failure.h"
 #include "platform/atomic_write.h"
 #include "platform/elevated_start.h"
+#include "platform/file_info.h"
 #include "platform/system_error.h"
 
 namespace placement_step {
@@ -42,6 +43,9 @@ Outcome StepEnded(unsigned long exitCode) {
     CString why;
     if (exitCode == static_cast<unsigned long>(kStepBadRecord)) {
         why = "the step refused the placement it was given";
+    } else if (exitCode == static_cast<unsigned long>(kStepWriteFailed) +
+                               static_cast<unsigned long>(platform::FileStatus::kIsFolder)) {
+        why = FolderInPlaceText(kPlacementFilePath);
     } else if (exitCode >= static_cast<unsigned long>(kStepWriteFailed) &&
                exitCode <= static_cast<unsigned long>(kStepWriteFailedLast)) {
         why = CString("cannot write it: ") +
@@ -122,8 +126,8 @@ int RunStep(const char* argument) {
     EncodePlacement(record, bytes);
     // The path is fixed here, never taken from the caller: an elevated write anywhere else
     // would let a standard user replace any file.
-    platform::FileStatus status =
-        platform::WriteFileAtomically(kPlacementFilePath, bytes, sizeof bytes);
+    platform::FileStatus status = platform::WriteFileAtomically(
+        kPlacementFilePath, bytes, sizeof bytes, platform::NewFileAccess::kMachineWide);
     if (status == platform::FileStatus::kOk)
         return kStepWritten;
     return kStepWriteFailed + static_cast<int>(status);
@@ -137,6 +141,11 @@ Outcome WriteElevated(const char* programPath, const PlacementRecord& placement,
     RecordCheck check = CheckRecord(record);
     if (check != RecordCheck::kGood)
         return Refused(check);
+    // An administrator's approval would not help: the step never removes a folder.
+    if (platform::KindOf(kPlacementFilePath) == platform::PathKind::kFolder)
+        return Outcome{Result::kFailed, 0,
+                       CString("Not captured: ") + FolderInPlaceText(kPlacementFilePath) + ". " +
+                           Unchanged()};
     CString parameters = CString(kSwitch) + " " + EncodeRecordArgument(record);
     platform::ElevatedRun run =
         platform::RunElevatedAndWait(owner ? owner->m_hWnd : nullptr, programPath, parameters);

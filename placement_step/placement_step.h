@@ -37,8 +37,8 @@ enum class RecordCheck {
     kWrongSize,          // not 88 characters (blanks around them aside)
     kNotHex,             // a character that is not a hexadecimal digit
     kWrongLength,        // the record's length field is not 44, which `capture` always writes
-    kHidden,             // SW_HIDE: Kelvara would hide Pro Tools at every start
-    kMinimised,          // a show command that minimises: Kelvara would minimise Pro Tools
+    kHidden,             // SW_HIDE: the window was not shown when captured
+    kMinimised,          // a show command that minimises: the window was minimised
     kUnknownShowCommand, // no show command Windows knows
 };
 
@@ -62,7 +62,8 @@ constexpr int kStepWriteFailedLast =
 // --- the two sides
 
 // Starts programPath elevated ("runas") with the record, waits for it, and reports. A record
-// the step would refuse (hidden or minimised window) is reported without asking for elevation.
+// the step would refuse (hidden or minimised window), and a folder where the file belongs, are
+// reported without asking for elevation.
 Outcome WriteElevated(const char* programPath, const PlacementRecord& placement, const CWnd* owner);
 
 // The elevated side: everything after the switch; returns the process exit code.

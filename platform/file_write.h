@@ -8,6 +8,12 @@
 
 namespace platform {
 
+// Who may change a new file. kInherited: as its folder lets. kMachineWide: administrators and
+// the system only, every user reading it; for a file that every user of the machine relies on,
+// since at the root of C: a new file would inherit the right of every signed-in user to change
+// or delete it.
+enum class NewFileAccess { kInherited, kMachineWide };
+
 // A file created for writing; closed when the object ends.
 class NewFile {
 public:
@@ -16,8 +22,9 @@ public:
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
-    // Creates the file; kExists when a file of that name is already there (it is left alone).
-    FileStatus Create(const char* path);
+    // Creates the file; kExists when a file or folder of that name is already there (it is left
+    // alone, and a link is not followed).
+    FileStatus Create(const char* path, NewFileAccess access = NewFileAccess::kInherited);
     // Writes all the bytes at the end of the file; a short write counts as a failure.
     FileStatus Write(const void* bytes, std::size_t size);
     // Asks the system to put what was written on the disk before returning.

@@ -1,6 +1,7 @@
 // Process-wide platform services that are not tied to one window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/local_time.h"
@@ -23,5 +24,9 @@ LocalTime LocalTimeNow();
 std::uint32_t CurrentProcessId();
 // Milliseconds since this process was created.
 std::uint32_t MillisSinceProcessStart();
+
+// Fills bytes from the system's random number generator, fit for names that nobody may guess;
+// false when the system could not.
+bool SystemRandom(void* bytes, std::size_t size);
 
 } // namespace platform

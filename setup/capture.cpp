@@ -28,7 +28,10 @@ bool ReadProToolsPlacement(const CWnd* window, PlacementRecord* placement) {
 
 PlacementFile ReadPlacementFile(const char* path) {
     PlacementFile result;
-    if (platform::KindOf(path) != platform::PathKind::kFile)
+    platform::PathKind kind = platform::KindOf(path);
+    if (kind == platform::PathKind::kFolder)
+        result.state = PlacementFileState::kFolder;
+    if (kind != platform::PathKind::kFile)
         return result;
     CFile file;
     CFileException error;
@@ -67,6 +70,9 @@ CString PlacementFileText(const PlacementFile& file) {
     switch (file.state) {
     case PlacementFileState::kMissing:
         return "missing";
+    case PlacementFileState::kFolder:
+        return "a folder, not a placement file: nothing is placed until an administrator removes "
+               "it";
     case PlacementFileState::kLocked:
         return "cannot be opened (another program holds it): not applied";
     case PlacementFileState::kReadError:
@@ -82,11 +88,24 @@ CString PlacementFileText(const PlacementFile& file) {
 }
 
 CString AppliedPlacementText(const PlacementRecord& record) {
-    CString text = CString("normal rectangle ") + RectangleText(record) + ", " +
-                   ShowCommandName(record.showCmd);
-    if (MinimisesWindow(record.showCmd))
-        text += " (minimises Pro Tools at every start)";
-    return text;
+    PlacementRecord applied = RecordForStart(record);
+    CString text = CString("normal rectangle ") + RectangleText(applied) + ", " +
+                   ShowCommandName(applied.showCmd);
+    const char* why = nullptr;
+    switch (StartShowCommandOf(record.showCmd)) {
+    case StartShowCommand::kHides:
+        why = " would hide Pro Tools";
+        break;
+    case StartShowCommand::kMinimises:
+        why = " would minimise Pro Tools";
+        break;
+    case StartShowCommand::kUnknown:
+        why = " is none Windows knows";
+        break;
+    case StartShowCommand::kAsStored:
+        return text;
+    }
+    return text + ": its stored " + ShowCommandName(record.showCmd) + why;
 }
 
 } // namespace setup

@@ -41,7 +41,8 @@ CString PointText(std::int32_t x, std::int32_t y);
 // "missing", "too short to apply (3 bytes of 44)", ...
 CString PlacementFileText(const PlacementFile& file);
 // What a start does with a record it applies: "normal rectangle (120,100)-(900,640),
-// SW_SHOWNORMAL (1)", with a warning when it minimises Pro Tools.
+// SW_SHOWNORMAL (1)"; a show command that would hide or minimise Pro Tools is told as replaced:
+// "..., SW_SHOWNORMAL (1): its stored SW_HIDE (0) would hide Pro Tools".
 CString AppliedPlacementText(const PlacementRecord& record);
 
 } // namespace setup

@@ -18,7 +18,7 @@ std::string FolderOf(const std::string& path) {
 
 } // namespace
 
-FileStatus NewFile::Create(const char* path) {
+FileStatus NewFile::Create(const char* path, NewFileAccess access) {
     Close();
     platform::sim::FileSystem& files = platform::sim::TheFileSystem();
     std::string folder = FolderOf(path);
@@ -31,6 +31,7 @@ FileStatus NewFile::Create(const char* path) {
     if (!files.HasFolder(folder))
         return FileStatus::kNotFound;
     files.AddFile(path);
+    files.File(path)->machineWide = access == NewFileAccess::kMachineWide;
     m_handle = new OpenWrite{path};
     ++files.openFiles;
     return FileStatus::kOk;
@@ -80,8 +81,10 @@ FileStatus MoveOver(const char* from, const char* to) {
             return FileStatus::kInUse;
     }
     std::vector<std::uint8_t> bytes = source->bytes;
+    bool machineWide = source->machineWide; // the access goes with the file
     files.RemoveFile(from);
     files.AddFile(to, std::move(bytes));
+    files.File(to)->machineWide = machineWide;
     return FileStatus::kOk;
 }
 

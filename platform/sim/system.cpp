@@ -63,4 +63,24 @@ std::uint32_t MillisSinceProcessStart() {
     return static_cast<std::uint32_t>(platform::sim::TheClock().Now());
 }
 
+bool SystemRandom(void* bytes, std::size_t size) {
+    platform::sim::Session& session = platform::sim::TheSession();
+    if (session.randomFails)
+        return false;
+    auto* next = static_cast<std::uint8_t*>(bytes);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (!session.randomBytes.empty()) {
+            next[i] = session.randomBytes.front();
+            session.randomBytes.erase(session.randomBytes.begin());
+            continue;
+        }
+        // splitmix64: a fixed sequence, the same in every test
+        std::uint64_t z = (session.randomState += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        next[i] = static_cast<std::uint8_t>(z ^ (z >> 31));
+    }
+    return true;
+}
+
 } // namespace platform

@@ -1,6 +1,8 @@
 // Writing files on Win32.
 #include "platform/win32/win32_api.h"
 
+#include <sddl.h>
+
 #include "platform/file_write.h"
 
 namespace platform {
@@ -33,13 +35,47 @@ FileStatus LastStatus() {
     return StatusOf(::GetLastError());
 }
 
+// SYSTEM and Administrators: full control; Users: read. Protected: nothing is inherited from the
+// folder (at the root of C:, Authenticated Users would have Modify).
+constexpr char kMachineWideAccess[] = "D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FR;;;BU)";
+
+// A security descriptor made from its text form; freed when the object ends.
+class SecurityFromText {
+public:
+    explicit SecurityFromText(const char* text) {
+        if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA(text, SDDL_REVISION_1,
+                                                                    &m_descriptor, nullptr))
+            m_descriptor = nullptr;
+    }
+    ~SecurityFromText() {
+        if (m_descriptor)
+            ::LocalFree(m_descriptor);
+    }
+    SecurityFromText(const SecurityFromText&) = delete;
+    SecurityFromText& operator=(const SecurityFromText&) = delete;
+    PSECURITY_DESCRIPTOR Get() const { return m_descriptor; }
+
+private:
+    PSECURITY_DESCRIPTOR m_descriptor = nullptr;
+};
+
 } // namespace
 
-FileStatus NewFile::Create(const char* path) {
+FileStatus NewFile::Create(const char* path, NewFileAccess access) {
     Close();
-    // No sharing: nobody reads the file while it is being written.
-    HANDLE file =
-        ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    SECURITY_ATTRIBUTES attributes{};
+    attributes.nLength = sizeof attributes;
+    SecurityFromText machineWide(kMachineWideAccess);
+    if (access == NewFileAccess::kMachineWide) {
+        if (!machineWide.Get())
+            return FileStatus::kFailed; // never written with the folder's wider access instead
+        attributes.lpSecurityDescriptor = machineWide.Get();
+    }
+    // No sharing: nobody reads the file while it is being written. CREATE_NEW fails on anything
+    // already of that name, a link included, which it does not follow.
+    HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0,
+                                access == NewFileAccess::kMachineWide ? &attributes : nullptr,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return LastStatus();
     m_handle = file;

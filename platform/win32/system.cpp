@@ -4,6 +4,8 @@
 
 #include "platform/system.h"
 
+#include <ntsecapi.h> // RtlGenRandom, advapi32's SystemFunction036
+
 namespace platform {
 
 HICON LoadAppIcon(UINT id) {
@@ -61,6 +63,18 @@ std::uint32_t MillisSinceProcessStart() {
     // 100-ns units; through a double, which i686 divides without a library routine.
     return current > start ? static_cast<std::uint32_t>(static_cast<double>(current - start) / 1e4)
                            : 0;
+}
+
+bool SystemRandom(void* bytes, std::size_t size) {
+    auto* next = static_cast<unsigned char*>(bytes);
+    while (size > 0) {
+        ULONG chunk = size > 0x10000 ? 0x10000 : static_cast<ULONG>(size);
+        if (!RtlGenRandom(next, chunk))
+            return false;
+        next += chunk;
+        size -= chunk;
+    }
+    return true;
 }
 
 } // namespace platform

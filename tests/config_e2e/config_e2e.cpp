@@ -406,7 +406,7 @@ bool WaitUntilTrue(bool (*done)(HWND), HWND window, int ms) {
 }
 
 // A minimised Pro Tools window, shown normal or maximised before: Windows reports either as
-// SW_SHOWMINIMIZED, and Kelvara would minimise Pro Tools at every start with that record.
+// SW_SHOWMINIMIZED, a record no start applies as it stands.
 void CaptureMinimised(const Programs& p) {
     struct Row {
         const char* what;
@@ -431,8 +431,8 @@ void CaptureMinimised(const Programs& p) {
                    "the stand-in's window is minimised"))
             return;
         ExpectCaptureRefused(Run(p.config, "capture"),
-                             "the Pro Tools window is minimised: restore it first, or Kelvara "
-                             "would minimise Pro Tools at every start");
+                             "the Pro Tools window is minimised: restore it and put it where it "
+                             "belongs first");
     }
 }
 

@@ -41,7 +41,8 @@ std::vector<Reported> ReportsIn(const std::string& trace) {
         if (call != std::string::npos) {
             // "(handle,0xTYPE,0xCATEGORY,0xID,..."
             std::vector<std::string> fields;
-            std::string rest = line.substr(call + std::string("fixme:advapi:ReportEventW (").size());
+            std::string rest =
+                line.substr(call + std::string("fixme:advapi:ReportEventW (").size());
             for (size_t start = 0, comma; fields.size() < 4; start = comma + 1) {
                 comma = rest.find(',', start);
                 if (comma == std::string::npos)
@@ -147,9 +148,9 @@ void ShellRefused(const Options& options) {
     if (!WaitDialog(k))
         return;
     HWND box = nullptr;
-    if (!ExpectTrue("the refusal's message box came up",
-                    WaitUntil([&] { return (box = FindMessageBox(k.process.pid)) != nullptr; },
-                              8000)))
+    if (!ExpectTrue(
+            "the refusal's message box came up",
+            WaitUntil([&] { return (box = FindMessageBox(k.process.pid)) != nullptr; }, 8000)))
         return;
     // Reported with the shell's answer, while the user still reads the message.
     ExpectReports({{EVENTLOG_ERROR_TYPE, 1001, {file, "31", "An error 31 occured."}}});
@@ -195,10 +196,55 @@ void ShortPlacementFile(const Options& options) {
         return;
     if (!ExpectExit(k, 20000, "the hand-over"))
         return;
-    ExpectReports({{EVENTLOG_WARNING_TYPE, 2001,
-                    {"the placement file is too short", kPlacementFile, "0"}},
-                   {EVENTLOG_INFORMATION_TYPE, 3001,
-                    {kStandIn, "", "not applied (see event 2001)"}}});
+    ExpectReports(
+        {{EVENTLOG_WARNING_TYPE, 2001, {"the placement file is too short", kPlacementFile, "0"}},
+         {EVENTLOG_INFORMATION_TYPE, 3001, {kStandIn, "", "not applied (see event 2001)"}}});
+}
+
+// A folder where the placement file belongs (any user may make one at the root of C:): the
+// warning names it.
+void PlacementFolder(const Options& options) {
+    if (!TraceIsOn())
+        return;
+    Scene scene(options, "events_placement_folder");
+    WriteSettingNumber(kAppName, "Maximize", 1);
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 300");
+    if (!ExpectTrue("a folder is made at " + std::string(kPlacementFile),
+                    CreateDirectoryA(kPlacementFile, nullptr) != 0))
+        return;
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    if (!ExpectExit(k, 20000, "the hand-over"))
+        return;
+    ExpectReports(
+        {{EVENTLOG_WARNING_TYPE,
+          2001,
+          {"a folder, not a placement file, has its name; an administrator (or the user "
+           "who made it) must remove that folder before the placement can be captured",
+           kPlacementFile, "5"}},
+         {EVENTLOG_INFORMATION_TYPE, 3001, {kStandIn, "", "not applied (see event 2001)"}}});
+}
+
+// A record that would hide Pro Tools: applied as a normal window, and the outcome says so.
+void HidingPlacement(const Options& options) {
+    if (!TraceIsOn())
+        return;
+    Scene scene(options, "events_hiding_placement");
+    WriteSettingNumber(kAppName, "Maximize", 1);
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 300");
+    WritePlacement(scene, 44, 44, SW_HIDE);
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    if (!ExpectExit(k, 20000, "the hand-over"))
+        return;
+    ExpectReports(
+        {{EVENTLOG_INFORMATION_TYPE,
+          3001,
+          {kStandIn, "",
+           "applied, 100,120 to 740,600, as a normal window: its show command SW_HIDE (0) "
+           "would hide Pro Tools"}}});
 }
 
 } // namespace
@@ -208,6 +254,8 @@ void AddEventCases(CaseList& cases) {
     cases.push_back({"events_shell_refused", ShellRefused});
     cases.push_back({"events_standin_ends_early", StandInEndsEarly});
     cases.push_back({"events_short_placement", ShortPlacementFile});
+    cases.push_back({"events_placement_folder", PlacementFolder});
+    cases.push_back({"events_hiding_placement", HidingPlacement});
 }
 
 } // namespace e2e

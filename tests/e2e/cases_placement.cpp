@@ -40,6 +40,10 @@ const MaximizeRow kMaximizes[] = {
     // Another program (a Pro Tools that rewrites it, say) keeps it open and lets others read:
     // Kelvara reads it as usual.
     {"maximize_file_shared", 0, 44, 44, SW_SHOWNORMAL, Hold::kSharedReadWrite, 1, true, false},
+    // The file is anyone's who may write it: a record that would hide or minimise Pro Tools is
+    // applied as a normal window at its rectangle.
+    {"maximize_hiding_record", 0, 44, 44, SW_HIDE, Hold::kNobody, 1, true, false},
+    {"maximize_minimising_record", 0, 44, 44, SW_MINIMIZE, Hold::kNobody, 1, true, false},
     // Two windows of the main window's class: one is placed, the other is left alone.
     {"maximize_two_main_windows", 0, 44, 44, SW_SHOWNORMAL, Hold::kNobody, 2, true, false},
 };

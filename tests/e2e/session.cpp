@@ -361,6 +361,7 @@ void CheckPlaced(HWND window, const RECT& firstRect) {
                    ShowRect(firstRect) + ")",
                SameRect(wp.rcNormalPosition, kStoredRect));
     ExpectTrue("the main window is not maximised", !IsZoomed(window));
+    ExpectTrue("the main window is not minimised", !IsIconic(window));
     ExpectTrue("the main window is visible", IsWindowVisible(window));
 }
 

@@ -44,6 +44,18 @@ TEST_F(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileMove], 1);
 }
 
+// The new file's access goes with it over the old one: inherited from the folder unless the file
+// is the machine's, which only administrators may change.
+TEST_F(AtomicWrite, TheNewFileKeepsTheAccessItWasMadeWith) {
+    EXPECT_EQ(Write(), FileStatus::kOk);
+    EXPECT_FALSE(m_desktop.File(kTarget)->machineWide);
+    EXPECT_EQ(platform::WriteFileAtomically(kTarget, "x", 1, platform::NewFileAccess::kMachineWide),
+              FileStatus::kOk);
+    EXPECT_TRUE(m_desktop.File(kTarget)->machineWide);
+    EXPECT_EQ(Write(), FileStatus::kOk);
+    EXPECT_FALSE(m_desktop.File(kTarget)->machineWide);
+}
+
 TEST_F(AtomicWrite, CreatesAFileThatDidNotExist) {
     m_desktop.RemoveFile(kTarget);
     EXPECT_EQ(Write(), FileStatus::kOk);
@@ -70,12 +82,23 @@ TEST_F(AtomicWrite, AFailureAtEachStepKeepsTheOldFileAndRemovesTheTemporaryOne) 
     }
 }
 
-TEST_F(AtomicWrite, ATemporaryNameInUseIsLeftAloneAndAnotherIsTaken) {
-    std::string taken = std::string(kTarget) + ".1.tmp";
+// The temporary name is the system generator's 128 bits beside the target: names anyone could
+// guess (numbered ones) are never used, and one that is taken all the same is left for a fresh one.
+TEST_F(AtomicWrite, TheTemporaryNameIsRandomAndATakenOneIsLeftAlone) {
+    m_desktop.randomBytes.assign(16, 0x00);
+    m_desktop.randomBytes.resize(32, 0xFF);
+    std::string taken = std::string(kTarget) + "." + std::string(32, '0') + ".tmp";
     m_desktop.AddFile(taken, platform::sim::Bytes("another writer's"));
+    m_desktop.AddFolder(std::string(kTarget) + ".1.tmp");
     EXPECT_EQ(Write(), FileStatus::kOk);
     EXPECT_EQ(FileContent(kTarget), platform::sim::Bytes(m_newText));
     EXPECT_EQ(FileContent(taken), platform::sim::Bytes("another writer's"));
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileCreate], 2);
+    EXPECT_TRUE(m_desktop.randomBytes.empty()) << "two names, 16 bytes of the generator each";
+    // The second name was made, written and moved: nothing of it is left.
+    EXPECT_EQ(FilesBeside(kTarget),
+              (std::vector<std::string>{platform::sim::Lower(taken),
+                                        platform::sim::Lower(kTarget) + ".1.tmp"}));
 }
 
 TEST_F(AtomicWrite, RefusalsBeforeAnythingIsWritten) {

@@ -64,6 +64,8 @@ TEST_F(ConfigCapture, WritesTheWindowsPlacementAsKelvaraAppliesIt) {
     EXPECT_EQ(Err(), "");
     EXPECT_EQ(FilesBeside(kPlacementFile), std::vector<std::string>{});
     EXPECT_EQ(m_desktop.dpiUnawareScopes, 0) << "the DPI scope outlived the read";
+    // The machine's file is every user's: only administrators may change it.
+    EXPECT_TRUE(m_desktop.File(kPlacementFile)->machineWide);
 }
 
 TEST_F(ConfigCapture, LooksForTheClassKelvaraWatches) {
@@ -112,7 +114,7 @@ TEST_F(ConfigCapture, AMinimisedWindowIsRefusedAndAHiddenOneNeverStoresHiding) {
         window->current.flags = flags;
         EXPECT_EQ(Run({"capture"}), 1);
         EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: the Pro Tools window is minimised: restore "
-                             "it first, or Kelvara would minimise Pro Tools at every start");
+                             "it and put it where it belongs first");
         ExpectOldFileKept(m_oldFile);
     }
     // A hidden live window reports itself shown normally (SW_HIDE is never reported), so what is
@@ -148,6 +150,7 @@ TEST_F(ConfigCapture, ADeniedRootNamesTheAdministratorAndTheWayAround) {
     m_desktop.AddFolder("D:\\Inspect");
     ASSERT_EQ(Run({"capture", "--to", "D:\\Inspect\\look.grb"}), 0) << Err();
     EXPECT_EQ(Written("D:\\Inspect\\look.grb").right, 5);
+    EXPECT_FALSE(m_desktop.File("D:\\Inspect\\look.grb")->machineWide) << "as its folder lets";
     EXPECT_NE(Out().find("Wrote D:\\Inspect\\look.grb (44 bytes)."), std::string::npos);
     ExpectOldFileKept(m_oldFile);
 }
@@ -161,6 +164,30 @@ TEST_F(ConfigCapture, AReadOnlyFileIsNamedAndKept) {
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: cannot write C:\\ProToolsScrn.grb: the file is "
                          "read-only; clear its read-only attribute first; nothing was changed");
     ExpectOldFileKept(m_oldFile);
+}
+
+TEST_F(ConfigCapture, AFolderInThePlacementFilesPlaceIsNamedWithWhoMayRemoveIt) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(0, 0, 5, 5));
+    m_desktop.AddFolder(kPlacementFile);
+    EXPECT_EQ(Run({"capture"}), 1);
+    EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: C:\\ProToolsScrn.grb is a folder, not a "
+                         "placement file. Any user may make a folder at the root of C:, and "
+                         "Kelvara never removes one: an administrator (or the user who made it) "
+                         "must remove it (rd C:\\ProToolsScrn.grb), then capture again; nothing "
+                         "was changed");
+    EXPECT_TRUE(m_desktop.File(kPlacementFile)->folder);
+    EXPECT_EQ(Out(), "");
+}
+
+TEST_F(ConfigCapture, FoldersAtTheNumberedTemporaryNamesDoNotStopIt) {
+    InstallProTools(kProTools);
+    ProToolsWindow(Placement(0, 0, 5, 5));
+    for (int i = 1; i <= 16; ++i)
+        m_desktop.AddFolder(std::string(kPlacementFile) + "." + std::to_string(i) + ".tmp");
+    EXPECT_EQ(Run({"capture"}), 0);
+    EXPECT_EQ(Written(kPlacementFile).right, 5);
+    EXPECT_EQ(FilesBeside(kPlacementFile).size(), 16u); // the folders, and nothing else
 }
 
 TEST_F(ConfigCapture, AFailureAtEachStepOfTheWriteKeepsTheOldFile) {

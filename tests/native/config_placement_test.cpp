@@ -36,9 +36,11 @@ TEST_F(ConfigPlacement, ShowTellsALongFileAShortFileAndAMinimisingOne) {
     ASSERT_EQ(Run({"placement", "show", "D:\\long.grb"}), 0);
     EXPECT_NE(Out().find("File:       D:\\long.grb, 5000 bytes\n"), std::string::npos) << Out();
     EXPECT_NE(Out().find("Show:       SW_MINIMIZE (6)\n"), std::string::npos);
-    EXPECT_NE(Out().find("Kelvara:    applies it (its first 44 bytes), and so minimises Pro "
-                         "Tools at every start\n"),
-              std::string::npos);
+    EXPECT_NE(Out().find("Kelvara:    applies it (its first 44 bytes) as normal rectangle "
+                         "(1,2)-(3,4), SW_SHOWNORMAL (1): its stored SW_MINIMIZE (6) would "
+                         "minimise Pro Tools\n"),
+              std::string::npos)
+        << Out();
 
     m_desktop.AddFile("D:\\short.grb", std::vector<std::uint8_t>(43, 0));
     ASSERT_EQ(Run({"placement", "show", "D:\\short.grb"}), 0);
@@ -69,6 +71,48 @@ TEST_F(ConfigPlacement, CheckSucceedsExactlyWhenKelvaraWouldApplyTheFile) {
     }
 }
 
+// What `check` says Kelvara does with each show command: the hiding and minimising ones, and
+// those Windows does not know, are applied as a normal window, and said to be.
+TEST_F(ConfigPlacement, CheckSaysWhichShowCommandsKelvaraReplaces) {
+    const std::pair<std::uint32_t, const char*> rows[] = {
+        {0, "SW_SHOWNORMAL (1): its stored SW_HIDE (0) would hide Pro Tools"},
+        {1, "SW_SHOWNORMAL (1)"},
+        {2, "SW_SHOWNORMAL (1): its stored SW_SHOWMINIMIZED (2) would minimise Pro Tools"},
+        {3, "SW_SHOWMAXIMIZED (3)"},
+        {4, "SW_SHOWNOACTIVATE (4)"},
+        {5, "SW_SHOW (5)"},
+        {6, "SW_SHOWNORMAL (1): its stored SW_MINIMIZE (6) would minimise Pro Tools"},
+        {7, "SW_SHOWNORMAL (1): its stored SW_SHOWMINNOACTIVE (7) would minimise Pro Tools"},
+        {8, "SW_SHOWNA (8)"},
+        {9, "SW_RESTORE (9)"},
+        {10, "SW_SHOWDEFAULT (10)"},
+        {11, "SW_SHOWNORMAL (1): its stored SW_FORCEMINIMIZE (11) would minimise Pro Tools"},
+        {12, "SW_SHOWNORMAL (1): its stored unknown (12) is none Windows knows"},
+        {0xFFFFFFFF, "SW_SHOWNORMAL (1): its stored unknown (4294967295) is none Windows knows"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.first);
+        m_desktop.AddFile(kPlacementFile, FileBytes(Placement(10, 20, 30, 40, row.first)));
+        EXPECT_EQ(Run({"placement", "check"}), 0);
+        EXPECT_EQ(Out(), std::string("C:\\ProToolsScrn.grb: Kelvara applies it: normal rectangle "
+                                     "(10,20)-(30,40), ") +
+                             row.second + "\n");
+    }
+}
+
+TEST_F(ConfigPlacement, AFolderAtThePlacementFilesPathSaysWhoMayRemoveIt) {
+    m_desktop.AddFolder(kPlacementFile);
+    for (const char* verb : {"show", "check"}) {
+        SCOPED_TRACE(verb);
+        EXPECT_EQ(Run({"placement", verb}), 1);
+        EXPECT_EQ(ErrLine(), std::string("KelvaraConfig: placement ") + verb +
+                                 ": C:\\ProToolsScrn.grb is a folder, not a placement file. Any "
+                                 "user may make a folder at the root of C:, and Kelvara never "
+                                 "removes one: an administrator (or the user who made it) must "
+                                 "remove it (rd C:\\ProToolsScrn.grb), then capture again");
+    }
+}
+
 TEST_F(ConfigPlacement, FilesThatCannotBeReadFailBothCommands) {
     m_desktop.AddFile("D:\\locked.grb", FileBytes(Placement(1, 2, 3, 4)));
     m_desktop.File("D:\\locked.grb")->locked = true;
@@ -77,7 +121,7 @@ TEST_F(ConfigPlacement, FilesThatCannotBeReadFailBothCommands) {
     m_desktop.AddFolder("D:\\folder.grb");
     const std::pair<const char*, const char*> cases[] = {
         {"D:\\missing.grb", "D:\\missing.grb: no such file"},
-        {"D:\\folder.grb", "D:\\folder.grb: no such file"},
+        {"D:\\folder.grb", "D:\\folder.grb: a folder, not a placement file"},
         {"D:\\locked.grb",
          "D:\\locked.grb: cannot be opened (another program holds it, or access is denied)"},
         {"D:\\broken.grb", "D:\\broken.grb: cannot be read"},

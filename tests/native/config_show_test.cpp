@@ -116,7 +116,7 @@ TEST_F(ConfigShow, PlacementFileInEachState) {
          "SW_SHOWNORMAL (1)"},
         {FileBytes(Placement(0, 0, 10, 10, 2)), false,
          "Placement:  C:\\ProToolsScrn.grb: applies: normal rectangle (0,0)-(10,10), "
-         "SW_SHOWMINIMIZED (2) (minimises Pro Tools at every start)"},
+         "SW_SHOWNORMAL (1): its stored SW_SHOWMINIMIZED (2) would minimise Pro Tools"},
         {std::vector<std::uint8_t>(43, 1), false,
          "Placement:  C:\\ProToolsScrn.grb: too short to apply (43 bytes of 44)"},
         {FileBytes(Placement(1, 2, 3, 4)), true,

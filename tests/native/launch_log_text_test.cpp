@@ -12,8 +12,9 @@ namespace {
 
 TEST(LaunchLogLine, StampsTimeAndProcessAndEndsWithCrLf) {
     platform::sim::Desktop desktop; // CString needs no more than a desktop's code page
-    EXPECT_EQ(std::string(FormatLogLine({2026, 3, 5, 7, 8, 9, 45}, 1234, "window", "found after 3.0 s")),
-              "2026-03-05 07:08:09.045 [1234] window: found after 3.0 s\r\n");
+    EXPECT_EQ(
+        std::string(FormatLogLine({2026, 3, 5, 7, 8, 9, 45}, 1234, "window", "found after 3.0 s")),
+        "2026-03-05 07:08:09.045 [1234] window: found after 3.0 s\r\n");
     EXPECT_EQ(std::string(FormatLogLine({2027, 12, 31, 23, 59, 59, 999}, 4294967295u, "exit", "x")),
               "2027-12-31 23:59:59.999 [4294967295] exit: x\r\n");
     // Nothing to say: the line ends right after the colon.
@@ -100,6 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                 CRect{-1920, -8, -100, 1000});
                     },
                     "applied -1920,-8--100,1000"},
+        DetailsCase{"placed as a normal window",
+                    [] { return PlacementDetails(PlacementOutcome::kAppliedAsNormal, 7, kRect); },
+                    "applied 120,100-900,640 as a normal window: its show command "
+                    "SW_SHOWMINNOACTIVE (7) would minimise Pro Tools"},
+        DetailsCase{"a folder in the file's place",
+                    [] { return PlacementDetails(PlacementOutcome::kFolder, 5, kRect); },
+                    "not applied: a folder has its name, open error 5"},
         DetailsCase{"no file", [] { return PlacementDetails(PlacementOutcome::kNoFile, 2, kRect); },
                     "not applied: no file"},
         DetailsCase{"open error",

@@ -215,6 +215,8 @@ TEST_F(PlacementStep, WritesTheRecordToTheFixedPathOnly) {
     PlacementRecord record = Placement(3, -1920, 0, -1, 1040);
     EXPECT_EQ(placement_step::RunStep(Argument(record).c_str()), placement_step::kStepWritten);
     EXPECT_EQ(FileContent(), Bytes(record));
+    // Only administrators may change it; at the root of C: every user could otherwise.
+    EXPECT_TRUE(m_desktop.File(kPlacementFile)->machineWide);
     ExpectNoStrayFiles();
 }
 
@@ -280,6 +282,105 @@ INSTANTIATE_TEST_SUITE_P(
             [](platform::sim::Desktop& d) { d.failOnCall[platform::sim::Op::kFileMove] = 1; },
             platform::FileStatus::kFailed}),
     RowName<WriteFailureCase>);
+
+// What a standard user can prepare at the root of C: (folders of any name they guess) must not
+// stop the step: its temporary name is the system generator's, created new beside the file.
+struct PreparedCase {
+    const char* name;
+    void (*prepare)(platform::sim::Desktop& desktop);
+};
+
+class StepPrepared : public PlacementStep, public ::testing::WithParamInterface<PreparedCase> {};
+
+TEST_P(StepPrepared, StillWritesTheRecordAndLeavesWhatWasThere) {
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
+    GetParam().prepare(m_desktop);
+    std::vector<std::string> before = m_desktop.FilePaths();
+    PlacementRecord record = Placement(1, 10, 20, 810, 620);
+    EXPECT_EQ(placement_step::RunStep(Argument(record).c_str()), placement_step::kStepWritten);
+    EXPECT_EQ(FileContent(), Bytes(record));
+    EXPECT_EQ(m_desktop.FilePaths(), before) << "something prepared was touched, or left beside";
+    EXPECT_EQ(m_desktop.openFiles, 0);
+}
+
+// The name the sim's generator gives first when its first 16 bytes are these.
+std::string TemporaryNameOf(std::uint8_t fill) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (int i = 0; i < 16; ++i)
+        hex += std::string{kDigits[fill >> 4], kDigits[fill & 0xF]};
+    return std::string(kPlacementFile) + "." + hex + ".tmp";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StepPrepared,
+    ::testing::Values(
+        PreparedCase{"SixteenNumberedFolders",
+                     [](platform::sim::Desktop& d) {
+                         for (int i = 1; i <= 16; ++i)
+                             d.AddFolder(std::string(kPlacementFile) + "." + std::to_string(i) +
+                                         ".tmp");
+                     }},
+        PreparedCase{"NumberedFiles",
+                     [](platform::sim::Desktop& d) {
+                         for (int i = 1; i <= 16; ++i)
+                             d.AddFile(std::string(kPlacementFile) + "." + std::to_string(i) +
+                                           ".tmp",
+                                       platform::sim::Bytes("prepared"));
+                     }},
+        // Even the very name the generator gives first (as if guessed): a fresh one is taken.
+        PreparedCase{"TheGeneratorsFirstNameAsAFolder",
+                     [](platform::sim::Desktop& d) {
+                         d.randomBytes.assign(16, 0xA5);
+                         d.AddFolder(TemporaryNameOf(0xA5));
+                     }},
+        PreparedCase{"TheGeneratorsFirstNameAsAFile",
+                     [](platform::sim::Desktop& d) {
+                         d.randomBytes.assign(16, 0x3C);
+                         d.AddFile(TemporaryNameOf(0x3C), platform::sim::Bytes("prepared"));
+                     }}),
+    RowName<PreparedCase>);
+
+TEST_F(PlacementStep, AGeneratorThatFailsWritesNothing) {
+    m_desktop.AddFile(kPlacementFile, m_oldFile);
+    m_desktop.randomFails = true;
+    EXPECT_EQ(placement_step::RunStep(kGood.c_str()),
+              placement_step::kStepWriteFailed + static_cast<int>(platform::FileStatus::kFailed));
+    EXPECT_EQ(FileContent(), m_oldFile);
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kFileCreate], 0);
+    ExpectNoStrayFiles();
+}
+
+// A folder where the file belongs: the step never removes it, and the waiting side says what is
+// there and who may remove it, without asking for an approval that could not help.
+TEST_F(PlacementStep, AFolderAtTheFixedPathIsReportedAndLeftAlone) {
+    m_desktop.AddFolder(kPlacementFile);
+    EXPECT_EQ(placement_step::RunStep(kGood.c_str()),
+              placement_step::kStepWriteFailed + static_cast<int>(platform::FileStatus::kIsFolder));
+    ASSERT_NE(m_desktop.File(kPlacementFile), nullptr);
+    EXPECT_TRUE(m_desktop.File(kPlacementFile)->folder);
+
+    const char kMessage[] =
+        "Not captured: C:\\ProToolsScrn.grb is a folder, not a placement file. Any user may "
+        "make a folder at the root of C:, and Kelvara never removes one: an administrator (or the "
+        "user who made it) must remove it (rd C:\\ProToolsScrn.grb), then capture again. "
+        "C:\\ProToolsScrn.grb is unchanged.";
+    placement_step::Outcome outcome = Write(Placement(1));
+    EXPECT_EQ(outcome.result, Result::kFailed);
+    EXPECT_STREQ(outcome.message, kMessage);
+    EXPECT_EQ(m_desktop.elevatedCalls.size(), 0u) << "approval asked for a write that must fail";
+
+    // Made between the look and the step's write: the step's own answer says the same.
+    m_desktop.RemoveFile(kPlacementFile);
+    m_desktop.elevatedProgram = [](const std::string&) -> unsigned long {
+        platform::sim::TheFileSystem().AddFolder(kPlacementFile);
+        return static_cast<unsigned long>(placement_step::RunStep(kGood.c_str()));
+    };
+    outcome = Write(Placement(1));
+    EXPECT_EQ(outcome.error, 22u);
+    EXPECT_STREQ(outcome.message, kMessage);
+    ExpectNoStrayFiles();
+}
 
 // --- The waiting side ----------------------------------------------------------------------
 
@@ -401,12 +502,12 @@ TEST_F(PlacementStep, AMinimisedOrHiddenWindowIsRefusedBeforeAskingForApproval) 
         std::uint32_t showCmd;
         const char* message;
     } const cases[] = {
-        {6, "Not captured: the Pro Tools window is minimised: restore it first, or Kelvara would "
-            "minimise Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged."},
-        {2, "Not captured: the Pro Tools window is minimised: restore it first, or Kelvara would "
-            "minimise Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged."},
-        {0, "Not captured: the Pro Tools window is hidden: show it first, or Kelvara would hide "
-            "Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged."},
+        {6, "Not captured: the Pro Tools window is minimised: restore it and put it where it "
+            "belongs first. C:\\ProToolsScrn.grb is unchanged."},
+        {2, "Not captured: the Pro Tools window is minimised: restore it and put it where it "
+            "belongs first. C:\\ProToolsScrn.grb is unchanged."},
+        {0, "Not captured: the Pro Tools window is hidden: show it and put it where it belongs "
+            "first. C:\\ProToolsScrn.grb is unchanged."},
     };
     for (const auto& c : cases) {
         placement_step::Outcome outcome = Write(Placement(c.showCmd));

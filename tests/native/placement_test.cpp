@@ -146,6 +146,103 @@ INSTANTIATE_TEST_SUITE_P(Table, PlacementFile,
                                            FileCase{"Locked", true, 44, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every show command the file may hold: those that would hide or minimise Pro Tools, and those
+// Windows does not know, are applied as a normal restore of the stored rectangle (SW_SHOWNORMAL),
+// the others as stored; the launch log's placement line says which.
+constexpr const char kLaunchLog[] = "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log";
+
+struct ShowCase {
+    const char* name;
+    std::uint32_t stored;
+    std::uint32_t applied;
+    const char* logged; // the placement line's details after the rectangle
+};
+
+class PlacementShowCommand : public Placement, public ::testing::WithParamInterface<ShowCase> {
+protected:
+    std::string PlacementLine() {
+        platform::sim::SimFile* log = m_desktop.File(kLaunchLog);
+        if (!log)
+            return "<no log>";
+        std::string text(log->bytes.begin(), log->bytes.end());
+        std::size_t at = text.find("] placement: ");
+        if (at == std::string::npos)
+            return "<no placement line>";
+        at += std::strlen("] placement: ");
+        return text.substr(at, text.find("\r\n", at) - at);
+    }
+};
+
+TEST_P(PlacementShowCommand, NeverHidesOrMinimisesProTools) {
+    const ShowCase& c = GetParam();
+    PlacementRecord stored = StoredPlacement();
+    stored.showCmd = c.stored;
+    InstallProTools(kProTools, 0);
+    m_desktop.AddFile(kPlacementFile, FileBytes(stored));
+    RunProgram();
+
+    auto windows = MainWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_EQ(windows[0]->placements.size(), 1u);
+    PlacementRecord expected = AsApplied(stored);
+    expected.showCmd = c.applied;
+    ExpectSameRecord(windows[0]->placements[0], expected);
+    EXPECT_EQ(PlacementLine(), std::string("applied 120,100-900,640") + c.logged);
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
+    ExpectClosedAt(kHandOverAt);
+}
+
+constexpr const char kAsStored[] = "";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlacementShowCommand,
+    ::testing::Values(
+        ShowCase{"Hide", 0, 1,
+                 " as a normal window: its show command SW_HIDE (0) would hide Pro Tools"},
+        ShowCase{"ShowNormal", 1, 1, kAsStored},
+        ShowCase{"ShowMinimized", 2, 1,
+                 " as a normal window: its show command SW_SHOWMINIMIZED (2) would minimise Pro "
+                 "Tools"},
+        ShowCase{"ShowMaximized", 3, 3, kAsStored}, ShowCase{"ShowNoActivate", 4, 4, kAsStored},
+        ShowCase{"Show", 5, 5, kAsStored},
+        ShowCase{"Minimize", 6, 1,
+                 " as a normal window: its show command SW_MINIMIZE (6) would minimise Pro Tools"},
+        ShowCase{"ShowMinNoActive", 7, 1,
+                 " as a normal window: its show command SW_SHOWMINNOACTIVE (7) would minimise Pro "
+                 "Tools"},
+        ShowCase{"ShowNa", 8, 8, kAsStored}, ShowCase{"Restore", 9, 9, kAsStored},
+        ShowCase{"ShowDefault", 10, 10, kAsStored},
+        ShowCase{"ForceMinimize", 11, 1,
+                 " as a normal window: its show command SW_FORCEMINIMIZE (11) would minimise Pro "
+                 "Tools"},
+        ShowCase{"FirstUnknown", 12, 1,
+                 " as a normal window: its show command unknown (12) is none Windows knows"},
+        ShowCase{"HighestSigned", 0x7FFFFFFF, 1,
+                 " as a normal window: its show command unknown (2147483647) is none Windows "
+                 "knows"},
+        ShowCase{"AllBitsSet", 0xFFFFFFFF, 1,
+                 " as a normal window: its show command unknown (4294967295) is none Windows "
+                 "knows"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder where the file belongs (any user may make one at the root of C:): nothing is placed,
+// and the launch log says why rather than a bare open error.
+TEST_F(Placement, AFolderInTheFilesPlaceIsToldApart) {
+    InstallProTools(kProTools, 0);
+    m_desktop.AddFolder(kPlacementFile);
+    RunProgram();
+
+    EXPECT_TRUE(MainWindows()[0]->placements.empty());
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
+    platform::sim::SimFile* log = m_desktop.File(kLaunchLog);
+    ASSERT_NE(log, nullptr);
+    std::string text(log->bytes.begin(), log->bytes.end());
+    EXPECT_NE(text.find("] placement: not applied: a folder has its name, open error 5\r\n"),
+              std::string::npos)
+        << text;
+    ExpectClosedAt(kHandOverAt);
+}
+
 TEST_F(Placement, ReadErrorIsReportedAndLeavesTheDialogOpen) {
     InstallProTools(kProTools, 0);
     m_desktop.AddFile(kPlacementFile, FileBytes(StoredPlacement()));

@@ -156,13 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"2001 W the placement file could not be read|C:\\ProToolsScrn.grb|30",
                  "3004 I " + kPath + "|9.0"}},
-        RunCase{"the shell refuses",
-                [](platform::sim::Desktop& d) {
-                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
-                    d.shellResults[platform::sim::Lower(kProTools)] = 5;
-                },
-                {"1001 E " + kPath +
-                 "|5|The operating system denied access to the specified file."}},
+        RunCase{
+            "the shell refuses",
+            [](platform::sim::Desktop& d) {
+                d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                d.shellResults[platform::sim::Lower(kProTools)] = 5;
+            },
+            {"1001 E " + kPath + "|5|The operating system denied access to the specified file."}},
         RunCase{"Pro Tools ends early, starts again and is handed over",
                 [](platform::sim::Desktop& d) {
                     d.AddFile(kPlacementFile, Placement());
@@ -180,6 +180,27 @@ INSTANTIATE_TEST_SUITE_P(
                     d.failOnCall[platform::sim::Op::kSetPlacement] = 1;
                 },
                 {"2001 W the system refused to place the window|C:\\ProToolsScrn.grb|0",
+                 "3001 I " + kPath + "|1.0|not applied (see event 2001)"}},
+        RunCase{"a hiding placement, applied as a normal window",
+                [](platform::sim::Desktop& d) {
+                    std::vector<std::uint8_t> bytes = Placement();
+                    bytes[8] = 0; // SW_HIDE
+                    d.AddFile(kPlacementFile, bytes);
+                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                    d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+                },
+                {"3001 I " + kPath +
+                 "|1.0|applied, 120,100 to 900,640, as a normal window: its show command SW_HIDE "
+                 "(0) would hide Pro Tools"}},
+        RunCase{"a folder in the placement file's place",
+                [](platform::sim::Desktop& d) {
+                    d.AddFolder(kPlacementFile);
+                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                    d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+                },
+                {"2001 W a folder, not a placement file, has its name; an administrator (or the "
+                 "user who made it) must remove that folder before the placement can be "
+                 "captured|C:\\ProToolsScrn.grb|5",
                  "3001 I " + kPath + "|1.0|not applied (see event 2001)"}},
         RunCase{"Pro Tools' window gone before the placement",
                 [](platform::sim::Desktop& d) {
@@ -262,14 +283,17 @@ TEST_P(RunEventsOfShellResults, AreTheRunsOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RunEventsOfShellResults,
     ::testing::Values(
-        ShellCase{0, "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|0|The operating "
-                     "system is out of memory or resources."},
-        ShellCase{2, "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|2|The specified "
-                     "file was not found."},
+        ShellCase{0,
+                  "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|0|The operating "
+                  "system is out of memory or resources."},
+        ShellCase{2,
+                  "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|2|The specified "
+                  "file was not found."},
         ShellCase{26, "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|26|A sharing "
                       "violation occurred."},
-        ShellCase{32, "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|32|An error 32 "
-                      "occured."},
+        ShellCase{32,
+                  "1001 E C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|32|An error 32 "
+                  "occured."},
         ShellCase{33, "3001 I C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|1.0|not asked "
                       "for (Maximize is off)"}));
 
@@ -307,7 +331,8 @@ TEST(RunEventsTable, EachEventHasItsSentenceWithItsStrings) {
     std::stringstream whole;
     whole << file.rdbuf();
     std::string text = whole.str();
-    static const std::regex kMessage(R"(MessageId=(\d+)\r?\nLanguage=English\r?\n([\s\S]*?)\r?\n\.)");
+    static const std::regex kMessage(
+        R"(MessageId=(\d+)\r?\nLanguage=English\r?\n([\s\S]*?)\r?\n\.)");
     std::set<std::uint32_t> seen;
     for (std::sregex_iterator it(text.begin(), text.end(), kMessage), end; it != end; ++it) {
         std::uint32_t id = static_cast<std::uint32_t>(std::stoul((*it)[1]));

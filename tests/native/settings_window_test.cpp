@@ -604,11 +604,11 @@ TEST_P(PlacementLine, TellsTheFilesState) {
         << Text(IDC_PLACEMENT_STATE);
 }
 
-std::vector<std::uint8_t> Record(CRect rect) {
+std::vector<std::uint8_t> Record(CRect rect, std::uint32_t showCmd = 1) {
     std::uint8_t bytes[kPlacementRecordSize];
-    EncodePlacement(
-        PlacementRecord{44, 0, 1, -1, -1, -1, -1, rect.left, rect.top, rect.right, rect.bottom},
-        bytes);
+    EncodePlacement(PlacementRecord{44, 0, showCmd, -1, -1, -1, -1, rect.left, rect.top, rect.right,
+                                    rect.bottom},
+                    bytes);
     return std::vector<std::uint8_t>(bytes, bytes + sizeof bytes);
 }
 
@@ -617,10 +617,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCase{"missing", {}, "missing"},
                       FileCase{"too short", std::vector<std::uint8_t>(10, 0), "too short"},
                       FileCase{"applies", Record({120, 100, 900, 640}), "applies"},
-                      FileCase{"on no monitor", Record({3000, 100, 3800, 640}), "no monitor"}),
+                      FileCase{"on no monitor", Record({3000, 100, 3800, 640}), "no monitor"},
+                      FileCase{"hiding", Record({120, 100, 900, 640}, 0),
+                               "applies: normal rectangle (120,100)-(900,640), SW_SHOWNORMAL "
+                               "(1): its stored SW_HIDE (0) would hide Pro Tools"},
+                      FileCase{"minimising", Record({120, 100, 900, 640}, 11),
+                               "SW_SHOWNORMAL (1): its stored SW_FORCEMINIMIZE (11) would "
+                               "minimise Pro Tools"}),
     [](const ::testing::TestParamInfo<FileCase>& info) {
         return testsupport::CaseName(info.index, info.param.name);
     });
+
+// A folder where the file belongs, as any user may make at the root of C:: the line says so, and
+// Capture says who may remove it without asking for an approval that could not help.
+TEST_F(SettingsWindow, AFolderInThePlacementFilesPlaceIsToldAndCaptureSaysWhoMayRemoveIt) {
+    m_desktop.AddFolder(kPlacementFile);
+    ShowProTools(1, {120, 100, 900, 640});
+    ElevatedStepRuns();
+    m_desktop.Click(2 * kSecond, IDC_CAPTURE);
+    m_desktop.PressKey(3 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Text(IDC_PLACEMENT_STATE),
+              "C:\\ProToolsScrn.grb: a folder, not a placement file: nothing is placed until an "
+              "administrator removes it");
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Not captured: C:\\ProToolsScrn.grb is a folder, not a placement "
+                              "file. Any user may make a folder at the root of C:, and Kelvara "
+                              "never removes one: an administrator (or the user who made it) must "
+                              "remove it (rd C:\\ProToolsScrn.grb), then capture again."),
+              std::string::npos)
+        << Boxes()[0];
+    EXPECT_TRUE(m_desktop.elevatedCalls.empty());
+    EXPECT_TRUE(m_desktop.File(kPlacementFile)->folder);
+}
 
 TEST_F(SettingsWindow, PictureDrawsMonitorsTheStoredRectangleAndProToolsInThePictureArea) {
     m_desktop.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},

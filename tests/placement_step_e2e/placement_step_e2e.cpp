@@ -5,6 +5,8 @@
 //                     a minimised window's placement is refused before anything starts
 //   write_fails_kept  over a read-only file the step's exit code carries the reason back
 //   program_missing   a step program that is not there: the system's reason, the file kept
+//   prepared_folders_written   folders at C:\ProToolsScrn.grb.1.tmp to .16.tmp stop nothing
+//   folder_at_target_reported  a folder at C:\ProToolsScrn.grb is told, with who may remove it
 //
 // usage: placement_step_e2e.exe <case> <step_host.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -180,8 +182,8 @@ void BadRecordKept(const std::string& host) {
     placement_step::Outcome outcome =
         placement_step::WriteElevated(host.c_str(), Placement(6, 120, 100, 900, 640), nullptr);
     ExpectOutcome(outcome, Result::kFailed, 0,
-                  "Not captured: the Pro Tools window is minimised: restore it first, or Kelvara "
-                  "would minimise Pro Tools at every start. C:\\ProToolsScrn.grb is unchanged.");
+                  "Not captured: the Pro Tools window is minimised: restore it and put it where "
+                  "it belongs first. C:\\ProToolsScrn.grb is unchanged.");
     Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged after a minimised window");
 }
 
@@ -216,6 +218,60 @@ void ProgramMissing(const std::string&) {
     Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged");
 }
 
+// The names a standard user could once prepare to stop the step: folders at the numbered
+// temporary names it used to take in turn.
+std::string NumberedName(int i) {
+    return std::string(kFile) + "." + std::to_string(i) + ".tmp";
+}
+
+void PreparedFoldersWritten(const std::string& host) {
+    PutOldFile();
+    for (int i = 1; i <= 16; ++i)
+        Check(::CreateDirectoryA(NumberedName(i).c_str(), nullptr) != 0,
+              "the folder " + NumberedName(i) + " is made");
+    placement_step::Outcome outcome =
+        placement_step::WriteElevated(host.c_str(), Placement(1, 120, 100, 900, 640), nullptr);
+    ExpectOutcome(outcome, Result::kWritten, 0, "Wrote C:\\ProToolsScrn.grb (44 bytes).");
+    std::string written = ReadFileText(kFile);
+    Check(written == kNormalBytes,
+          "the file holds " + Hex(written) + ", expected " + Hex(kNormalBytes));
+    for (int i = 1; i <= 16; ++i) {
+        DWORD attributes = ::GetFileAttributesA(NumberedName(i).c_str());
+        Check(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY),
+              "the prepared folder " + NumberedName(i) + " is still there");
+        ::RemoveDirectoryA(NumberedName(i).c_str());
+    }
+    ExpectNoTemporary();
+}
+
+void FolderAtTargetReported(const std::string& host) {
+    ::SetFileAttributesA(kFile, FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileA(kFile);
+    if (!Check(::CreateDirectoryA(kFile, nullptr) != 0, "the folder C:\\ProToolsScrn.grb is made"))
+        return;
+    const std::string message =
+        "Not captured: C:\\ProToolsScrn.grb is a folder, not a placement file. Any user may make "
+        "a folder at the root of C:, and Kelvara never removes one: an administrator (or the "
+        "user who made it) must remove it (rd C:\\ProToolsScrn.grb), then capture again. "
+        "C:\\ProToolsScrn.grb is unchanged.";
+    placement_step::Outcome outcome =
+        placement_step::WriteElevated(host.c_str(), Placement(1, 120, 100, 900, 640), nullptr);
+    ExpectOutcome(outcome, Result::kFailed, 0, message);
+    // The step itself, started all the same, gives the folder's code and leaves it.
+    testsupport::Process step =
+        testsupport::StartProcess(host, "--write-placement " + Hex(kNormalBytes));
+    if (Check(step.Started(), "the step host starts") &&
+        Check(step.WaitExit(30000), "the step ends"))
+        Check(step.ExitCode() == 22,
+              "exit code " + std::to_string(step.ExitCode()) + ", expected 22 (a folder)");
+    step.Close();
+    DWORD attributes = ::GetFileAttributesA(kFile);
+    Check(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY),
+          "the folder is still there");
+    ::RemoveDirectoryA(kFile);
+    ExpectNoTemporary();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -231,7 +287,9 @@ int main(int argc, char** argv) {
     } const cases[] = {{"step_writes", StepWrites},
                        {"bad_record_kept", BadRecordKept},
                        {"write_fails_kept", WriteFailsKept},
-                       {"program_missing", ProgramMissing}};
+                       {"program_missing", ProgramMissing},
+                       {"prepared_folders_written", PreparedFoldersWritten},
+                       {"folder_at_target_reported", FolderAtTargetReported}};
     for (const auto& c : cases) {
         if (name != c.name)
             continue;

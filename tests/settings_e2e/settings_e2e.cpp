@@ -22,6 +22,10 @@
 //                       reader: a field's is its label's, without '&' or ':'; the picture's
 //                       name and description say what it shows
 //   picture_after_capture the picture's name tells the stored placement once Capture wrote it
+//   capture_past_folders  folders at C:\ProToolsScrn.grb.1.tmp to .16.tmp (any user may make
+//                       them): Alt+C still writes the placement
+//   capture_folder_told  a folder at C:\ProToolsScrn.grb: the line under the picture and Alt+C
+//                       say what is there and who may remove it; the folder is left
 //   fits_at_200         at 200% (LogPixels 192) on the 1280x1024 screen the whole window lies
 //                       inside the work area, and every control inside the window
 //
@@ -34,6 +38,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tools/testsupport/files.h"
 #include "tools/testsupport/keyboard.h"
@@ -597,6 +602,86 @@ void PictureAfterCapture(const Programs& p) {
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
 
+constexpr int kIdcPlacementState = 1122;
+
+// Folders a case makes at the root of C:, removed at its end: the prefix serves other cases.
+struct PreparedFolders {
+    std::vector<std::string> paths;
+    void Make(const std::string& path) {
+        Check(CreateDirectoryA(path.c_str(), nullptr) != 0, "the folder " + path + " is made");
+        paths.push_back(path);
+    }
+    ~PreparedFolders() {
+        for (const std::string& path : paths)
+            RemovePath(path);
+    }
+};
+
+// The stand-in up and the window open with Capture offered; null when any of it failed.
+HWND OpenWithProToolsUp(const Programs& p, Scene* scene) {
+    scene->standIn = StartProcess(std::string(kProToolsFolder) + "ProTools.exe");
+    HWND proTools = WaitFor([] { return FindVisibleWindow("DigiAppWndClass"); }, 10000);
+    if (!Check(proTools != nullptr, "the stand-in's window appeared"))
+        return nullptr;
+    HWND window = OpenSettings(p, scene);
+    if (!window)
+        return nullptr;
+    HWND capture = GetDlgItem(window, kIdcCapture);
+    if (!Check(Eventually([capture] { return IsWindowEnabled(capture) != FALSE; }),
+               "Capture is enabled while Pro Tools is up"))
+        return nullptr;
+    return window;
+}
+
+void CapturePastFolders(const Programs& p) {
+    Prepare(p);
+    PreparedFolders folders;
+    for (int i = 1; i <= 16; ++i)
+        folders.Make(std::string(kPlacementFile) + "." + std::to_string(i) + ".tmp");
+    Scene scene;
+    HWND window = OpenWithProToolsUp(p, &scene);
+    if (!window)
+        return;
+    Check(TypeMnemonic(window, 'C'), "typed Alt+C");
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    Check(Contains(told, "Wrote C:\\ProToolsScrn.grb (44 bytes)."),
+          "the capture was reported: " + told);
+    Check(ReadFileText(kPlacementFile).size() == 44, "the placement file has 44 bytes");
+    Check(Eventually([window] {
+              return Contains(ControlText(GetDlgItem(window, kIdcPlacementState)), "applies");
+          }),
+          "the line under the picture tells the file: " +
+              ControlText(GetDlgItem(window, kIdcPlacementState)));
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+void CaptureFolderTold(const Programs& p) {
+    Prepare(p);
+    PreparedFolders folders;
+    folders.Make(kPlacementFile);
+    Scene scene;
+    HWND window = OpenWithProToolsUp(p, &scene);
+    if (!window)
+        return;
+    std::string line = ControlText(GetDlgItem(window, kIdcPlacementState));
+    Check(line == "C:\\ProToolsScrn.grb: a folder, not a placement file: nothing is placed until "
+                  "an administrator removes it",
+          "the line under the picture: " + line);
+    Check(TypeMnemonic(window, 'C'), "typed Alt+C");
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    Check(told == "Not captured: C:\\ProToolsScrn.grb is a folder, not a placement file. Any user "
+                  "may make a folder at the root of C:, and Kelvara never removes one: an "
+                  "administrator (or the user who made it) must remove it (rd "
+                  "C:\\ProToolsScrn.grb), then capture again. C:\\ProToolsScrn.grb is unchanged.",
+          "Capture was told: " + told);
+    DWORD attributes = GetFileAttributesA(kPlacementFile);
+    Check(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY),
+          "the folder is still there");
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
 // The display scale Wine gives programs started from now on.
 void SetLogPixels(DWORD dpi) {
     HKEY key;
@@ -681,6 +766,10 @@ int main(int argc, char** argv) {
         PictureAfterCapture(p);
     else if (name == "fits_at_200")
         FitsAt200(p);
+    else if (name == "capture_past_folders")
+        CapturePastFolders(p);
+    else if (name == "capture_folder_told")
+        CaptureFolderTold(p);
     else
         Fail("unknown case " + name);
     return g_failures == 0 ? 0 : 1;

@@ -13,10 +13,11 @@ namespace platform::sim {
 struct SimFile {
     bool folder = false;
     std::vector<std::uint8_t> bytes;
-    bool readError = false; // opens, but every read fails
-    bool locked = false;    // held by another process without sharing: cannot be opened
-    bool readOnly = false;  // has the read-only attribute
-    std::string spelled;    // the path as the test added it; the map's key is lower case
+    bool readError = false;   // opens, but every read fails
+    bool locked = false;      // held by another process without sharing: cannot be opened
+    bool readOnly = false;    // has the read-only attribute
+    bool machineWide = false; // made for administrators to change and every user to read
+    std::string spelled;      // the path as the test added it; the map's key is lower case
     // The file version of its version block; empty when the file has none.
     std::vector<std::uint16_t> version;
 };

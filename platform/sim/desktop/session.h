@@ -24,7 +24,7 @@ class Session {
 public:
     std::string modulePath = "C:\\Program.exe";
     std::string localAppData = "C:\\Users\\Studio\\AppData\\Local"; // empty: none named
-    std::vector<std::string> commandWords; // after the program's name
+    std::vector<std::string> commandWords;                          // after the program's name
     int codePage = 1252;                   // 1252 (single-byte) or 932 (double-byte)
     std::set<std::string> heldLocks;       // session-wide named locks held now, by any process
     std::vector<std::string> lockRequests; // every lock the program asked for, in order
@@ -39,6 +39,11 @@ public:
     int startTime[6] = {2026, 12, 15, 9, 0, 0};
     std::vector<LoggedEvent> events; // the Application log, oldest first
     int openEventSources = 0;
+    // The system's random generator: these bytes first, in order, then a fixed sequence of its
+    // own; with randomFails it answers nothing.
+    std::vector<std::uint8_t> randomBytes;
+    std::uint64_t randomState = 0x243F6A8885A308D3u;
+    bool randomFails = false;
 };
 
 } // namespace platform::sim
