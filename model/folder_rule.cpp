@@ -9,8 +9,13 @@
 bool HasControlOrReserved(const CString& text, const char* reserved) {
     for (int i = 0; i < text.GetLength(); i += platform::CharSize(text, i)) {
         auto byte = static_cast<unsigned char>(text[i]);
-        if (platform::CharSize(text, i) == 2)
+        if (platform::CharSize(text, i) == 2) {
+            // No code page takes a control byte as a trail byte: it stays a control character.
+            auto trail = static_cast<unsigned char>(text[i + 1]);
+            if (trail < 0x20 || trail == 0x7F)
+                return true;
             continue;
+        }
         if (byte < 0x20 || byte == 0x7F)
             return true;
         for (const char* r = reserved; *r; ++r) {

@@ -30,7 +30,8 @@ constexpr int kMaxProgramPath = 259;
 ProgramFault CheckProgramFolder(const CString& folder);
 
 // True when a character of the text is a control character or one of the reserved bytes. The
-// trail byte of a double-byte character never counts.
+// trail byte of a double-byte character is never taken for a reserved byte, but a control byte
+// after a lead byte still counts as a control character.
 bool HasControlOrReserved(const CString& text, const char* reserved);
 
 // The text as a message may quote it: whole when it has at most maxBytes bytes, else its first

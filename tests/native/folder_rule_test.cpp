@@ -56,8 +56,10 @@ TEST(FolderRule, ATrailByteThatLooksLikeABackslashIsNoStepEnd) {
     // 0x95 0x5C is one character: the folder does not end with a backslash of its own.
     EXPECT_EQ(CheckProgramFolder("D:\\\x95\x5C"), ProgramFault::kFolderNoBackslash);
     EXPECT_EQ(CheckProgramFolder("D:\\\x95\x5C\\"), ProgramFault::kNone);
-    // 0x81 0x7C is one character, not "|".
+    // 0x81 0x7C is one character, not "|"; a line break after a lead byte is still one.
     EXPECT_FALSE(HasControlOrReserved("\x81\x7C", "|"));
+    EXPECT_TRUE(HasControlOrReserved("\x95\n", ""));
+    EXPECT_EQ(CheckProgramFolder("D:\\\x95\x18\\"), ProgramFault::kFolderCharacter);
     desktop.codePage = 1252;
     EXPECT_TRUE(HasControlOrReserved("\x81\x7C", "|"));
 }
