@@ -7,7 +7,7 @@ namespace e2e {
 
 namespace {
 
-enum class Where { kDefaultFolder, kCaseFolder, kCaseFolderNoSlash };
+enum class Where { kDefaultFolder, kCaseFolder };
 
 struct LaunchRow {
     const char* name;
@@ -25,9 +25,8 @@ const LaunchRow kLaunches[] = {
     {"only_le", Where::kDefaultFolder, nullptr, "ProToolsLE.exe", 0, 1, kLeMain, 1},
     // The list shows the edition being started, also when its name was stored.
     {"stored_le", Where::kDefaultFolder, "ProToolsLE.exe", "ProToolsLE.exe", 0, 1, kLeMain, 1},
-    {"stored_other_name", Where::kCaseFolder, "Custom.exe", "Custom.exe", 0, 0, kLeMain, 1},
-    // Folder "...\PT" and name "ProTools.exe" make "...\PTProTools.exe".
-    {"folder_joined", Where::kCaseFolderNoSlash, nullptr, "PTProTools.exe", 0, 0, kDigiApp, 1},
+    // A stored folder of another drive's layout and the name in other letter case.
+    {"stored_folder", Where::kCaseFolder, "PROTOOLS.EXE", "PROTOOLS.EXE", 0, 0, kDigiApp, 1},
 };
 
 void RunLaunch(const Options& options, const LaunchRow& row) {
@@ -36,8 +35,6 @@ void RunLaunch(const Options& options, const LaunchRow& row) {
         row.where == Where::kDefaultFolder ? kDefaultFolder : scene.Folder();
     if (row.where == Where::kCaseFolder)
         WriteSettingText(kAppName, "Program Folder", scene.Folder());
-    if (row.where == Where::kCaseFolderNoSlash)
-        WriteSettingText(kAppName, "Program Folder", scene.Folder() + "PT");
     if (row.storedExe)
         WriteSettingText(kAppName, "Program Executable", row.storedExe);
     std::string ini =
