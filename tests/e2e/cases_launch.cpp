@@ -160,11 +160,11 @@ void RunCountdown(const Options& options, const CountdownRow& row) {
 
 void ShellRefused(const Options& options) {
     Scene scene(options, "shell_refused");
-    // An existing file without extension: the shell has no way to open it (result 31).
-    std::string file = scene.Folder() + "ProTools";
+    // An existing ProTools.exe that is no program: the shell refuses to start it (result 11).
+    std::string file = scene.Folder() + "ProTools.exe";
     WriteFileBytes(file, "not a program\r\n", 15);
     WriteSettingText(kAppName, "Program Folder", scene.Folder());
-    WriteSettingText(kAppName, "Program Executable", "ProTools");
+    WriteSettingText(kAppName, "Program Executable", "ProTools.exe");
     Kelvara k = StartKelvara(scene, options.kelvara);
     if (!WaitDialog(k))
         return;
@@ -176,7 +176,8 @@ void ShellRefused(const Options& options) {
              k.process.Running() ? "still runs" : "ended", DescribeWindows(k.process.pid).c_str());
         return;
     }
-    ExpectText("message box text", "An error 31 occured.",
+    ExpectText("message box text",
+               "The .exe file is invalid (non-Microsoft Win32\xAE .exe or error in .exe image).",
                SettledText(GetDlgItem(box, kMessageBoxText)));
     ExpectText("message box caption", kAppName, Caption(box));
     ExpectTrue("the message box is owned by the dialog", GetWindow(box, GW_OWNER) == k.dialog);
@@ -184,11 +185,11 @@ void ShellRefused(const Options& options) {
     ExpectText("message behind the message box", kLaunching,
                Caption(GetDlgItem(k.dialog, IDC_MESSAGE)));
     ExpectSettingText(kAppName, "Program Folder", scene.Folder());
-    ExpectSettingText(kAppName, "Program Executable", "ProTools");
+    ExpectSettingText(kAppName, "Program Executable", "ProTools.exe");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ExpectExit(k, 3000, "the message box was dismissed");
     ExpectSettingText(kAppName, "Program Folder", scene.Folder());
-    ExpectSettingText(kAppName, "Program Executable", "ProTools");
+    ExpectSettingText(kAppName, "Program Executable", "ProTools.exe");
 }
 
 } // namespace
