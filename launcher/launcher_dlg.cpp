@@ -134,9 +134,9 @@ void CLauncherDlg::ResolveExecutable() {
             m_nVersion = edition;
         m_bReady = TRUE;
     } else {
-        // The prompt starts from Pro Tools; the path is the last one looked for, or, when the
-        // stored folder breaks the program rule, the folder and name as read (Browse's cancel
-        // judges it by the same rule again).
+        // The prompt starts from Pro Tools; the path is the last one looked for (with a stored
+        // folder that breaks the program rule, looked for nowhere: a cancelled Browse judges it
+        // by that rule again).
         m_nVersion = 0;
         m_strFullPath = m_strFolder + m_strProToolsLeExe;
         m_strExeName = m_strProToolsExe;
