@@ -78,6 +78,16 @@ int RunSetMaximize(const CommandLine& line) {
 }
 
 int RunSetExe(const CommandLine& line) {
+    // Judged before the system makes a full path of it.
+    if (line.operand.GetLength() > kMaxProgramPath || HasControlOrReserved(line.operand, "")) {
+        Complain(line.name, CString("\"") + QuotedPart(line.operand, setup::kQuotedValueBytes) +
+                                "\" is not a usable path: " +
+                                (line.operand.GetLength() > kMaxProgramPath
+                                     ? setup::ProgramFaultText(ProgramFault::kTooLong)
+                                     : CString("it holds a control character, such as a line "
+                                               "break")));
+        return kExitFailed;
+    }
     CString fullPath = platform::FullPath(line.operand);
     if (fullPath.IsEmpty()) {
         Complain(line.name, CString("\"") + line.operand + "\" is not a usable path");
@@ -87,6 +97,19 @@ int RunSetExe(const CommandLine& line) {
 }
 
 int StoreProgram(const CommandLine& line, const CString& fullPath) {
+    // The program rule before the file system is asked: the name, then the folder it is stored in.
+    ProgramFault fault = CheckChosenPath(fullPath);
+    if (fault == ProgramFault::kNameNotProTools) {
+        Complain(line.name, CString("Kelvara starts only ProTools.exe or ProToolsLE.exe (any "
+                                    "letter case), not ") +
+                                QuotedPart(GetFilePart(fullPath), setup::kQuotedValueBytes));
+        return kExitFailed;
+    }
+    if (fault != ProgramFault::kNone) {
+        Complain(line.name, QuotedPart(fullPath, setup::kQuotedValueBytes) +
+                                " cannot be Kelvara's program: " + setup::ProgramFaultText(fault));
+        return kExitFailed;
+    }
     switch (CheckExecutable(fullPath, platform::KindOf(fullPath))) {
     case ExecutableCheck::kMissing:
         Complain(line.name, fullPath + " does not exist");

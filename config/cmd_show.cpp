@@ -50,6 +50,14 @@ CString MaximizeText(unsigned value) {
 }
 
 CString ProgramText(const LaunchTarget& target, const CString& storedPath) {
+    if (target.fault != ProgramFault::kNone && !target.found)
+        return QuotedPart(storedPath, kMaxProgramPath) +
+               " (not usable: " + setup::ProgramFaultText(target.fault) +
+               "; Kelvara will ask which edition to start and where)";
+    if (target.fault != ProgramFault::kNone)
+        return target.fullPath + " (exists; " + QuotedPart(storedPath, kMaxProgramPath) +
+               " is not usable: " + setup::ProgramFaultText(target.fault) +
+               "; so Kelvara starts Pro Tools LE from the same folder)";
     if (!target.found)
         return storedPath + " (missing, and no " + kEditions[1].exeName +
                " beside it: Kelvara will ask which edition to start and where)";
@@ -125,9 +133,9 @@ int RunShow(const CommandLine& line) {
 
     CString text = CString("Settings of ") + line.app + " for this user (" +
                    settings::SectionKeyPath(line.app) + "):\n";
-    text += CString("  Program Folder:     ") + e.folder + " " +
+    text += CString("  Program Folder:     ") + QuotedPart(e.folder, kMaxProgramPath) + " " +
             OriginText(e.folderOrigin, line.app) + "\n";
-    text += CString("  Program Executable: ") + e.exeName + " " +
+    text += CString("  Program Executable: ") + QuotedPart(e.exeName, kMaxProgramPath) + " " +
             OriginText(e.exeOrigin, line.app) + "\n";
     text += CString("  Program Delay:      ") + DelayText(e.delay) + " " +
             OriginText(e.delayOrigin, line.app) + "\n";

@@ -21,12 +21,14 @@ void CLauncherDlg::OnBrowse() {
     // After a cancel the path from before is judged again: it may have appeared meanwhile. The
     // rule is the one KelvaraConfig applies to "set exe", so a folder named like an executable is
     // refused here too: the shell would open it in a folder window, and no Pro Tools would come.
-    bool accepted = CheckExecutable(m_strFullPath, platform::KindOf(m_strFullPath)) ==
-                    ExecutableCheck::kAccepted;
+    // The program rule comes first: a path it refuses never reaches the file system.
+    bool accepted = CheckChosenPath(m_strFullPath) == ProgramFault::kNone &&
+                    CheckExecutable(m_strFullPath, platform::KindOf(m_strFullPath)) ==
+                        ExecutableCheck::kAccepted;
     m_log.Write(kLogBrowse, BrowseDetails(!chosen    ? BrowseOutcome::kCancelled
                                           : accepted ? BrowseOutcome::kAccepted
                                                      : BrowseOutcome::kRefused,
-                                          m_strFullPath));
+                                          QuotedPart(m_strFullPath, kMaxProgramPath)));
     if (accepted) {
         // Watch for, and show, the edition actually being started.
         int edition = EditionFromFileName(GetFilePart(m_strFullPath));

@@ -26,10 +26,7 @@ void CLauncherDlg::Launch() {
 
     m_strFolder = GetFolderPart(m_strFullPath) + "\\";
     m_strExeName = GetFilePart(m_strFullPath);
-    if (!m_bFolderFromPolicy)
-        m_store.WriteString(m_strSection, settings::kProgramFolder, m_strFolder);
-    if (!m_bExeFromPolicy)
-        m_store.WriteString(m_strSection, settings::kProgramExecutable, m_strExeName);
+    StoreLocation();
 
     unsigned storedDelay = settings::kDefaultDelay;
     m_settings.ReadInt(settings::kProgramDelay, &storedDelay);
@@ -59,6 +56,19 @@ void CLauncherDlg::Launch() {
         m_nCount = 1;
         SetTimer(TIMER_POLL, kPollInterval);
     }
+}
+
+void CLauncherDlg::StoreLocation() {
+    // The folder and the name go together: when another program has stored either since the
+    // dialog read them, neither is written, and what it stored stands.
+    if (!m_bLocationRead || !m_store.Holds(m_strSection, settings::kProgramFolder, m_folderRead) ||
+        !m_store.Holds(m_strSection, settings::kProgramExecutable, m_exeRead))
+        return;
+    if (!m_bFolderFromPolicy)
+        m_store.WriteStringBack(m_strSection, settings::kProgramFolder, m_folderRead, m_strFolder);
+    if (!m_bExeFromPolicy)
+        m_store.WriteStringBack(m_strSection, settings::kProgramExecutable, m_exeRead,
+                                m_strExeName);
 }
 
 void CLauncherDlg::ShowSetupPrompt() {

@@ -18,9 +18,9 @@
 namespace {
 
 // Delay and Maximize are written back as read, so both are always present in the store; a
-// missing or malformed value is replaced by its default. A value that could not be read is left
-// alone: writing the default back would destroy the user's setting. Nor is the policy's value
-// written back: it is not the user's.
+// missing or malformed value is replaced by its default, and one stored as read is left as it is. A
+// value that could not be read is left alone: writing the default back would destroy the user's
+// setting. Nor is the policy's value written back: it is not the user's.
 bool WrittenBack(settings::Origin origin) {
     return origin != settings::Origin::kUnreadable && origin != settings::Origin::kPolicy;
 }
@@ -90,12 +90,26 @@ CLauncherDlg::Choice CLauncherDlg::CurrentChoice() const {
 }
 
 void CLauncherDlg::ResolveExecutable() {
+    // The user's values as they are before they are read: what is written back below and at the
+    // launch is written only while the store still holds them, so that a value another program
+    // stores meanwhile (Kelvara Settings' OK) stands.
+    SettingsStore::RawValue delayRead;
+    SettingsStore::RawValue maximizeRead;
+    bool delaySeen = m_store.ReadRaw(m_strSection, settings::kProgramDelay, &delayRead) ==
+                     settings::Lookup::kStored;
+    bool maximizeSeen = m_store.ReadRaw(m_strSection, settings::kMaximize, &maximizeRead) ==
+                        settings::Lookup::kStored;
+    m_bLocationRead = m_store.ReadRaw(m_strSection, settings::kProgramFolder, &m_folderRead) ==
+                          settings::Lookup::kStored &&
+                      m_store.ReadRaw(m_strSection, settings::kProgramExecutable, &m_exeRead) ==
+                          settings::Lookup::kStored;
+
     unsigned delay = settings::kDefaultDelay;
-    if (WrittenBack(m_settings.ReadInt(settings::kProgramDelay, &delay)))
-        m_store.WriteInt(m_strSection, settings::kProgramDelay, delay);
+    if (WrittenBack(m_settings.ReadInt(settings::kProgramDelay, &delay)) && delaySeen)
+        m_store.WriteIntBack(m_strSection, settings::kProgramDelay, delayRead, delay);
     unsigned maximize = settings::kDefaultMaximize;
-    if (WrittenBack(m_settings.ReadInt(settings::kMaximize, &maximize)))
-        m_store.WriteInt(m_strSection, settings::kMaximize, maximize);
+    if (WrittenBack(m_settings.ReadInt(settings::kMaximize, &maximize)) && maximizeSeen)
+        m_store.WriteIntBack(m_strSection, settings::kMaximize, maximizeRead, maximize);
     m_bMaximize = static_cast<BOOL>(maximize);
 
     m_strFolder = settings::kDefaultFolder;
@@ -108,8 +122,8 @@ void CLauncherDlg::ResolveExecutable() {
     m_log.Write(kLogResolved, ResolvedDetails(!target.found         ? ResolvedAs::kNotFound
                                               : target.fellBackToLe ? ResolvedAs::kOtherEdition
                                                                     : ResolvedAs::kFound,
-                                              target.fullPath));
-    m_events.Resolved(target.fullPath);
+                                              QuotedPart(target.fullPath, kMaxProgramPath)));
+    m_events.Resolved(QuotedPart(target.fullPath, kMaxProgramPath));
     if (target.found) {
         m_strExeName = target.exeName;
         m_strFullPath = target.fullPath;
@@ -120,7 +134,9 @@ void CLauncherDlg::ResolveExecutable() {
             m_nVersion = edition;
         m_bReady = TRUE;
     } else {
-        // The prompt starts from Pro Tools; the path is the last one looked for.
+        // The prompt starts from Pro Tools; the path is the last one looked for (with a stored
+        // folder that breaks the program rule, looked for nowhere: a cancelled Browse judges it
+        // by that rule again).
         m_nVersion = 0;
         m_strFullPath = m_strFolder + m_strProToolsLeExe;
         m_strExeName = m_strProToolsExe;

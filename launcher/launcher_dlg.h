@@ -88,6 +88,7 @@ private:
     void OnSelchangeVersion();       // edition_browse.cpp
     void OnBrowse();                 // edition_browse.cpp
     void Launch();                   // launch.cpp
+    void StoreLocation();            // launch.cpp
     void ReportShellError(int code); // launch.cpp
     // False only when the placement file was opened but could not be read; that failure has
     // been reported and the hand-over must not close the dialog.
@@ -113,6 +114,11 @@ private:
     // Read from the administrator's policy: the launch never writes these back to the user's store.
     bool m_bFolderFromPolicy = false;
     bool m_bExeFromPolicy = false;
+    // The user's own folder and name as they were when the dialog read them: the launch writes
+    // back only what differs, and only while the store still holds these.
+    SettingsStore::RawValue m_folderRead;
+    SettingsStore::RawValue m_exeRead;
+    bool m_bLocationRead = false;
     CString m_strSection;
     CString m_strWndClass;
     CString m_strProToolsExe;

@@ -1,5 +1,6 @@
 #include "model/editions.h"
 
+#include "platform/code_page.h"
 #include "platform/mbstring.h"
 
 const ProToolsEdition kEditions[kEditionCount] = {
@@ -20,12 +21,33 @@ int EditionFromFileName(const CString& fileName) {
     return -1;
 }
 
+ProgramFault CheckExecutableName(const CString& exeName) {
+    if (exeName.IsEmpty())
+        return ProgramFault::kNameEmpty;
+    if (EditionFromFileName(exeName) >= 0)
+        return ProgramFault::kNone;
+    for (int i = 0; i < exeName.GetLength(); i += platform::CharSize(exeName, i)) {
+        char c = exeName[i];
+        if (platform::CharSize(exeName, i) == 1 && (c == '\\' || c == '/' || c == ':'))
+            return ProgramFault::kNameHasPath;
+    }
+    return ProgramFault::kNameNotProTools;
+}
+
+ProgramFault CheckProgram(const CString& folder, const CString& exeName) {
+    ProgramFault name = CheckExecutableName(exeName);
+    return name != ProgramFault::kNone ? name : CheckProgramFolder(folder);
+}
+
 LaunchTarget ResolveLaunchTarget(const CString& folder, const CString& exeName,
                                  PathExistsQuery exists) {
     LaunchTarget target;
     target.exeName = exeName;
     target.fullPath = folder + exeName;
-    if (exists(target.fullPath)) {
+    target.fault = CheckProgram(folder, exeName);
+    if (CheckProgramFolder(folder) != ProgramFault::kNone)
+        return target; // not found: no system call sees such a path
+    if (target.fault == ProgramFault::kNone && exists(target.fullPath)) {
         target.found = true;
         target.wndClass = GetMainWndClass(exeName);
         return target;
@@ -49,6 +71,13 @@ ExecutableCheck CheckExecutable(const CString& fullPath, platform::PathKind foun
         return ExecutableCheck::kFolder;
     return EditionFromFileName(GetFilePart(fullPath)) >= 0 ? ExecutableCheck::kAccepted
                                                            : ExecutableCheck::kNotProTools;
+}
+
+ProgramFault CheckChosenPath(const CString& fullPath) {
+    // A path longer than any stored pair may be is not split (nor walked) at all.
+    if (fullPath.GetLength() > kMaxProgramPath + 1)
+        return ProgramFault::kTooLong;
+    return CheckProgram(StoredFolderOf(fullPath), GetFilePart(fullPath));
 }
 
 CString StoredFolderOf(const CString& fullPath) {

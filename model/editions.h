@@ -4,6 +4,7 @@
 // Settings'), and how a chosen path is split into the folder and name that are stored.
 #pragma once
 
+#include "model/folder_rule.h"
 #include "platform/cstring.h"
 #include "platform/path_kind.h"
 
@@ -27,6 +28,12 @@ CString GetMainWndClass(const CString& exeName);
 // The edition whose executable name equals fileName ignoring letter case, or -1.
 int EditionFromFileName(const CString& fileName);
 
+// The executable's name as stored: kNone for an edition's name in any letter case, else why not.
+// No system call sees it first: a name of any length is judged here.
+ProgramFault CheckExecutableName(const CString& exeName);
+// The stored pair, the name's fault first, then the folder's (model/folder_rule.h).
+ProgramFault CheckProgram(const CString& folder, const CString& exeName);
+
 // Which executable Kelvara starts for the stored location, and the window class it then watches.
 struct LaunchTarget {
     // False: neither the stored executable nor Pro Tools LE exists in the stored folder, and
@@ -37,13 +44,17 @@ struct LaunchTarget {
     CString fullPath; // what is started; when not found, the stored path that is missing
     CString exeName;
     CString wndClass; // empty when not found: the class follows the edition chosen at the prompt
+    // Why the stored pair breaks the program rule, kNone when it keeps it. A broken name counts
+    // as a missing executable (Pro Tools LE in a good folder is still looked for); a broken
+    // folder as nothing found, and nothing is asked of the file system.
+    ProgramFault fault = ProgramFault::kNone;
 };
 
 // Answers whether something exists at the path; the caller asks the file system.
 using PathExistsQuery = bool (*)(const char* path);
 
 // The folder carries its own final backslash, as stored. The LE path is asked about only when the
-// stored executable is missing.
+// stored executable is missing or its name breaks the rule, and only in a folder that keeps it.
 LaunchTarget ResolveLaunchTarget(const CString& folder, const CString& exeName,
                                  PathExistsQuery exists);
 
@@ -57,6 +68,9 @@ enum class ExecutableCheck { kAccepted, kMissing, kFolder, kNotProTools };
 // folder is refused whatever its name: starting it would open a folder window, not Pro Tools.
 // found: what the caller found on the file system at the path.
 ExecutableCheck CheckExecutable(const CString& fullPath, platform::PathKind found);
+// The program rule for a chosen path, as it would be stored (StoredFolderOf and GetFilePart);
+// asked before the file system is asked about the path.
+ProgramFault CheckChosenPath(const CString& fullPath);
 // The executable's full path split into the folder and file parts in which it is stored.
 // Up to the last backslash; a separator at byte 0 to 2 (a drive root) is kept.
 CString GetFolderPart(const CString& path);

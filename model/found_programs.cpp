@@ -37,7 +37,9 @@ int CompareEntries(const FoundProgram& a, const FoundProgram& b) {
 
 void FoundPrograms::Offer(const CString& fullPath, platform::PathKind found,
                           const std::uint16_t* version) {
-    if (CheckExecutable(fullPath, found) != ExecutableCheck::kAccepted)
+    // Only what Kelvara would take: Use this stores it as it is.
+    if (CheckChosenPath(fullPath) != ProgramFault::kNone ||
+        CheckExecutable(fullPath, found) != ExecutableCheck::kAccepted)
         return;
     for (int i = 0; i < m_count; ++i) {
         if (EqualsIgnoreCase(m_entries[i].path, fullPath))

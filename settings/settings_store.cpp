@@ -93,3 +93,54 @@ bool SettingsStore::WriteRaw(const char* section, const char* name, const RawVal
     return key.SetValue(name, value.type, value.data.GetString(),
                         static_cast<std::uint32_t>(value.data.GetLength()));
 }
+
+namespace {
+
+bool SameRaw(const SettingsStore::RawValue& a, const SettingsStore::RawValue& b) {
+    return a.present == b.present && (!a.present || (a.type == b.type && a.data == b.data));
+}
+
+// A REG_SZ as Kelvara reads it: up to its first zero byte.
+bool HoldsString(const SettingsStore::RawValue& raw, const char* value) {
+    return raw.present && raw.type == platform::registry::kString &&
+           std::strcmp(CString(raw.data.GetString()).GetString(), value) == 0;
+}
+
+bool HoldsInt(const SettingsStore::RawValue& raw, unsigned value) {
+    if (!raw.present || raw.type != platform::registry::kDword || raw.data.GetLength() != 4)
+        return false;
+    auto byte = [&](int i) { return unsigned{static_cast<unsigned char>(raw.data[i])}; };
+    return (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24) == value;
+}
+
+} // namespace
+
+bool SettingsStore::Holds(const char* section, const char* name, const RawValue& read) const {
+    RawValue now;
+    return ReadRaw(section, name, &now) == Lookup::kStored && SameRaw(now, read);
+}
+
+SettingsStore::WriteBack SettingsStore::WriteStringBack(const char* section, const char* name,
+                                                        const RawValue& read,
+                                                        const char* value) const {
+    if (HoldsString(read, value))
+        return WriteBack::kSame;
+    RawValue now;
+    if (ReadRaw(section, name, &now) != Lookup::kStored)
+        return WriteBack::kFailed;
+    if (!SameRaw(now, read))
+        return WriteBack::kOvertaken;
+    return WriteString(section, name, value) ? WriteBack::kWritten : WriteBack::kFailed;
+}
+
+SettingsStore::WriteBack SettingsStore::WriteIntBack(const char* section, const char* name,
+                                                     const RawValue& read, unsigned value) const {
+    if (HoldsInt(read, value))
+        return WriteBack::kSame;
+    RawValue now;
+    if (ReadRaw(section, name, &now) != Lookup::kStored)
+        return WriteBack::kFailed;
+    if (!SameRaw(now, read))
+        return WriteBack::kOvertaken;
+    return WriteInt(section, name, value) ? WriteBack::kWritten : WriteBack::kFailed;
+}

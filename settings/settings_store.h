@@ -42,6 +42,23 @@ public:
     // Stores the value exactly, or deletes it when it was absent.
     bool WriteRaw(const char* section, const char* name, const RawValue& value) const;
 
+    // Writing back what a program read earlier, without undoing a newer write of another
+    // program (Kelvara Settings' OK, KelvaraConfig): read is the user's value as it was read
+    // then (ReadRaw). A value is written only when it differs from read, and only while the
+    // user's key still holds read; the check and the write follow each other at once.
+    enum class WriteBack {
+        kSame,      // the key holds this value already: nothing written
+        kWritten,   // written
+        kOvertaken, // the key holds something else now: left alone
+        kFailed,    // the key could not be read again, or the write was refused
+    };
+    // True when the user's key holds exactly read now (type and bytes, or absent as it was).
+    bool Holds(const char* section, const char* name, const RawValue& read) const;
+    WriteBack WriteStringBack(const char* section, const char* name, const RawValue& read,
+                              const char* value) const;
+    WriteBack WriteIntBack(const char* section, const char* name, const RawValue& read,
+                           unsigned value) const;
+
 private:
     // Opens Software, then opens or creates the vendor, application and section keys.
     bool OpenSection(const char* section, platform::registry::Key* key) const;

@@ -7,6 +7,7 @@
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
 #include "platform/winapp.h"
+#include "setup/app_settings.h"
 
 namespace {
 
@@ -26,13 +27,17 @@ const char* RefusalReason(ExecutableCheck check) {
 void CSettingsDlg::ShowProgram() {
     // The resolution a start of Kelvara makes: the stored program, else Pro Tools LE beside it.
     LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
-    m_editPath.SetWindowText(target.fullPath);
+    m_editPath.SetWindowText(QuotedPart(target.fullPath, kMaxProgramPath));
     // The state line has room for one line of text at the template's width.
     bool listed = ShowFoundPrograms(target.found);
     if (!target.found) {
+        // A stored value that breaks the program rule counts as missing, as Kelvara takes it.
+        const bool usable = target.fault == ProgramFault::kNone;
         m_stcProgramState.SetWindowText(
-            listed ? "Not there: Kelvara will ask. Found on this machine:"
-                   : "Not there: Kelvara will ask for it at its next start.");
+            listed ? (usable ? "Not there: Kelvara will ask. Found on this machine:"
+                             : "Not usable: Kelvara will ask. Found on this machine:")
+                   : (usable ? "Not there: Kelvara will ask for it at its next start."
+                             : "Not usable: Kelvara will ask for it at its next start."));
         m_stcEdition.SetWindowText("Edition: the one chosen then; Kelvara waits for that "
                                    "edition's main window.");
         return;
@@ -55,9 +60,24 @@ void CSettingsDlg::OnBrowse() {
 }
 
 bool CSettingsDlg::ChooseProgram(const CString& path) {
+    // The program rule first: a path it refuses never reaches the file system.
+    ProgramFault fault = CheckChosenPath(path);
+    CString quoted = QuotedPart(path, setup::kQuotedValueBytes);
+    if (fault == ProgramFault::kNameNotProTools) {
+        AfxMessageBox(quoted + RefusalReason(ExecutableCheck::kNotProTools) +
+                          " Nothing was changed.",
+                      kMbIconExclamation);
+        return false;
+    }
+    if (fault != ProgramFault::kNone) {
+        AfxMessageBox(quoted + " cannot be Kelvara's program: " + setup::ProgramFaultText(fault) +
+                          ". Nothing was changed.",
+                      kMbIconExclamation);
+        return false;
+    }
     ExecutableCheck check = CheckExecutable(path, platform::KindOf(path));
     if (check != ExecutableCheck::kAccepted) {
-        AfxMessageBox(path + RefusalReason(check) + " Nothing was changed.", kMbIconExclamation);
+        AfxMessageBox(quoted + RefusalReason(check) + " Nothing was changed.", kMbIconExclamation);
         return false;
     }
     m_strFolder = StoredFolderOf(path);

@@ -41,6 +41,34 @@ SettingsStore StoreFor(const CString& app) {
     return store;
 }
 
+CString ProgramFaultText(ProgramFault fault) {
+    switch (fault) {
+    case ProgramFault::kNone:
+        break;
+    case ProgramFault::kNameEmpty:
+        return "the executable name is empty, so the folder itself would be opened";
+    case ProgramFault::kNameHasPath:
+        return "the executable name holds a path; it must be ProTools.exe or ProToolsLE.exe "
+               "alone, with the folder in Program Folder";
+    case ProgramFault::kNameNotProTools:
+        return "Kelvara starts only ProTools.exe or ProToolsLE.exe (any letter case)";
+    case ProgramFault::kFolderNotFull:
+        return "the folder is not a full path (a drive such as C:\\ or a \\\\server\\share\\), "
+               "so Windows would search for the program";
+    case ProgramFault::kFolderNoBackslash:
+        return "the folder does not end with a backslash, so the file name is joined to its "
+               "last step";
+    case ProgramFault::kFolderCharacter:
+        return "the folder holds a control character (such as a line break) or one that no "
+               "Windows path may hold";
+    case ProgramFault::kFolderDots:
+        return "the folder steps through \".\" or \"..\"";
+    case ProgramFault::kTooLong:
+        return "the path is longer than Windows takes (260 characters with the file name)";
+    }
+    return CString();
+}
+
 CString PolicyWhere(const CString& app) {
     return CString("policy: ") + settings::PolicyKeyPath(app);
 }

@@ -3,6 +3,7 @@
 // KelvaraConfig and KelvaraSettings, and both read and write that launcher's keys alone.
 #pragma once
 
+#include "model/folder_rule.h"
 #include "platform/cstring.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_store.h"
@@ -20,6 +21,12 @@ const char* AppNameFault(const CString& name);
 SettingsReader ReaderFor(const CString& app);
 // Reads and writes, creating the keys as the launcher does.
 SettingsStore StoreFor(const CString& app);
+
+// Why a folder and executable name cannot be Kelvara's program (model/folder_rule.h), as one
+// phrase without the program's framing; empty for kNone.
+CString ProgramFaultText(ProgramFault fault);
+// How much of a stored value a message quotes (model/folder_rule.h's QuotedPart).
+constexpr int kQuotedValueBytes = 100;
 
 // "policy: HKEY_LOCAL_MACHINE\...\<app>": where the administrator's values stand.
 CString PolicyWhere(const CString& app);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "model/folder_rule.h"
+#include "model/editions.h"
 #include "model/number_text.h"
 #include "model/write_failure.h"
 #include "platform/atomic_write.h"
@@ -126,6 +126,12 @@ ImportResult ImportFromFile(const CString& app, const CString& path) {
         result.status = ImportStatus::kRefused;
         return result;
     }
+    // The rule every other way of setting the program keeps, before anything is written.
+    result.fault = CheckProgram(result.values.folder, result.values.exeName);
+    if (result.fault != ProgramFault::kNone) {
+        result.status = ImportStatus::kNotProgram;
+        return result;
+    }
     // A value the administrator's policy sets is not stored (the store skips it).
     SettingsStore store = StoreFor(app);
     result.folderInPolicy = store.InPolicyString(settings::kSection, settings::kProgramFolder);
@@ -133,12 +139,8 @@ ImportResult ImportFromFile(const CString& app, const CString& path) {
     result.delayInPolicy = store.InPolicyInt(settings::kSection, settings::kProgramDelay);
     result.maximizeInPolicy = store.InPolicyInt(settings::kSection, settings::kMaximize);
     result.outcome = settings::ApplyImport(store, result.values);
-    if (result.outcome.applied != settings::Applied::kAll) {
+    if (result.outcome.applied != settings::Applied::kAll)
         result.status = ImportStatus::kWriteRefused;
-        return result;
-    }
-    // Stored as it is, as Kelvara would read it; but a studio should know before the next start.
-    result.folderFault = FolderFault(result.values.folder);
     return result;
 }
 
@@ -152,8 +154,6 @@ CString ImportReportText(const ImportResult& result, const CString& app, const C
         "\n  Program Executable: " + v.exeName + note(result.exeInPolicy) +
         "\n  Program Delay:      " + UnsignedText(v.delay) + note(result.delayInPolicy) +
         "\n  Maximize:           " + MaximizeText(v.maximize) + note(result.maximizeInPolicy);
-    if (result.folderFault)
-        report += CString("\nNote: the folder may not work on this machine: ") + result.folderFault;
     return report;
 }
 
@@ -175,9 +175,20 @@ CString ImportFailureText(const ImportResult& result, const CString& app, const 
     case ImportStatus::kRefused: {
         const settings::ImportRefusal& refusal = result.refusal;
         CString where = refusal.line > 0 ? CString(", line ") + SignedText(refusal.line) + " \"" +
-                                               refusal.text + "\""
+                                               QuotedPart(refusal.text, kQuotedValueBytes) + "\""
                                          : CString();
         return CString("refused ") + path + where + ": " + refusal.reason + "; nothing was applied";
+    }
+    case ImportStatus::kNotProgram: {
+        bool name = result.fault == ProgramFault::kNameEmpty ||
+                    result.fault == ProgramFault::kNameHasPath ||
+                    result.fault == ProgramFault::kNameNotProTools;
+        CString value = name ? result.values.exeName : result.values.folder;
+        return CString("refused ") + path + ": its \"" +
+               (name ? settings::kProgramExecutable : settings::kProgramFolder) + "\" \"" +
+               QuotedPart(value, kQuotedValueBytes) +
+               "\" cannot be Kelvara's program: " + ProgramFaultText(result.fault) +
+               "; nothing was applied";
     }
     case ImportStatus::kWriteRefused:
         return WriteRefusedText(result.outcome, app);

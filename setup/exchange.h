@@ -3,6 +3,7 @@
 // returns what happened; the program tells its user in its own way, from the phrases here.
 #pragma once
 
+#include "model/folder_rule.h"
 #include "platform/cstring.h"
 #include "platform/file_status.h"
 #include "settings/apply_import.h"
@@ -44,6 +45,7 @@ enum class ImportStatus {
     kReadFailed, // error: the system's code
     kTooLarge,
     kRefused,      // refusal: the file's first line that is not a setting of this launcher
+    kNotProgram,   // fault: the file's folder and executable name break the program rule
     kWriteRefused, // outcome: the value the registry refused, and whether the rest was put back
 };
 
@@ -59,8 +61,8 @@ struct ImportResult {
     bool exeInPolicy = false;
     bool delayInPolicy = false;
     bool maximizeInPolicy = false;
-    // Why the folder, stored as it is, may not work on this machine; null when it should.
-    const char* folderFault = nullptr;
+    // kNotProgram: why the values cannot be Kelvara's program; nothing was stored.
+    ProgramFault fault = ProgramFault::kNone;
 };
 
 // Reads the file at path and stores its four values all or nothing.

@@ -32,7 +32,8 @@ CString ReadString(const Key& key, const char* name) {
 
 // A place named the path: kept when it is an existing Pro Tools file.
 void Offer(FoundPrograms* found, const CString& candidate) {
-    if (!IsAbsolutePath(candidate))
+    // Another program's value: no system call sees one longer than any path Kelvara takes.
+    if (candidate.GetLength() > kMaxProgramPath || !IsAbsolutePath(candidate))
         return;
     // The same file is named in many spellings: "..", doubled backslashes, a trailing space.
     CString full = platform::FullPath(candidate);

@@ -46,8 +46,7 @@ void TypeKey(CDialog& dialog, DialogRecord& record, int key) {
 // An up-down control with an automatic, integer-setting buddy (the control before it in the
 // template): a click on an arrow steps the buddy's number within the range; a buddy that holds no
 // number starts from the range's low end.
-void SpinBuddy(CDialog& dialog, DialogRecord& record,
-               const Control* spin, int step) {
+void SpinBuddy(CDialog& dialog, DialogRecord& record, const Control* spin, int step) {
     if (!Usable(spin) || spin->kind != ControlKind::kSpin)
         return;
     Control* buddy = nullptr;
@@ -127,6 +126,9 @@ void RunUserAction(CDialog& dialog, DialogRecord& record, const Clock::Event& ev
         break;
     case Action::kClose:
         dialog.SendCloseRequest();
+        break;
+    case Action::kElsewhere:
+        TheClock().RunElsewhere(event.arg);
         break;
     }
     CountDefault(dialog, record);

@@ -1,11 +1,13 @@
 // Reading the placement file, and the existence test, on the simulated desktop.
 #include "platform/file.h"
+#include "platform/file_info.h"
 #include "platform/sim/desktop.h"
 
 #include <cstring>
 
+// As the system's existence test: a folder named with its final backslash exists too.
 bool platform::PathExists(const char* path) {
-    return platform::sim::TheFileSystem().File(path) != nullptr;
+    return platform::KindOf(path) != platform::PathKind::kNone;
 }
 
 BOOL CFile::Open(const char* path, UINT, CFileException* error) {

@@ -2,6 +2,8 @@
 #include "platform/file_info.h"
 #include "platform/sim/desktop.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,7 @@ std::string Resolved(const std::string& absolute) {
 // when the test never added it by itself.
 PathKind KindOf(const char* path) {
     platform::sim::FileSystem& files = platform::sim::TheFileSystem();
+    files.longestPathAsked = std::max(files.longestPathAsked, std::strlen(path));
     std::string named = WithoutFinalBackslash(path);
     if (platform::sim::SimFile* file = files.File(named))
         return file->folder ? PathKind::kFolder : PathKind::kFile;

@@ -15,6 +15,9 @@
 //   export_reg_imports    our export, values Kelvara reads as they are (no final backslash, delay
 //                         above 50, Maximize 7), goes through Wine's `reg import` exactly
 //   import_refused_keeps  an import refused at a foreign key leaves all four values as they were
+//   import_hostile_refused  files naming another program, a path as the name, 60,000 characters,
+//                         an empty name, a relative folder: each refused with its reason, the
+//                         four values as they were
 //   log_summary           `log` on a launch log placed in %LOCALAPPDATA%\Kelvara: the last run
 //                         under its summary, --runs 2, a bad count, a launcher without a log
 //   autostart_on_off      set autostart on writes this user's Run value with the quoted path of the
@@ -556,7 +559,12 @@ std::string RegExe() {
 
 void RegExportImports(const Programs& p) {
     Scene scene(p);
-    StoreEdgeValues();
+    // Values at the edges that still keep the program rule, which an import keeps.
+    Check(WriteSettingText("Kelvara", "Program Folder", "\\\\studio\\Pro Tools\\") &&
+              WriteSettingText("Kelvara", "Program Executable", "PROTOOLSLE.EXE") &&
+              WriteSettingNumber("Kelvara", "Program Delay", 51) &&
+              WriteSettingNumber("Kelvara", "Maximize", 7),
+          "the edge values were stored");
     std::vector<StoredValue> before = StoredValues();
     std::string file = std::string(kWork) + "reg-export.reg";
     DeleteFileA(file.c_str());
@@ -608,6 +616,53 @@ void ImportRefusedKeeps(const Programs& p) {
     Check(Contains(result.err, "nothing was applied"), "standard error says nothing was applied");
     std::vector<StoredValue> after = StoredValues();
     Check(after == before, "all four values are as they were: " + Describe(after));
+}
+
+// Files whose program breaks the rule every other way of setting it keeps: each refused with
+// the value and the reason, and the registry as it was.
+void ImportHostileRefused(const Programs& p) {
+    Scene scene(p);
+    StoreEdgeValues();
+    std::vector<StoredValue> before = StoredValues();
+    const std::string longName(60000, 'a');
+    const struct {
+        const char* what;
+        std::string folder;
+        std::string exe;
+        const char* words;
+    } rows[] = {
+        {"another program", "C:\\\\windows\\\\", "notepad.exe",
+         "\"notepad.exe\" cannot be Kelvara's program: Kelvara starts only ProTools.exe or "
+         "ProToolsLE.exe"},
+        {"a path out of the folder", "C:\\\\Program Files\\\\Digidesign\\\\Pro Tools\\\\",
+         "..\\\\..\\\\..\\\\windows\\\\notepad.exe",
+         "cannot be Kelvara's program: the executable name holds a path"},
+        {"60,000 characters", "C:\\\\Pro Tools\\\\", longName,
+         "...\" cannot be Kelvara's program: Kelvara starts only ProTools.exe"},
+        {"an empty name", "C:\\\\Pro Tools\\\\", "",
+         "cannot be Kelvara's program: the executable name is empty"},
+        {"a relative folder", "Pro Tools\\\\", "ProTools.exe",
+         "cannot be Kelvara's program: the folder is not a full path"},
+    };
+    for (const auto& row : rows) {
+        std::string file = std::string(kWork) + "hostile.reg";
+        WriteFile(file, "Windows Registry Editor Version 5.00\r\n\r\n"
+                        "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                        "Location]\r\n\"Program Folder\"=\"" +
+                            row.folder + "\"\r\n\"Program Executable\"=\"" + row.exe +
+                            "\"\r\n\"Program Delay\"=dword:00000001\r\n"
+                            "\"Maximize\"=dword:00000000\r\n\r\n");
+        Result result = Run(p.config, "import \"" + file + "\"");
+        Check(result.status == 1, std::string(row.what) + ": the import was refused");
+        Check(Contains(result.err, row.words) && Contains(result.err, "nothing was applied"),
+              std::string(row.what) + ": standard error says why: " + result.err.substr(0, 400));
+        Check(result.err.size() < 600, std::string(row.what) +
+                                           ": standard error quotes the value within bounds (" +
+                                           std::to_string(result.err.size()) + " bytes)");
+        std::vector<StoredValue> after = StoredValues();
+        Check(after == before,
+              std::string(row.what) + ": all four values are as they were: " + Describe(after));
+    }
 }
 
 // ---- the launch log ----------------------------------------------------------------------
@@ -890,6 +945,8 @@ int main(int argc, char** argv) {
         ExportRegImports(p);
     else if (name == "import_refused_keeps")
         ImportRefusedKeeps(p);
+    else if (name == "import_hostile_refused")
+        ImportHostileRefused(p);
     else if (name == "log_summary")
         LogSummary(p);
     else if (name == "autostart_on_off")

@@ -17,21 +17,28 @@ struct BrowseRow {
     bool found;    // Kelvara finds the started stand-in's window and hands over
     int expectRow; // row shown at the prompt again, or while launching
     WORD key;      // typed while Kelvara polls for a window that is late; 0: none
+    // Another program stores a location while Kelvara shows the prompt, after Kelvara read the
+    // store and before the browse: what it stored stands.
+    bool storedMeanwhile;
 };
 
+// What the other program stores: another folder, and the name in other letter case.
+constexpr char kStoredMeanwhileExe[] = "ProToolsLE.exe";
+
 const BrowseRow kBrowses[] = {
-    {"browse_accept", false, "PROTOOLS.EXE", true, true, 0, 0},
-    {"browse_le", true, "ProToolsLE.exe", true, true, 1, 0},
+    {"browse_accept", false, "PROTOOLS.EXE", true, true, 0, 0, false},
+    {"browse_le", true, "ProToolsLE.exe", true, true, 1, 0, false},
     // The file chosen decides the edition: an LE executable chosen while row 0 shows is
     // started, shown and watched for as Pro Tools LE.
-    {"browse_le_with_pro_row", false, "ProToolsLE.exe", true, true, 1, 0},
-    {"browse_reject", false, "Other.exe", false, false, 0, 0},
-    {"browse_reject_le", true, "Other.exe", false, false, 1, 0},
-    {"browse_cancel", false, nullptr, false, false, 0, 0},
+    {"browse_le_with_pro_row", false, "ProToolsLE.exe", true, true, 1, 0, false},
+    {"browse_reject", false, "Other.exe", false, false, 0, 0, false},
+    {"browse_reject_le", true, "Other.exe", false, false, 1, 0, false},
+    {"browse_cancel", false, nullptr, false, false, 0, 0, false},
     // The launch a browse started ends on a typed key like one at start-up: the focus must
     // not be left on the list the launch disables.
-    {"browse_then_escape", false, "PROTOOLS.EXE", true, false, 0, VK_ESCAPE},
-    {"browse_then_enter", false, "PROTOOLS.EXE", true, false, 0, VK_RETURN},
+    {"browse_then_escape", false, "PROTOOLS.EXE", true, false, 0, VK_ESCAPE, false},
+    {"browse_then_enter", false, "PROTOOLS.EXE", true, false, 0, VK_RETURN, false},
+    {"browse_after_another_store", false, "PROTOOLS.EXE", true, true, 0, 0, true},
 };
 
 void RunBrowse(const Options& options, const BrowseRow& row) {
@@ -43,6 +50,11 @@ void RunBrowse(const Options& options, const BrowseRow& row) {
     Kelvara k = StartKelvara(scene, options.kelvara);
     if (!WaitDialog(k) || !WaitPrompt(k))
         return;
+    const std::string otherFolder = scene.Folder() + "other\\";
+    if (row.storedMeanwhile) {
+        WriteSettingText(kAppName, "Program Folder", otherFolder);
+        WriteSettingText(kAppName, "Program Executable", kStoredMeanwhileExe);
+    }
     HWND dlg = k.dialog;
     HWND list = GetDlgItem(dlg, IDC_VERSION);
     if (row.chooseLe) {
@@ -126,6 +138,11 @@ void RunBrowse(const Options& options, const BrowseRow& row) {
     }
     SleepMs(300);
     CheckStandInStarts(scene, row.fileName, 1);
+    if (row.storedMeanwhile) {
+        ExpectSettingText(kAppName, "Program Folder", otherFolder);
+        ExpectSettingText(kAppName, "Program Executable", kStoredMeanwhileExe);
+        return;
+    }
     // The file dialog hands back the folder as the file system spells it.
     ExpectSettingTextNoCase(kAppName, "Program Folder", scene.Folder());
     ExpectSettingText(kAppName, "Program Executable", row.fileName);

@@ -2,6 +2,8 @@
 // but its ReportEventW writes each report to the debug output: a fixme line of the advapi channel
 // with the event's type and number, then each insertion string on the eventlog channel. CTest
 // runs these cases with that output on and sent to a file, which KELVARA_E2E_TRACE names.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "cases.h"
@@ -17,12 +19,25 @@ struct Reported {
     std::vector<std::string> strings;
 };
 
-// "L\"...\"" with Wine's escapes (a doubled backslash, \n, \t, \" and \x..) undone.
+// "L\"...\"" with Wine's escapes (a doubled backslash, \n, \t, \" and \hhhh, a UTF-16 code
+// unit outside ASCII, taken back into the ANSI code page the program wrote it from) undone.
 std::string Unescaped(const std::string& quoted) {
     std::string text;
     for (size_t i = 0; i < quoted.size(); ++i) {
         if (quoted[i] != '\\' || i + 1 == quoted.size()) {
             text += quoted[i];
+            continue;
+        }
+        if (i + 4 < quoted.size() &&
+            std::all_of(quoted.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        quoted.begin() + static_cast<std::ptrdiff_t>(i) + 5,
+                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+            wchar_t unit = static_cast<wchar_t>(std::stoul(quoted.substr(i + 1, 4), nullptr, 16));
+            char ansi[8] = {};
+            int length =
+                WideCharToMultiByte(CP_ACP, 0, &unit, 1, ansi, sizeof ansi, nullptr, nullptr);
+            text.append(ansi, length > 0 ? static_cast<size_t>(length) : 0);
+            i += 4;
             continue;
         }
         char next = quoted[++i];
@@ -140,10 +155,10 @@ void ShellRefused(const Options& options) {
     if (!TraceIsOn())
         return;
     Scene scene(options, "events_shell_refused");
-    std::string file = scene.Folder() + "ProTools";
+    std::string file = scene.Folder() + "ProTools.exe";
     WriteFileBytes(file, "not a program\r\n", 15);
     WriteSettingText(kAppName, "Program Folder", scene.Folder());
-    WriteSettingText(kAppName, "Program Executable", "ProTools");
+    WriteSettingText(kAppName, "Program Executable", "ProTools.exe");
     Kelvara k = StartKelvara(scene, options.kelvara);
     if (!WaitDialog(k))
         return;
@@ -153,7 +168,11 @@ void ShellRefused(const Options& options) {
             WaitUntil([&] { return (box = FindMessageBox(k.process.pid)) != nullptr; }, 8000)))
         return;
     // Reported with the shell's answer, while the user still reads the message.
-    ExpectReports({{EVENTLOG_ERROR_TYPE, 1001, {file, "31", "An error 31 occured."}}});
+    ExpectReports({{EVENTLOG_ERROR_TYPE,
+                    1001,
+                    {file, "11",
+                     "The .exe file is invalid (non-Microsoft Win32\xAE .exe or error in .exe "
+                     "image)."}}});
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ExpectExit(k, 3000, "the message box was dismissed");
     ExpectNumber("no event after the refusal's", 1, static_cast<long long>(Reports().size()));

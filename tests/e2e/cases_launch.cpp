@@ -7,7 +7,7 @@ namespace e2e {
 
 namespace {
 
-enum class Where { kDefaultFolder, kCaseFolder, kCaseFolderNoSlash };
+enum class Where { kDefaultFolder, kCaseFolder };
 
 struct LaunchRow {
     const char* name;
@@ -25,9 +25,8 @@ const LaunchRow kLaunches[] = {
     {"only_le", Where::kDefaultFolder, nullptr, "ProToolsLE.exe", 0, 1, kLeMain, 1},
     // The list shows the edition being started, also when its name was stored.
     {"stored_le", Where::kDefaultFolder, "ProToolsLE.exe", "ProToolsLE.exe", 0, 1, kLeMain, 1},
-    {"stored_other_name", Where::kCaseFolder, "Custom.exe", "Custom.exe", 0, 0, kLeMain, 1},
-    // Folder "...\PT" and name "ProTools.exe" make "...\PTProTools.exe".
-    {"folder_joined", Where::kCaseFolderNoSlash, nullptr, "PTProTools.exe", 0, 0, kDigiApp, 1},
+    // A stored folder of another drive's layout and the name in other letter case.
+    {"stored_folder", Where::kCaseFolder, "PROTOOLS.EXE", "PROTOOLS.EXE", 0, 0, kDigiApp, 1},
 };
 
 void RunLaunch(const Options& options, const LaunchRow& row) {
@@ -36,8 +35,6 @@ void RunLaunch(const Options& options, const LaunchRow& row) {
         row.where == Where::kDefaultFolder ? kDefaultFolder : scene.Folder();
     if (row.where == Where::kCaseFolder)
         WriteSettingText(kAppName, "Program Folder", scene.Folder());
-    if (row.where == Where::kCaseFolderNoSlash)
-        WriteSettingText(kAppName, "Program Folder", scene.Folder() + "PT");
     if (row.storedExe)
         WriteSettingText(kAppName, "Program Executable", row.storedExe);
     std::string ini =
@@ -163,11 +160,11 @@ void RunCountdown(const Options& options, const CountdownRow& row) {
 
 void ShellRefused(const Options& options) {
     Scene scene(options, "shell_refused");
-    // An existing file without extension: the shell has no way to open it (result 31).
-    std::string file = scene.Folder() + "ProTools";
+    // An existing ProTools.exe that is no program: the shell refuses to start it (result 11).
+    std::string file = scene.Folder() + "ProTools.exe";
     WriteFileBytes(file, "not a program\r\n", 15);
     WriteSettingText(kAppName, "Program Folder", scene.Folder());
-    WriteSettingText(kAppName, "Program Executable", "ProTools");
+    WriteSettingText(kAppName, "Program Executable", "ProTools.exe");
     Kelvara k = StartKelvara(scene, options.kelvara);
     if (!WaitDialog(k))
         return;
@@ -179,7 +176,8 @@ void ShellRefused(const Options& options) {
              k.process.Running() ? "still runs" : "ended", DescribeWindows(k.process.pid).c_str());
         return;
     }
-    ExpectText("message box text", "An error 31 occured.",
+    ExpectText("message box text",
+               "The .exe file is invalid (non-Microsoft Win32\xAE .exe or error in .exe image).",
                SettledText(GetDlgItem(box, kMessageBoxText)));
     ExpectText("message box caption", kAppName, Caption(box));
     ExpectTrue("the message box is owned by the dialog", GetWindow(box, GW_OWNER) == k.dialog);
@@ -187,11 +185,11 @@ void ShellRefused(const Options& options) {
     ExpectText("message behind the message box", kLaunching,
                Caption(GetDlgItem(k.dialog, IDC_MESSAGE)));
     ExpectSettingText(kAppName, "Program Folder", scene.Folder());
-    ExpectSettingText(kAppName, "Program Executable", "ProTools");
+    ExpectSettingText(kAppName, "Program Executable", "ProTools.exe");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ExpectExit(k, 3000, "the message box was dismissed");
     ExpectSettingText(kAppName, "Program Folder", scene.Folder());
-    ExpectSettingText(kAppName, "Program Executable", "ProTools");
+    ExpectSettingText(kAppName, "Program Executable", "ProTools.exe");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Cases: the settings Kelvara reads, writes back and keeps per file name.
 #include "cases.h"
 #include "session.h"
+#include "tools/testsupport/machine_settings.h"
 
 namespace e2e {
 
@@ -94,6 +95,67 @@ void RunNotFound(const Options& options, const NotFoundRow& row) {
     ExpectSettingText(kAppName, "Program Folder", folder);
 }
 
+// Values another tool or a policy stored that break the program rule: the prompt, as for a
+// missing program, nothing started (the file they name is there), and the user's values as
+// they were.
+enum class FolderIs { kCase, kCaseNoSlash, kCaseSub, kWindows };
+
+struct RuleRow {
+    const char* name;
+    FolderIs folder;           // the user's "Program Folder"
+    const char* storedExe;     // the user's "Program Executable"; null: none
+    const char* policyExe;     // the policy's "Program Executable"; null: none
+    const char* installedName; // a stand-in where the joined path would find it
+};
+
+const RuleRow kRuleBreaking[] = {
+    // Another program's name: it would be started and counted for ever.
+    {"stored_other_name", FolderIs::kCase, "Custom.exe", nullptr, "Custom.exe"},
+    // Folder "...\\PT" and name "ProTools.exe" would name "...\\PTProTools.exe".
+    {"folder_joined", FolderIs::kCaseNoSlash, "ProTools.exe", nullptr, "PTProTools.exe"},
+    // An empty name would open the folder itself in Explorer.
+    {"prompt_empty_name", FolderIs::kCase, "", nullptr, "ProTools.exe"},
+    {"prompt_notepad", FolderIs::kWindows, "notepad.exe", nullptr, nullptr},
+    // A policy's path as the name once led out of the user's folder and into it at the launch.
+    {"prompt_policy_path_as_name", FolderIs::kCaseSub, nullptr, "..\\ProTools.exe", "ProTools.exe"},
+};
+
+void RunRuleBreaking(const Options& options, const RuleRow& row) {
+    Scene scene(options, row.name);
+    testsupport::PolicyCleanup policy(kAppName);
+    std::string folder = row.folder == FolderIs::kCase          ? scene.Folder()
+                         : row.folder == FolderIs::kCaseNoSlash ? scene.Folder() + "PT"
+                         : row.folder == FolderIs::kCaseSub     ? scene.Folder() + "PT\\"
+                                                                : std::string("C:\\windows\\");
+    WriteSettingText(kAppName, "Program Folder", folder);
+    if (row.storedExe)
+        WriteSettingText(kAppName, "Program Executable", row.storedExe);
+    if (row.policyExe &&
+        !ExpectTrue("the policy's name was stored",
+                    testsupport::WritePolicyText(kAppName, "Program Executable", row.policyExe)))
+        return;
+    if (row.installedName)
+        scene.InstallStandIn(scene.Folder(), row.installedName);
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k) || !WaitPrompt(k))
+        return;
+    CheckPrompt(k.dialog, 0);
+    SleepMs(1000);
+    if (row.installedName)
+        ExpectNumber("starts of the stand-in", 0,
+                     static_cast<long long>(scene.StandInStarts(row.installedName).size()));
+    ExpectText("path line a second later", kUndefined, Caption(GetDlgItem(k.dialog, IDC_PATH)));
+    ExpectNumber("windows of Kelvara (no message box, nothing else); its windows: " +
+                     DescribeWindows(k.process.pid),
+                 1, DialogCount(k.process.pid));
+    EscapeAndExpectExit(k);
+    ExpectSettingText(kAppName, "Program Folder", folder);
+    if (row.storedExe)
+        ExpectSettingText(kAppName, "Program Executable", row.storedExe);
+    else
+        ExpectSettingAbsent(kAppName, "Program Executable");
+}
+
 // ---- case: another file name ------------------------------------------------------------
 
 void RenamedCopy(const Options& options) {
@@ -148,6 +210,7 @@ void RenamedCopy(const Options& options) {
 void AddSettingsCases(CaseList& cases) {
     AddRows(cases, kWritebacks, RunWriteback);
     AddRows(cases, kNotFound, RunNotFound);
+    AddRows(cases, kRuleBreaking, RunRuleBreaking);
     cases.push_back({"renamed_copy", RenamedCopy});
 }
 

@@ -2,6 +2,7 @@
 // values read back from one; any other content refuses the whole file.
 #include "tests/native/config_fixture.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -239,7 +240,8 @@ TEST_F(ConfigExchange, ACharacterTheCodePageCannotHoldIsRefusedWithItsLine) {
 }
 
 // What export writes, import restores exactly on a clean account: the same type and bytes, for
-// every value Kelvara reads as it is.
+// every value Kelvara reads as it is. Stored values that break the program rule (written by
+// another tool) are exported as they are, and their import is refused with nothing written.
 TEST_F(ConfigExchange, ExportThenImportRestoresEveryValueExactly) {
     struct Row {
         const char* what;
@@ -248,19 +250,25 @@ TEST_F(ConfigExchange, ExportThenImportRestoresEveryValueExactly) {
         std::string exe;
         std::uint32_t delay;
         std::uint32_t maximize;
+        bool keepsRule;
     };
     const Row rows[] = {
-        {"a drive root", 1252, "D:\\", "ProTools.exe", 0, 0},
-        {"no final backslash", 1252, "D:\\Avid", "ProToolsLE.exe", 50, 1},
-        {"empty strings", 1252, "", "", 51, 7},
-        {"relative, any program", 1252, "Avid\\..\\PT", "cmd.exe", 0xFFFFFFFFu, 0xFFFFFFFFu},
-        {"outside ASCII", 1252, "D:\\M\xFCller \"Studio\"\\",
+        {"a drive root", 1252, "D:\\", "ProTools.exe", 0, 0, true},
+        {"a share, other letter case", 1252, "\\\\studio\\pt\\", "PROTOOLSle.exe", 50, 1, true},
+        {"outside ASCII", 1252,
+         "D:\\M\xFCller 'Studio' \xC9"
+         "dition\\",
+         "ProToolsLE.exe", 12, 2, true},
+        {"double-byte", 932, "D:\\\x95\x5C\\\x83\x5C\\", "ProTools.exe", 3, 1, true},
+        {"ANSI bytes that read as UTF-8", 1252, "D:\\\xC3\xA9\\", "ProTools.exe", 0, 0, true},
+        {"no final backslash", 1252, "D:\\Avid", "ProToolsLE.exe", 50, 1, false},
+        {"empty strings", 1252, "", "", 51, 7, false},
+        {"relative, any program", 1252, "Avid\\..\\PT", "cmd.exe", 0xFFFFFFFFu, 0xFFFFFFFFu, false},
+        {"quotes", 1252, "D:\\M\xFCller \"Studio\"\\",
          "\xC9"
          "dition.exe",
-         12, 2},
-        {"double-byte", 932, "D:\\\x95\x5C\\\x83\x5C\\", "\x95\x5C.exe", 3, 1},
-        {"ANSI bytes that read as UTF-8", 1252, "D:\\\xC3\xA9\\", "ProTools.exe", 0, 0},
-        {"a line break", 1252, "D:\\a\r\nb\\", "x\ny", 1, 1},
+         12, 2, false},
+        {"a line break", 1252, "D:\\a\r\nb\\", "x\ny", 1, 1, false},
     };
     m_desktop.AddFolder("D:\\Share");
     for (const Row& row : rows) {
@@ -274,27 +282,112 @@ TEST_F(ConfigExchange, ExportThenImportRestoresEveryValueExactly) {
         auto exported = Stored();
         ASSERT_EQ(Run({"export", "D:\\Share\\k.reg"}), 0) << Err();
         m_desktop.Root().subkeys["software"].subkeys.clear(); // a clean account
-        ASSERT_EQ(Run({"import", "D:\\Share\\k.reg"}), 0) << Err();
-        EXPECT_EQ(Stored(), exported);
+        auto clean = Stored();
+        ASSERT_EQ(Run({"import", "D:\\Share\\k.reg"}), row.keepsRule ? 0 : 1) << Err();
+        EXPECT_EQ(Stored(), row.keepsRule ? exported : clean);
         // Standard output carries the same values, in ANSI.
+        m_desktop.Root().subkeys["software"].subkeys.clear();
+        m_desktop.SetString(kSection, "Program Folder", row.folder);
+        m_desktop.SetString(kSection, "Program Executable", row.exe);
+        m_desktop.SetDword(kSection, "Program Delay", row.delay);
+        m_desktop.SetDword(kSection, "Maximize", row.maximize);
         ASSERT_EQ(Run({"export"}), 0);
         m_desktop.Root().subkeys["software"].subkeys.clear();
-        ASSERT_EQ(Import(Out()), 0) << Err();
-        EXPECT_EQ(Stored(), exported);
+        ASSERT_EQ(Import(Out()), row.keepsRule ? 0 : 1) << Err();
+        EXPECT_EQ(Stored(), row.keepsRule ? exported : clean);
     }
 }
 
-TEST_F(ConfigExchange, ImportNotesAFolderThatMayNotWorkHere) {
+// A string as hex(1): the UTF-16LE form that keeps a line break on one line of the file.
+std::string Hex1(const std::string& ascii) {
+    std::string out = "hex(1):";
+    char pair[8];
+    for (char c : ascii) {
+        std::snprintf(pair, sizeof pair, "%02x,00,", static_cast<unsigned char>(c));
+        out += pair;
+    }
+    return out + "00,00";
+}
+
+// The program rule every other way of setting the program keeps: a file whose folder or
+// executable name breaks it is refused as a whole, with the value (quoted within bounds) and the
+// reason, and nothing is written.
+TEST_F(ConfigExchange, AFileWhoseProgramBreaksTheRuleIsRefusedAndNothingWritten) {
+    const std::string name = "\"ProToolsLE.exe\"";
+    const std::string folder = "\"D:\\\\Avid\\\\Pro Tools\\\\\"";
+    const std::string longName(60000, 'a');
+    const std::string longFolder = "D:\\" + std::string(250, 'f') + "\\";
+    struct Row {
+        const char* what;
+        std::string from;
+        std::string to;
+        const char* value;  // the value named
+        std::string quoted; // what the refusal quotes of it
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"another program", name, "\"notepad.exe\"", "Program Executable", "notepad.exe",
+         "Kelvara starts only ProTools.exe or ProToolsLE.exe (any letter case)"},
+        {"a path out of the folder", name, "\"..\\\\..\\\\..\\\\windows\\\\notepad.exe\"",
+         "Program Executable", "..\\..\\..\\windows\\notepad.exe",
+         "the executable name holds a path; it must be ProTools.exe or ProToolsLE.exe alone, "
+         "with the folder in Program Folder"},
+        {"a full path as the name", name, "\"C:\\\\Windows\\\\notepad.exe\"", "Program Executable",
+         "C:\\Windows\\notepad.exe",
+         "the executable name holds a path; it must be ProTools.exe or ProToolsLE.exe alone, "
+         "with the folder in Program Folder"},
+        {"a line break in the name", name, Hex1("ProTools.exe\r\nx"), "Program Executable",
+         "ProTools.exe\r\nx",
+         "Kelvara starts only ProTools.exe or ProToolsLE.exe (any letter case)"},
+        {"60,000 characters", name, "\"" + longName + "\"", "Program Executable",
+         longName.substr(0, 100) + "...",
+         "Kelvara starts only ProTools.exe or ProToolsLE.exe (any letter case)"},
+        {"an empty name", name, "\"\"", "Program Executable", "",
+         "the executable name is empty, so the folder itself would be opened"},
+        {"a zero-byte name", name, "hex(1):00,00", "Program Executable", "",
+         "the executable name is empty, so the folder itself would be opened"},
+        {"a relative folder", folder, "\"Avid\\\\\"", "Program Folder", "Avid\\",
+         "the folder is not a full path (a drive such as C:\\ or a \\\\server\\share\\), so "
+         "Windows would search for the program"},
+        {"an empty folder", folder, "\"\"", "Program Folder", "",
+         "the folder is not a full path (a drive such as C:\\ or a \\\\server\\share\\), so "
+         "Windows would search for the program"},
+        {"a folder out of the Pro Tools folder", folder,
+         "\"C:\\\\Program Files\\\\Digidesign\\\\Pro Tools\\\\..\\\\..\\\\..\\\\windows\\\\\"",
+         "Program Folder", "C:\\Program Files\\Digidesign\\Pro Tools\\..\\..\\..\\windows\\",
+         "the folder steps through \".\" or \"..\""},
+        {"a line break in the folder", folder, Hex1("D:\\Avid\n\\"), "Program Folder",
+         "D:\\Avid\n\\",
+         "the folder holds a control character (such as a line break) or one that no Windows "
+         "path may hold"},
+        {"no final backslash", folder, "\"D:\\\\Avid\"", "Program Folder", "D:\\Avid",
+         "the folder does not end with a backslash, so the file name is joined to its last "
+         "step"},
+        {"a folder past MAX_PATH", folder, "\"D:\\\\" + std::string(250, 'f') + "\\\\\"",
+         "Program Folder", longFolder.substr(0, 100) + "...",
+         "the path is longer than Windows takes (260 characters with the file name)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string text = kExported;
+        text.replace(text.find(row.from), row.from.size(), row.to);
+        EXPECT_EQ(Import(text), 1);
+        EXPECT_EQ(Err(), std::string("KelvaraConfig: import: refused D:\\in.reg: its \"") +
+                             row.value + "\" \"" + row.quoted + "\" cannot be Kelvara's program: " +
+                             row.reason + "; nothing was applied\n");
+        ExpectNothingStored();
+        EXPECT_EQ(Out(), "");
+    }
+}
+
+TEST_F(ConfigExchange, ARuleBreakingFileIsRefusedEvenWhereThePolicySetsTheValue) {
+    m_desktop.SetMachineString("Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools Location",
+                               "Program Executable", "ProTools.exe");
     std::string text = kExported;
-    const std::string folder = "D:\\\\Avid\\\\Pro Tools\\\\";
-    text.replace(text.find(folder), folder.size(), "Avid");
-    ASSERT_EQ(Import(text), 0) << Err();
-    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "Avid");
-    EXPECT_NE(Out().find("\nNote: the folder may not work on this machine: it is not a full path"),
-              std::string::npos)
-        << Out();
-    ASSERT_EQ(Import(kExported), 0);
-    EXPECT_EQ(Out().find("Note:"), std::string::npos) << Out();
+    text.replace(text.find("\"ProToolsLE.exe\""), 16, "\"notepad.exe\"");
+    EXPECT_EQ(Import(text), 1);
+    EXPECT_NE(Err().find("cannot be Kelvara's program"), std::string::npos) << Err();
+    ExpectNothingStored();
 }
 
 struct Refusal {

@@ -100,8 +100,33 @@ TEST_F(ConfigShow, ProgramAndEditionFollowKelvarasResolution) {
     m_desktop.SetString(kSection, "Program Folder", "D:\\PT\\");
     m_desktop.SetString(kSection, "Program Executable", "Custom.exe");
     Run({"show"});
-    EXPECT_EQ(Line("Edition:"), "Edition:    unknown (Custom.exe); Kelvara watches for window "
-                                "class ProToolsMainWndClass");
+    // Another program's name: Kelvara takes it as missing, and so does show.
+    EXPECT_EQ(Line("Program:"),
+              "Program:    D:\\PT\\Custom.exe (not usable: Kelvara starts only ProTools.exe or "
+              "ProToolsLE.exe (any letter case); Kelvara will ask which edition to start and "
+              "where)");
+    EXPECT_EQ(Line("Edition:"), "Edition:    chosen at Kelvara's prompt (Pro Tools: "
+                                "DigiAppWndClass, Pro Tools LE: ProToolsMainWndClass)");
+
+    // An empty name names the folder, which exists: still no program.
+    m_desktop.AddFolder("D:\\PT");
+    m_desktop.SetValue(kSection, "Program Executable", 1, {0});
+    Run({"show"});
+    EXPECT_EQ(Line("Program:"), "Program:    D:\\PT\\ (not usable: the executable name is empty, "
+                                "so the folder itself would be opened; Kelvara will ask which "
+                                "edition to start and where)");
+
+    // A policy's path as the name, with LE beside the user's folder.
+    m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+    m_desktop.AddFile("D:\\PT\\ProToolsLE.exe");
+    m_desktop.SetMachineString("Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools Location",
+                               "Program Executable", "..\\Custom.exe");
+    Run({"show"});
+    EXPECT_EQ(Line("Program:"),
+              "Program:    D:\\PT\\ProToolsLE.exe (exists; D:\\PT\\..\\Custom.exe is not usable: "
+              "the executable name holds a path; it must be ProTools.exe or ProToolsLE.exe alone, "
+              "with the folder in Program Folder; so Kelvara starts Pro Tools LE from the same "
+              "folder)");
 }
 
 TEST_F(ConfigShow, PlacementFileInEachState) {

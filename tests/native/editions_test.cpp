@@ -2,6 +2,8 @@
 // file name is, ignoring letter case but never splitting a double-byte character.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/editions.h"
 #include "platform/mbstring.h"
 #include "platform/sim/desktop.h"
@@ -38,6 +40,47 @@ INSTANTIATE_TEST_SUITE_P(Table, ExecutableName,
                          [](const auto& info) {
                              return testsupport::CaseName(info.index, info.param.name);
                          });
+
+// The program rule's name part, and a chosen path judged as it would be stored.
+TEST(ProgramRule, TheNameIsAnEditionsNameAndTheFolderAFullOne) {
+    platform::sim::Desktop desktop;
+    const std::string longName = std::string(60000, 'a') + ".exe";
+    const std::pair<std::string, ProgramFault> names[] = {
+        {"ProTools.exe", ProgramFault::kNone},
+        {"protoolsLE.EXE", ProgramFault::kNone},
+        {"", ProgramFault::kNameEmpty},
+        {"notepad.exe", ProgramFault::kNameNotProTools},
+        {"ProTools.exe\r\n", ProgramFault::kNameNotProTools},
+        {"ProTools.exe ", ProgramFault::kNameNotProTools},
+        {longName, ProgramFault::kNameNotProTools},
+        {"..\\..\\..\\windows\\notepad.exe", ProgramFault::kNameHasPath},
+        {"C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe", ProgramFault::kNameHasPath},
+        {"sub/ProTools.exe", ProgramFault::kNameHasPath},
+        {"C:ProTools.exe", ProgramFault::kNameHasPath},
+    };
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.first.substr(0, 60));
+        EXPECT_EQ(CheckExecutableName(CString(c.first.c_str())), c.second);
+    }
+    // The name's fault comes before the folder's.
+    EXPECT_EQ(CheckProgram("Avid\\", "notepad.exe"), ProgramFault::kNameNotProTools);
+    EXPECT_EQ(CheckProgram("Avid\\", "ProTools.exe"), ProgramFault::kFolderNotFull);
+
+    const std::pair<std::string, ProgramFault> chosen[] = {
+        {"D:\\Avid\\ProTools.exe", ProgramFault::kNone},
+        {"C:\\ProToolsLE.exe", ProgramFault::kNone}, // stored as C:\\ and the name
+        {"\\\\studio\\pt\\ProTools.exe", ProgramFault::kNone},
+        {"D:\\Avid\\notepad.exe", ProgramFault::kNameNotProTools},
+        {"ProTools.exe", ProgramFault::kFolderNotFull},
+        {"D:\\Avid\\..\\ProTools.exe", ProgramFault::kFolderDots},
+        {"D:\\" + std::string(242, 'x') + "\\ProTools.exe", ProgramFault::kTooLong},
+        {"D:\\" + std::string(60000, 'x') + "\\ProTools.exe", ProgramFault::kTooLong},
+    };
+    for (const auto& c : chosen) {
+        SCOPED_TRACE(c.first.substr(0, 60));
+        EXPECT_EQ(CheckChosenPath(CString(c.first.c_str())), c.second);
+    }
+}
 
 TEST(EditionsTable, RowsInListOrder) {
     EXPECT_STREQ(kEditions[0].label, "Pro Tools");

@@ -73,25 +73,158 @@ TEST_P(LaunchLook, ShowsLaunchingStoresThePathAndWatchesTheEdition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LaunchLook,
-    ::testing::Values(
-        LookCase{"Default", nullptr, nullptr, kProTools, "DigiAppWndClass", 0, kDefaultFolder,
-                 "ProTools.exe"},
-        LookCase{"OnlyLe", nullptr, nullptr, kProToolsLe, "ProToolsMainWndClass", 1, kDefaultFolder,
-                 "ProToolsLE.exe"},
-        LookCase{"StoredLe", nullptr, "ProToolsLE.exe", kProToolsLe, "ProToolsMainWndClass", 1,
-                 kDefaultFolder, "ProToolsLE.exe"},
-        LookCase{"NameInOtherCase", "D:\\Audio\\", "protools.EXE", "D:\\Audio\\protools.EXE",
-                 "DigiAppWndClass", 0, "D:\\Audio\\", "protools.EXE"},
-        LookCase{"UnknownNameWatchesTheLeClass", "D:\\Audio\\", "Start.exe", "D:\\Audio\\Start.exe",
-                 "ProToolsMainWndClass", 0, "D:\\Audio\\", "Start.exe"},
-        // The folder was stored without its backslash: the path is split at its last one.
-        LookCase{"FolderWithoutBackslash", "D:\\Audio", "ProTools.exe", "D:\\AudioProTools.exe",
-                 "DigiAppWndClass", 0, "D:\\\\", "AudioProTools.exe"},
-        LookCase{"DriveRoot", "C:\\", "ProTools.exe", "C:\\ProTools.exe", "DigiAppWndClass", 0,
-                 "C:\\\\", "ProTools.exe"},
-        LookCase{"NoBackslashAtAll", "", "ProTools.exe", "ProTools.exe", "DigiAppWndClass", 0, "\\",
-                 "ProTools.exe"}),
+    ::testing::Values(LookCase{"Default", nullptr, nullptr, kProTools, "DigiAppWndClass", 0,
+                               kDefaultFolder, "ProTools.exe"},
+                      LookCase{"OnlyLe", nullptr, nullptr, kProToolsLe, "ProToolsMainWndClass", 1,
+                               kDefaultFolder, "ProToolsLE.exe"},
+                      LookCase{"StoredLe", nullptr, "ProToolsLE.exe", kProToolsLe,
+                               "ProToolsMainWndClass", 1, kDefaultFolder, "ProToolsLE.exe"},
+                      LookCase{"NameInOtherCase", "D:\\Audio\\", "protools.EXE",
+                               "D:\\Audio\\protools.EXE", "DigiAppWndClass", 0, "D:\\Audio\\",
+                               "protools.EXE"},
+                      LookCase{"DriveRoot", "C:\\", "ProTools.exe", "C:\\ProTools.exe",
+                               "DigiAppWndClass", 0, "C:\\\\", "ProTools.exe"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Stored values that break the program rule (written by another tool): Kelvara starts nothing
+// and asks, as for a missing program, and stores nothing of its own over them.
+struct RuleCase {
+    const char* name;
+    const char* storedFolder;
+    const char* storedExe;
+    const char* present; // a file that the joined path names
+};
+
+class RuleBreaking : public Launching, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(RuleBreaking, AsksAndStartsNothing) {
+    const RuleCase& c = GetParam();
+    StoreLocation(c.storedFolder, c.storedExe);
+    InstallProTools(c.present, 0);
+    m_desktop.PressKey(5000, platform::sim::kVkEscape);
+    RunProgram();
+    EXPECT_TRUE(m_desktop.shellCalls.empty());
+    EXPECT_EQ(Text(IDC_PATH), " [Undefined]");
+    EXPECT_EQ(Text(IDC_MESSAGE).rfind("Kelvara needs you to indicate which", 0), 0u);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), std::string(c.storedFolder));
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), std::string(c.storedExe));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RuleBreaking,
+    ::testing::Values(
+        RuleCase{"AnotherProgram", "C:\\Windows\\", "notepad.exe", "C:\\Windows\\notepad.exe"},
+        RuleCase{"PathInTheName", kDefaultFolder, "..\\..\\..\\windows\\notepad.exe",
+                 "C:\\Program Files\\Digidesign\\Pro Tools\\..\\..\\..\\windows\\notepad.exe"},
+        RuleCase{"FolderOutOfProTools", "C:\\Program Files\\Digidesign\\Pro Tools\\..\\..\\",
+                 "ProTools.exe", "C:\\Program Files\\Digidesign\\Pro Tools\\..\\..\\ProTools.exe"},
+        RuleCase{"LineBreakInTheName", "D:\\Audio\\", "ProTools.exe\n",
+                 "D:\\Audio\\ProTools.exe\n"},
+        RuleCase{"UnknownName", "D:\\Audio\\", "Start.exe", "D:\\Audio\\Start.exe"},
+        // The folder stored without its backslash names another file: AudioProTools.exe.
+        RuleCase{"FolderWithoutBackslash", "D:\\Audio", "ProTools.exe", "D:\\AudioProTools.exe"},
+        // No folder at all: the shell would search its path for the name.
+        RuleCase{"NoFolder", "", "ProTools.exe", "ProTools.exe"},
+        RuleCase{"EmptyName", "D:\\Audio\\", "", "D:\\Audio\\ProTools.exe"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Launching, ANameOf60000CharactersIsNoProgramAndReachesNoSystemCall) {
+    const std::string name = std::string(60000, 'a') + ".exe";
+    StoreLocation(kDefaultFolder, name.c_str());
+    InstallProTools(kProTools, 0);
+    m_desktop.PressKey(5000, platform::sim::kVkEscape);
+    RunProgram();
+    EXPECT_TRUE(m_desktop.shellCalls.empty());
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), name);
+    EXPECT_LE(m_desktop.longestPathAsked, 259u);
+}
+
+// What the launch writes back: only what differs from what the dialog read, as the design
+// stores it when nobody else writes in between.
+TEST_F(Launching, ValuesStoredAsTheLaunchWouldStoreThemAreNotWrittenAgain) {
+    StoreLocation(kDefaultFolder, "ProTools.exe");
+    m_desktop.SetDword(kSection, "Program Delay", 0);
+    m_desktop.SetDword(kSection, "Maximize", 0);
+    InstallProTools(kProTools, 0);
+    m_desktop.deadline = kLaunchAt;
+    RunProgram();
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.registryWrites, 0);
+}
+
+TEST_F(Launching, TheFallBackToLeStoresOnlyTheName) {
+    StoreLocation(kDefaultFolder, "ProTools.exe");
+    InstallProTools(kProToolsLe, 0, "ProToolsMainWndClass");
+    m_desktop.deadline = kLaunchAt;
+    RunProgram();
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), kDefaultFolder);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProToolsLE.exe");
+    EXPECT_EQ(m_desktop.registryWrites, 3); // the name, and the delay and Maximize made present
+}
+
+// Another program (Kelvara Settings' OK, KelvaraConfig) stores the location between Kelvara's
+// read of it and its launch: what it stored stands.
+struct RaceCase {
+    const char* name;
+    const char* newFolder; // nullptr: left as it was
+    const char* newExe;    // nullptr: left as it was
+    const char* folderAfter;
+    const char* exeAfter;
+};
+
+class WriteBackRace : public Launching, public ::testing::WithParamInterface<RaceCase> {};
+
+TEST_P(WriteBackRace, WhatAnotherProgramStoredMeanwhileStands) {
+    const RaceCase& c = GetParam();
+    // A fall-back to LE: the launch would store its name and the folder as it splits the path.
+    StoreLocation("C:\\Program Files\\Digidesign\\Pro Tools\\", "ProTools.exe");
+    InstallProTools(kProToolsLe, 0, "ProToolsMainWndClass");
+    m_desktop.Elsewhere(kLaunchAt - 5, [&] {
+        if (c.newFolder)
+            m_desktop.SetString(kSection, "Program Folder", c.newFolder);
+        if (c.newExe)
+            m_desktop.SetString(kSection, "Program Executable", c.newExe);
+    });
+    m_desktop.deadline = kLaunchAt;
+    RunProgram();
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls[0].file, kProToolsLe); // what was resolved is started
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), std::string(c.folderAfter));
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), std::string(c.exeAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriteBackRace,
+    ::testing::Values(
+        RaceCase{"NobodyWrites", nullptr, nullptr, kDefaultFolder, "ProToolsLE.exe"},
+        RaceCase{"BothStored", "D:\\Avid\\Pro Tools\\", "ProTools.exe", "D:\\Avid\\Pro Tools\\",
+                 "ProTools.exe"},
+        RaceCase{"FolderStored", "D:\\Avid\\Pro Tools\\", nullptr, "D:\\Avid\\Pro Tools\\",
+                 "ProTools.exe"},
+        // Stored again as it was: the store holds what Kelvara read, so its own write goes on.
+        RaceCase{"SameStoredAgain", kDefaultFolder, "ProTools.exe", kDefaultFolder,
+                 "ProToolsLE.exe"},
+        RaceCase{"NameStored", nullptr, "PROTOOLS.EXE", kDefaultFolder, "PROTOOLS.EXE"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same at the setup prompt: the user browses minutes after Kelvara read the store, and
+// Kelvara Settings stored a program meanwhile.
+TEST_F(Launching, ABrowseAfterAnotherProgramStoredTheLocationLeavesItsValues) {
+    InstallProTools("D:\\Avid\\ProTools.exe", 0);
+    m_desktop.Elsewhere(100, [&] {
+        m_desktop.SetString(kSection, "Program Folder", "E:\\PT\\");
+        m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+    });
+    m_desktop.fileDialogAnswers.push_back({IDOK, "D:\\Avid\\ProTools.exe"});
+    m_desktop.Click(200, IDC_BROWSE);
+    m_desktop.deadline = 300;
+    RunProgram();
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+    EXPECT_EQ(m_desktop.shellCalls[0].file, "D:\\Avid\\ProTools.exe");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "E:\\PT\\");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
+}
 
 TEST_F(Launching, CaptionBaseIsTheCaptionAtTheLaunch) {
     m_desktop.modulePath = "C:\\Tools\\Starter.exe";

@@ -278,14 +278,43 @@ TEST_F(PolicyRun, APolicyFolderIsStartedAndTheUsersFolderIsKept) {
 }
 
 TEST_F(PolicyRun, WithoutPolicyTheRunWritesAsItAlwaysHas) {
-    // The only difference a policy-free machine sees is the policy's own read.
+    // The difference a policy-free machine sees is the policy's own read, and that a value
+    // stored as the run would store it (the delay here) is not written again.
     m_desktop.SetDword(kSection, "Program Delay", 2);
     InstallProTools(kProTools, 0);
     RunProgram();
-    EXPECT_EQ(m_desktop.registryWrites, 4);
-    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kRegSet], 4);
+    EXPECT_EQ(m_desktop.registryWrites, 3);
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kRegSet], 3);
     EXPECT_GT(m_desktop.calls[platform::sim::Op::kRegOpenMachine], 0);
     EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 2u);
+}
+
+// A policy's name that breaks the program rule: Kelvara asks, as for a missing program, and
+// writes nothing of the policy's path into the user's folder.
+TEST_F(PolicyRun, APolicyPathAsTheNameLeadsToThePromptAndLeavesTheUsersFolder) {
+    m_desktop.SetString(kSection, "Program Folder", kDefaultFolder);
+    m_desktop.SetMachineString(kPolicyKey, "Program Executable",
+                               "..\\..\\..\\windows\\notepad.exe");
+    InstallProTools(kProTools, 0);
+    InstallProTools("C:\\windows\\notepad.exe", 0);
+    InstallProTools("C:\\Program Files\\Digidesign\\Pro Tools\\..\\..\\..\\windows\\notepad.exe",
+                    0);
+    m_desktop.PressKey(5000, platform::sim::kVkEscape);
+    RunProgram();
+    EXPECT_TRUE(m_desktop.shellCalls.empty());
+    EXPECT_EQ(Text(IDC_PATH), " [Undefined]");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), kDefaultFolder);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), std::nullopt);
+}
+
+TEST_F(PolicyRun, AnEmptyPolicyNameIsNoProgram) {
+    m_desktop.SetMachineValue(kPolicyKey, "Program Executable", 1, {0});
+    m_desktop.AddFolder("C:\\Program Files\\Digidesign\\Pro Tools");
+    InstallProTools(kProTools, 0);
+    m_desktop.PressKey(5000, platform::sim::kVkEscape);
+    RunProgram();
+    EXPECT_TRUE(m_desktop.shellCalls.empty());
+    EXPECT_EQ(Text(IDC_PATH), " [Undefined]");
 }
 
 } // namespace

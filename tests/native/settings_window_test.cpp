@@ -322,7 +322,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrowseCase{"D:\\PT\\PROTOOLS.EXE", true, ""},
                       BrowseCase{"D:\\PT\\notepad.exe", false, "is not Pro Tools"},
                       BrowseCase{"D:\\Odd\\ProTools.exe", false, "is a folder"},
-                      BrowseCase{"D:\\PT\\ProToolsLE.exe", false, "does not exist"}),
+                      BrowseCase{"D:\\PT\\ProToolsLE.exe", false, "does not exist"},
+                      BrowseCase{"D:\\PT\\..\\PT\\PROTOOLS.EXE", false,
+                                 "cannot be Kelvara's program: the folder steps through"},
+                      BrowseCase{"PROTOOLS.EXE", false,
+                                 "cannot be Kelvara's program: the folder is not a full path"}),
     [](const ::testing::TestParamInfo<BrowseCase>& info) {
         return testsupport::CaseName(info.index, info.param.chosen);
     });
@@ -845,6 +849,56 @@ TEST_F(SettingsWindow, ExportAndImportGoThroughFileDialogsAndReportInAMessage) {
     EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 12u);
     ASSERT_EQ(m_desktop.Dialogs().size(), 2u);
     EXPECT_EQ(m_desktop.Dialogs()[1].Find(IDC_DELAY)->text, "12");
+}
+
+// Import keeps the program rule as Browse does: a hostile file is refused before anything is
+// written, and the message quotes its value within bounds (a 60,000-character name once went
+// whole into the box).
+TEST_F(SettingsWindow, AnImportThatBreaksTheProgramRuleIsRefusedBeforeAnythingIsWritten) {
+    const std::string longName(60000, 'a');
+    const struct {
+        const char* what;
+        std::string exe;
+        std::string folder;
+        const char* reason;
+    } rows[] = {
+        {"another program", "notepad.exe", "D:\\\\Avid\\\\",
+         "Kelvara starts only ProTools.exe or ProToolsLE.exe"},
+        {"60,000 characters", longName, "D:\\\\Avid\\\\",
+         "Kelvara starts only ProTools.exe or ProToolsLE.exe"},
+        {"a path as the name", "..\\\\..\\\\..\\\\windows\\\\notepad.exe", "D:\\\\Avid\\\\",
+         "the executable name holds a path"},
+        {"an empty name", "", "D:\\\\Avid\\\\", "the executable name is empty"},
+        {"a relative folder", "ProTools.exe", "Avid\\\\", "the folder is not a full path"},
+    };
+    m_desktop.AddFolder("C:\\Users\\studio");
+    int at = 1;
+    for (const auto& row : rows) {
+        std::string file = std::string("C:\\Users\\studio\\") + std::to_string(at) + ".reg";
+        m_desktop.AddFile(
+            file, platform::sim::Bytes(
+                      "Windows Registry Editor Version 5.00\r\n\r\n"
+                      "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                      "Location]\r\n\"Program Folder\"=\"" +
+                      row.folder + "\"\r\n\"Program Executable\"=\"" + row.exe +
+                      "\"\r\n\"Program Delay\"=dword:00000003\r\n\"Maximize\"=dword:00000001\r\n"));
+        m_desktop.fileDialogAnswers.push_back({IDOK, file});
+        m_desktop.Click(at * kSecond, IDC_IMPORT);
+        ++at;
+    }
+    m_desktop.PressKey(at * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].what);
+        EXPECT_EQ(Boxes()[i].rfind("Not imported: refused C:\\Users\\studio\\", 0), 0u)
+            << Boxes()[i];
+        EXPECT_NE(Boxes()[i].find(rows[i].reason), std::string::npos) << Boxes()[i];
+        EXPECT_NE(Boxes()[i].find("nothing was applied"), std::string::npos) << Boxes()[i];
+        EXPECT_LT(Boxes()[i].size(), 600u);
+    }
+    EXPECT_EQ(m_desktop.registryWrites, 0);
+    EXPECT_FALSE(m_desktop.KeyExists(kSection));
 }
 
 TEST_F(SettingsWindow, AppNamesTheLauncherInTheCaptionAndTheKey) {

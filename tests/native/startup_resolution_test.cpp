@@ -111,32 +111,73 @@ INSTANTIATE_TEST_SUITE_P(
                        "DigiAppWndClass",
                        0,
                        false},
+        // Values that break the program rule count as a missing program: a broken folder is
+        // probed for nothing, a broken name leaves only Pro Tools LE beside it.
         ResolutionCase{"FolderWithoutBackslash",
                        "D:\\PT",
                        "ProTools.exe",
-                       {"D:\\PTProTools.exe"},
+                       {"D:\\PTProTools.exe", "D:\\PTProToolsLE.exe"},
                        "ProTools.exe",
-                       "D:\\PTProTools.exe",
+                       "D:\\PTProToolsLE.exe",
                        "DigiAppWndClass",
                        0,
-                       true},
+                       false},
         ResolutionCase{"EmptyFolder",
                        "",
                        "ProTools.exe",
                        {"ProTools.exe"},
                        "ProTools.exe",
-                       "ProTools.exe",
+                       "ProToolsLE.exe",
                        "DigiAppWndClass",
                        0,
-                       true},
+                       false},
+        ResolutionCase{
+            "FolderOutOfProTools",
+            "C:\\Program Files\\Digidesign\\Pro Tools\\..\\..\\..\\windows\\",
+            "notepad.exe",
+            {"C:\\Program Files\\Digidesign\\Pro Tools\\..\\..\\..\\windows\\notepad.exe"},
+            "ProTools.exe",
+            "C:\\Program Files\\Digidesign\\Pro Tools\\..\\..\\..\\windows\\ProToolsLE.exe",
+            "DigiAppWndClass",
+            0,
+            false},
         ResolutionCase{"UnknownNamePresent",
                        "D:\\PT\\",
                        "Launch.exe",
                        {"D:\\PT\\Launch.exe"},
-                       "Launch.exe",
-                       "D:\\PT\\Launch.exe",
-                       "ProToolsMainWndClass",
+                       "ProTools.exe",
+                       "D:\\PT\\ProToolsLE.exe",
+                       "DigiAppWndClass",
                        0,
+                       false},
+        ResolutionCase{
+            "PathInTheName",
+            "C:\\Program Files\\Digidesign\\Pro Tools\\",
+            "..\\..\\..\\windows\\notepad.exe",
+            {"C:\\Program Files\\Digidesign\\Pro Tools\\..\\..\\..\\windows\\notepad.exe",
+             kProTools},
+            "ProTools.exe",
+            kProToolsLe,
+            "DigiAppWndClass",
+            0,
+            false},
+        ResolutionCase{"LineBreakInTheName",
+                       "D:\\PT\\",
+                       "ProTools.exe\r\n",
+                       {"D:\\PT\\ProTools.exe\r\n", "D:\\PT\\ProTools.exe"},
+                       "ProTools.exe",
+                       "D:\\PT\\ProToolsLE.exe",
+                       "DigiAppWndClass",
+                       0,
+                       false},
+        ResolutionCase{"BrokenNameLeBeside",
+                       "D:\\PT\\",
+                       "notepad.exe",
+                       {"D:\\PT\\notepad.exe", "D:\\PT\\ProToolsLE.exe"},
+                       "ProToolsLE.exe",
+                       "D:\\PT\\ProToolsLE.exe",
+                       "ProToolsMainWndClass",
+                       1,
                        true},
         ResolutionCase{"EmptyExecutableName",
                        "D:\\PT\\",
@@ -148,6 +189,22 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An empty name would start the folder itself: Explorer would open, and Kelvara count for ever.
+TEST_F(Resolution, AnEmptyNameIsNoProgramThoughItsFolderExists) {
+    for (bool zeroByte : {false, true}) {
+        SCOPED_TRACE(zeroByte ? "zero byte" : "empty");
+        m_desktop.AddFolder("D:\\PT");
+        m_desktop.SetString(kSection, "Program Folder", "D:\\PT\\");
+        m_desktop.SetValue(kSection, "Program Executable", 1,
+                           zeroByte ? std::vector<std::uint8_t>{0} : std::vector<std::uint8_t>{});
+        CLauncherDlg dlg{m_reader, m_settings, m_log, m_events};
+        m_desktop.PressKey(0, platform::sim::kVkEscape);
+        RunDialog(dlg);
+        EXPECT_FALSE(dlg.CurrentChoice().ready);
+        EXPECT_STREQ(dlg.CurrentChoice().fullPath.GetString(), "D:\\PT\\ProToolsLE.exe");
+    }
+}
 
 TEST_F(Resolution, AFolderBearingTheExecutablesNameCountsAsPresent) {
     m_desktop.AddFolder(kProTools);

@@ -7,6 +7,8 @@
 //                       Kelvara with Maximize on puts the stand-in where it was captured
 //   export_import       Export... to a file, a change, Import... of that file: the window and
 //                       the registry show the exported values again
+//   import_hostile_name Import... of a file naming a 60,000-character program: refused with its
+//                       reason, the value quoted within bounds, nothing written, the window up
 //   sign_in_keys        Alt+S ticks "Start Kelvara when I sign in", Enter: this user's Run
 //                       value holds the quoted path of the Kelvara.exe beside the window
 //   sign_in_stale       this user's Run value names a Kelvara.exe that is not there (as an
@@ -321,6 +323,46 @@ void ExportImport(const Programs& p) {
     Check(Contains(told, "Imported " + file), "import reported: " + told);
     Check(Setting("Program Delay") == "REG_DWORD 9", "delay imported: " + Setting("Program Delay"));
     Check(ControlText(GetDlgItem(window, kIdcDelay)) == "9", "the window shows the imported delay");
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+// A file naming a 60,000-character program: once stored and then the message box that told of
+// it brought the window down. Now refused before anything is written, the value quoted within
+// bounds, and the window goes on.
+void ImportHostileName(const Programs& p) {
+    Prepare(p);
+    WriteSettingNumber("Kelvara", "Program Delay", 9);
+    std::string file = std::string(kWork) + "hostile.reg";
+    std::string text = "Windows Registry Editor Version 5.00\r\n\r\n"
+                       "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                       "Location]\r\n\"Program Folder\"=\"C:\\\\Pro Tools\\\\\"\r\n"
+                       "\"Program Executable\"=\"" +
+                       std::string(60000, 'a') +
+                       ".exe\"\r\n\"Program Delay\"=dword:00000001\r\n"
+                       "\"Maximize\"=dword:00000001\r\n\r\n";
+    if (!Check(WriteFileBytes(file, text.data(), text.size()), "the file was written"))
+        return;
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    PostCommand(window, kIdcImport, BN_CLICKED);
+    if (!ChooseFile(window, "Open", file))
+        return;
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    Check(Contains(told, "Not imported: refused " + file) &&
+              Contains(told, "cannot be Kelvara's program: Kelvara starts only ProTools.exe") &&
+              Contains(told, "nothing was applied"),
+          "the import was refused with its reason");
+    Check(told.size() < 600, "the message quotes the name within bounds (" +
+                                 std::to_string(told.size()) + " characters)");
+    Check(Setting("Program Delay") == "REG_DWORD 9",
+          "delay unchanged: " + Setting("Program Delay"));
+    Check(Setting("Program Executable") == DescribeSetting(RegValue{}),
+          "no executable stored: " + Setting("Program Executable").substr(0, 80));
+    Check(IsWindow(window) && ControlText(GetDlgItem(window, kIdcDelay)) == "9",
+          "the window is still up and shows the delay it had");
     TypeKey(window, VK_ESCAPE);
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
@@ -751,6 +793,8 @@ int main(int argc, char** argv) {
         CaptureThenKelvara(p);
     else if (name == "export_import")
         ExportImport(p);
+    else if (name == "import_hostile_name")
+        ImportHostileName(p);
     else if (name == "sign_in_keys")
         SignInKeys(p);
     else if (name == "sign_in_stale")

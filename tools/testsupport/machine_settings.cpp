@@ -35,16 +35,29 @@ std::string PolicyPath(const std::string& app) {
     return std::string(kPoliciesVendor) + "\\" + app + "\\" + kSettingsSection;
 }
 
-bool WritePolicyNumber(const std::string& app, const char* name, DWORD value) {
+namespace {
+
+bool WritePolicyValue(const std::string& app, const char* name, DWORD type, const void* data,
+                      DWORD size) {
     HKEY key = nullptr;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, PolicyPath(app).c_str(), 0, nullptr,
                         REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_WOW64_64KEY, nullptr, &key,
                         nullptr) != ERROR_SUCCESS)
         return false;
-    bool ok = RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                             sizeof value) == ERROR_SUCCESS;
+    bool ok =
+        RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
     RegCloseKey(key);
     return ok;
+}
+
+} // namespace
+
+bool WritePolicyNumber(const std::string& app, const char* name, DWORD value) {
+    return WritePolicyValue(app, name, REG_DWORD, &value, sizeof value);
+}
+
+bool WritePolicyText(const std::string& app, const char* name, const std::string& value) {
+    return WritePolicyValue(app, name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
 }
 
 bool RemovePolicy(const std::string& app) {

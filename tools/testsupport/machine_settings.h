@@ -15,6 +15,7 @@ namespace testsupport {
 std::string PolicyPath(const std::string& app);
 // Creates the policy key when missing; false when the value could not be stored.
 bool WritePolicyNumber(const std::string& app, const char* name, DWORD value);
+bool WritePolicyText(const std::string& app, const char* name, const std::string& value);
 // Deletes the launcher's policy key and, when nothing else is left in it, the vendor's; false
 // when the launcher's key is still there.
 bool RemovePolicy(const std::string& app);

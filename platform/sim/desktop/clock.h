@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ enum class Action {
     kSysCommand, // a system menu command
     kPaint,
     kQueryDragIcon,
-    kClose, // the window's close request
-    kType,  // replaces an edit box's text with a typed one (arg: its index in TypedTexts)
-    kSpin,  // one click on an up-down control's arrow (arg: +1 up, -1 down)
+    kClose,     // the window's close request
+    kType,      // replaces an edit box's text with a typed one (arg: its index in TypedTexts)
+    kSpin,      // one click on an up-down control's arrow (arg: +1 up, -1 down)
+    kElsewhere, // another program acts, e.g. on the registry (arg: its index in Elsewhere)
 };
 
 class Clock {
@@ -59,6 +61,13 @@ public:
         At(time, Action::kType, control, static_cast<int>(m_typed.size()) - 1);
     }
     void Spin(Millis time, int control, int step) { At(time, Action::kSpin, control, step); }
+    // What another program does at a time while a dialog of this one runs: stores a value,
+    // for instance, between two of the program's own steps.
+    void Elsewhere(Millis time, std::function<void()> what) {
+        m_elsewhere.push_back(std::move(what));
+        At(time, Action::kElsewhere, 0, static_cast<int>(m_elsewhere.size()) - 1);
+    }
+    void RunElsewhere(int index) { m_elsewhere[static_cast<std::size_t>(index)](); }
     const std::string& TypedText(int index) const {
         return m_typed[static_cast<std::size_t>(index)];
     }
@@ -82,6 +91,7 @@ public:
 private:
     std::vector<Event> m_events;
     std::vector<std::string> m_typed;
+    std::vector<std::function<void()>> m_elsewhere;
     long m_sequence = 0;
     Millis m_now = 0;
 };

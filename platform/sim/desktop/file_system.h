@@ -42,6 +42,7 @@ public:
     std::vector<FolderEntry> Entries(const std::string& folder) const;
 
     int openFiles = 0;                   // files open right now
+    std::size_t longestPathAsked = 0;    // the longest path the existence tests were asked about
     std::set<std::string> deniedFolders; // lower case, no final backslash: no new files there
     std::string workingFolder = "C:\\Users\\Studio\\";
 
