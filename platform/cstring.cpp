@@ -16,9 +16,11 @@ CString::CString(const CString& other) {
     Assign(other.m_data, other.m_length);
 }
 
-CString::CString(CString&& other) noexcept : m_data(other.m_data), m_length(other.m_length) {
+CString::CString(CString&& other) noexcept
+    : m_data(other.m_data), m_length(other.m_length), m_nAlloc(other.m_nAlloc) {
     other.m_data = nullptr;
     other.m_length = 0;
+    other.m_nAlloc = 0;
 }
 
 CString::~CString() {
@@ -36,8 +38,10 @@ CString& CString::operator=(CString&& other) noexcept {
         std::free(m_data);
         m_data = other.m_data;
         m_length = other.m_length;
+        m_nAlloc = other.m_nAlloc;
         other.m_data = nullptr;
         other.m_length = 0;
+        other.m_nAlloc = 0;
     }
     return *this;
 }
@@ -48,19 +52,27 @@ CString& CString::operator=(const char* text) {
 }
 
 CString& CString::operator+=(const CString& other) {
-    if (other.m_length == 0)
+    std::size_t added = other.m_length;
+    if (added == 0)
         return *this;
-    std::size_t total = m_length + other.m_length;
-    char* joined = static_cast<char*>(std::malloc(total + 1));
-    if (!joined)
+    if (added > static_cast<std::size_t>(-1) / 2 - m_length)
         std::abort();
-    if (m_length)
-        std::memcpy(joined, m_data, m_length);
-    std::memcpy(joined + m_length, other.m_data, other.m_length);
-    joined[total] = '\0';
-    std::free(m_data);
-    m_data = joined;
+    std::size_t total = m_length + added;
+    if (total + 1 > m_nAlloc) {
+        // Half as much again as it holds, or what the append needs: a text built piece by piece
+        // is moved a bounded number of times, however long it grows.
+        std::size_t grown = m_nAlloc + m_nAlloc / 2;
+        std::size_t alloc = total + 1 > grown ? total + 1 : grown;
+        // other may be this string: its bytes move with the buffer, and m_data names them after.
+        char* moved = static_cast<char*>(std::realloc(m_data, alloc));
+        if (!moved)
+            std::abort();
+        m_data = moved;
+        m_nAlloc = alloc;
+    }
+    std::memcpy(m_data + m_length, other.m_data, added);
     m_length = total;
+    m_data[total] = '\0';
     return *this;
 }
 
@@ -142,6 +154,7 @@ void CString::Assign(const char* bytes, std::size_t length) {
     std::free(m_data);
     m_data = copy;
     m_length = length;
+    m_nAlloc = length ? length + 1 : 0;
 }
 
 CString operator+(const CString& a, const CString& b) {

@@ -21,6 +21,8 @@ public:
     CString& operator+=(const CString& other);
 
     int GetLength() const { return static_cast<int>(m_length); }
+    // The bytes held for the text, its end included: an append within them copies nothing old.
+    int GetAllocLength() const { return static_cast<int>(m_nAlloc); }
     bool IsEmpty() const { return m_length == 0; }
     const char* GetString() const { return m_data ? m_data : ""; }
     operator const char*() const { return GetString(); } // NOLINT: used where C strings are
@@ -39,6 +41,7 @@ private:
 
     char* m_data = nullptr;
     std::size_t m_length = 0;
+    std::size_t m_nAlloc = 0; // bytes at m_data, the final '\0' included; 0 when none
 };
 
 CString operator+(const CString& a, const CString& b);
