@@ -37,6 +37,8 @@ bool LaunchLogRuns::Opens(const Line& line) const {
         if (Split(LineAt(start), &before) && before.pid == parts.pid)
             return before.event == LogEvent::kExit;
     }
+    if (!m_whole)
+        m_unsure = true; // the id's line before may be in the part not read
     return true;
 }
 
@@ -47,6 +49,8 @@ bool LaunchLogRuns::HasLogLineBefore(std::size_t start) const {
         if (Split(LineAt(start), &parts))
             return true;
     }
+    if (!m_whole)
+        m_unsure = true;
     return false;
 }
 
@@ -75,8 +79,11 @@ std::size_t LaunchLogRuns::PreviousRun(std::size_t offset) const {
     for (;;) {
         if (start < offset && Opens(LineAt(start)))
             return start;
-        if (start == 0)
+        if (start == 0) {
+            if (!m_whole)
+                m_unsure = true; // a run may open in the part not read
             return kNone;
+        }
         start = LineStartBefore(start);
     }
 }

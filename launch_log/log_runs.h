@@ -19,8 +19,12 @@ class LaunchLogRuns {
 public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    // The bytes stay the caller's and must outlive the object.
-    LaunchLogRuns(const char* bytes, std::size_t size) : m_bytes(bytes), m_size(size) {}
+    // The bytes stay the caller's and must outlive the object. They are the whole log, or with
+    // whole false its end from a line's start on: then what lines before them would decide
+    // (whether a line is the first of its id, whether a log line comes before) is taken from
+    // these bytes alone, and Unsure() tells that an answer depended on it.
+    LaunchLogRuns(const char* bytes, std::size_t size, bool whole = true)
+        : m_bytes(bytes), m_size(size), m_whole(whole) {}
 
     // Where the first run that opens at or after offset begins; kNone when none does.
     std::size_t NextRun(std::size_t offset) const;
@@ -29,6 +33,9 @@ public:
     int CountRuns() const;
     // The run that opens at offset (a value NextRun or PreviousRun returned).
     LogRun RunAt(std::size_t offset) const;
+    // Whether an answer so far might differ with the lines before the bytes: never for a whole
+    // log; for its end, when more of the log must be read to be sure.
+    bool Unsure() const { return m_unsure; }
 
 private:
     struct Line {
@@ -44,4 +51,6 @@ private:
 
     const char* m_bytes;
     std::size_t m_size;
+    bool m_whole;
+    mutable bool m_unsure = false;
 };
