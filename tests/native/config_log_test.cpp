@@ -1,5 +1,7 @@
 // `log`: the last runs of the launch log, each under its summary line; the exit status; what it
 // says when there is no log to read; and the summary line the Settings window shows.
+#include <algorithm>
+
 #include "launch_log/log_reader.h"
 #include "tests/native/config_fixture.h"
 #include "tests/native/launch_log_text.h"
@@ -349,6 +351,26 @@ TEST_F(LargeLog, ALogWithoutLineEndsReadsNoMoreThanALogReadWhole) {
     EXPECT_LE(AskedFor(), kLaunchLogReadWhole + 16 * 1024);
     EXPECT_EQ(std::string(LastRunSummary("Kelvara")), "");
     EXPECT_LE(AskedFor(), kLaunchLogReadWhole + 16 * 1024);
+}
+
+TEST_F(ConfigLog, ALogOfRunsOfOneLineEachIsTakenApartInOnePass) {
+    // Each line its own process id, so each opens a run of its own: a reader that looked back
+    // from every line for its id's line before would take minutes over this one log.
+    std::string log;
+    std::uint32_t runs = 0;
+    while (log.size() < kLaunchLogReadWhole - 128)
+        log += LogEntry("09:14:44.120", ++runs, "window: found after 41.0 s");
+    PlaceLog(kLogPath, log);
+    ASSERT_EQ(Run({"log", "--runs", "4294967295"}), 0);
+    const std::string out = Out();
+    EXPECT_EQ(out.substr(0, out.find('\n')),
+              std::string(kLogPath) + ": all " + std::to_string(runs) + " runs");
+    // Each run: a blank line, its summary, its events and its one line.
+    EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')), 1 + 4 * runs);
+    const std::string last = "\n2026-12-15 09:14:44: (its start is not in this log) ";
+    EXPECT_NE(out.find(last, out.rfind("\n\n")), std::string::npos) << out.substr(out.size() - 400);
+    EXPECT_NE(out.find("[" + std::to_string(runs) + "] window: found after 41.0 s\n"),
+              std::string::npos);
 }
 
 TEST_F(ConfigLog, TheSettingsWindowsLineIsTheLastRunsSummary) {
