@@ -16,11 +16,9 @@ CString::CString(const CString& other) {
     Assign(other.m_data, other.m_length);
 }
 
-CString::CString(CString&& other) noexcept
-    : m_data(other.m_data), m_length(other.m_length), m_nAlloc(other.m_nAlloc) {
+CString::CString(CString&& other) noexcept : m_data(other.m_data), m_length(other.m_length) {
     other.m_data = nullptr;
     other.m_length = 0;
-    other.m_nAlloc = 0;
 }
 
 CString::~CString() {
@@ -38,10 +36,8 @@ CString& CString::operator=(CString&& other) noexcept {
         std::free(m_data);
         m_data = other.m_data;
         m_length = other.m_length;
-        m_nAlloc = other.m_nAlloc;
         other.m_data = nullptr;
         other.m_length = 0;
-        other.m_nAlloc = 0;
     }
     return *this;
 }
@@ -55,20 +51,19 @@ CString& CString::operator+=(const CString& other) {
     std::size_t added = other.m_length;
     if (added == 0)
         return *this;
-    if (added > static_cast<std::size_t>(-1) / 2 - m_length)
-        std::abort();
     std::size_t total = m_length + added;
-    if (total + 1 > m_nAlloc) {
-        // Half as much again as it holds, or what the append needs: a text built piece by piece
-        // is moved a bounded number of times, however long it grows.
-        std::size_t grown = m_nAlloc + m_nAlloc / 2;
-        std::size_t alloc = total + 1 > grown ? total + 1 : grown;
-        // other may be this string: its bytes move with the buffer, and m_data names them after.
-        char* moved = static_cast<char*>(std::realloc(m_data, alloc));
+    std::size_t buffer = BufferFor(total);
+    if (!m_data || buffer != BufferFor(m_length)) {
+        // Twice the bytes held, or more: a text built piece by piece is moved a bounded number
+        // of times, however long it grows. other may be this string: its bytes move with the
+        // buffer, and m_data names them after.
+        char* moved = static_cast<char*>(std::malloc(buffer));
         if (!moved)
             std::abort();
+        if (m_length)
+            std::memcpy(moved, m_data, m_length);
+        std::free(m_data);
         m_data = moved;
-        m_nAlloc = alloc;
     }
     std::memcpy(m_data + m_length, other.m_data, added);
     m_length = total;
@@ -142,10 +137,20 @@ void CString::Format(const char* format, ...) {
     *this = static_cast<CString&&>(result);
 }
 
+std::size_t CString::BufferFor(std::size_t length) {
+    std::size_t buffer = 16;
+    while (buffer <= length) {
+        buffer *= 2;
+        if (buffer == 0)
+            std::abort(); // more than the address space holds
+    }
+    return buffer;
+}
+
 void CString::Assign(const char* bytes, std::size_t length) {
     char* copy = nullptr;
     if (length) {
-        copy = static_cast<char*>(std::malloc(length + 1));
+        copy = static_cast<char*>(std::malloc(BufferFor(length)));
         if (!copy)
             std::abort();
         std::memcpy(copy, bytes, length);
@@ -154,7 +159,6 @@ void CString::Assign(const char* bytes, std::size_t length) {
     std::free(m_data);
     m_data = copy;
     m_length = length;
-    m_nAlloc = length ? length + 1 : 0;
 }
 
 CString operator+(const CString& a, const CString& b) {

@@ -21,8 +21,6 @@ public:
     CString& operator+=(const CString& other);
 
     int GetLength() const { return static_cast<int>(m_length); }
-    // The bytes held for the text, its end included: an append within them copies nothing old.
-    int GetAllocLength() const { return static_cast<int>(m_nAlloc); }
     bool IsEmpty() const { return m_length == 0; }
     const char* GetString() const { return m_data ? m_data : ""; }
     operator const char*() const { return GetString(); } // NOLINT: used where C strings are
@@ -38,10 +36,12 @@ public:
 
 private:
     void Assign(const char* bytes, std::size_t length);
+    // The bytes held for a text of that length, its final '\0' included: the next power of two,
+    // so that an append that stays within them copies nothing old, and one past them doubles.
+    static std::size_t BufferFor(std::size_t length);
 
     char* m_data = nullptr;
     std::size_t m_length = 0;
-    std::size_t m_nAlloc = 0; // bytes at m_data, the final '\0' included; 0 when none
 };
 
 CString operator+(const CString& a, const CString& b);

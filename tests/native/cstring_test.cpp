@@ -66,18 +66,19 @@ TEST_P(AppendGrowth, ReallocatesLogarithmicallyAndCopiesLinearly) {
     for (std::size_t i = 0; i < c.piece; ++i)
         piece += CString(i % 2 ? "b" : "a");
     CString text;
+    // A new buffer is allocated while the old one is still held, so it lies elsewhere: each move
+    // of the text shows as a new address, and copies the bytes already there.
     int reallocations = 0;
-    std::size_t copied = 0; // the bytes moved to a new buffer, at most, by each reallocation
-    int alloc = text.GetAllocLength();
+    std::size_t copied = 0;
+    const char* buffer = text.GetString();
     while (static_cast<std::size_t>(text.GetLength()) < c.total) {
         std::size_t before = static_cast<std::size_t>(text.GetLength());
         text += piece;
-        if (text.GetAllocLength() != alloc) {
+        if (text.GetString() != buffer) {
             ++reallocations;
             copied += before;
-            alloc = text.GetAllocLength();
+            buffer = text.GetString();
         }
-        ASSERT_GT(alloc, text.GetLength()); // room for the final '\0'
     }
     ASSERT_EQ(static_cast<std::size_t>(text.GetLength()), c.total);
     for (std::size_t i = 0; i < c.total; i += 4099)
@@ -113,7 +114,7 @@ TEST(CStringBasics, AppendsItselfAndKeepsCopiesApart) {
     moved += "z";
     EXPECT_EQ(moved.GetLength(), 98);
     EXPECT_EQ(a.GetLength(), 0);
-    EXPECT_EQ(a.GetAllocLength(), 0);
+    EXPECT_STREQ(a.GetString(), "");
     a += "after a move";
     EXPECT_STREQ(a.GetString(), "after a move");
 }
