@@ -1,18 +1,21 @@
 // The benchmark runner: starts Kelvara and three programs to compare it with under the same
 // conditions, in interleaved rounds, and measures from outside what a user waits for and what
 // the programs cost; in the same rounds, Kelvara Settings' first paint against its same-work
-// program. It runs under Wine (or Windows) as a console program and prints one line per
-// measurement and RESULT lines that bench/run.sh turns into a table.
+// program, and `KelvaraConfig log` on a 200 MB launch log against a log of one run. It runs under
+// Wine (or Windows) as a console program and prints one line per measurement and RESULT lines that
+// bench/run.sh turns into a table.
 //
 //   bench_runner.exe <Kelvara.exe> <classic Kelvara.exe> <samework.exe> <baseline.exe>
 //                    <KelvaraSettings.exe> <settings_samework.exe> <stand-in.exe>
-//                    <work folder> [rounds (16)] [CPU windows (8)] [seconds per CPU window (5)]
+//                    <KelvaraConfig.exe> <work folder>
+//                    [rounds (16)] [CPU windows (8)] [seconds per CPU window (5)]
 //
 // The parts, one level each:
 //   clock.h          the one clock, shared with the stand-in's start stamps
 //   programs.h       the four programs (see there), the stand-in, the work folder
 //   one_run.h        one run of one program: start-up, memory, hand-over
 //   first_paint.h    one run of Kelvara Settings or its same-work program: the first paint
+//   config_log.h     one `KelvaraConfig log` on the large or the small launch log
 //   cpu_windows.h    polling CPU, three programs side by side
 //   cpu_clock.h      a program's processor time; wine_process.h, what Linux counts for it
 //   memory_sample.h  a program's memory, as Windows and Linux report it
@@ -20,10 +23,13 @@
 // A round runs each of the four programs once, one after the other, the order rotating from
 // round to round; a round counts only whole. Then it runs Kelvara Settings and its same-work
 // program, which goes first alternating from round to round; the pair counts only whole, apart
-// from the four. After every run nothing of ours is left running.
+// from the four; and so, last, the two `KelvaraConfig log` runs. After every run nothing of ours is
+// left running.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "bench/config_log.h"
 #include "bench/cpu_windows.h"
 #include "bench/one_run.h"
 #include "bench/programs.h"
@@ -35,17 +41,18 @@ using namespace bench;
 
 struct Options {
     Paths paths;
+    std::string config; // KelvaraConfig.exe
     int rounds = 16;
     int cpuWindows = 8;
     int windowSeconds = 5;
 };
 
 bool ReadOptions(int argc, char** argv, Options* options) {
-    if (argc < 9) {
+    if (argc < 10) {
         std::fprintf(stderr, "usage: bench_runner <Kelvara.exe> <classic Kelvara.exe> "
                              "<samework.exe> <baseline.exe> <KelvaraSettings.exe> "
-                             "<settings_samework.exe> <stand-in.exe> <work folder> "
-                             "[rounds] [CPU windows] [seconds per CPU window]\n");
+                             "<settings_samework.exe> <stand-in.exe> <KelvaraConfig.exe> "
+                             "<work folder> [rounds] [CPU windows] [seconds per CPU window]\n");
         return false;
     }
     const char* exe[kWhoCount] = {};
@@ -56,10 +63,13 @@ bool ReadOptions(int argc, char** argv, Options* options) {
     const char* painterExe[kPainterCount] = {};
     painterExe[kSettings] = argv[5];
     painterExe[kSettingsSameWork] = argv[6];
-    options->paths = MakePaths(exe, painterExe, argv[7], argv[8]);
-    options->rounds = argc > 9 ? std::atoi(argv[9]) : 16;
-    options->cpuWindows = argc > 10 ? std::atoi(argv[10]) : 8;
-    options->windowSeconds = argc > 11 ? std::atoi(argv[11]) : 5;
+    options->paths = MakePaths(exe, painterExe, argv[7], argv[9]);
+    options->config = argv[8];
+    for (char& c : options->config)
+        c = c == '/' ? '\\' : c;
+    options->rounds = argc > 10 ? std::atoi(argv[10]) : 16;
+    options->cpuWindows = argc > 11 ? std::atoi(argv[11]) : 8;
+    options->windowSeconds = argc > 12 ? std::atoi(argv[12]) : 5;
     if (options->rounds < 1 || options->cpuWindows < 1 || options->windowSeconds < 1) {
         std::fprintf(stderr, "bench_runner: rounds, windows and seconds must be positive\n");
         return false;
@@ -87,7 +97,20 @@ void RunPaintPair(const Paths& paths, int round, PaintResults* results) {
     results->Add(runs);
 }
 
-RoundResults RunRounds(const Paths& paths, int rounds, PaintResults* paints) {
+// `KelvaraConfig log` on the large and the small log, the first of them alternating by round.
+void RunLogPair(const std::string& config, int round, LogResults* results) {
+    double ms[kLogSizeCount];
+    for (int k = 0; k < kLogSizeCount; ++k) {
+        LogSize size = static_cast<LogSize>((round + k) % kLogSizeCount);
+        ms[size] = TimeConfigLog(config, size);
+        std::printf("LOG %s round %d: %.1f ms\n", kLogSizeName[size], round, ms[size]);
+    }
+    results->Add(ms);
+}
+
+RoundResults RunRounds(const Options& options, PaintResults* paints, LogResults* logs) {
+    const Paths& paths = options.paths;
+    int rounds = options.rounds;
     RoundResults results;
     for (int round = 1; round <= rounds; ++round) {
         // The order rotates, so that no program always follows the same one.
@@ -99,6 +122,7 @@ RoundResults RunRounds(const Paths& paths, int rounds, PaintResults* paints) {
         }
         results.Add(runs);
         RunPaintPair(paths, round, paints);
+        RunLogPair(options.config, round, logs);
     }
     return results;
 }
@@ -110,11 +134,15 @@ int main(int argc, char** argv) {
     if (!ReadOptions(argc, argv, &options))
         return 2;
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    if (!PrepareWorkFolder(options.paths))
+    if (!PrepareWorkFolder(options.paths) || !PrepareLogs())
         return 1;
     WarmUp(options.paths);
     PaintResults paints;
-    RoundResults rounds = RunRounds(options.paths, options.rounds, &paints);
+    LogResults warmUp; // not counted
+    RunLogPair(options.config, 0, &warmUp);
+    LogResults logs;
+    RoundResults rounds = RunRounds(options, &paints, &logs);
+    RemoveLogs();
     std::printf("polling CPU: %d windows of %d s, side by side\n", options.cpuWindows,
                 options.windowSeconds);
     Cpu cpu = RunCpu(options.paths, options.cpuWindows, options.windowSeconds);
@@ -122,8 +150,10 @@ int main(int argc, char** argv) {
         std::printf("CPU FAILED: %s\n", cpu.why.c_str());
     rounds.Print();
     paints.Print();
+    logs.Print();
     PrintCpuResults(cpu);
     std::printf("RESULT_INFO failed_rounds %d\n", rounds.Incomplete());
     std::printf("RESULT_INFO failed_paint_pairs %d\n", paints.Incomplete());
-    return rounds.Whole() >= 10 && paints.Whole() >= 10 && cpu.ok ? 0 : 1;
+    std::printf("RESULT_INFO failed_log_pairs %d\n", logs.Incomplete());
+    return rounds.Whole() >= 10 && paints.Whole() >= 10 && logs.Whole() >= 10 && cpu.ok ? 0 : 1;
 }

@@ -37,6 +37,8 @@
 #                 stand-in's window is up)
 #   B4 polling    processor time per second while waiting for a window that never comes,
 #                 Kelvara, samework and the baseline side by side, over consecutive windows
+#   B5 log        KelvaraConfig: creating the process -> its exit, for `log` on a launch log of
+#                 200 MB and on one of a single run (in each round, after the settings pair)
 # Each row is a median with its interquartile range; a ratio is the median of the per-round
 # (per-window) ratios. bench/memory_breakdown.sh splits the memory rows by mapping.
 #
@@ -160,10 +162,10 @@ echo "bench: $rounds rounds of four programs and the settings pair, then $window
     "$(winpath "$classic/Kelvara.exe")" "$(winpath "$programs/samework.exe")" \
     "$(winpath "$programs/baseline.exe")" "$(winpath "$win64/KelvaraSettings.exe")" \
     "$(winpath "$programs/settings_samework.exe")" "$(winpath "$win64/tools/ProToolsStandIn.exe")" \
-    "$(winpath "$work")" "$rounds" "$windows" "$window_seconds" </dev/null >"$log" 2>&1 &
+    "$(winpath "$win64/KelvaraConfig.exe")" "$(winpath "$work")" "$rounds" "$windows" "$window_seconds" </dev/null >"$log" 2>&1 &
 runner=$!
 tail -s 0.2 -n +1 -f --pid=$runner "$log" | tr -d '\r' |
-    sed -n 's/^\(RUN\|PAINT\|CPU\|warm\|polling\|warning\)/  &/p' || true
+    sed -n 's/^\(RUN\|PAINT\|LOG\|CPU\|warm\|polling\|warning\)/  &/p' || true
 runner_status=0
 wait $runner || runner_status=$?
 cleanup
@@ -193,6 +195,7 @@ signed() { awk -v v="$(med "$1")" -v u="$2" 'BEGIN { printf "%+.1f %s", v, u }';
 
 n=$(count start.kelvara)
 np=$(count paint.settings)
+nl=$(count log.large)
 nw=$(count cpu.kelvara)
 machine="$(nproc) CPUs, $(lscpu | sed -n 's/^Model name:[[:space:]]*//p' | head -1), Linux $(uname -r)"
 wine_version=$(/usr/lib/wine/wine64 --version)
@@ -202,6 +205,7 @@ table="$state/table.md"
     echo "Load average (1, 5, 15 min) at the start $load_start, at the end $load_end." \
         "$n whole rounds of four programs ($(info failed_rounds) incomplete)," \
         "$np whole pairs of KelvaraSettings and its same-work program ($(info failed_paint_pairs) incomplete)," \
+        "$nl whole pairs of KelvaraConfig log on the large and the small log ($(info failed_log_pairs) incomplete)," \
         "$nw polling windows of ${window_seconds} s."
     echo "Every cell is a median with its interquartile range (IQR); a ratio is the median of the per-round (B4: per-window) ratios, a difference the median of the per-round differences."
     echo
@@ -263,6 +267,12 @@ table="$state/table.md"
         echo "| B4 polling CPU, bare | same windows; a bare dialog waits without ticking | $(cell cpu.kelvara ms/s 2) | baseline $(cell cpu.baseline ms/s 2) | - | - | - |"
     else
         echo "| B4 polling CPU | no measurement: see build/bench/runner.log | | | | <= 1.05 | MISS |"
+    fi
+    if [ "$nl" -gt 0 ]; then
+        l=$(med log.large)
+        echo "| B5 KelvaraConfig log, 200 MB log | process creation -> exit of \`KelvaraConfig log\` on a 200 MB launch log, $nl rounds | $(cell log.large ms 1) | a log of one run $(cell log.small ms 1) | $(cell ratio.log.large/small '' 3) | <= 1000 ms | $(verdict "$l" 1000) |"
+    else
+        echo "| B5 KelvaraConfig log, 200 MB log | no complete pair: see build/bench/runner.log | | | | <= 1000 ms | MISS |"
     fi
 } >"$table"
 

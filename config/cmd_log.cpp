@@ -53,6 +53,28 @@ CString Which(int shown, int total) {
     return CString("the last ") + SignedText(shown) + " of " + SignedText(total) + " runs";
 }
 
+CString Last(int shown) {
+    return shown == 1 ? CString("the last run")
+                      : CString("the last ") + SignedText(shown) + " runs";
+}
+
+CString Digits(unsigned long long value) {
+    char digits[24];
+    char* p = digits + sizeof digits;
+    do {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value);
+    return CString(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
+// " (the log holds 209715200 bytes; only its last 65536 were read)", for a log too large to
+// read whole: the runs before them are not counted.
+CString OnlyEndRead(const LaunchLogFile& log) {
+    return CString(" (the log holds ") + Digits(log.size) + " bytes; only its last " +
+           Digits(log.size - log.readFrom) + " were read)";
+}
+
 // "  events: 2001 (placement not applied), 3001 (handed over) in the Application log, source
 // Kelvara": the numbers an administrator finds in Event Viewer for this run.
 CString EventsLine(const CString& lines, const char* app) {
@@ -92,21 +114,28 @@ int RunLog(const CommandLine& line) {
         ShowCommandUsage(kLogUsage);
         return kExitUsage;
     }
-    LaunchLogFile log = ReadLaunchLog(line.app);
+    LaunchLogFile log = ReadLaunchLog(line.app, wanted);
     if (ComplainUnread(line, log))
         return kExitFailed;
-    LaunchLogRuns runs(log.bytes.GetString(), static_cast<std::size_t>(log.bytes.GetLength()));
-    int total = runs.CountRuns();
-    if (total == 0) {
-        Say(log.path + ": no run recorded");
-        return kExitDone;
-    }
+    LaunchLogRuns runs(log.bytes.GetString(), static_cast<std::size_t>(log.bytes.GetLength()),
+                       log.whole);
     // Back from the end to the first run shown, then forward through the rest.
     std::size_t first = static_cast<std::size_t>(log.bytes.GetLength());
     int shown = 0;
-    for (; shown < total && static_cast<std::uint32_t>(shown) < wanted; ++shown)
-        first = runs.PreviousRun(first);
-    platform::WriteStandardOutput(log.path + ": " + Which(shown, total) + "\n");
+    for (; static_cast<std::uint32_t>(shown) < wanted; ++shown) {
+        std::size_t at = runs.PreviousRun(first);
+        if (at == LaunchLogRuns::kNone)
+            break;
+        first = at;
+    }
+    if (shown == 0) {
+        Say(log.path + ": no run recorded" + (log.whole ? CString() : OnlyEndRead(log)));
+        return kExitDone;
+    }
+    // Only a log read whole has a number of runs; of a larger one only its end was read.
+    platform::WriteStandardOutput(
+        log.path + ": " +
+        (log.whole ? Which(shown, runs.CountRuns()) : Last(shown) + OnlyEndRead(log)) + "\n");
     // Written run by run: a whole log at once would be copied over and over.
     for (std::size_t at = first; at != LaunchLogRuns::kNone; at = runs.NextRun(at + 1)) {
         LogRun run = runs.RunAt(at);

@@ -16,12 +16,22 @@ enum class LaunchLogState {
 struct LaunchLogFile {
     LaunchLogState state = LaunchLogState::kMissing;
     CString path;
-    CString bytes; // the whole file
-    int error = 0; // the system's code, when it gave one
+    // The whole file when whole; otherwise its end, from the start of a line on.
+    CString bytes;
+    bool whole = true;
+    unsigned long long size = 0;     // the file's size when it was read
+    unsigned long long readFrom = 0; // where the part read begins: 0 when whole
+    int error = 0;                   // the system's code, when it gave one
 };
 
-// Reads the whole log of that launcher, without changing it.
-LaunchLogFile ReadLaunchLog(const char* appName);
+// A log up to this size (four rotations' worth) is read whole; of a larger one (the folder is the
+// user's, and anything can be there) only its end, never more than this.
+constexpr unsigned kLaunchLogReadWhole = 4 * 256 * 1024;
+
+// Reads that launcher's log, without changing it: whole when it is small; else back from its end
+// in growing pieces, only as far as its last `runs` runs need, and at most kLaunchLogReadWhole
+// bytes. The time it takes follows what those runs hold, not the size of the file.
+LaunchLogFile ReadLaunchLog(const char* appName, unsigned runs);
 
 // The summary line of the last run in the launcher's log, for a window that shows it; empty
 // when there is no log to read or no run in it.

@@ -48,19 +48,26 @@ CString& CString::operator=(const char* text) {
 }
 
 CString& CString::operator+=(const CString& other) {
-    if (other.m_length == 0)
+    std::size_t added = other.m_length;
+    if (added == 0)
         return *this;
-    std::size_t total = m_length + other.m_length;
-    char* joined = static_cast<char*>(std::malloc(total + 1));
-    if (!joined)
-        std::abort();
-    if (m_length)
-        std::memcpy(joined, m_data, m_length);
-    std::memcpy(joined + m_length, other.m_data, other.m_length);
-    joined[total] = '\0';
-    std::free(m_data);
-    m_data = joined;
+    std::size_t total = m_length + added;
+    std::size_t buffer = BufferFor(total);
+    if (!m_data || buffer != BufferFor(m_length)) {
+        // Twice the bytes held, or more: a text built piece by piece is moved a bounded number
+        // of times, however long it grows. other may be this string: its bytes move with the
+        // buffer, and m_data names them after.
+        char* moved = static_cast<char*>(std::malloc(buffer));
+        if (!moved)
+            std::abort();
+        if (m_length)
+            std::memcpy(moved, m_data, m_length);
+        std::free(m_data);
+        m_data = moved;
+    }
+    std::memcpy(m_data + m_length, other.m_data, added);
     m_length = total;
+    m_data[total] = '\0';
     return *this;
 }
 
@@ -130,10 +137,20 @@ void CString::Format(const char* format, ...) {
     *this = static_cast<CString&&>(result);
 }
 
+std::size_t CString::BufferFor(std::size_t length) {
+    std::size_t buffer = 16;
+    while (buffer <= length) {
+        buffer *= 2;
+        if (buffer == 0)
+            std::abort(); // more than the address space holds
+    }
+    return buffer;
+}
+
 void CString::Assign(const char* bytes, std::size_t length) {
     char* copy = nullptr;
     if (length) {
-        copy = static_cast<char*>(std::malloc(length + 1));
+        copy = static_cast<char*>(std::malloc(BufferFor(length)));
         if (!copy)
             std::abort();
         std::memcpy(copy, bytes, length);

@@ -36,6 +36,9 @@ public:
 
 private:
     void Assign(const char* bytes, std::size_t length);
+    // The bytes held for a text of that length, its final '\0' included: the next power of two,
+    // so that an append that stays within them copies nothing old, and one past them doubles.
+    static std::size_t BufferFor(std::size_t length);
 
     char* m_data = nullptr;
     std::size_t m_length = 0;

@@ -21,6 +21,10 @@ public:
     BOOL Open(const char* path, UINT flags, CFileException* error);
     // Reads up to count bytes; false on an input/output error.
     bool Read(void* buffer, UINT count, UINT* bytesRead);
+    // The file's size in bytes now; false when the system cannot tell.
+    bool GetLength(unsigned long long* length) const;
+    // Where the next Read starts, counted from the file's start; false on failure.
+    bool Seek(unsigned long long offset);
     void Close();
     const CString& GetFilePath() const { return m_strPath; }
 

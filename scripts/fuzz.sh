@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The long fuzz run: every libFuzzer target for a given time (default 600 s each), two at a time.
+# The long fuzz run: every libFuzzer target in fuzz/ for a given time (default 600 s each), two at a time.
 # Prints each target's executions and whether it found a crash; crashing inputs are kept in
 # build/fuzz/fuzz/ as crash-* files.
 #   scripts/fuzz.sh [seconds per target]
@@ -25,7 +25,17 @@ run() {
     runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$out/$target.log" | tail -1 | awk '{print $2}')
     printf '%-16s %12s executions  %s\n' "$target" "${runs:-?}" "$result"
 }
-echo "fuzzing each target for $seconds s"
-run registry_value & run path_split & wait
-run placement_file & run caption_format & wait
-run reg_file & wait
+# Every target in fuzz/, as the build makes them: none is left out, and a new one is run too.
+targets=()
+for source in fuzz/fuzz_*.cpp; do
+    name=${source#fuzz/fuzz_}
+    targets+=("${name%.cpp}")
+done
+echo "fuzzing each of ${#targets[@]} targets for $seconds s"
+for ((i = 0; i < ${#targets[@]}; i += 2)); do
+    run "${targets[i]}" &
+    if [ $((i + 1)) -lt ${#targets[@]} ]; then
+        run "${targets[i + 1]}" &
+    fi
+    wait
+done

@@ -177,6 +177,15 @@ if ! $niced ctest --preset fuzz -V --output-log build/fuzz/ctest.log >/dev/null;
     exit 1
 fi
 grep -E 'Test #[0-9]+:|stat::number_of_executed_units' build/fuzz/ctest.log
+# Every target in fuzz/ must have run here, not only been written.
+for source in fuzz/fuzz_*.cpp; do
+    name=${source#fuzz/fuzz_}
+    name=${name%.cpp}
+    if ! grep -qE "Test #[0-9]+: fuzz\.$name( |\$)" build/fuzz/ctest.log; then
+        echo "the fuzz target $name did not run (fuzz/CMakeLists.txt registers each fuzz_*.cpp)"
+        exit 1
+    fi
+done
 # This run's fault-matrix and fuzz figures into docs/RELIABILITY.md and the README's summary.
 scripts/reliability_figures.sh
 

@@ -34,12 +34,28 @@ bool CFile::Read(void* buffer, UINT count, UINT* bytesRead) {
         platform::sim::TheSession().lastError = 30;
         return false;
     }
+    file->bytesAskedFor += count;
     std::size_t available = file->bytes.size() > m_position ? file->bytes.size() - m_position : 0;
     std::size_t n = count < available ? count : available;
     if (n)
         std::memcpy(buffer, file->bytes.data() + m_position, n);
     m_position += n;
     *bytesRead = static_cast<UINT>(n);
+    return true;
+}
+
+bool CFile::GetLength(unsigned long long* length) const {
+    const auto* file = static_cast<const platform::sim::SimFile*>(m_hFile);
+    if (!file)
+        return false;
+    *length = file->bytes.size();
+    return true;
+}
+
+bool CFile::Seek(unsigned long long offset) {
+    if (!m_hFile)
+        return false;
+    m_position = offset;
     return true;
 }
 

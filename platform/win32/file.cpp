@@ -24,6 +24,20 @@ bool CFile::Read(void* buffer, UINT count, UINT* bytesRead) {
     return ok != FALSE;
 }
 
+bool CFile::GetLength(unsigned long long* length) const {
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(static_cast<HANDLE>(m_hFile), &size) || size.QuadPart < 0)
+        return false;
+    *length = static_cast<unsigned long long>(size.QuadPart);
+    return true;
+}
+
+bool CFile::Seek(unsigned long long offset) {
+    LARGE_INTEGER to;
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    return ::SetFilePointerEx(static_cast<HANDLE>(m_hFile), to, nullptr, FILE_BEGIN) != FALSE;
+}
+
 void CFile::Close() {
     if (m_hFile)
         ::CloseHandle(static_cast<HANDLE>(m_hFile));

@@ -20,6 +20,8 @@
 //                         four values as they were
 //   log_summary           `log` on a launch log placed in %LOCALAPPDATA%\Kelvara: the last run
 //                         under its summary, --runs 2, a bad count, a launcher without a log
+//   large_log             `log` and `log --runs 3` on a 200 MB launch log answer within 10 s,
+//                         saying only the log's end was read
 //   autostart_on_off      set autostart on writes this user's Run value with the quoted path of the
 //                         Kelvara.exe beside KelvaraConfig.exe, show says so; off removes it
 //   autostart_stale       a Run value naming a Kelvara.exe that is not there (as an uninstall
@@ -768,6 +770,60 @@ void LogSummary(const Programs& p) {
         RemoveDirectoryA(folder.c_str());
 }
 
+// A log of 200 MB in the user's log folder (anything can be put there): `log` reads only its
+// end, and answers within a second; the timer allows ten times that, for a loaded machine.
+void LargeLog(const Programs& p) {
+    Scene scene(p);
+    std::string folder = LocalAppData() + "\\Kelvara";
+    std::string path = folder + "\\launch.log";
+    bool hadLog = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    std::string kept = hadLog ? ReadFileText(path) : std::string();
+    bool madeFolder = CreateDirectoryA(folder.c_str(), nullptr) != FALSE;
+    const unsigned long long kSize = 200ull * 1000 * 1000;
+    std::string runs = TwoRunLog();
+    if (!Check(WriteRepeatedFile(path, runs, kSize, runs), "cannot write a 200 MB " + path))
+        return;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    unsigned long long size = 0;
+    if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        size = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    Check(size > kSize, "the log holds more than 200 MB: " + std::to_string(size));
+
+    struct Ask {
+        const char* arguments;
+        std::string header; // after the path and ": "
+        std::string ends;   // the runs' last words
+    };
+    const Ask asks[] = {
+        {"log", "the last run (the log holds " + std::to_string(size) + " bytes; only its last ",
+         "[4242] exit: handed over; total 44.0 s\r\n"},
+        {"log --runs 3",
+         "the last 3 runs (the log holds " + std::to_string(size) + " bytes; only its last ",
+         "[4242] exit: handed over; total 44.0 s\r\n"},
+    };
+    for (const Ask& ask : asks) {
+        ULONGLONG began = GetTickCount64();
+        Result result = Run(p.config, ask.arguments);
+        ULONGLONG took = GetTickCount64() - began;
+        Check(took < 10000, std::string(ask.arguments) + " on a 200 MB log took " +
+                                std::to_string(took) + " ms (at most 10000)");
+        Note(std::string(ask.arguments) + " took " + std::to_string(took) + " ms");
+        Check(result.status == 0 && result.err.empty(), std::string(ask.arguments) + ": status 0");
+        Check(StartsWithIgnoringCase(result.out, path + ": " + ask.header) &&
+                  result.out.size() > ask.ends.size() &&
+                  result.out.substr(result.out.size() - ask.ends.size()) == ask.ends,
+              std::string(ask.arguments) + ": the last runs, under a line that says only the " +
+                  "log's end was read");
+    }
+
+    if (hadLog)
+        WriteFile(path, kept);
+    else
+        DeleteFileA(path.c_str());
+    if (madeFolder)
+        RemoveDirectoryA(folder.c_str());
+}
+
 // ---- start at sign-in and the administrator's policy -------------------------------------
 
 bool SameText(const std::string& a, const std::string& b) {
@@ -949,6 +1005,8 @@ int main(int argc, char** argv) {
         ImportHostileRefused(p);
     else if (name == "log_summary")
         LogSummary(p);
+    else if (name == "large_log")
+        LargeLog(p);
     else if (name == "autostart_on_off")
         AutostartOnOff(p);
     else if (name == "autostart_stale")

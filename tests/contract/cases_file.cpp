@@ -22,6 +22,28 @@ void ReadsAFileAndItsEnd(Stage& stage, Check& check) {
     check.Equal("bytes at the end", got, 0u);
 }
 
+// The launch log's reader reads a large log from its end: the size first, then pieces by offset.
+void SeeksAndTellsItsLength(Stage& stage, Check& check) {
+    std::string path = stage.Folder() + "seek.bin";
+    stage.WriteFile(path, "abcdef");
+    CFile file;
+    check.True("opens", file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone, nullptr));
+    unsigned long long length = 0;
+    check.True("tells its length", file.GetLength(&length));
+    check.Equal("length", length, 6ull);
+    char buffer[8] = {};
+    UINT got = 0;
+    check.True("seeks into it", file.Seek(4));
+    check.True("reads from there", file.Read(buffer, sizeof buffer, &got));
+    check.Equal("the bytes from there", std::string(buffer, got), std::string("ef"));
+    check.True("seeks past the end", file.Seek(10));
+    check.True("reads past the end", file.Read(buffer, sizeof buffer, &got));
+    check.Equal("bytes past the end", got, 0u);
+    check.True("seeks back to the start", file.Seek(0));
+    check.True("reads from the start", file.Read(buffer, 3, &got));
+    check.Equal("the first bytes", std::string(buffer, got), std::string("abc"));
+}
+
 void FileLockedWithoutSharing(Stage& stage, Check& check) {
     std::string path = stage.Folder() + "locked.bin";
     stage.WriteFile(path, "abc");
@@ -76,6 +98,7 @@ void LocalAppDataFolderIsAbsolute(Stage&, Check& check) {
 const std::vector<Case>& FileCases() {
     static const std::vector<Case> kCases = {
         {"file.h", "ReadsAFileAndItsEnd", nullptr, ReadsAFileAndItsEnd},
+        {"file.h", "SeeksAndTellsItsLength", nullptr, SeeksAndTellsItsLength},
         {"file.h", "FileLockedWithoutSharing", nullptr, FileLockedWithoutSharing},
         {"file.h", "MissingFile", nullptr, MissingFile},
         {"file_write.h", "FileThatExistsOnCreate", nullptr, FileThatExistsOnCreate},

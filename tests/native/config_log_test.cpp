@@ -1,5 +1,7 @@
 // `log`: the last runs of the launch log, each under its summary line; the exit status; what it
 // says when there is no log to read; and the summary line the Settings window shows.
+#include <algorithm>
+
 #include "launch_log/log_reader.h"
 #include "tests/native/config_fixture.h"
 #include "tests/native/launch_log_text.h"
@@ -100,8 +102,8 @@ TEST_F(ConfigLog, ARenamedLauncherHasItsOwnLog) {
     // The renamed launcher reports under its own name.
     std::string refused = kRefusedOut;
     refused.replace(refused.find("source Kelvara"), 14, "source Studio");
-    EXPECT_EQ(Out(), "C:\\Users\\Studio\\AppData\\Local\\Studio\\launch.log: its one run\n\n" +
-                         refused);
+    EXPECT_EQ(Out(),
+              "C:\\Users\\Studio\\AppData\\Local\\Studio\\launch.log: its one run\n\n" + refused);
 }
 
 TEST_F(ConfigLog, OnlyTheCurrentLogIsRead) {
@@ -225,7 +227,7 @@ TEST_F(ConfigLog, ALogOfManyRunsIsReadToItsEnd) {
         log += kRefusedRun + kCancelledRun;
     log += kHandedOverRun;
     PlaceLog(kLogPath, log);
-    LaunchLogFile read = ReadLaunchLog("Kelvara");
+    LaunchLogFile read = ReadLaunchLog("Kelvara", 1);
     ASSERT_EQ(read.state, LaunchLogState::kRead);
     EXPECT_EQ(static_cast<std::size_t>(read.bytes.GetLength()), log.size());
     EXPECT_EQ(std::string(LastRunSummary("Kelvara")),
@@ -234,6 +236,141 @@ TEST_F(ConfigLog, ALogOfManyRunsIsReadToItsEnd) {
     ASSERT_EQ(Run({"log"}), 0);
     EXPECT_NE(Out().find(kHandedOverOut), std::string::npos);
     EXPECT_EQ(m_desktop.openFiles, 0);
+}
+
+// The log folder is the user's, and a log of any size may stand there: of one past what is read
+// whole, only its end is read, as far back as the runs shown need, in the same time whatever
+// its size.
+struct LargeLogCase {
+    const char* name;
+    std::string before; // repeated up to 200 MB ahead of the end
+    std::string end;    // the log's last bytes
+    const char* runs;   // --runs
+    std::string shown;  // the header's words before " (the log holds"; after the blank line:
+    std::string out;    // what follows the header, or what the output ends with when partial
+    bool partial;       // the first run shown begins in what was read, its summary unknown here
+    std::size_t asked;  // at most this many bytes asked of the file, each time it is read
+    std::string lastSummary; // the Settings window's line
+};
+
+void PrintTo(const LargeLogCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string Repeated(const std::string& line, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += line;
+    return text;
+}
+
+const std::string kHandedOverSummary =
+    "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara ended 3.0 s "
+    "later";
+const std::string kNotALogLine = "not a line of the log's format\r\n";
+constexpr std::size_t kJunkLines = 4000; // about 130 KB: past the first piece read
+
+const LargeLogCase kLargeLogs[] = {
+    {"ManyRuns", kRefusedRun + kCancelledRun, kHandedOverRun, "1", "the last run", kHandedOverOut,
+     false, 96 * 1024, kHandedOverSummary},
+    {"ManyRunsTwoShown", kRefusedRun + kCancelledRun, kHandedOverRun, "2", "the last 2 runs",
+     std::string(kCancelledOut) + "\n" + kHandedOverOut, false, 96 * 1024, kHandedOverSummary},
+    // A run's lines apart from its start: read back as far as the start.
+    {"RunSpreadPastAPiece", kRefusedRun + kCancelledRun,
+     kHandedOverRun.substr(0, kHandedOverRun.find("2026", 10)) +
+         Repeated(kNotALogLine, kJunkLines) +
+         kHandedOverRun.substr(kHandedOverRun.find("2026", 10)),
+     "1", "the last run",
+     std::string(kHandedOverOut)
+         .insert(std::string(kHandedOverOut).find('\n'),
+                 "; " + std::to_string(kJunkLines) + " lines not in the log's format skipped"),
+     false, 3 * 64 * 1024 + 32 * 1024,
+     kHandedOverSummary + "; " + std::to_string(kJunkLines) +
+         " lines not in the log's format skipped"},
+    // Nothing but lines of no log: no more is read than a log read whole.
+    {"NoLogLinesBeforeTheLastRun", kNotALogLine, kRefusedRun + kHandedOverRun, "5",
+     "the last 2 runs", kHandedOverOut, true, kLaunchLogReadWhole + 32 * 1024, kHandedOverSummary},
+};
+
+class LargeLog : public ConfigRun {
+protected:
+    // Places the log and returns its size.
+    std::size_t PlaceLargeLog(const std::string& before, const std::string& end) {
+        std::vector<std::uint8_t> bytes;
+        constexpr std::size_t kSize = 200 * 1000 * 1000;
+        bytes.reserve(kSize + before.size() + end.size());
+        while (bytes.size() < kSize)
+            bytes.insert(bytes.end(), before.begin(), before.end());
+        bytes.insert(bytes.end(), end.begin(), end.end());
+        m_desktop.AddFile(kLogPath, std::move(bytes));
+        return m_desktop.File(kLogPath)->bytes.size();
+    }
+    unsigned long long AskedFor() {
+        unsigned long long asked = m_desktop.File(kLogPath)->bytesAskedFor;
+        m_desktop.File(kLogPath)->bytesAskedFor = 0;
+        return asked;
+    }
+};
+
+class ConfigLargeLog : public LargeLog, public ::testing::WithParamInterface<LargeLogCase> {};
+
+TEST_P(ConfigLargeLog, ReadsOnlyTheEndTheRunsShownNeed) {
+    const LargeLogCase& c = GetParam();
+    std::size_t size = PlaceLargeLog(c.before, c.end);
+    ASSERT_EQ(Run({"log", "--runs", c.runs}), 0);
+    EXPECT_LE(AskedFor(), c.asked);
+    const std::string head = std::string(kLogPath) + ": " + c.shown + " (the log holds " +
+                             std::to_string(size) + " bytes; only its last ";
+    const std::string out = Out();
+    ASSERT_EQ(out.compare(0, head.size(), head), 0) << out.substr(0, 300);
+    std::size_t blank = out.find(" were read)\n\n");
+    ASSERT_NE(blank, std::string::npos);
+    std::size_t read = std::stoull(out.substr(head.size(), blank - head.size()));
+    EXPECT_LE(read, c.asked);
+    std::string runs = out.substr(blank + std::strlen(" were read)\n\n"));
+    if (c.partial)
+        EXPECT_EQ(runs.compare(runs.size() - c.out.size(), c.out.size(), c.out), 0) << runs;
+    else
+        EXPECT_EQ(runs, c.out);
+    EXPECT_EQ(Err(), "");
+    // The window's line reads no more than the command's last run.
+    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), c.lastSummary);
+    EXPECT_LE(AskedFor(), c.asked);
+    EXPECT_EQ(m_desktop.openFiles, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConfigLargeLog, ::testing::ValuesIn(kLargeLogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LargeLog, ALogWithoutLineEndsReadsNoMoreThanALogReadWhole) {
+    std::size_t size = PlaceLargeLog(std::string(4096, 'x'), "");
+    ASSERT_EQ(Run({"log"}), 0);
+    EXPECT_EQ(Out(), std::string(kLogPath) + ": no run recorded (the log holds " +
+                         std::to_string(size) + " bytes; only its last " +
+                         std::to_string(kLaunchLogReadWhole) + " were read)\n");
+    EXPECT_LE(AskedFor(), kLaunchLogReadWhole + 16 * 1024);
+    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), "");
+    EXPECT_LE(AskedFor(), kLaunchLogReadWhole + 16 * 1024);
+}
+
+TEST_F(ConfigLog, ALogOfRunsOfOneLineEachIsTakenApartInOnePass) {
+    // Each line its own process id, so each opens a run of its own: a reader that looked back
+    // from every line for its id's line before would take minutes over this one log.
+    std::string log;
+    std::uint32_t runs = 0;
+    while (log.size() < kLaunchLogReadWhole - 128)
+        log += LogEntry("09:14:44.120", ++runs, "window: found after 41.0 s");
+    PlaceLog(kLogPath, log);
+    ASSERT_EQ(Run({"log", "--runs", "4294967295"}), 0);
+    const std::string out = Out();
+    EXPECT_EQ(out.substr(0, out.find('\n')),
+              std::string(kLogPath) + ": all " + std::to_string(runs) + " runs");
+    // Each run: a blank line, its summary, its events and its one line.
+    EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')), 1 + 4 * runs);
+    const std::string last = "\n2026-12-15 09:14:44: (its start is not in this log) ";
+    EXPECT_NE(out.find(last, out.rfind("\n\n")), std::string::npos) << out.substr(out.size() - 400);
+    EXPECT_NE(out.find("[" + std::to_string(runs) + "] window: found after 41.0 s\n"),
+              std::string::npos);
 }
 
 TEST_F(ConfigLog, TheSettingsWindowsLineIsTheLastRunsSummary) {

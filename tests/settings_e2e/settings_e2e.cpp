@@ -30,6 +30,8 @@
 //                       say what is there and who may remove it; the folder is left
 //   fits_at_200         at 200% (LogPixels 192) on the 1280x1024 screen the whole window lies
 //                       inside the work area, and every control inside the window
+//   large_log           with a 200 MB launch log the window appears within 10 s, its last
+//                       line the last run's summary
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -776,6 +778,51 @@ void FitsAt200(const Programs& p) {
 
 } // namespace
 
+// A log of 200 MB in the user's log folder: the window still opens at once, its last line the
+// last run's summary. The timer allows ten times the second it may take, for a loaded machine.
+void LargeLog(const Programs& p) {
+    Prepare(p);
+    char local[MAX_PATH] = "";
+    DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", local, sizeof local);
+    if (!Check(length > 0 && length < sizeof local, "%LOCALAPPDATA% is set"))
+        return;
+    std::string folder = std::string(local) + "\\Kelvara";
+    std::string path = folder + "\\launch.log";
+    bool hadLog = FileExists(path);
+    std::string kept = hadLog ? ReadFileText(path) : std::string();
+    MakeFolders(folder);
+    const char* start = "start: Kelvara 1.0.0.1; folder \"C:\\Program Files\\Digidesign\\Pro "
+                        "Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
+                        "default; maximize 1 stored";
+    std::string run = std::string("2026-12-15 09:14:03.120 [4242] ") + start + "\r\n" +
+                      "2026-12-15 09:14:03.200 [4242] shell: \"C:\\Program Files\\Digidesign"
+                      "\\Pro Tools\\ProTools.exe\" result 42 started\r\n"
+                      "2026-12-15 09:14:44.120 [4242] window: found after 41.0 s\r\n"
+                      "2026-12-15 09:14:47.120 [4242] exit: handed over; total 44.0 s\r\n";
+    if (!Check(WriteRepeatedFile(path, run, 200ull * 1000 * 1000, run),
+               "cannot write a 200 MB " + path))
+        return;
+    Scene scene;
+    ULONGLONG began = GetTickCount64();
+    HWND window = OpenSettings(p, &scene);
+    ULONGLONG took = GetTickCount64() - began;
+    Note("the window appeared after " + std::to_string(took) + " ms");
+    if (window) {
+        Check(took < 10000,
+              "the window appeared within 10 s on a 200 MB log: " + std::to_string(took) + " ms");
+        std::string line = ControlText(GetDlgItem(window, kIdcLastStart));
+        Check(line == "Last start: 2026-12-15 09:14:03: Pro Tools up after 41 s, Kelvara ended "
+                      "3.0 s later",
+              "the last line is the last run's summary: " + line);
+        Check(TypeKey(window, VK_ESCAPE), "typed Escape");
+        Check(scene.settings.WaitExit(10000), "Escape closed the window");
+    }
+    if (hadLog)
+        WriteFileBytes(path, kept.data(), kept.size());
+    else
+        DeleteFileA(path.c_str());
+}
+
 int main(int argc, char** argv) {
     if (argc < 5) {
         std::printf("usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> "
@@ -814,6 +861,8 @@ int main(int argc, char** argv) {
         CapturePastFolders(p);
     else if (name == "capture_folder_told")
         CaptureFolderTold(p);
+    else if (name == "large_log")
+        LargeLog(p);
     else
         Fail("unknown case " + name);
     return g_failures == 0 ? 0 : 1;

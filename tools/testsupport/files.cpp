@@ -31,6 +31,29 @@ bool WriteFileBytes(const std::string& path, const void* data, size_t size) {
     return ok && written == size;
 }
 
+bool WriteRepeatedFile(const std::string& path, const std::string& piece, unsigned long long size,
+                       const std::string& end) {
+    if (piece.empty())
+        return false;
+    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE)
+        return false;
+    std::string block;
+    while (block.size() < (1u << 20))
+        block += piece;
+    bool ok = true;
+    DWORD written = 0;
+    for (unsigned long long done = 0; ok && done < size; done += block.size())
+        ok = WriteFile(f, block.data(), static_cast<DWORD>(block.size()), &written, nullptr) &&
+             written == block.size();
+    if (ok && !end.empty())
+        ok = WriteFile(f, end.data(), static_cast<DWORD>(end.size()), &written, nullptr) &&
+             written == end.size();
+    CloseHandle(f);
+    return ok;
+}
+
 bool FileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }

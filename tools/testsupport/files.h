@@ -10,6 +10,10 @@ namespace testsupport {
 std::string ReadFileText(const std::string& path);
 // Creates or replaces the file with these bytes; false when that fails.
 bool WriteFileBytes(const std::string& path, const void* data, size_t size);
+// Creates or replaces the file with piece repeated up to at least size bytes, then end: a large
+// file written a megabyte at a time. False when that fails.
+bool WriteRepeatedFile(const std::string& path, const std::string& piece, unsigned long long size,
+                       const std::string& end);
 bool FileExists(const std::string& path);
 // Creates a folder and every missing folder above it.
 void MakeFolders(const std::string& path);

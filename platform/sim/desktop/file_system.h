@@ -17,7 +17,9 @@ struct SimFile {
     bool locked = false;      // held by another process without sharing: cannot be opened
     bool readOnly = false;    // has the read-only attribute
     bool machineWide = false; // made for administrators to change and every user to read
-    std::string spelled;      // the path as the test added it; the map's key is lower case
+    // The bytes every read of it asked for, together: what a reader costs, whatever it got.
+    unsigned long long bytesAskedFor = 0;
+    std::string spelled; // the path as the test added it; the map's key is lower case
     // The file version of its version block; empty when the file has none.
     std::vector<std::uint16_t> version;
 };
