@@ -120,16 +120,30 @@ bool SettingsStore::Holds(const char* section, const char* name, const RawValue&
     return ReadRaw(section, name, &now) == Lookup::kStored && SameRaw(now, read);
 }
 
+namespace {
+
+// Whether the value may be written back: kWritten while the store still holds what was read
+// (the caller then writes), kOvertaken when another program has written since, kFailed when it
+// cannot be read.
+SettingsStore::WriteBack MayWriteBack(const SettingsStore& store, const char* section,
+                                      const char* name, const SettingsStore::RawValue& read) {
+    SettingsStore::RawValue now;
+    if (store.ReadRaw(section, name, &now) != SettingsStore::Lookup::kStored)
+        return SettingsStore::WriteBack::kFailed;
+    return SameRaw(now, read) ? SettingsStore::WriteBack::kWritten
+                              : SettingsStore::WriteBack::kOvertaken;
+}
+
+} // namespace
+
 SettingsStore::WriteBack SettingsStore::WriteStringBack(const char* section, const char* name,
                                                         const RawValue& read,
                                                         const char* value) const {
     if (HoldsString(read, value))
         return WriteBack::kSame;
-    RawValue now;
-    if (ReadRaw(section, name, &now) != Lookup::kStored)
-        return WriteBack::kFailed;
-    if (!SameRaw(now, read))
-        return WriteBack::kOvertaken;
+    WriteBack may = MayWriteBack(*this, section, name, read);
+    if (may != WriteBack::kWritten)
+        return may;
     return WriteString(section, name, value) ? WriteBack::kWritten : WriteBack::kFailed;
 }
 
@@ -137,10 +151,8 @@ SettingsStore::WriteBack SettingsStore::WriteIntBack(const char* section, const 
                                                      const RawValue& read, unsigned value) const {
     if (HoldsInt(read, value))
         return WriteBack::kSame;
-    RawValue now;
-    if (ReadRaw(section, name, &now) != Lookup::kStored)
-        return WriteBack::kFailed;
-    if (!SameRaw(now, read))
-        return WriteBack::kOvertaken;
+    WriteBack may = MayWriteBack(*this, section, name, read);
+    if (may != WriteBack::kWritten)
+        return may;
     return WriteInt(section, name, value) ? WriteBack::kWritten : WriteBack::kFailed;
 }

@@ -15,7 +15,6 @@
 namespace platform::picture {
 namespace {
 
-
 using CreateStdFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using LresultFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 using AllocStringFn = BSTR(WINAPI*)(const OLECHAR*);
@@ -25,11 +24,6 @@ struct AccessApi {
     LresultFn lresultFromObject = nullptr;
     AllocStringFn allocString = nullptr;
 };
-
-template <typename Fn> Fn Proc(HMODULE module, const char* name) {
-    return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name)))
-                  : nullptr;
-}
 
 // Loaded once, on the window's own thread. Not a function-local static with an initialiser: its
 // thread-safe guard would link the C++ exception runtime, about 90 KiB.
@@ -41,9 +35,9 @@ const AccessApi& Api() {
         g_apiLoaded = true;
         HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll");
         HMODULE oleaut = LoadSystemLibrary(L"oleaut32.dll");
-        g_api.createStd = Proc<CreateStdFn>(oleacc, "CreateStdAccessibleObject");
-        g_api.lresultFromObject = Proc<LresultFn>(oleacc, "LresultFromObject");
-        g_api.allocString = Proc<AllocStringFn>(oleaut, "SysAllocString");
+        g_api.createStd = LibraryFunction<CreateStdFn>(oleacc, "CreateStdAccessibleObject");
+        g_api.lresultFromObject = LibraryFunction<LresultFn>(oleacc, "LresultFromObject");
+        g_api.allocString = LibraryFunction<AllocStringFn>(oleaut, "SysAllocString");
     }
     return g_api;
 }

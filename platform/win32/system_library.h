@@ -10,4 +10,11 @@ namespace platform {
 // name: a file name alone ("oleacc.dll"). Null when the system folder has no such DLL.
 HMODULE LoadSystemLibrary(const wchar_t* name);
 
+// A function of a library loaded at run time, as the pointer type Fn; null when the library is
+// null or has no function of that name.
+template <typename Fn> Fn LibraryFunction(HMODULE module, const char* name) {
+    return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name)))
+                  : nullptr;
+}
+
 } // namespace platform

@@ -22,11 +22,6 @@ struct VersionApi {
     QueryFn query = nullptr;
 };
 
-template <typename Fn> Fn Proc(HMODULE module, const char* name) {
-    return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name)))
-                  : nullptr;
-}
-
 // Loaded once and kept: not a function-local static with an initialiser, whose thread-safe guard
 // would link the C++ exception runtime.
 VersionApi g_api;
@@ -36,9 +31,9 @@ const VersionApi& Api() {
     if (!g_apiLoaded) {
         g_apiLoaded = true;
         HMODULE version = LoadSystemLibrary(L"version.dll");
-        g_api.size = Proc<SizeFn>(version, "GetFileVersionInfoSizeA");
-        g_api.info = Proc<InfoFn>(version, "GetFileVersionInfoA");
-        g_api.query = Proc<QueryFn>(version, "VerQueryValueA");
+        g_api.size = LibraryFunction<SizeFn>(version, "GetFileVersionInfoSizeA");
+        g_api.info = LibraryFunction<InfoFn>(version, "GetFileVersionInfoA");
+        g_api.query = LibraryFunction<QueryFn>(version, "VerQueryValueA");
     }
     return g_api;
 }
