@@ -172,5 +172,10 @@ int main(int argc, char** argv) {
             std::printf("%s: %s\n", ok ? "ok" : "FAIL",
                         ok ? "no planted DLL was loaded" : "a planted DLL was loaded");
     }
+    // The result is out: the driver ends at once, without the DLLs' detach. Under load the
+    // emulated 32-bit Wine once hung in this driver's ordinary exit, after its last line, until
+    // the case's time ran out.
+    std::fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), ok ? 0 : 1);
     return ok ? 0 : 1;
 }
