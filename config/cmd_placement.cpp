@@ -91,8 +91,10 @@ int RunPlacementCheck(const CommandLine& line) {
     if (ComplainUnreadable(line, path, file))
         return kExitFailed;
     if (file.state != PlacementFileState::kApplies) {
-        Complain(line.name,
-                 path + ": " + setup::PlacementFileText(file) + ": Kelvara does not apply it");
+        // The one state left: fewer bytes than a record.
+        Complain(line.name, path + ": " + SizeText(file.size) + ", too short for a placement (" +
+                                UnsignedText(kPlacementRecordSize) +
+                                " bytes): Kelvara does not apply it");
         return kExitFailed;
     }
     if (PlacementSense sense = SenseOf(file.record); sense != PlacementSense::kPlacement) {

@@ -62,10 +62,11 @@ TEST_F(ConfigPlacement, CheckSucceedsExactlyWhenKelvaraWouldApplyTheFile) {
                              "(10,20)-(30,40), SW_SHOWNORMAL (1)\n");
             EXPECT_EQ(Err(), "");
         } else {
-            EXPECT_EQ(ErrLine(), "KelvaraConfig: placement check: C:\\ProToolsScrn.grb: too "
-                                 "short to apply (" +
+            EXPECT_EQ(ErrLine(), "KelvaraConfig: placement check: C:\\ProToolsScrn.grb: " +
                                      std::to_string(size.first) +
-                                     " bytes of 44): Kelvara does not apply it");
+                                     (size.first == 1 ? " byte" : " bytes") +
+                                     ", too short for a placement (44 bytes): Kelvara does not "
+                                     "apply it");
             EXPECT_EQ(Out(), "");
         }
     }
