@@ -13,14 +13,13 @@
 namespace config {
 namespace {
 
-// Where the class looked for came from. The settings are this account's: from an
-// administrator's prompt of another account they may not be the studio user's, so where they
-// chose the class, the words say so.
-CString ClassSource(const setup::ProToolsWindow& found, const CString& app) {
+// Where the class looked for came from: the program these settings start. The settings are this
+// account's: from an administrator's prompt of another account they may not be the studio
+// user's, so where they chose the class, the words say so.
+CString ProgramSource(const setup::ProToolsWindow& found, const CString& app) {
     if (!found.target.found)
         return CString();
-    return CString(", the class for ") + found.target.fullPath + ", which Kelvara starts by " +
-           "this account's settings of " + app;
+    return found.target.fullPath + ", the program " + app + " starts for this account";
 }
 
 } // namespace
@@ -28,11 +27,12 @@ CString ClassSource(const setup::ProToolsWindow& found, const CString& app) {
 int RunCapture(const CommandLine& line) {
     settings::Effective e = setup::ReaderFor(line.app).ReadEffective();
     setup::ProToolsWindow found = setup::FindProToolsWindow(e.folder, e.exeName);
-    CString source = ClassSource(found, line.app);
+    CString source = ProgramSource(found, line.app);
     if (!found.window) {
         Complain(line.name, CString("Pro Tools is not running: no window of class ") +
-                                found.wndClass + source +
-                                " (start Pro Tools and arrange its window first)");
+                                found.wndClass + " is open" +
+                                (source.IsEmpty() ? CString() : " (the class of " + source + ")") +
+                                "; start Pro Tools and arrange its window first");
         return kExitFailed;
     }
     PlacementRecord placement{};
@@ -69,10 +69,10 @@ int RunCapture(const CommandLine& line) {
         Complain(line.name, message + "; nothing was changed");
         return kExitFailed;
     }
-    Say(CString("Captured the Pro Tools window (class ") + found.wndClass + source +
-        "): normal rectangle " + setup::RectangleText(placement) + ", " +
-        ShowCommandName(placement.showCmd) + "\nWrote " + path + " (" +
-        UnsignedText(kPlacementRecordSize) + " bytes).");
+    Say(CString("Captured the Pro Tools window of class ") + found.wndClass +
+        (source.IsEmpty() ? CString() : " (" + source + ")") + ": normal rectangle " +
+        setup::RectangleText(placement) + ", " + ShowCommandName(placement.showCmd) + "\nWrote " +
+        path + " (" + UnsignedText(kPlacementRecordSize) + " bytes).");
     return kExitDone;
 }
 

@@ -2,9 +2,11 @@
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
+#include "config/placement_sense.h"
 #include "model/number_text.h"
 #include "model/placement_record.h"
 #include "model/write_failure.h"
+#include "platform/mbstring.h"
 #include "setup/capture.h"
 
 namespace config {
@@ -56,6 +58,13 @@ int RunPlacementShow(const CommandLine& line) {
         return kExitDone;
     }
     const PlacementRecord& r = file.record;
+    if (PlacementSense sense = SenseOf(r); sense != PlacementSense::kPlacement) {
+        // Its bytes are not shown as fields: they would read as a window nobody placed.
+        text += CString("Kelvara:    ") +
+                NoPlacementText(file, sense, EqualsIgnoreCase(path, kPlacementFilePath));
+        Say(text);
+        return kExitDone;
+    }
     text += CString("Show:       ") + ShowCommandName(r.showCmd) + "\n";
     text += CString("Normal:     ") + setup::RectangleText(r) + ", " +
             SignedText(r.right - r.left) + " x " + SignedText(r.bottom - r.top) + "\n";
@@ -64,7 +73,8 @@ int RunPlacementShow(const CommandLine& line) {
     text += CString("Flags:      ") + UnsignedText(r.flags) + "\n";
     text += CString("Length:     ") + UnsignedText(r.length);
     if (r.length != kPlacementRecordSize)
-        text += CString(" (Kelvara applies it as ") + UnsignedText(kPlacementRecordSize) + ")";
+        text += CString(" (Kelvara sets it to ") + UnsignedText(kPlacementRecordSize) +
+                " as it applies the record)";
     text += "\n";
     text += "Kelvara:    applies it";
     if (file.size > kPlacementRecordSize)
@@ -81,8 +91,16 @@ int RunPlacementCheck(const CommandLine& line) {
     if (ComplainUnreadable(line, path, file))
         return kExitFailed;
     if (file.state != PlacementFileState::kApplies) {
+        // The one state left: fewer bytes than a record.
+        Complain(line.name, path + ": " + SizeText(file.size) + ", too short for a placement (" +
+                                UnsignedText(kPlacementRecordSize) +
+                                " bytes): Kelvara does not apply it");
+        return kExitFailed;
+    }
+    if (PlacementSense sense = SenseOf(file.record); sense != PlacementSense::kPlacement) {
         Complain(line.name,
-                 path + ": " + setup::PlacementFileText(file) + ": Kelvara does not apply it");
+                 path + ": " + SizeText(file.size) + ", " +
+                     NoPlacementText(file, sense, EqualsIgnoreCase(path, kPlacementFilePath)));
         return kExitFailed;
     }
     Say(path + ": Kelvara applies it: " + setup::AppliedPlacementText(file.record));

@@ -2,6 +2,7 @@
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
+#include "config/placement_sense.h"
 #include "config/policy_text.h"
 #include "model/editions.h"
 #include "model/number_text.h"
@@ -143,9 +144,16 @@ int RunShow(const CommandLine& line) {
             OriginText(e.maximizeOrigin, line.app) + "\n";
     text += CString("Program:    ") + ProgramText(target, e.folder + e.exeName) + "\n";
     text += CString("Edition:    ") + EditionText(target) + "\n";
-    text +=
-        CString("Placement:  ") + kPlacementFilePath + ": " + setup::PlacementFileText(placement);
-    if (!e.maximize && placement.state == PlacementFileState::kApplies)
+    const PlacementSense sense = placement.state == PlacementFileState::kApplies
+                                     ? SenseOf(placement.record)
+                                     : PlacementSense::kPlacement;
+    text += CString("Placement:  ") + kPlacementFilePath + ": " +
+            (sense == PlacementSense::kPlacement
+                 ? setup::PlacementFileText(placement)
+                 : UnsignedText(static_cast<std::uint32_t>(placement.size)) + " bytes, " +
+                       NoPlacementText(placement, sense, true));
+    if (!e.maximize && placement.state == PlacementFileState::kApplies &&
+        sense == PlacementSense::kPlacement)
         text += " (Maximize is off: not used)";
     text += "\n";
     text += CString("Pro Tools:  ") + RunningText(target) + "\n";

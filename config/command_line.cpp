@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "config/near_miss.h"
+
 namespace config {
 namespace {
 
@@ -12,34 +14,99 @@ struct VerbForm {
     const char* name;
     int minOperands;
     int maxOperands;
+    const char* operand; // what its operand is, as a complaint names it; null when it takes none
+    bool path;           // the operand is a path, which may hold spaces
 };
 
 const VerbForm kForms[] = {
-    {"help", nullptr, Verb::kHelp, "help", 0, 0},
-    {"show", nullptr, Verb::kShow, "show", 0, 0},
-    {"set", "delay", Verb::kSetDelay, "set delay", 1, 1},
-    {"set", "maximize", Verb::kSetMaximize, "set maximize", 1, 1},
-    {"set", "exe", Verb::kSetExe, "set exe", 1, 1},
-    {"set", "autostart", Verb::kSetAutostart, "set autostart", 1, 1},
-    {"capture", nullptr, Verb::kCapture, "capture", 0, 0},
-    {"placement", "show", Verb::kPlacementShow, "placement show", 0, 1},
-    {"placement", "check", Verb::kPlacementCheck, "placement check", 0, 1},
-    {"export", nullptr, Verb::kExport, "export", 0, 1},
-    {"import", nullptr, Verb::kImport, "import", 1, 1},
-    {"log", nullptr, Verb::kLog, "log", 0, 0},
-    {"find", nullptr, Verb::kFind, "find", 0, 0},
+    {"help", nullptr, Verb::kHelp, "help", 0, 0, nullptr, false},
+    {"show", nullptr, Verb::kShow, "show", 0, 0, nullptr, false},
+    {"set", "delay", Verb::kSetDelay, "set delay", 1, 1, "a number of seconds, 0 to 50", false},
+    {"set", "maximize", Verb::kSetMaximize, "set maximize", 1, 1, "on or off", false},
+    {"set", "exe", Verb::kSetExe, "set exe", 1, 1, "the path of ProTools.exe", true},
+    {"set", "autostart", Verb::kSetAutostart, "set autostart", 1, 1, "on or off", false},
+    {"capture", nullptr, Verb::kCapture, "capture", 0, 0, nullptr, false},
+    {"placement", "show", Verb::kPlacementShow, "placement show", 0, 1, "a file", true},
+    {"placement", "check", Verb::kPlacementCheck, "placement check", 0, 1, "a file", true},
+    {"export", nullptr, Verb::kExport, "export", 0, 1, "a file", true},
+    {"import", nullptr, Verb::kImport, "import", 1, 1, "a file", true},
+    {"log", nullptr, Verb::kLog, "log", 0, 0, nullptr, false},
+    {"find", nullptr, Verb::kFind, "find", 0, 0, nullptr, false},
 };
 
-constexpr int kMaxWords = 4;
+// The first words of the commands, each once, for the near misses.
+const char* const kCommandWords[] = {"help",   "show",   "set", "capture", "placement",
+                                     "export", "import", "log", "find"};
+const char* const kOptions[] = {"--help", "--app", "--to", "--runs", "--use"};
+
+constexpr int kMaxWords = 32;
 
 bool Is(const char* word, const char* text) {
     return std::strcmp(word, text) == 0;
 }
 
+// A word as it is typed at the prompt: in quotes when it holds a space or nothing.
+CString Typed(const char* word) {
+    if (*word && !std::strpbrk(word, " \t"))
+        return word;
+    return CString("\"") + word + "\"";
+}
+
+// "KelvaraConfig" and the words, those from first up to (not including) end replaced by
+// replacement, already typed as it should be.
+CString CommandLineWith(int count, const char* const* words, int first, int end,
+                        const CString& replacement) {
+    CString text("KelvaraConfig");
+    for (int i = 0; i < count; ++i) {
+        if (i == first)
+            text += CString(" ") + replacement;
+        if (i < first || i >= end)
+            text += CString(" ") + Typed(words[i]);
+    }
+    return text;
+}
+
+// The second words a command takes: "delay, maximize, exe or autostart". Near misses are among
+// them; count is their number.
+CString SecondWords(const char* first, const char** words, int* count) {
+    *count = 0;
+    for (const VerbForm& form : kForms) {
+        if (form.second && Is(form.first, first))
+            words[(*count)++] = form.second;
+    }
+    CString text;
+    for (int i = 0; i < *count; ++i)
+        text += CString(i == 0 ? "" : i + 1 == *count ? " or " : ", ") + words[i];
+    return text;
+}
+
+// For a word that is nearly one of words: the command line with it mended, as a suggestion.
+CString Mended(int count, const char* const* words, int at, const char* const* choices,
+               int choiceCount) {
+    const char* meant = NearMiss(words[at], choices, choiceCount);
+    if (!meant)
+        return CString();
+    return CString("Did you mean: ") + CommandLineWith(count, words, at, at + 1, meant);
+}
+
+// The option through which a command takes a number: "find 2" means "find --use 2".
+const char* NumberOption(Verb verb) {
+    return verb == Verb::kFind ? "--use" : verb == Verb::kLog ? "--runs" : nullptr;
+}
+
+bool IsDigits(const char* word) {
+    return *word && std::strspn(word, "0123456789") == std::strlen(word);
+}
+
+bool LooksLikePathPart(const char* word) {
+    return std::strpbrk(word, "\\/:") != nullptr;
+}
+
 } // namespace
 
-bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CString* problem) {
-    const char* plain[kMaxWords] = {};
+bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
+                      CommandLineFault* fault) {
+    int plainAt[kMaxWords] = {}; // where each plain word is among words
     int plainCount = 0;
     bool appGiven = false;
     bool targetGiven = false;
@@ -47,7 +114,7 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
     bool useGiven = false;
     for (int i = 0; i < count; ++i) {
         const char* word = words[i];
-        if (Is(word, "--help")) {
+        if (Is(word, "--help") || Is(word, "/?")) {
             line->verb = Verb::kHelp;
             line->name = "help";
             return true;
@@ -62,11 +129,11 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
                              : isRuns ? line->runs
                                       : line->use;
             if (given) {
-                problem->Format("%s is given twice", word);
+                fault->complaint.Format("%s is given twice", word);
                 return false;
             }
             if (i + 1 >= count) {
-                problem->Format("%s needs a value", word);
+                fault->complaint.Format("%s needs a value", word);
                 return false;
             }
             given = true;
@@ -74,57 +141,89 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
             continue;
         }
         if (word[0] == '-' && word[1] == '-') {
-            problem->Format("unknown option %s", word);
+            fault->complaint.Format("unknown option %s", word);
+            fault->suggestion =
+                Mended(count, words, i, kOptions, sizeof kOptions / sizeof *kOptions);
             return false;
         }
         if (plainCount == kMaxWords) {
-            *problem = "too many words";
+            fault->complaint.Format("too many words: more than %d", kMaxWords);
             return false;
         }
-        plain[plainCount++] = word;
+        plainAt[plainCount++] = i;
     }
     if (plainCount == 0) {
-        *problem = "no command given";
+        fault->complaint = "no command given";
         return false;
     }
+    const char* plain0 = words[plainAt[0]];
     for (const VerbForm& form : kForms) {
-        if (!Is(plain[0], form.first))
+        if (!Is(plain0, form.first))
             continue;
         int used = 1;
         if (form.second) {
-            if (plainCount < 2 || !Is(plain[1], form.second))
+            if (plainCount < 2 || !Is(words[plainAt[1]], form.second))
                 continue;
             used = 2;
         }
         int operands = plainCount - used;
         if (operands < form.minOperands) {
-            problem->Format("%s needs %s", form.name,
-                            form.verb == Verb::kSetDelay ? "a number of seconds, 0 to 50"
-                            : form.verb == Verb::kSetMaximize || form.verb == Verb::kSetAutostart
-                                ? "on or off"
-                            : form.verb == Verb::kSetExe ? "the path of ProTools.exe"
-                                                         : "a file");
+            fault->complaint.Format("%s needs %s", form.name, form.operand);
             return false;
         }
         if (operands > form.maxOperands) {
-            problem->Format("%s takes no more than that: \"%s\" is one word too many", form.name,
-                            plain[used + form.maxOperands]);
+            const char* extra = words[plainAt[used + form.maxOperands]];
+            bool splitPath = false;
+            for (int i = used; i < plainCount && form.path; ++i)
+                splitPath = splitPath || LooksLikePathPart(words[plainAt[i]]);
+            if (!form.operand) {
+                fault->complaint.Format("%s takes nothing more: \"%s\" is one word too many",
+                                        form.name, extra);
+                const char* option = NumberOption(form.verb);
+                if (option && operands == 1 && IsDigits(extra))
+                    fault->suggestion =
+                        CString("Did you mean: ") + CommandLineWith(count, words, plainAt[used],
+                                                                    plainAt[used] + 1,
+                                                                    CString(option) + " " + extra);
+            } else if (!splitPath) {
+                fault->complaint.Format("%s takes %s, and nothing more: \"%s\" is one word too "
+                                        "many",
+                                        form.name, form.operand, extra);
+            } else {
+                // The words of one path that the spaces in it split apart: in quotes, one word.
+                CString path(words[plainAt[used]]);
+                for (int i = used + 1; i < plainCount; ++i)
+                    path += CString(" ") + words[plainAt[i]];
+                fault->complaint.Format("%s takes one path, not %d words", form.name, operands);
+                // The words between the path's parts (an --app among them) come after it.
+                CString mended("KelvaraConfig");
+                for (int i = 0; i < count; ++i) {
+                    bool inPath = false;
+                    for (int j = used; j < plainCount; ++j)
+                        inPath = inPath || plainAt[j] == i;
+                    if (i == plainAt[used])
+                        mended += CString(" \"") + path + "\"";
+                    else if (!inPath)
+                        mended += CString(" ") + Typed(words[i]);
+                }
+                fault->suggestion = CString("A path with spaces goes in quotes: ") + mended;
+            }
             return false;
         }
         if (targetGiven && form.verb != Verb::kCapture) {
-            problem->Format("--to belongs to capture, not to %s", form.name);
+            fault->complaint.Format("--to belongs to capture, not to %s", form.name);
             return false;
         }
         if (runsGiven && form.verb != Verb::kLog) {
-            problem->Format("--runs belongs to log, not to %s", form.name);
+            fault->complaint.Format("--runs belongs to log, not to %s", form.name);
             return false;
         }
         if (useGiven && form.verb != Verb::kFind) {
-            problem->Format("--use belongs to find, not to %s", form.name);
+            fault->complaint.Format("--use belongs to find, not to %s", form.name);
             return false;
         }
-        if (const char* fault = setup::AppNameFault(line->app)) {
-            problem->Format("--app %s: %s", line->app.GetString(), fault);
+        if (const char* problem = setup::AppNameFault(line->app)) {
+            fault->complaint.Format("--app %s: %s", line->app.GetString(), problem);
             return false;
         }
         line->verb = form.verb;
@@ -132,15 +231,25 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CS
         line->runsGiven = runsGiven;
         line->useGiven = useGiven;
         if (operands)
-            line->operand = plain[used];
+            line->operand = words[plainAt[used]];
         return true;
     }
-    if (Is(plain[0], "set") || Is(plain[0], "placement")) {
-        problem->Format("%s what? (%s)", plain[0],
-                        Is(plain[0], "set") ? "delay, maximize or exe" : "show or check");
+    const char* seconds[sizeof kForms / sizeof *kForms];
+    int secondCount = 0;
+    CString taken = SecondWords(plain0, seconds, &secondCount);
+    if (secondCount > 0) {
+        if (plainCount < 2) {
+            fault->complaint.Format("%s needs a second word: %s", plain0, taken.GetString());
+            return false;
+        }
+        fault->complaint.Format("%s takes %s, not \"%s\"", plain0, taken.GetString(),
+                                words[plainAt[1]]);
+        fault->suggestion = Mended(count, words, plainAt[1], seconds, secondCount);
         return false;
     }
-    problem->Format("unknown command \"%s\"", plain[0]);
+    fault->complaint.Format("unknown command \"%s\"", plain0);
+    fault->suggestion = Mended(count, words, plainAt[0], kCommandWords,
+                               sizeof kCommandWords / sizeof *kCommandWords);
     return false;
 }
 

@@ -34,7 +34,16 @@ struct CommandLine {
     bool useGiven = false;
 };
 
-// False with a one-line complaint in problem when the words make no command.
-bool ParseCommandLine(int count, const char* const* words, CommandLine* line, CString* problem);
+// What is wrong with a command line that makes no command.
+struct CommandLineFault {
+    CString complaint; // one line: "set has no setting \"dealy\"; it takes delay, maximize, ..."
+    // A line that shows the way out, when there is one: "Did you mean: KelvaraConfig set delay 7",
+    // or the command again with a path that was split at its spaces in quotes.
+    CString suggestion;
+};
+
+// False, with what is wrong in fault, when the words make no command.
+bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
+                      CommandLineFault* fault);
 
 } // namespace config

@@ -25,12 +25,13 @@ constexpr const char kUsage[] =
     "  capture [--to FILE]     store the placement of the running Pro Tools window in\n"
     "                          C:\\ProToolsScrn.grb (or in FILE)\n"
     "  placement show [FILE]   decode a placement file (default C:\\ProToolsScrn.grb)\n"
-    "  placement check [FILE]  exit status 0 when Kelvara would apply it, 1 otherwise\n"
+    "  placement check [FILE]  exit status 0 when the file is a placement Kelvara applies,\n"
+    "                          1 otherwise\n"
     "  export [FILE]           the settings as a .reg file (standard output without FILE)\n"
     "  import FILE             apply a file made by export\n"
     "  log [--runs N]          what Kelvara did at its last start (or its last N starts),\n"
     "                          from its launch log in %LOCALAPPDATA%\\Kelvara\n"
-    "  help                    this text (also --help)\n"
+    "  help                    this text (also --help or /?)\n"
     "\n"
     "Options:\n"
     "  --app NAME              the launcher's file name without .exe when Kelvara.exe was\n"
@@ -52,11 +53,13 @@ void Complain(const char* command, const CString& message) {
     platform::WriteStandardError(line + message + "\n");
 }
 
-void ShowUsage(bool onError) {
-    if (onError)
-        platform::WriteStandardError(CString("\n") + kUsage);
-    else
-        platform::WriteStandardOutput(kUsage);
+void ShowUsage() {
+    platform::WriteStandardOutput(kUsage);
+}
+
+void PointToHelp(const CString& suggestion) {
+    CString text = suggestion.IsEmpty() ? CString() : suggestion + "\n";
+    platform::WriteStandardError(text + "See KelvaraConfig --help for every command and option.\n");
 }
 
 void ShowCommandUsage(const char* usage) {

@@ -6,15 +6,15 @@ namespace config {
 
 int RunCommand(int count, const char* const* words) {
     CommandLine line;
-    CString problem;
-    if (!ParseCommandLine(count, words, &line, &problem)) {
-        Complain("", problem);
-        ShowUsage(true);
+    CommandLineFault fault;
+    if (!ParseCommandLine(count, words, &line, &fault)) {
+        Complain("", fault.complaint);
+        PointToHelp(fault.suggestion);
         return kExitUsage;
     }
     switch (line.verb) {
     case Verb::kHelp:
-        ShowUsage(false);
+        ShowUsage();
         return kExitDone;
     case Verb::kShow:
         return RunShow(line);

@@ -33,6 +33,12 @@
 //                         App Paths entry, one named only in the 32-bit view and one only in a
 //                         Digidesign folder of Program Files (x86), with the version of their
 //                         version block; find --use 1 stores the first, and Kelvara starts it
+//   command_line_faults   a path with spaces left unquoted, a mistyped setting and command: a
+//                         short answer (no usage) naming the way out, which then works
+//   reg_as_placement      placement show and check of a .reg file (ours, and Wine's UTF-16LE
+//                         one), also at C:\ProToolsScrn.grb: its size and no placement of
+//                         Kelvara's, no fields shown
+//   config_icon           KelvaraConfig.exe carries Kelvara's icon, as Explorer reads it
 //
 // usage: config_e2e.exe <case> <KelvaraConfig.exe> <Kelvara.exe> <stand-in.exe> [FOLDER]
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -448,10 +454,10 @@ void CaptureNoProTools(const Programs& p) {
     scene.InstallStandIn(kProToolsFolder, "");
     Check(FindWindowA("DigiAppWndClass", nullptr) == nullptr, "no Pro Tools window is open");
     ExpectCaptureRefused(Run(p.config, "capture"),
-                         "Pro Tools is not running: no window of class DigiAppWndClass, the "
-                         "class for C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe, "
-                         "which Kelvara starts by this account's settings of Kelvara (start Pro "
-                         "Tools and arrange its window first)");
+                         "Pro Tools is not running: no window of class DigiAppWndClass is open "
+                         "(the class of C:\\Program Files\\Digidesign\\Pro "
+                         "Tools\\ProTools.exe, the program Kelvara starts for this account); "
+                         "start Pro Tools and arrange its window first");
 }
 
 // `--app NAME` reads the settings of a launcher copy named NAME.exe: the window captured is the
@@ -474,9 +480,9 @@ void CaptureApp(const Programs& p) {
         Check(copy.status == 0, "capture --app succeeded");
         RECT le = {};
         GetWindowRect(proToolsLe, &le);
-        Check(Contains(copy.out, "(class ProToolsMainWndClass, the class for " + leFolder +
-                                     "ProToolsLE.exe, which Kelvara starts by this account's "
-                                     "settings of Studio): normal rectangle " +
+        Check(Contains(copy.out, "of class ProToolsMainWndClass (" + leFolder +
+                                     "ProToolsLE.exe, the program Studio starts for this "
+                                     "account): normal rectangle " +
                                      RectText(le)),
               "capture --app took the window of Pro Tools LE at " + RectText(le));
         std::string file = ReadFileText(kPlacementFile);
@@ -486,8 +492,9 @@ void CaptureApp(const Programs& p) {
         Check(SameRect(stored, le), "the file holds " + RectText(le) + ", not " + RectText(stored));
 
         Result own = Run(p.config, "capture");
-        Check(own.status == 0 && Contains(own.out, "(class DigiAppWndClass, the class for ") &&
-                  Contains(own.out, "settings of Kelvara): normal rectangle (40,60)"),
+        Check(own.status == 0 && Contains(own.out, "of class DigiAppWndClass (") &&
+                  Contains(own.out, "the program Kelvara starts for this account): normal "
+                                    "rectangle (40,60)"),
               "capture without --app took Kelvara's own Pro Tools window");
     }
     le.End();
@@ -969,6 +976,134 @@ void FindThenKelvara(const Programs& p) {
     EndOwnerOf(window);
 }
 
+// ---- the command line at a small console ------------------------------------------------
+
+const char kHelpLine[] = "See KelvaraConfig --help for every command and option.\r\n";
+
+// The command line the second of three lines suggests, after its lead-in and "KelvaraConfig ".
+std::string SuggestedArguments(const std::string& err, const std::string& leadIn) {
+    std::size_t at = err.find("\r\n" + leadIn + "KelvaraConfig ");
+    if (at == std::string::npos)
+        return std::string();
+    at += 2 + leadIn.size() + std::strlen("KelvaraConfig ");
+    return err.substr(at, err.find("\r\n", at) - at);
+}
+
+// What a technician types at a prompt, split by the C runtime as Windows splits it: a short
+// answer that names the way out, and the way out works.
+void CommandLineFaults(const Programs& p) {
+    Scene scene(p);
+    std::string exe = scene.InstallStandIn(kProToolsFolder, "");
+    Result split = Run(p.config, "set exe " + exe);
+    Check(split.status == 2, "an unquoted path with spaces: status 2");
+    Check(split.err == "KelvaraConfig: set exe takes one path, not 3 words\r\n"
+                       "A path with spaces goes in quotes: KelvaraConfig set exe \"" +
+                           exe + "\"\r\n" + kHelpLine,
+          "the unquoted path: three lines (what went wrong, the command in quotes, where the "
+          "help is), no usage to scroll them off the console");
+    Check(!ReadSetting("Kelvara", "Program Folder").present, "nothing was stored");
+    std::string quoted = SuggestedArguments(split.err, "A path with spaces goes in quotes: ");
+    Result mended = Run(p.config, quoted);
+    Check(mended.status == 0 && Contains(mended.out, "Kelvara starts " + exe),
+          "the suggested command line stores the program: " + quoted);
+
+    const std::pair<const char*, const char*> nearMisses[] = {
+        {"set dealy 7", "KelvaraConfig: set takes delay, maximize, exe or autostart, not "
+                        "\"dealy\"\r\nDid you mean: KelvaraConfig set delay 7\r\n"},
+        {"shwo", "KelvaraConfig: unknown command \"shwo\"\r\nDid you mean: KelvaraConfig show\r\n"},
+    };
+    for (const auto& miss : nearMisses) {
+        Result result = Run(p.config, miss.first);
+        Check(result.status == 2 && result.err == std::string(miss.second) + kHelpLine &&
+                  result.out.empty(),
+              std::string(miss.first) + ": the near miss named, no usage");
+        std::string meant = SuggestedArguments(result.err, "Did you mean: ");
+        Check(Run(p.config, meant).status == 0, "the command meant runs: " + meant);
+    }
+    RegValue delay = ReadSetting("Kelvara", "Program Delay");
+    Check(delay.type == REG_DWORD && delay.number == 7, "set delay 7, as suggested, stored 7");
+}
+
+// A file that is no placement: said so with its size, its bytes never shown as a window.
+void RegAsPlacement(const Programs& p) {
+    Scene scene(p);
+    std::string ours = std::string(kWork) + "studio settings.reg";
+    std::string wines = std::string(kWork) + "wine-export.reg";
+    DeleteFileA(wines.c_str());
+    Check(Run(p.config, "set delay 3").status == 0, "a setting to export");
+    Check(Run(p.config, "export \"" + ours + "\"").status == 0, "our export");
+    Check(
+        Run(RegExe(), "export \"HKCU\\Software\\Quorvane Software\\Kelvara\" \"" + wines + "\" /y")
+                .status == 0,
+        "reg export");
+    for (const std::string& file : {ours, wines}) {
+        std::string size = std::to_string(ReadFileText(file).size());
+        Result show = Run(p.config, "placement show \"" + file + "\"");
+        Check(show.status == 0 &&
+                  show.out == "File:       " + file + ", " + size +
+                                  " bytes\r\nKelvara:    no placement of Kelvara's: read as "
+                                  "one, its first 44 bytes give a normal rectangle no window "
+                                  "can have\r\n",
+              "placement show of " + file + ": its size and no placement of Kelvara's");
+        Check(!Contains(show.out, "Normal:"), "no rectangle is shown for " + file);
+        Result check = Run(p.config, "placement check \"" + file + "\"");
+        Check(check.status == 1 &&
+                  check.err == "KelvaraConfig: placement check: " + file + ": " + size +
+                                   " bytes, no placement of Kelvara's: read as one, its first "
+                                   "44 bytes give a normal rectangle no window can have\r\n",
+              "placement check of " + file + " fails and says why");
+    }
+    // In Kelvara's own place: a start would still hand the first 44 bytes to Windows.
+    Check(CopyFileA(ours.c_str(), kPlacementFile, FALSE) != FALSE, "the .reg file in place");
+    Result check = Run(p.config, "placement check");
+    Check(check.status == 1 && Contains(check.err, "no placement of Kelvara's") &&
+              Contains(check.err, "with Maximize on, a start still hands them to Windows: "
+                                  "capture the Pro Tools window to replace the file"),
+          "placement check of C:\\ProToolsScrn.grb holding a .reg file");
+    Result show = Run(p.config, "show");
+    Check(show.status == 0 &&
+              Contains(show.out, std::string("Placement:  ") + kPlacementFile + ": " +
+                                     std::to_string(ReadFileText(ours).size()) +
+                                     " bytes, no placement of Kelvara's"),
+          "show's placement line says so too");
+    DeleteFileA(ours.c_str());
+    DeleteFileA(wines.c_str());
+}
+
+// The icon Explorer, the taskbar and a shortcut show: KelvaraConfig.exe's first, Kelvara's own.
+void ConfigIcon(const Programs& p) {
+    UINT icons = ExtractIconExA(p.config.c_str(), -1, nullptr, nullptr, 0);
+    Check(icons >= 1, "KelvaraConfig.exe holds an icon (" + std::to_string(icons) + ")");
+    HMODULE config = LoadLibraryExA(p.config.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE kelvara = LoadLibraryExA(p.kelvara.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (Check(config && kelvara, "both programs load as data")) {
+        // The largest image of each first icon group, byte for byte.
+        auto image = [](HMODULE module, LPCSTR group) {
+            HRSRC found = FindResourceA(module, group, MAKEINTRESOURCEA(14)); // RT_GROUP_ICON
+            if (!found)
+                return std::string();
+            const BYTE* dir = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+            if (!dir)
+                return std::string();
+            int id = LookupIconIdFromDirectoryEx(const_cast<BYTE*>(dir), TRUE, 256, 256, 0);
+            HRSRC icon = FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(3));
+            if (!icon)
+                return std::string();
+            return std::string(static_cast<const char*>(LockResource(LoadResource(module, icon))),
+                               SizeofResource(module, icon));
+        };
+        std::string ours = image(config, MAKEINTRESOURCEA(1));
+        std::string product = image(kelvara, MAKEINTRESOURCEA(128));
+        Check(!ours.empty() && ours == product, "its icon is Kelvara's (" +
+                                                    std::to_string(ours.size()) + " and " +
+                                                    std::to_string(product.size()) + " bytes)");
+    }
+    if (config)
+        FreeLibrary(config);
+    if (kelvara)
+        FreeLibrary(kelvara);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1015,6 +1150,12 @@ int main(int argc, char** argv) {
         PolicyRefusesSet(p);
     else if (name == "find_then_kelvara")
         FindThenKelvara(p);
+    else if (name == "command_line_faults")
+        CommandLineFaults(p);
+    else if (name == "reg_as_placement")
+        RegAsPlacement(p);
+    else if (name == "config_icon")
+        ConfigIcon(p);
     else {
         std::fprintf(stderr, "unknown case %s\n", name.c_str());
         return 2;

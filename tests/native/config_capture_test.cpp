@@ -56,9 +56,9 @@ TEST_F(ConfigCapture, WritesTheWindowsPlacementAsKelvaraAppliesIt) {
     EXPECT_EQ(written.top, 150);
     EXPECT_EQ(written.right, 700);
     EXPECT_EQ(written.bottom, 550);
-    EXPECT_EQ(Out(), "Captured the Pro Tools window (class DigiAppWndClass, the class for "
-                     "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe, which Kelvara "
-                     "starts by this account's settings of Kelvara): normal rectangle "
+    EXPECT_EQ(Out(), "Captured the Pro Tools window of class DigiAppWndClass (C:\\Program "
+                     "Files\\Digidesign\\Pro Tools\\ProTools.exe, the program Kelvara starts "
+                     "for this account): normal rectangle "
                      "(200,150)-(700,550), SW_SHOWMAXIMIZED (3)\n"
                      "Wrote C:\\ProToolsScrn.grb (44 bytes).\n");
     EXPECT_EQ(Err(), "");
@@ -75,9 +75,8 @@ TEST_F(ConfigCapture, LooksForTheClassKelvaraWatches) {
     ProToolsWindow(Placement(10, 20, 300, 400), "ProToolsMainWndClass");
     ASSERT_EQ(Run({"capture"}), 0) << Err();
     EXPECT_EQ(Written().right, 300);
-    EXPECT_NE(Out().find("(class ProToolsMainWndClass, the class for C:\\Program "
-                         "Files\\Digidesign\\Pro Tools\\ProToolsLE.exe, which Kelvara starts by "
-                         "this account's settings of Kelvara)"),
+    EXPECT_NE(Out().find("of class ProToolsMainWndClass (C:\\Program Files\\Digidesign\\Pro "
+                         "Tools\\ProToolsLE.exe, the program Kelvara starts for this account)"),
               std::string::npos)
         << Out();
 }
@@ -95,9 +94,9 @@ TEST_F(ConfigCapture, NoProToolsWindowIsAFailure) {
     m_desktop.AddFile(kPlacementFile, m_oldFile);
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: Pro Tools is not running: no window of class "
-                         "DigiAppWndClass, the class for C:\\Program Files\\Digidesign\\Pro "
-                         "Tools\\ProTools.exe, which Kelvara starts by this account's settings "
-                         "of Kelvara (start Pro Tools and arrange its window first)");
+                         "DigiAppWndClass is open (the class of C:\\Program "
+                         "Files\\Digidesign\\Pro Tools\\ProTools.exe, the program Kelvara "
+                         "starts for this account); start Pro Tools and arrange its window first");
     ExpectOldFileKept(m_oldFile);
 }
 

@@ -104,7 +104,9 @@ TEST_F(ConfigFind, UseBelongsToFindAndIsGivenOnce) {
     EXPECT_EQ(Run({"find", "--use"}), 2);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: --use needs a value");
     EXPECT_EQ(Run({"find", "1"}), 2);
-    EXPECT_EQ(ErrLine(), "KelvaraConfig: find takes no more than that: \"1\" is one word too many");
+    EXPECT_EQ(Err(), std::string("KelvaraConfig: find takes nothing more: \"1\" is one word too "
+                                 "many\nDid you mean: KelvaraConfig find --use 1\n") +
+                         kHelpPointer);
 }
 
 TEST_F(ConfigFind, UseIsRefusedWhereSetExeIsRefused) {

@@ -16,6 +16,8 @@
 namespace testsupport {
 
 constexpr const char kVendorKey[] = "Software\\Quorvane Software";
+// The line after a complaint about the command line.
+constexpr const char kHelpPointer[] = "See KelvaraConfig --help for every command and option.\n";
 
 inline PlacementRecord Placement(int left, int top, int right, int bottom, unsigned showCmd = 1) {
     PlacementRecord record{};
@@ -51,14 +53,17 @@ protected:
     const std::string& Out() const { return m_desktop.consoleOutput; }
     const std::string& Err() const { return m_desktop.consoleError; }
 
-    // The one line on standard error, without its line end; fails when there is not exactly one.
+    // The one line on standard error, without its line end; fails when there is not exactly one
+    // (after a complaint about the command line, the pointer to the help may follow it; after
+    // one about a value, the usage of its command).
     std::string ErrLine() const {
         const std::string& err = m_desktop.consoleError;
         std::size_t end = err.find('\n');
         EXPECT_NE(end, std::string::npos) << "no line on standard error";
         if (end == std::string::npos)
             return err;
-        EXPECT_TRUE(end + 1 == err.size() || err.compare(end + 1, 7, "\nUsage:") == 0)
+        EXPECT_TRUE(end + 1 == err.size() || err.compare(end + 1, 7, "\nUsage:") == 0 ||
+                    err.substr(end + 1) == kHelpPointer)
             << "more than one line on standard error: " << err;
         return err.substr(0, end);
     }

@@ -196,9 +196,7 @@ TEST_F(ConfigLog, RunsBelongsToLogAlone) {
         {{"show", "--runs", "2"}, "KelvaraConfig: --runs belongs to log, not to show"},
         {{"log", "--runs"}, "KelvaraConfig: --runs needs a value"},
         {{"log", "--runs", "1", "--runs", "2"}, "KelvaraConfig: --runs is given twice"},
-        {{"log", "all"},
-         "KelvaraConfig: log takes no more than that: \"all\" is one word too "
-         "many"},
+        {{"log", "all"}, "KelvaraConfig: log takes nothing more: \"all\" is one word too many"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second);
