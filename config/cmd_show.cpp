@@ -59,6 +59,13 @@ CString ProgramText(const LaunchTarget& target, const CString& storedPath) {
         return target.fullPath + " (exists; " + QuotedPart(storedPath, kMaxProgramPath) +
                " is not usable: " + setup::ProgramFaultText(target.fault) +
                "; so Kelvara starts Pro Tools LE from the same folder)";
+    // Beside a missing program Kelvara looks only for Pro Tools LE: beside a missing Pro Tools
+    // LE there is nothing else to look for.
+    if (!target.found && EditionFromFileName(target.exeName) == 1)
+        return storedPath +
+               " (missing: Kelvara will ask which edition to start and where; "
+               "beside a missing " +
+               kEditions[1].exeName + " it looks for no other edition)";
     if (!target.found)
         return storedPath + " (missing, and no " + kEditions[1].exeName +
                " beside it: Kelvara will ask which edition to start and where)";

@@ -2,6 +2,7 @@
 
 #include "model/editions.h"
 #include "model/number_text.h"
+#include "platform/code_page.h"
 #include "platform/mbstring.h"
 
 namespace {
@@ -75,6 +76,82 @@ CString VersionText(const FoundProgram& program) {
 CString FoundProgramText(const FoundProgram& program) {
     return CString(kEditions[program.edition].label) + " " + VersionText(program) + ": " +
            program.path;
+}
+
+namespace {
+
+// Characters, not bytes: a double-byte character is one.
+int CharCount(const CString& text) {
+    int count = 0;
+    for (int i = 0; i < text.GetLength(); i += platform::CharSize(text, i))
+        ++count;
+    return count;
+}
+
+// A backslash that is a character of its own: the first at or after the byte position from, or
+// the last before to; -1 when there is none.
+int FirstBackslashFrom(const CString& path, int from) {
+    for (int i = 0; i < path.GetLength(); i += platform::CharSize(path, i)) {
+        if (i >= from && path[i] == '\\')
+            return i;
+    }
+    return -1;
+}
+
+int LastBackslashBefore(const CString& path, int to) {
+    int last = -1;
+    for (int i = 0; i < to && i < path.GetLength(); i += platform::CharSize(path, i)) {
+        if (path[i] == '\\')
+            last = i;
+    }
+    return last;
+}
+
+} // namespace
+
+CString PathShortenedInMiddle(const CString& path, int maxChars) {
+    if (CharCount(path) <= maxChars)
+        return path;
+    const CString gap("...");
+    // The head ends after the root's backslash ("C:\", or the server's in "\\server\"), the
+    // tail starts at the backslash before the file name; what lies between may give way.
+    const int root = FirstBackslashFrom(path, 2);
+    int tailStart = FindLastBackslash(path);
+    if (root < 0 || tailStart <= root)
+        return path;
+    int headEnd = root + 1;
+    auto length = [&](int head, int tail) {
+        return CharCount(path.Left(head)) + CharCount(gap) + CharCount(path.Mid(tail));
+    };
+    if (length(headEnd, tailStart) > maxChars)
+        return gap + path.Mid(tailStart);
+    // Folders come back from the left and the right in turn while the whole still fits.
+    bool leftOpen = true;
+    bool rightOpen = true;
+    while (leftOpen || rightOpen) {
+        if (leftOpen) {
+            int next = FirstBackslashFrom(path, headEnd);
+            if (next >= 0 && next < tailStart && length(next + 1, tailStart) <= maxChars)
+                headEnd = next + 1;
+            else
+                leftOpen = false;
+        }
+        if (rightOpen) {
+            int previous = LastBackslashBefore(path, tailStart);
+            if (previous >= headEnd && length(headEnd, previous) <= maxChars)
+                tailStart = previous;
+            else
+                rightOpen = false;
+        }
+    }
+    return path.Left(headEnd) + gap + path.Mid(tailStart);
+}
+
+CString FoundProgramShortText(const FoundProgram& program, int maxChars) {
+    CString whole = FoundProgramText(program);
+    int prefix = CharCount(whole) - CharCount(program.path);
+    return whole.Left(whole.GetLength() - program.path.GetLength()) +
+           PathShortenedInMiddle(program.path, maxChars - prefix);
 }
 
 bool IsAbsolutePath(const CString& path) {

@@ -46,6 +46,15 @@ CString VersionText(const FoundProgram& program);
 // programs show for an entry.
 CString FoundProgramText(const FoundProgram& program);
 
+// The path with the folders in its middle given way to "...", so that it takes at most maxChars
+// characters: its drive and first folders and, always, its last part stay, the file name whole
+// ("C:\Program Files\...\ProTools.exe"). A path that fits, or that has no folder to leave out,
+// is returned as it is.
+CString PathShortenedInMiddle(const CString& path, int maxChars);
+// FoundProgramText with the path shortened in the middle so that the whole row takes at most
+// maxChars characters: the line for a box too narrow for the whole entry.
+CString FoundProgramShortText(const FoundProgram& program, int maxChars);
+
 // --- what the places a search looks in hold ------------------------------------------------------
 
 // A drive path ("C:\...") or a network share ("\\server\..."): only such a path names one file

@@ -7,7 +7,8 @@
 #   5. at 150%, and at 200% on the 1280x1024 screen, where the window must fit whole,
 #   6. a delay and Maximize set by the administrator's policy, the start at sign-in on for this
 #      user and for every user, and a launch log with a handed-over run,
-#   7. the program Kelvara would start gone, and the Pro Tools found on the machine listed: a
+#   7. the program Kelvara would start gone: first with no Pro Tools anywhere on the machine
+#      (the line says none was found), then with the Pro Tools found on the machine listed: a
 #      stand-in under C:\Program Files\Avid\Pro Tools\ with an App Paths entry.
 #   8. the picture in a high-contrast theme: Wine cannot switch one on (SystemParametersInfo
 #      SPI_SETHIGHCONTRAST fails with error 1439, SPI_GETHIGHCONTRAST always says off), so the
@@ -123,6 +124,7 @@ printf '%s\r\n' \
     '2026-12-15 09:14:11.320 [4242] exit: handed over; total 8.2 s' >"$log/launch.log"
 shoot 06-policy-autostart-last-start
 rm -f "$install/ProTools.exe" "$install/ProTools.exe.ini"
+shoot 07-nothing-found
 avid="$WINEPREFIX/drive_c/Program Files/Avid/Pro Tools"
 mkdir -p "$avid"
 cp "$build/tools/ProToolsStandIn.exe" "$avid/ProTools.exe"

@@ -33,6 +33,18 @@ const KnownValue kKnownValues[] = {
 };
 constexpr int kKnownCount = sizeof kKnownValues / sizeof kKnownValues[0];
 
+// The names a file may set, each in quotes, for the refusal of any other: "Program Folder",
+// "Program Executable", "Program Delay" and "Maximize".
+CString KnownNames() {
+    CString names;
+    for (int i = 0; i < kKnownCount; ++i) {
+        if (i > 0)
+            names += i == kKnownCount - 1 ? " and " : ", ";
+        names += CString("\"") + kKnownValues[i].name + "\"";
+    }
+    return names;
+}
+
 CString TrimEnd(const CString& text) {
     int end = text.GetLength();
     while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t'))
@@ -158,7 +170,7 @@ bool Parser::TakeValue(const RegLine& line, const CString& text) {
             known = &candidate;
     }
     if (!known)
-        return Refuse(line, "Kelvara has no value of this name");
+        return Refuse(line, CString("Kelvara has no value of this name; it takes ") + KnownNames());
     if (m_where == Where::kNowhere)
         return Refuse(line, CString("the value comes before the key [") + m_section + "]");
     if (m_where == Where::kParent)

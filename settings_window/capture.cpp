@@ -58,6 +58,31 @@ void Frame(CPaintDC& dc, const CRect& rect, const PaletteLine& line) {
     dc.DrawFrame(rect, Resolve(line.color), line.width, style);
 }
 
+// Why Capture is greyed, for the line beside it, which a screen reader reads with the rest of
+// the section; empty while Capture may be pressed.
+const char* CaptureWaitsFor(bool seen, const PlacementRecord& placement) {
+    if (!seen)
+        return "Start Pro Tools to capture its window.";
+    switch (CaptureRefusalOf(placement.showCmd)) {
+    case CaptureRefusal::kMinimised:
+        return "Restore the Pro Tools window to capture it.";
+    case CaptureRefusal::kHidden:
+        return "Capture waits until the Pro Tools window shows.";
+    case CaptureRefusal::kNone:
+        break;
+    }
+    return "";
+}
+
+// The placement file's state, then why Capture is greyed, if it is.
+CString PlacementLine(const CString& fileText, bool seen, const PlacementRecord& placement) {
+    CString why = CaptureWaitsFor(seen, placement);
+    if (why.IsEmpty())
+        return fileText;
+    const bool ended = !fileText.IsEmpty() && fileText[fileText.GetLength() - 1] == '.';
+    return fileText + (ended ? " " : ". ") + why;
+}
+
 } // namespace
 
 void CSettingsDlg::WatchProTools() {
@@ -78,8 +103,11 @@ void CSettingsDlg::WatchProTools() {
     m_bProToolsUp = up;
     if (seen)
         m_proToolsPlacement = placement;
-    if (changed)
+    if (changed) {
+        m_stcPlacement.SetWindowText(
+            PlacementLine(m_strPlacementText, m_bProToolsSeen, m_proToolsPlacement));
         ShowPicture();
+    }
 }
 
 void CSettingsDlg::OnCapture() {
@@ -137,7 +165,8 @@ void CSettingsDlg::ReadPlacementState() {
         if (!onMonitor)
             text += ". It lies on no monitor of this machine: Windows will move it onto one.";
     }
-    m_stcPlacement.SetWindowText(text);
+    m_strPlacementText = text;
+    m_stcPlacement.SetWindowText(PlacementLine(text, m_bProToolsSeen, m_proToolsPlacement));
     ShowPicture();
 }
 

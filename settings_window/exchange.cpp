@@ -43,5 +43,6 @@ void CSettingsDlg::OnImport() {
     }
     // The store now holds the file's values; the window shows them.
     LoadSettings();
-    AfxMessageBox(setup::ImportReportText(result, m_strApp, path), kMbIconInformation);
+    AfxMessageBox(setup::ImportReportText(result, m_strApp, path, setup::ReportLayout::kLines),
+                  kMbIconInformation);
 }

@@ -4,32 +4,49 @@
 // its size.
 #include "settings_window/settings_dlg.h"
 
+#include "model/found_programs.h"
 #include "settings/settings_reader.h"
 #include "setup/find_pro_tools.h"
 
-bool CSettingsDlg::ShowFoundPrograms(bool programThere) {
+CSettingsDlg::FoundRow CSettingsDlg::ShowFoundPrograms(bool programThere) {
     // A program the administrator fixed cannot be changed here, so nothing is offered for it.
     const bool fixed = m_saved.folderOrigin == settings::Origin::kPolicy ||
                        m_saved.exeOrigin == settings::Origin::kPolicy;
-    if (!programThere && !fixed && !m_bSearched) {
+    const bool offered = !programThere && !fixed;
+    if (offered && !m_bSearched) {
         m_bSearched = true;
         setup::FindProTools(&m_found);
+        // A row fits the closed box, its path shortened in the middle so that the file name
+        // stays: the box's width in average characters (four horizontal dialog units each),
+        // less about three for the arrow's button and one for the margins.
+        CRect box = GetItemRect(IDC_FOUND);
+        CRect average = MapDialogRect(CRect{0, 0, 4, 0});
+        const int chars = average.right > 0 ? box.Width() / average.right - 4 : 0;
         for (int i = 0; i < m_found.Count(); ++i)
-            m_cmbFound.AddString(FoundProgramText(m_found.At(i)));
+            m_cmbFound.AddString(FoundProgramShortText(m_found.At(i), chars));
         m_cmbFound.SetCurSel(0);
-        // A row names the whole path, longer than the box: the open list reaches to the
-        // window's right edge (the box starts at about a fifth of its width).
+        OnFoundChosen();
+        // The open list may be wider than the box: it reaches to the window's right edge (the
+        // box starts at about a fifth of its width).
         CRect client;
         GetClientRect(&client);
         m_cmbFound.SetDroppedWidth(client.Width() * 4 / 5);
     }
-    const bool listed = !programThere && !fixed && m_found.Count() > 0;
+    const bool listed = offered && m_found.Count() > 0;
     const int show = listed ? kSwShowNormal : kSwHide;
     m_stcFoundLabel.ShowWindow(show);
     m_cmbFound.ShowWindow(show);
     m_btnUseFound.ShowWindow(show);
     m_stcEdition.ShowWindow(listed ? kSwHide : kSwShowNormal);
-    return listed;
+    if (listed)
+        return FoundRow::kListed;
+    return offered ? FoundRow::kNothingFound : FoundRow::kNotOffered;
+}
+
+void CSettingsDlg::OnFoundChosen() {
+    int row = m_cmbFound.GetCurSel();
+    if (row >= 0 && row < m_found.Count())
+        m_cmbFound.SetHoverText(FoundProgramText(m_found.At(row)));
 }
 
 void CSettingsDlg::OnUseFound() {

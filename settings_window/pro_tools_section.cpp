@@ -29,17 +29,22 @@ void CSettingsDlg::ShowProgram() {
     LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
     m_editPath.SetWindowText(QuotedPart(target.fullPath, kMaxProgramPath));
     // The state line has room for one line of text at the template's width.
-    bool listed = ShowFoundPrograms(target.found);
+    FoundRow found = ShowFoundPrograms(target.found);
     if (!target.found) {
         // A stored value that breaks the program rule counts as missing, as Kelvara takes it.
         const bool usable = target.fault == ProgramFault::kNone;
+        const bool listed = found == FoundRow::kListed;
         m_stcProgramState.SetWindowText(
             listed ? (usable ? "Not there: Kelvara will ask. Found on this machine:"
                              : "Not usable: Kelvara will ask. Found on this machine:")
                    : (usable ? "Not there: Kelvara will ask for it at its next start."
                              : "Not usable: Kelvara will ask for it at its next start."));
-        m_stcEdition.SetWindowText("Edition: the one chosen then; Kelvara waits for that "
-                                   "edition's main window.");
+        // Where the list would be, the search's answer when it found nothing.
+        m_stcEdition.SetWindowText(
+            found == FoundRow::kNothingFound
+                ? "No Pro Tools program found on this machine: install Pro Tools, or Browse... "
+                  "to its ProTools.exe or ProToolsLE.exe."
+                : "Edition: the one chosen then; Kelvara waits for that edition's main window.");
         return;
     }
     m_stcProgramState.SetWindowText(

@@ -63,6 +63,7 @@ BOOL CSettingsDlg::OnInitDialog() {
     // Writing at the root of C: takes an administrator: the button says so before it is pressed.
     m_btnCapture.SetShield(true);
     m_store.SetRoot(settings::kVendor, m_strApp);
+    CWnd::FromHandle(GetDlgItem(IDC_DELAY_MEANING))->GetWindowText(m_strDelayMeaning);
     LoadSettings();
     ShowLastStart();
     ReadPlacementState();
@@ -82,9 +83,12 @@ void CSettingsDlg::LoadSettings() {
     m_strFolder = m_saved.folder;
     m_strExeName = m_saved.exeName;
     m_bLocationChanged = false;
-    // A value that cannot be used is shown empty, and is kept until the user types one.
-    m_strDelayShown = Usable(m_saved.delayOrigin) ? UnsignedText(m_saved.delay) : CString();
+    // A delay that cannot be used shows the default Kelvara counts instead, with the note beside
+    // it; the stored value is kept until the user types another.
+    const bool delayUsable = Usable(m_saved.delayOrigin);
+    m_strDelayShown = UnsignedText(delayUsable ? m_saved.delay : settings::kDefaultDelay);
     m_editDelay.SetWindowText(m_strDelayShown);
+    ShowDelayNote();
     m_bMaximizeShown = Usable(m_saved.maximizeOrigin) && m_saved.maximize != 0;
     m_chkMaximize.SetCheck(m_bMaximizeShown ? CButton::kChecked : CButton::kUnchecked);
     ShowProgram();
@@ -96,15 +100,29 @@ void CSettingsDlg::LoadSettings() {
         Arrange();
 }
 
+void CSettingsDlg::ShowDelayNote() {
+    static_assert(settings::kDefaultDelay == 0, "the note says what the default delay does");
+    const char* why = nullptr;
+    if (m_saved.delayOrigin == settings::Origin::kUnusable)
+        why = "Stored with a type Kelvara cannot use, so it";
+    else if (m_saved.delayOrigin == settings::Origin::kUnreadable)
+        why = "The registry refused to read it, so Kelvara";
+    CWnd::FromHandle(GetDlgItem(IDC_DELAY_MEANING))
+        ->SetWindowText(why ? CString(why) +
+                                  " uses the default shown: 0, it waits for the Pro Tools "
+                                  "window. Kept until you change it."
+                            : m_strDelayMeaning);
+}
+
 void CSettingsDlg::ShowNotes() {
     CString wrongType;
     CString unreadable;
+    // The delay's note stands beside its field (ShowDelayNote).
     const struct {
         settings::Origin origin;
         const char* name;
     } fields[] = {{m_saved.folderOrigin, settings::kProgramFolder},
                   {m_saved.exeOrigin, settings::kProgramExecutable},
-                  {m_saved.delayOrigin, settings::kProgramDelay},
                   {m_saved.maximizeOrigin, settings::kMaximize}};
     for (const auto& field : fields) {
         if (field.origin == settings::Origin::kUnusable)
@@ -225,6 +243,8 @@ void CSettingsDlg::OnOK() {
 }
 
 void CSettingsDlg::OnCommand(UINT id, UINT notifyCode) {
+    if (id == IDC_FOUND && notifyCode == kCbnSelChange)
+        OnFoundChosen();
     if (notifyCode != kBnClicked) {
         Default();
         return;

@@ -41,6 +41,8 @@ private:
     // settings_dlg.cpp: the four values, as read and as changed.
     void LoadSettings();
     void ShowNotes();
+    // Beside the delay: its meaning, or why the default is shown in its field.
+    void ShowDelayNote();
     // The fields the administrator's policy sets: shown with its value, disabled, never written.
     void ShowPolicy();
     // False, with the user told why, when a changed value is refused or cannot be stored.
@@ -56,9 +58,16 @@ private:
     bool ChooseProgram(const CString& path);
 
     // found_programs.cpp: the Pro Tools programs this machine has, offered in place of the
-    // edition line while the program Kelvara would start is not there. True when listed.
-    bool ShowFoundPrograms(bool programThere);
+    // edition line while the program Kelvara would start is not there.
+    enum class FoundRow {
+        kNotOffered,   // the program is there, or the administrator fixed it
+        kListed,       // the list and Use this are shown
+        kNothingFound, // searched, and no Pro Tools on this machine: the edition line says so
+    };
+    FoundRow ShowFoundPrograms(bool programThere);
     void OnUseFound();
+    // The chosen row whole, on hover: the box shows its path shortened in the middle.
+    void OnFoundChosen();
 
     // capture.cpp: the placement file's state and the picture of the desktop.
     void ReadPlacementState();
@@ -103,10 +112,16 @@ private:
     bool m_bLocationChanged = false;
     // What the fields showed when last loaded or applied: a field is changed when it differs.
     CString m_strDelayShown;
+    // The template's words beside the delay, which give way to a note while the stored delay
+    // cannot be used.
+    CString m_strDelayMeaning;
     bool m_bMaximizeShown = false;
     bool m_bAutostartShown = false;
 
     PlacementFile m_placementFile;
+    // The placement file's state in words, to which the line under the picture adds why Capture
+    // is greyed while it is.
+    CString m_strPlacementText;
     bool m_bProToolsUp = false;   // its main window exists and is not minimised
     bool m_bProToolsSeen = false; // its main window exists
     PlacementRecord m_proToolsPlacement{};

@@ -144,16 +144,24 @@ ImportResult ImportFromFile(const CString& app, const CString& path) {
     return result;
 }
 
-CString ImportReportText(const ImportResult& result, const CString& app, const CString& path) {
+CString ImportReportText(const ImportResult& result, const CString& app, const CString& path,
+                         ReportLayout layout) {
     CString policyNote = CString(" (not stored: ") + PolicyWhere(app) + " sets it)";
     auto note = [&](bool inPolicy) { return inPolicy ? policyNote : CString(); };
     const settings::ImportedSettings& v = result.values;
-    CString report =
-        CString("Imported ") + path + " into " + settings::SectionKeyPath(app) +
-        ":\n  Program Folder:     " + v.folder + note(result.folderInPolicy) +
-        "\n  Program Executable: " + v.exeName + note(result.exeInPolicy) +
-        "\n  Program Delay:      " + UnsignedText(v.delay) + note(result.delayInPolicy) +
-        "\n  Maximize:           " + MaximizeText(v.maximize) + note(result.maximizeInPolicy);
+    const bool columns = layout == ReportLayout::kColumns;
+    // A console's font has one width for every letter, so its values line up after the names;
+    // a message box's has not, so there each value simply follows its name.
+    auto row = [columns](const char* name, const char* padding) {
+        return CString(columns ? "\n  " : "\n") + name + ":" + (columns ? padding : " ");
+    };
+    CString report = CString("Imported ") + path + " into " + settings::SectionKeyPath(app) + ":" +
+                     row(settings::kProgramFolder, "     ") + v.folder +
+                     note(result.folderInPolicy) + row(settings::kProgramExecutable, " ") +
+                     v.exeName + note(result.exeInPolicy) + row(settings::kProgramDelay, "      ") +
+                     UnsignedText(v.delay) + note(result.delayInPolicy) +
+                     row(settings::kMaximize, "           ") + MaximizeText(v.maximize) +
+                     note(result.maximizeInPolicy);
     return report;
 }
 
@@ -174,8 +182,12 @@ CString ImportFailureText(const ImportResult& result, const CString& app, const 
         return path + ": larger than 64 KiB, so not a file made by export; nothing was applied";
     case ImportStatus::kRefused: {
         const settings::ImportRefusal& refusal = result.refusal;
-        CString where = refusal.line > 0 ? CString(", line ") + SignedText(refusal.line) + " \"" +
-                                               QuotedPart(refusal.text, kQuotedValueBytes) + "\""
+        // The line as the file has it: a value's line is set apart by its own quotes, a key's by
+        // its brackets; any other is put in quotes.
+        CString line = QuotedPart(refusal.text, kQuotedValueBytes);
+        const bool setApart = !line.IsEmpty() && (line[0] == '"' || line[0] == '[');
+        CString where = refusal.line > 0 ? CString(", line ") + SignedText(refusal.line) + ", " +
+                                               (setApart ? line : "\"" + line + "\"")
                                          : CString();
         return CString("refused ") + path + where + ": " + refusal.reason + "; nothing was applied";
     }

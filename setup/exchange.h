@@ -68,8 +68,13 @@ struct ImportResult {
 // Reads the file at path and stores its four values all or nothing.
 ImportResult ImportFromFile(const CString& app, const CString& path);
 
-// The values stored and their notes, over several lines: "Imported FILE into KEY:\n  ...".
-CString ImportReportText(const ImportResult& result, const CString& app, const CString& path);
+// How a report sets out its values: in columns after their names, for a console's font whose
+// letters are all one width; or one "Name: value" line each, for a message box's font.
+enum class ReportLayout { kColumns, kLines };
+
+// The values stored and their notes, over several lines: "Imported FILE into KEY:\n...".
+CString ImportReportText(const ImportResult& result, const CString& app, const CString& path,
+                         ReportLayout layout = ReportLayout::kColumns);
 // Why nothing was stored, as one phrase without the program's framing.
 CString ImportFailureText(const ImportResult& result, const CString& app, const CString& path);
 

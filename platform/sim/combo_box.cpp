@@ -36,3 +36,8 @@ void CComboBox::SetDroppedWidth(int pixels) {
     if (platform::sim::Control* control = Screen().ControlOf(m_hWnd))
         control->droppedWidth = pixels;
 }
+
+void CComboBox::SetHoverText(const char* text) {
+    if (platform::sim::Control* control = Screen().ControlOf(m_hWnd))
+        control->hoverText = text;
+}

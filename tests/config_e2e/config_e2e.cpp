@@ -620,7 +620,7 @@ void ImportRefusedKeeps(const Programs& p) {
                     "\"Studio\"=\"C:\\\\evil.exe\"\r\n\r\n");
     Result result = Run(p.config, "import \"" + file + "\"");
     Check(result.status == 1, "the import was refused");
-    Check(Contains(result.err, ", line 8 \"[HKEY_CURRENT_USER\\Software\\Microsoft"),
+    Check(Contains(result.err, ", line 8, [HKEY_CURRENT_USER\\Software\\Microsoft"),
           "standard error names the foreign key's line");
     Check(Contains(result.err, "nothing was applied"), "standard error says nothing was applied");
     std::vector<StoredValue> after = StoredValues();

@@ -227,8 +227,8 @@ TEST_F(ConfigExchange, ACharacterTheCodePageCannotHoldIsRefusedWithItsLine) {
     text.replace(text.find("M\xC3\xBCller"), 7, "\xE6\x9D\xB1\xE4\xBA\xAC"); // 東京
     for (const std::string& file : {Utf16(text), "\xEF\xBB\xBF" + text, text}) {
         EXPECT_EQ(Import(file), 1);
-        EXPECT_EQ(ErrLine(), "KelvaraConfig: import: refused D:\\in.reg, line 8 \"\"Program "
-                             "Folder\"=\"D:\\\\??\\\\\"\": the line holds a character that this "
+        EXPECT_EQ(ErrLine(), "KelvaraConfig: import: refused D:\\in.reg, line 8, \"Program "
+                             "Folder\"=\"D:\\\\??\\\\\": the line holds a character that this "
                              "machine's ANSI code page cannot hold, so Kelvara could not use it; "
                              "nothing was applied");
         ExpectNothingStored();
@@ -415,7 +415,9 @@ TEST_F(ConfigExchange, AnyForeignOrMistypedContentRefusesTheWholeFile) {
          "Software\\Kelvara\\Pro Tools Location]"},
         {"a key deleted", "\r\n\r\n[", "\r\n\r\n[-HKEY_CURRENT_USER\\Software]\r\n[", 3,
          "the file deletes a key; only Kelvara's values are imported"},
-        {"another value", "\"Maximize\"", "\"Debugger\"", 7, "Kelvara has no value of this name"},
+        {"another value", "\"Maximize\"", "\"Debugger\"", 7,
+         "Kelvara has no value of this name; it takes \"Program Folder\", \"Program "
+         "Executable\", \"Program Delay\" and \"Maximize\""},
         {"a default value", "\"Maximize\"=dword:00000001", "@=\"x\"", 7,
          "the file sets a key's default value; Kelvara has none"},
         {"a value deleted", "\"Maximize\"=dword:00000001", "\"Maximize\"=-", 7,
@@ -480,9 +482,9 @@ TEST_F(ConfigExchange, AnyForeignOrMistypedContentRefusesTheWholeFile) {
         EXPECT_EQ(Import(text), 1);
         std::string err = ErrLine();
         std::string expectedStart =
-            "KelvaraConfig: import: refused D:\\in.reg, line " + std::to_string(c.line) + " \"";
+            "KelvaraConfig: import: refused D:\\in.reg, line " + std::to_string(c.line) + ", ";
         EXPECT_EQ(err.rfind(expectedStart, 0), 0u) << err;
-        std::string expectedEnd = std::string("\": ") + c.reason + "; nothing was applied";
+        std::string expectedEnd = std::string(": ") + c.reason + "; nothing was applied";
         EXPECT_TRUE(err.size() >= expectedEnd.size() &&
                     err.compare(err.size() - expectedEnd.size(), std::string::npos, expectedEnd) ==
                         0)
@@ -522,7 +524,7 @@ TEST_F(ConfigExchange, FilesThatAreNoExportedTextAreRefused) {
         {std::string("\xFE\xFF\0W\0i", 6), "the file is UTF-16 big-endian"},
         {Utf16(kExported).substr(0, 101), "the file is UTF-16 with an odd number of bytes"},
         {Utf16(kExported).insert(60, 2, '\0'),
-         "line 1 \"Windows Registry Editor Versi\": the file holds a zero character"},
+         "line 1, \"Windows Registry Editor Versi\": the file holds a zero character"},
         {std::string("Windows Registry Editor Version 5.00\r\n\xEF\xBB\xBF\xFF\r\n"), "line 2"},
         {std::string(kExported).insert(60, 1, '\0'), "the file holds a zero character"},
         {std::string(kExported).substr(0, 110), "the last line has no line end"},

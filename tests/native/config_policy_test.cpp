@@ -34,9 +34,9 @@ TEST_F(ConfigPolicy, ShowMarksEachValueThePolicySetsAndNamesWhere) {
     EXPECT_EQ(Line("  Program Executable:"), "  Program Executable: ProToolsLE.exe" + policy);
     EXPECT_EQ(Line("  Program Delay:"), "  Program Delay:      3: counts down 3 seconds" + policy);
     EXPECT_EQ(Line("  Maximize:"), "  Maximize:           off (0) (default)");
-    EXPECT_EQ(Line("Program:"), "Program:    U:\\User\\ProToolsLE.exe (missing, and no "
-                                "ProToolsLE.exe beside it: Kelvara will ask which edition to "
-                                "start and where)");
+    EXPECT_EQ(Line("Program:"), "Program:    U:\\User\\ProToolsLE.exe (missing: Kelvara will ask "
+                                "which edition to start and where; beside a missing "
+                                "ProToolsLE.exe it looks for no other edition)");
 }
 
 TEST_F(ConfigPolicy, ShowReadsThePolicyOfTheLauncherNamed) {

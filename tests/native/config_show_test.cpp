@@ -89,7 +89,18 @@ TEST_F(ConfigShow, ProgramAndEditionFollowKelvarasResolution) {
     EXPECT_EQ(Line("Edition:"),
               "Edition:    Pro Tools LE; Kelvara watches for window class ProToolsMainWndClass");
 
+    // Pro Tools LE stored and gone: Kelvara looks for no other edition, so it asks even with
+    // Pro Tools beside it, and show names no edition that is not missing.
+    m_desktop.SetString(kSection, "Program Executable", "protoolsle.exe");
+    m_desktop.RemoveFile(kProToolsLe);
     InstallProTools(kProTools);
+    Run({"show"});
+    EXPECT_EQ(Line("Program:"),
+              "Program:    C:\\Program Files\\Digidesign\\Pro Tools\\protoolsle.exe (missing: "
+              "Kelvara will ask which edition to start and where; beside a missing ProToolsLE.exe "
+              "it looks for no other edition)");
+    m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+
     Run({"show"});
     EXPECT_EQ(Line("Program:"),
               "Program:    C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe (exists)");

@@ -102,6 +102,51 @@ TEST(FoundProgramListFull, KeepsTheNewestWhenMoreAreOfferedThanItHolds) {
     EXPECT_EQ(list.At(kMaxFoundPrograms - 1).version[0], 11);
 }
 
+// A row too long for its box gives up folders from its middle, never the file name at its end.
+TEST(FoundProgramShortened, GivesUpTheMiddleFoldersAndKeepsTheFileName) {
+    platform::sim::Desktop desktop;
+    const char* avid = "C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe"; // 44 characters
+    const struct {
+        const char* path;
+        int maxChars;
+        const char* expected;
+    } cases[] = {
+        {avid, 44, avid},
+        {avid, 43, "C:\\Program Files\\...\\Pro Tools\\ProTools.exe"},
+        {avid, 33, "C:\\Program Files\\...\\ProTools.exe"},
+        {avid, 32, "C:\\...\\Pro Tools\\ProTools.exe"},
+        {avid, 29, "C:\\...\\Pro Tools\\ProTools.exe"},
+        {avid, 28, "C:\\...\\ProTools.exe"},
+        // Too narrow even for the drive: the file name stays whole.
+        {avid, 10, "...\\ProTools.exe"},
+        {"\\\\studio\\share\\Avid\\Pro Tools\\ProTools.exe", 30, "\\\\studio\\...\\ProTools.exe"},
+        // Nothing between the drive and the file to leave out.
+        {"C:\\ProTools.exe", 5, "C:\\ProTools.exe"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(PathShortenedInMiddle(c.path, c.maxChars).GetString()), c.expected)
+            << c.path << " in " << c.maxChars;
+
+    // In code page 932 the trail byte of 0x95 0x5C is no backslash: no cut falls inside the
+    // character, and it counts as one.
+    desktop.codePage = 932;
+    EXPECT_EQ(std::string(PathShortenedInMiddle("C:\\Program Files\\\x95\x5C"
+                                                "Avid\\Pro Tools\\ProTools.exe",
+                                                34)
+                              .GetString()),
+              "C:\\Program Files\\...\\ProTools.exe");
+
+    // The row keeps its edition and version whole and shortens only the path.
+    FoundPrograms list;
+    const std::uint16_t version[4] = {24, 3, 0, 1};
+    list.Offer(avid, PathKind::kFile, version);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(std::string(FoundProgramShortText(list.At(0), 53).GetString()),
+              "Pro Tools 24.3.0.1: C:\\Program Files\\...\\ProTools.exe");
+    EXPECT_EQ(std::string(FoundProgramShortText(list.At(0), 64).GetString()),
+              std::string("Pro Tools 24.3.0.1: ") + avid);
+}
+
 TEST(FoundProgramPlaces, TheWordsEachPlaceHolds) {
     platform::sim::Desktop desktop;
     const std::pair<const char*, const char*> unquoted[] = {

@@ -39,6 +39,9 @@ constexpr const char kPolicyKey[] =
 constexpr std::uint32_t kRegSz = 1;
 constexpr std::uint32_t kRegQword = 11;
 constexpr platform::sim::Millis kSecond = 1000;
+constexpr const char kDelayMeaning[] =
+    "Seconds Kelvara counts down before it hands over to Pro Tools and closes, from 0 to 50. 0: "
+    "Kelvara waits for the Pro Tools window instead.";
 
 class SettingsWindow : public ::testing::Test {
 protected:
@@ -53,11 +56,12 @@ protected:
              {IDC_PROGRAM_STATE, ControlKind::kStatic, "", false},
              {IDC_EDITION, ControlKind::kStatic, "", false},
              {IDC_FOUND_LABEL, ControlKind::kStatic, "&Found:", false},
-             {IDC_FOUND, ControlKind::kComboBox, "", true},
+             // 176 dialog units wide, as in the template: 40 average characters at 100%.
+             {IDC_FOUND, ControlKind::kComboBox, "", true, CRect{81, 70, 345, 90}},
              {IDC_USE_FOUND, ControlKind::kButton, "&Use this", true},
              {IDC_DELAY, ControlKind::kEdit, "", true},
              {IDC_DELAY_SPIN, ControlKind::kSpin, "", false},
-             {IDC_DELAY_MEANING, ControlKind::kStatic, "", false},
+             {IDC_DELAY_MEANING, ControlKind::kStatic, kDelayMeaning, false},
              {IDC_MAXIMIZE, ControlKind::kCheckBox, "&Maximize", true},
              {IDC_PICTURE, ControlKind::kPicture, "", true, CRect{21, 232, 429, 401}},
              {IDC_PLACEMENT_STATE, ControlKind::kStatic, "", false},
@@ -248,11 +252,24 @@ TEST_F(SettingsWindow, AWrongTypedValueIsShownAsSuchAndKeptUntilItsFieldChanges)
     EXPECT_EQ(m_desktop.Dword(kSection, "Maximize"), 1u);
     ASSERT_TRUE(m_desktop.Value(kSection, "Program Delay").has_value());
     EXPECT_EQ(m_desktop.Value(kSection, "Program Delay")->type, kRegQword);
-    EXPECT_EQ(Text(IDC_DELAY), "");
-    // After Apply only the delay is still unusable, and the notes say so.
-    EXPECT_NE(Text(IDC_NOTES).find("cannot use"), std::string::npos) << Text(IDC_NOTES);
-    EXPECT_NE(Text(IDC_NOTES).find("Program Delay"), std::string::npos) << Text(IDC_NOTES);
-    EXPECT_EQ(Text(IDC_NOTES).find("Maximize"), std::string::npos) << Text(IDC_NOTES);
+    // The field shows the delay Kelvara counts, and the note stands beside it, not below.
+    EXPECT_EQ(Text(IDC_DELAY), "0");
+    EXPECT_EQ(Text(IDC_DELAY_MEANING),
+              "Stored with a type Kelvara cannot use, so it uses the default shown: 0, it waits "
+              "for the Pro Tools window. Kept until you change it.");
+    // After Apply nothing else is unusable, so the notes below have nothing to say.
+    EXPECT_EQ(Text(IDC_NOTES), "");
+}
+
+TEST_F(SettingsWindow, ADelayTypedOverAWrongTypedOneIsStoredAndItsMeaningComesBack) {
+    m_desktop.SetValue(kSection, "Program Delay", kRegSz, platform::sim::Bytes("7"));
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "7");
+    m_desktop.Click(2 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 7u);
+    EXPECT_EQ(Text(IDC_DELAY), "7");
+    EXPECT_EQ(Text(IDC_DELAY_MEANING), kDelayMeaning);
 }
 
 // --- refused delays
@@ -360,6 +377,11 @@ TEST_F(SettingsWindow, SaysKelvaraWillAskWhenNeitherEditionIsThere) {
     Run();
     EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
     EXPECT_NE(Text(IDC_PROGRAM_STATE).find("Kelvara will ask"), std::string::npos);
+    // No Pro Tools anywhere on this machine: where the list would be, the line says so.
+    EXPECT_TRUE(Control(IDC_EDITION).visible);
+    EXPECT_FALSE(Control(IDC_FOUND).visible);
+    EXPECT_EQ(Text(IDC_EDITION), "No Pro Tools program found on this machine: install Pro Tools, "
+                                 "or Browse... to its ProTools.exe or ProToolsLE.exe.");
 }
 
 // --- the programs found on this machine, offered while the program is not there
@@ -391,10 +413,13 @@ TEST_F(FoundOnThisMachine, AreListedWithEditionAndVersionInTheEditionLinesPlace)
     EXPECT_TRUE(Shown(IDC_FOUND));
     EXPECT_TRUE(Shown(IDC_USE_FOUND));
     EXPECT_FALSE(Shown(IDC_EDITION));
+    // Each row fits the box's 40 characters by its path's middle; the chosen one is whole on
+    // hover.
     EXPECT_EQ(Control(IDC_FOUND).items,
-              (std::vector<std::string>{std::string("Pro Tools 24.3.0.1: ") + kAvid,
-                                        std::string("Pro Tools LE 8.0.0.0: ") + kAvidLe}));
+              (std::vector<std::string>{"Pro Tools 24.3.0.1: C:\\...\\ProTools.exe",
+                                        "Pro Tools LE 8.0.0.0: ...\\ProToolsLE.exe"}));
     EXPECT_EQ(Control(IDC_FOUND).selection, 0);
+    EXPECT_EQ(Control(IDC_FOUND).hoverText, std::string("Pro Tools 24.3.0.1: ") + kAvid);
     // The open list is widened for the paths, but stays inside the window.
     EXPECT_GT(Control(IDC_FOUND).droppedWidth, 0);
     EXPECT_LT(Control(IDC_FOUND).droppedWidth, m_desktop.clientRect.Width());
@@ -414,6 +439,8 @@ TEST_F(FoundOnThisMachine, UseThisTakesTheChosenRowAsBrowseWouldAndOkStoresIt) {
     EXPECT_EQ(m_desktop.String(kSection, "Program Folder"),
               "C:\\Program Files\\Avid\\Pro Tools LE\\");
     EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProToolsLE.exe");
+    // The row chosen by keys is the one shown whole on hover.
+    EXPECT_EQ(Control(IDC_FOUND).hoverText, std::string("Pro Tools LE 8.0.0.0: ") + kAvidLe);
 }
 
 TEST_F(FoundOnThisMachine, OnceUsedTheListGivesWayToTheProgramAndTheFocusToItsPath) {
@@ -472,6 +499,7 @@ struct CaptureCase {
     bool enabled;
     const char* message; // "" when Capture cannot be pressed
     bool written;
+    const char* why = ""; // what the line beside Capture says while it is greyed
 };
 
 constexpr long kRealStep = -1;
@@ -513,27 +541,37 @@ TEST_P(Capture, RunsTheElevatedStepOnlyForAVisibleProToolsWindowAndReports) {
     EXPECT_NE(Text(IDC_PLACEMENT_STATE).find(c.written ? "(120,100)-(900,640)" : "(1,2)-(3,4)"),
               std::string::npos)
         << Text(IDC_PLACEMENT_STATE);
+    // Greyed, Capture has its reason beside it; offered, the line tells only the file.
+    const std::string line = Text(IDC_PLACEMENT_STATE);
+    const std::string why = std::string(". ") + c.why;
+    if (*c.why)
+        EXPECT_TRUE(line.size() > why.size() &&
+                    line.compare(line.size() - why.size(), why.size(), why) == 0)
+            << line;
+    else
+        EXPECT_EQ(line.find("to capture"), std::string::npos) << line;
     EXPECT_FALSE(m_desktop.KeyExists(kSection));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Capture,
-    ::testing::Values(
-        CaptureCase{"no Pro Tools", 0, platform::sim::Elevation::kAccept, kRealStep, false, "",
-                    false},
-        CaptureCase{"minimised", 2, platform::sim::Elevation::kAccept, kRealStep, false, "", false},
-        CaptureCase{"success", 1, platform::sim::Elevation::kAccept, kRealStep, true, "Wrote",
-                    true},
-        CaptureCase{"maximised: success", 3, platform::sim::Elevation::kAccept, kRealStep, true,
-                    "Wrote", true},
-        CaptureCase{"approval cancelled", 1, platform::sim::Elevation::kCancel, kRealStep, true,
-                    "cancelled", false},
-        CaptureCase{"elevation fails", 1, platform::sim::Elevation::kFail, kRealStep, true,
-                    "Cannot start", false},
-        CaptureCase{"the step cannot write", 1, platform::sim::Elevation::kAccept, 16 + 2, true,
-                    "Not captured: cannot write it", false},
-        CaptureCase{"the step refuses the record", 1, platform::sim::Elevation::kAccept, 2, true,
-                    "refused the placement", false}),
+    ::testing::Values(CaptureCase{"no Pro Tools", 0, platform::sim::Elevation::kAccept, kRealStep,
+                                  false, "", false, "Start Pro Tools to capture its window."},
+                      CaptureCase{"minimised", 2, platform::sim::Elevation::kAccept, kRealStep,
+                                  false, "", false, "Restore the Pro Tools window to capture it."},
+                      CaptureCase{"success", 1, platform::sim::Elevation::kAccept, kRealStep, true,
+                                  "Wrote", true},
+                      CaptureCase{"maximised: success", 3, platform::sim::Elevation::kAccept,
+                                  kRealStep, true, "Wrote", true},
+                      CaptureCase{"approval cancelled", 1, platform::sim::Elevation::kCancel,
+                                  kRealStep, true, "cancelled", false},
+                      CaptureCase{"elevation fails", 1, platform::sim::Elevation::kFail, kRealStep,
+                                  true, "Cannot start", false},
+                      CaptureCase{"the step cannot write", 1, platform::sim::Elevation::kAccept,
+                                  16 + 2, true, "Not captured: cannot write it", false},
+                      CaptureCase{"the step refuses the record", 1,
+                                  platform::sim::Elevation::kAccept, 2, true,
+                                  "refused the placement", false}),
     [](const ::testing::TestParamInfo<CaptureCase>& info) {
         return testsupport::CaseName(info.index, info.param.name);
     });
@@ -551,6 +589,9 @@ TEST_F(SettingsWindow, CaptureFollowsTheProToolsWindowAndTheFocusNeverDiesWithIt
     EXPECT_TRUE(Dialog().ended);
     EXPECT_EQ(Dialog().result, IDCANCEL);
     EXPECT_EQ(m_desktop.keysLost, 0);
+    // Up at the start, the line beside Capture gave no reason; once the window was gone, it did.
+    EXPECT_EQ(Text(IDC_PLACEMENT_STATE), "C:\\ProToolsScrn.grb: missing. Start Pro Tools to "
+                                         "capture its window.");
 }
 
 TEST_F(SettingsWindow, WhileTheStepRunsTheWindowPaintsAndItsButtonsWaitForIt) {
@@ -849,6 +890,42 @@ TEST_F(SettingsWindow, ExportAndImportGoThroughFileDialogsAndReportInAMessage) {
     EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 12u);
     ASSERT_EQ(m_desktop.Dialogs().size(), 2u);
     EXPECT_EQ(m_desktop.Dialogs()[1].Find(IDC_DELAY)->text, "12");
+}
+
+// The message boxes' font is proportional: the report gives each value its own "Name: value"
+// line, and a refused line is quoted once, as the file has it, with the names a file may hold.
+TEST_F(SettingsWindow, TheImportsBoxesGiveOneValueALineAndTheRefusedLineAsWritten) {
+    const std::string head = "Windows Registry Editor Version 5.00\r\n\r\n"
+                             "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro "
+                             "Tools Location]\r\n"
+                             "\"Program Folder\"=\"D:\\\\Avid\\\\Pro Tools\\\\\"\r\n"
+                             "\"Program Executable\"=\"ProTools.exe\"\r\n"
+                             "\"Program Delay\"=dword:0000000c\r\n";
+    m_desktop.AddFolder("C:\\Users\\studio");
+    m_desktop.AddFile("C:\\Users\\studio\\wrong.reg",
+                      platform::sim::Bytes(head + "\"Maximise\"=dword:00000001\r\n"));
+    m_desktop.AddFile("C:\\Users\\studio\\good.reg",
+                      platform::sim::Bytes(head + "\"Maximize\"=dword:00000001\r\n"));
+    m_desktop.fileDialogAnswers.push_back({IDOK, "C:\\Users\\studio\\wrong.reg"});
+    m_desktop.fileDialogAnswers.push_back({IDOK, "C:\\Users\\studio\\good.reg"});
+    m_desktop.Click(1 * kSecond, IDC_IMPORT);
+    m_desktop.Click(2 * kSecond, IDC_IMPORT);
+    m_desktop.PressKey(3 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 2u);
+    EXPECT_EQ(Boxes()[0],
+              "Not imported: refused C:\\Users\\studio\\wrong.reg, line 7, "
+              "\"Maximise\"=dword:00000001: Kelvara has no value of this name; it takes \"Program "
+              "Folder\", \"Program Executable\", \"Program Delay\" and \"Maximize\"; nothing was "
+              "applied");
+    EXPECT_EQ(Boxes()[1], "Imported C:\\Users\\studio\\good.reg into "
+                          "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                          "Location:\n"
+                          "Program Folder: D:\\Avid\\Pro Tools\\\n"
+                          "Program Executable: ProTools.exe\n"
+                          "Program Delay: 12\n"
+                          "Maximize: on");
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 12u);
 }
 
 // Import keeps the program rule as Browse does: a hostile file is refused before anything is

@@ -32,6 +32,18 @@
 //                       inside the work area, and every control inside the window
 //   large_log           with a 200 MB launch log the window appears within 10 s, its last
 //                       line the last run's summary
+//   found_none_told     no Pro Tools anywhere on the machine: where the list would be, the
+//                       line says none was found
+//   capture_greyed_told the line beside Capture says why it is greyed (Pro Tools not running,
+//                       then minimised), and says nothing once Capture may be pressed
+//   wrong_type_beside   a delay stored as a string: the field shows the 0 Kelvara counts, the
+//                       note stands beside it; Alt+D 7, Enter stores 7
+//   import_texts        Import... of a file with "Maximise": the refusal quotes the line once
+//                       and names the values a file may hold; of a good file: one
+//                       "Name: value" line each
+//   found_hover         a found row too long for the box gives up its path's middle, keeps
+//                       the file name, fits the box as drawn; the mouse resting on the box
+//                       shows the whole row
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -484,7 +496,8 @@ void FoundUseThis(const Programs& p) {
             Check(IsWindowVisible(combo) && IsWindowVisible(GetDlgItem(window, kIdcUseFound)),
                   "the found list and Use this are shown");
             std::string row = ComboRow(combo, 0);
-            Check(row == "Pro Tools 24.3.0.1: " + avid, "the first row: " + row);
+            Check(row == "Pro Tools 24.3.0.1: C:\\...\\ProTools.exe",
+                  "the first row, its path shortened to the box: " + row);
             Check(TypeMnemonic(window, 'U'), "typed Alt+U");
             bool used = Eventually([window, &avid] {
                 return ControlText(GetDlgItem(window, kIdcProgramPath)) == avid;
@@ -776,6 +789,217 @@ void FitsAt200(const Programs& p) {
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
 
+constexpr int kIdcEdition = 1103;
+constexpr int kIdcDelayMeaning = 1112;
+constexpr int kIdcNotes = 1130;
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void FoundNoneTold(const Programs& p) {
+    Prepare(p);
+    // Nothing on the machine at all: the default program gone, and none left where another case
+    // put one.
+    RemovePath(std::string(kProToolsFolder) + "ProTools.exe");
+    RemovePath("C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe");
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND line = GetDlgItem(window, kIdcEdition);
+    Check(IsWindowVisible(line) != FALSE, "the line where the list would be is shown");
+    Check(!IsWindowVisible(GetDlgItem(window, kIdcFound)), "no list is shown");
+    Check(ControlText(line) == "No Pro Tools program found on this machine: install Pro Tools, or "
+                               "Browse... to its ProTools.exe or ProToolsLE.exe.",
+          "the line says none was found: " + ControlText(line));
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+void CaptureGreyedTold(const Programs& p) {
+    Prepare(p);
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND capture = GetDlgItem(window, kIdcCapture);
+    HWND line = GetDlgItem(window, kIdcPlacementState);
+    Check(!IsWindowEnabled(capture), "Capture is greyed while Pro Tools is not running");
+    Check(ControlText(line) ==
+              "C:\\ProToolsScrn.grb: missing. Start Pro Tools to capture its window.",
+          "the line beside Capture says why: " + ControlText(line));
+    scene.standIn = StartProcess(std::string(kProToolsFolder) + "ProTools.exe");
+    HWND proTools = WaitFor([] { return FindVisibleWindow("DigiAppWndClass"); }, 10000);
+    if (!Check(proTools != nullptr, "the stand-in's window appeared"))
+        return;
+    Check(Eventually([capture] { return IsWindowEnabled(capture) != FALSE; }),
+          "Capture is offered once Pro Tools is up");
+    Check(Eventually([line] { return ControlText(line) == "C:\\ProToolsScrn.grb: missing"; }),
+          "then the line tells only the file: " + ControlText(line));
+    ShowWindow(proTools, SW_MINIMIZE);
+    Check(Eventually([capture] { return IsWindowEnabled(capture) == FALSE; }),
+          "Capture is greyed while Pro Tools is minimised");
+    Check(Eventually([line] {
+              return EndsWith(ControlText(line), ". Restore the Pro Tools window to capture it.");
+          }),
+          "the line says to restore it: " + ControlText(line));
+    Check(TypeKey(window, VK_ESCAPE), "typed Escape");
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+void WrongTypeBeside(const Programs& p) {
+    Prepare(p);
+    if (!Check(WriteSettingRaw("Kelvara", "Program Delay", REG_SZ, "5", 2),
+               "the delay was stored as a string"))
+        return;
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND delay = GetDlgItem(window, kIdcDelay);
+    Check(ControlText(delay) == "0",
+          "the field shows the delay Kelvara counts: " + ControlText(delay));
+    std::string beside = ControlText(GetDlgItem(window, kIdcDelayMeaning));
+    Check(beside == "Stored with a type Kelvara cannot use, so it uses the default shown: 0, it "
+                    "waits for the Pro Tools window. Kept until you change it.",
+          "the note beside the field: " + beside);
+    HWND notes = GetDlgItem(window, kIdcNotes);
+    Check(!IsWindowVisible(notes) || ControlText(notes).empty(),
+          "no note below Hand-over: " + ControlText(notes));
+    Check(TypeIntoField(window, 'D', kIdcDelay, "7"), "typed Alt+D 7");
+    Check(Eventually([delay] { return ControlText(delay) == "7"; }),
+          "the field took the key: " + ControlText(delay));
+    Check(TypeKey(window, VK_RETURN), "typed Enter");
+    Check(scene.settings.WaitExit(10000), "Enter closed the window");
+    Check(Setting("Program Delay") == "REG_DWORD 7", "delay stored: " + Setting("Program Delay"));
+}
+
+void ImportTexts(const Programs& p) {
+    Prepare(p);
+    const std::string head = "Windows Registry Editor Version 5.00\r\n\r\n"
+                             "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                             "Location]\r\n\"Program Folder\"=\"D:\\\\Avid\\\\Pro Tools\\\\\"\r\n"
+                             "\"Program Executable\"=\"ProTools.exe\"\r\n"
+                             "\"Program Delay\"=dword:0000000c\r\n";
+    const std::string wrong = std::string(kWork) + "wrong.reg";
+    const std::string good = std::string(kWork) + "good.reg";
+    const std::string wrongText = head + "\"Maximise\"=dword:00000001\r\n";
+    const std::string goodText = head + "\"Maximize\"=dword:00000001\r\n";
+    if (!Check(WriteFileBytes(wrong, wrongText.data(), wrongText.size()) &&
+                   WriteFileBytes(good, goodText.data(), goodText.size()),
+               "the files were written"))
+        return;
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    PostCommand(window, kIdcImport, BN_CLICKED);
+    if (!ChooseFile(window, "Open", wrong))
+        return;
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    Check(told == "Not imported: refused " + wrong +
+                      ", line 7, \"Maximise\"=dword:00000001: Kelvara has no value of this name; "
+                      "it takes \"Program Folder\", \"Program Executable\", \"Program Delay\" and "
+                      "\"Maximize\"; nothing was applied",
+          "the refusal quotes the line once and names the values: " + told);
+    PostCommand(window, kIdcImport, BN_CLICKED);
+    if (!ChooseFile(window, "Open", good))
+        return;
+    told = AnswerMessageBox(scene.settings.pid);
+    Check(told == "Imported " + good +
+                      " into HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                      "Location:\nProgram Folder: D:\\Avid\\Pro Tools\\\nProgram Executable: "
+                      "ProTools.exe\nProgram Delay: 12\nMaximize: on",
+          "the report gives one value a line: " + told);
+    Check(told.find("  ") == std::string::npos, "no spaces line anything up");
+    Check(Setting("Program Delay") == "REG_DWORD 12",
+          "delay imported: " + Setting("Program Delay"));
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+// The mouse moved to a point of the screen, as a hand moves it.
+bool MoveMouse(int x, int y) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return SendInput(1, &input, sizeof input) == 1;
+}
+
+// The width of a text as the window's font draws it, "MS Shell Dlg" 8 at this display's scale.
+int DrawnWidth(const std::string& text) {
+    HDC screen = GetDC(nullptr);
+    int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH, "MS Shell Dlg");
+    HGDIOBJ old = SelectObject(screen, font);
+    SIZE size = {};
+    GetTextExtentPoint32A(screen, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return size.cx;
+}
+
+void FoundHover(const Programs& p) {
+    Prepare(p);
+    RemovePath(std::string(kProToolsFolder) + "ProTools.exe");
+    const std::string folder = "C:\\Program Files\\Avid\\Pro Tools\\";
+    const std::string avid = folder + "ProTools.exe";
+    MakeFolders(folder);
+    Check(CopyFileA(p.standIn.c_str(), avid.c_str(), FALSE) != FALSE, "the stand-in was copied");
+    AppPathCleanup entry("ProTools.exe", false);
+    Check(WriteAppPath("ProTools.exe", avid, false), "the App Paths entry was written");
+    {
+        Scene scene;
+        HWND window = OpenSettings(p, &scene);
+        if (window) {
+            HWND combo = GetDlgItem(window, kIdcFound);
+            std::string row = ComboRow(combo, 0);
+            const std::string whole = "Pro Tools 24.3.0.1: " + avid;
+            Note("row: " + row);
+            Check(row.rfind("Pro Tools 24.3.0.1: C:\\", 0) == 0 && Contains(row, "\\...\\") &&
+                      EndsWith(row, "\\ProTools.exe"),
+                  "the row keeps its start and its file name and gives up the middle: " + row);
+            RECT box;
+            GetClientRect(combo, &box);
+            int room = box.right - GetSystemMetrics(SM_CXVSCROLL) - 4;
+            Check(DrawnWidth(row) <= room, "the row as drawn (" + std::to_string(DrawnWidth(row)) +
+                                               " px) fits the box (" + std::to_string(room) +
+                                               " px)");
+            Check(DrawnWidth(whole) > room,
+                  "the whole row would not fit: " + std::to_string(DrawnWidth(whole)) + " px");
+            RECT r = WindowRect(combo);
+            SetForegroundWindow(window);
+            MoveMouse(r.left + 10, (r.top + r.bottom) / 2);
+            Sleep(100);
+            MoveMouse(r.left + 14, (r.top + r.bottom) / 2);
+            std::string shown;
+            bool tip = Eventually([&scene, &shown, &whole] {
+                for (HWND top : TopLevelWindows(scene.settings.pid)) {
+                    if (ClassName(top) == "tooltips_class32" && IsWindowVisible(top)) {
+                        shown = ControlText(top);
+                        if (shown == whole)
+                            return true;
+                    }
+                }
+                return false;
+            });
+            Check(tip, "resting on the box, the mouse shows the whole row \"" + whole + "\": \"" +
+                           shown + "\"");
+            MoveMouse(0, 0);
+            TypeKey(window, VK_ESCAPE);
+            Check(scene.settings.WaitExit(10000), "Escape closed the window");
+        }
+    }
+    RemovePath(avid);
+}
+
 } // namespace
 
 // A log of 200 MB in the user's log folder: the window still opens at once, its last line the
@@ -863,6 +1087,16 @@ int main(int argc, char** argv) {
         CaptureFolderTold(p);
     else if (name == "large_log")
         LargeLog(p);
+    else if (name == "found_none_told")
+        FoundNoneTold(p);
+    else if (name == "capture_greyed_told")
+        CaptureGreyedTold(p);
+    else if (name == "wrong_type_beside")
+        WrongTypeBeside(p);
+    else if (name == "import_texts")
+        ImportTexts(p);
+    else if (name == "found_hover")
+        FoundHover(p);
     else
         Fail("unknown case " + name);
     return g_failures == 0 ? 0 : 1;

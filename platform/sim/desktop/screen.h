@@ -89,7 +89,8 @@ struct Control {
     bool enabled = true;
     std::vector<std::string> items; // combo box rows
     int selection = -1;
-    int droppedWidth = 0; // a combo box's open list's least width; 0: the box's own
+    int droppedWidth = 0;  // a combo box's open list's least width; 0: the box's own
+    std::string hoverText; // what the control's tooltip shows while the mouse rests on it
     int redraws = 0;
     CRect rect{};
     std::string accName; // a picture control's accessible name and description
