@@ -22,6 +22,10 @@ public:
     UINT m_nFlags;
     CString m_strFilter; // with every '|' turned into a zero byte
     CWnd* m_pParentWnd;
+    // The folder the dialog opens in (empty: the system's choice) and its caption (empty: the
+    // system's "Open" or "Save As"). A file name with a folder of its own takes precedence.
+    CString m_strInitialFolder;
+    CString m_strTitle;
 
 private:
     CString m_strPathName;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/cstring.h"
 #include "platform/local_time.h"
 #include "platform/types.h"
 
@@ -18,6 +19,10 @@ HWND DesktopWindow();
 bool HighContrastOn();
 // One of the system's colours (a COLOR_ index of GetSysColor) as 0x00BBGGRR.
 std::uint32_t SystemColor(int index);
+
+// This computer's name (its NetBIOS name, as COMPUTERNAME holds it); empty when the system tells
+// none.
+CString ComputerName();
 
 // The local wall-clock time, to the millisecond.
 LocalTime LocalTimeNow();

@@ -5,6 +5,7 @@
 #include "placement_step/placement_step.h"
 #include "platform/backend.h"
 #include "platform/command_words.h"
+#include "platform/instance.h"
 #include "platform/shell.h"
 #include "settings_window/settings_dlg.h"
 #include "setup/app_settings.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int kExitUsage = 2;
+// What the program's message boxes are titled before the window names its launcher.
+constexpr const char kProgramTitle[] = "Kelvara Settings";
 
 // "--app NAME" or nothing; false with the reason otherwise.
 bool ParseWords(int count, const char* const* words, CString* app, CString* problem) {
@@ -36,6 +39,9 @@ bool ParseWords(int count, const char* const* words, CString* app, CString* prob
 } // namespace
 
 BOOL CSettingsApp::InitInstance() {
+    // Titled as the window is, not by the executable's file name.
+    m_strAppName = kProgramTitle;
+    m_pszAppName = m_strAppName.GetString();
     int count = 0;
     const char* const* words = platform::CommandWords(&count);
     // The elevated step runs before any window or setting: the administrator's account is not
@@ -52,6 +58,17 @@ BOOL CSettingsApp::InitInstance() {
                                 "file name without .exe when Kelvara.exe was renamed.",
                       kMbIconStop);
         m_status = kExitUsage;
+        return FALSE;
+    }
+    m_strAppName = app + " Settings"; // the window's caption, which names its launcher
+    m_pszAppName = m_strAppName.GetString();
+    // One window per launcher's settings in the session: a second start shows the first, with
+    // what was typed there, and ends. The elevated step above runs while the window is open, and
+    // the settings of another launcher open a window of their own.
+    platform::SingleInstance instance;
+    const CString mark = CSettingsDlg::WindowMark(app);
+    if (!instance.Acquire(CString("Local\\") + mark)) {
+        platform::BringMarkedWindowToFront(mark);
         return FALSE;
     }
     platform::InitCommonControls();

@@ -3,11 +3,13 @@
 #include "settings_window/settings_dlg.h"
 
 #include "model/editions.h"
+#include "model/found_programs.h"
 #include "platform/file.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
 #include "platform/winapp.h"
 #include "setup/app_settings.h"
+#include "setup/find_pro_tools.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ void CSettingsDlg::ShowProgram() {
 
 void CSettingsDlg::OnBrowse() {
     CFileDialog dlg(TRUE, "exe", m_strExeName, kBrowseFlags, kBrowseFilter, this);
+    // In the program's folder while it is there, else where Pro Tools installs itself.
+    CString folder = GetFolderPart(m_strFolder);
+    if (!IsAbsolutePath(folder) || platform::KindOf(folder) != platform::PathKind::kFolder)
+        folder = setup::ProToolsInstallFolder();
+    dlg.m_strInitialFolder = folder;
+    dlg.m_strTitle = "Choose the Pro Tools program";
     if (dlg.DoModal() != IDOK)
         return;
     ChooseProgram(dlg.GetPathName());

@@ -2,7 +2,9 @@
 #include "settings_window/settings_dlg.h"
 
 #include "model/number_text.h"
+#include "platform/code_page.h"
 #include "platform/file_info.h"
+#include "platform/instance.h"
 #include "platform/system.h"
 #include "platform/system_error.h"
 #include "platform/winapp.h"
@@ -28,7 +30,21 @@ void AddName(CString* list, const char* name) {
 } // namespace
 
 CSettingsDlg::CSettingsDlg(const CString& app, const CString& programPath)
-    : CDialog(IDD), m_strApp(app), m_strProgramPath(programPath) {}
+    : CDialog(IDD), m_strApp(app), m_strProgramPath(programPath), m_strMark(WindowMark(app)) {}
+
+CString CSettingsDlg::WindowMark(const CString& app) {
+    // A launcher's name is a file name, which Windows takes in any letter case.
+    CString mark("Kelvara.Settings.");
+    for (int i = 0; i < app.GetLength();) {
+        int size = platform::CharSize(app, i);
+        char c = app[i];
+        if (size == 1 && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        mark += size == 1 ? CString(&c, 1) : CString(app.GetString() + i, 2);
+        i += size;
+    }
+    return mark;
+}
 
 void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -54,6 +70,8 @@ void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    // A second start of Kelvara Settings for this launcher finds the window by its mark.
+    platform::MarkWindow(m_hWnd, m_strMark);
     // The caption names the launcher whose settings these are.
     SetWindowText(m_strApp + " Settings");
     m_chkAutostart.SetWindowText(CString("&Start ") + m_strApp + " when I sign in");
@@ -272,6 +290,12 @@ void CSettingsDlg::OnCommand(UINT id, UINT notifyCode) {
         Default();
         break;
     }
+}
+
+void CSettingsDlg::OnDestroy() {
+    // The system leaves a property behind on a destroyed window: it goes first.
+    platform::UnmarkWindow(m_hWnd, m_strMark);
+    CDialog::OnDestroy();
 }
 
 void CSettingsDlg::OnTimer(TimerId id) {

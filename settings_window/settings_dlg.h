@@ -29,6 +29,11 @@ public:
     // elevated to write the placement file.
     CSettingsDlg(const CString& app, const CString& programPath);
 
+    // The mark the window of this launcher's settings carries, by which a second start finds it;
+    // also the name of the session lock it holds (after "Local\\"). One per launcher name, in
+    // any letter case: a window for another launcher's settings is another window.
+    static CString WindowMark(const CString& app);
+
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
@@ -36,6 +41,7 @@ public:
     void OnTimer(TimerId id) override;
     void OnPaint() override;
     void OnSysColorChange() override;
+    void OnDestroy() override;
 
 private:
     // settings_dlg.cpp: the four values, as read and as changed.
@@ -99,9 +105,16 @@ private:
     // exchange.cpp
     void OnExport();
     void OnImport();
+    // Where Export and Import open: the folder of the last file chosen, else Documents.
+    CString ExchangeFolder() const;
+    // What Export proposes: the launcher's name, this computer's and today's date.
+    CString ExportFileName() const;
 
     CString m_strApp;
     CString m_strProgramPath;
+    CString m_strMark;
+    // The folder of the file last exported or imported in this run.
+    CString m_strExchangeFolder;
     SettingsStore m_store;
 
     // As last read from, or stored into, the registry.

@@ -142,4 +142,20 @@ void FindProTools(FoundPrograms* found) {
     }
 }
 
+CString ProToolsInstallFolder() {
+    CString programFiles[kProgramFilesNames];
+    ProgramFilesFolders(programFiles);
+    CString folder = programFiles[0];
+    for (const CString& each : programFiles) {
+        if (folder.IsEmpty())
+            folder = each;
+    }
+    for (const char* maker : kMakers) {
+        CString candidate = JoinPath(JoinPath(folder, maker), kFolderPrefix);
+        if (platform::KindOf(candidate) == platform::PathKind::kFolder)
+            return candidate;
+    }
+    return folder;
+}
+
 } // namespace setup

@@ -12,4 +12,9 @@ namespace setup {
 // folders of Avid and Digidesign under both Program Files folders. Adds what it finds to found.
 void FindProTools(FoundPrograms* found);
 
+// The folder where Pro Tools would be installed, for a file dialog to open in when no stored
+// folder exists: <Program Files>\Avid\Pro Tools, else <Program Files>\Digidesign\Pro Tools,
+// where one is there, else the Program Files folder itself (64-bit Windows' own).
+CString ProToolsInstallFolder();
+
 } // namespace setup

@@ -8,7 +8,8 @@ int CFileDialog::DoModal() {
     screen.fileDialogs.push_back(platform::sim::FileDialogShown{
         platform::sim::TheClock().Now(), m_strDefExt.GetString(), m_strFileName.GetString(),
         std::string(m_strFilter.GetString(), static_cast<std::size_t>(m_strFilter.GetLength())),
-        m_nFlags, owner, m_bOpenFileDialog != FALSE});
+        m_nFlags, owner, m_bOpenFileDialog != FALSE, m_strInitialFolder.GetString(),
+        m_strTitle.GetString()});
     if (platform::sim::TheFaults().Fails(platform::sim::Op::kFileDialog))
         return IDCANCEL; // could not be shown: ends like a cancel
     std::size_t used = screen.fileDialogs.size() - 1;

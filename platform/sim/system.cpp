@@ -1,5 +1,5 @@
 // Process-wide services of the simulated desktop: the application icon and its size, the
-// process's id and age (the virtual clock), the local time.
+// process's id and age (the virtual clock), the computer's name, the local time.
 #include "platform/sim/desktop.h"
 #include "platform/system.h"
 
@@ -39,6 +39,10 @@ std::uint32_t SystemColor(int index) {
 
 HWND DesktopWindow() {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0x10));
+}
+
+CString ComputerName() {
+    return platform::sim::TheSession().computerName.c_str();
 }
 
 LocalTime LocalTimeNow() {

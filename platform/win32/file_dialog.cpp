@@ -41,6 +41,8 @@ int CFileDialog::DoModal() {
     ofn.lpstrFile = path;
     ofn.nMaxFile = sizeof path;
     ofn.lpstrDefExt = m_strDefExt.IsEmpty() ? nullptr : m_strDefExt.GetString();
+    ofn.lpstrInitialDir = m_strInitialFolder.IsEmpty() ? nullptr : m_strInitialFolder.GetString();
+    ofn.lpstrTitle = m_strTitle.IsEmpty() ? nullptr : m_strTitle.GetString();
     ofn.Flags = m_nFlags | OFN_EXPLORER;
     GetFileNameFn getFileName =
         LoadGetFileName(m_bOpenFileDialog ? "GetOpenFileNameA" : "GetSaveFileNameA");

@@ -1,4 +1,4 @@
-// The local application data folder, as the shell names it for the current user.
+// The local application data and Documents folders, as the shell names them for the current user.
 #include "platform/win32/win32_api.h"
 
 #include <shlobj.h>
@@ -13,6 +13,13 @@ CString LocalAppDataFolder() {
     // another user's folder; the shell asks this user's profile.
     char path[MAX_PATH] = {};
     if (::SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
+        return CString();
+    return path;
+}
+
+CString DocumentsFolder() {
+    char path[MAX_PATH] = {};
+    if (::SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
         return CString();
     return path;
 }

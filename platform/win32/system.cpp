@@ -1,5 +1,5 @@
 // Process-wide services on Win32: the application icon and its size, the desktop window, the
-// process's id and age, the local time.
+// process's id and age, the computer's name, the local time.
 #include "platform/win32/win32_api.h"
 
 #include "platform/system.h"
@@ -33,6 +33,14 @@ bool HighContrastOn() {
 
 std::uint32_t SystemColor(int index) {
     return ::GetSysColor(index);
+}
+
+CString ComputerName() {
+    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD length = sizeof name;
+    if (!::GetComputerNameA(name, &length))
+        return CString();
+    return CString(name, length);
 }
 
 LocalTime LocalTimeNow() {

@@ -989,6 +989,249 @@ TEST_F(SettingsWindow, AppNamesTheLauncherInTheCaptionAndTheKey) {
     EXPECT_FALSE(m_desktop.KeyExists(kSection));
 }
 
+// --- the file dialogs: where they open, what they propose, what they say they choose ----------
+
+// Export and Import open in the user's Documents, then in the folder of the file last exported
+// or imported in the run; Export proposes a name of the user's own, never the shipped example's.
+struct ExchangeDialogCase {
+    const char* name;
+    std::vector<std::string> words;
+    const char* computer;
+    const char* fileName; // what Export proposes
+    const char* exportTitle;
+    const char* importTitle;
+};
+
+class ExchangeDialogs : public SettingsWindow,
+                        public ::testing::WithParamInterface<ExchangeDialogCase> {};
+
+TEST_P(ExchangeDialogs, OpenInDocumentsThenInTheLastFoldersAndSayWhatIsChosen) {
+    const char* documents = "C:\\Users\\Studio\\Documents";
+    m_desktop.documents = documents;
+    m_desktop.computerName = GetParam().computer;
+    m_desktop.AddFolder(documents);
+    m_desktop.AddFolder("D:\\Rooms\\Room 7");
+    m_desktop.fileDialogAnswers = {
+        {IDOK, "D:\\Rooms\\Room 7\\a.reg"}, {IDCANCEL, ""}, {IDCANCEL, ""}};
+    m_desktop.Click(1 * kSecond, IDC_EXPORT);
+    m_desktop.Click(2 * kSecond, IDC_IMPORT);
+    m_desktop.Click(3 * kSecond, IDC_EXPORT);
+    m_desktop.PressKey(4 * kSecond, platform::sim::kVkEscape);
+    Run(GetParam().words);
+    // A new run starts in Documents again.
+    m_desktop.Click(m_desktop.Now() + kSecond, IDC_IMPORT);
+    m_desktop.PressKey(m_desktop.Now() + 2 * kSecond, platform::sim::kVkEscape);
+    Run(GetParam().words);
+
+    const struct {
+        bool open;
+        const char* folder;
+        const char* fileName;
+        const char* title;
+    } expected[] = {{false, documents, GetParam().fileName, GetParam().exportTitle},
+                    {true, "D:\\Rooms\\Room 7", "", GetParam().importTitle},
+                    {false, "D:\\Rooms\\Room 7", GetParam().fileName, GetParam().exportTitle},
+                    {true, documents, "", GetParam().importTitle}};
+    ASSERT_EQ(m_desktop.fileDialogs.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE("dialog " + std::to_string(i));
+        const platform::sim::FileDialogShown& shown = m_desktop.fileDialogs[i];
+        EXPECT_EQ(shown.open, expected[i].open);
+        EXPECT_EQ(shown.initialFolder, expected[i].folder);
+        EXPECT_EQ(shown.fileName, expected[i].fileName);
+        EXPECT_EQ(shown.title, expected[i].title);
+        EXPECT_EQ(shown.defaultExt, "reg");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExchangeDialogs,
+    ::testing::Values(ExchangeDialogCase{"ThisComputersNameAndTheDate",
+                                         {},
+                                         "STUDIO-07",
+                                         "Kelvara settings STUDIO-07 2026-12-15.reg",
+                                         "Export Kelvara's settings",
+                                         "Import Kelvara's settings"},
+                      ExchangeDialogCase{"NoComputerName",
+                                         {},
+                                         "",
+                                         "Kelvara settings 2026-12-15.reg",
+                                         "Export Kelvara's settings",
+                                         "Import Kelvara's settings"},
+                      ExchangeDialogCase{"RenamedLauncher",
+                                         {"--app", "Studio"},
+                                         "ROOM12",
+                                         "Studio settings ROOM12 2026-12-15.reg",
+                                         "Export Studio's settings",
+                                         "Import Studio's settings"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder last used that is gone since (a stick pulled out) is no place to open in.
+TEST_F(SettingsWindow, ExportOpensInDocumentsWhenTheLastFolderIsGone) {
+    m_desktop.AddFolder("C:\\Users\\Studio\\Documents");
+    m_desktop.fileDialogAnswers = {{IDOK, "E:\\Stick\\a.reg"}, {IDCANCEL, ""}};
+    m_desktop.Click(1 * kSecond, IDC_EXPORT);
+    m_desktop.Click(3 * kSecond, IDC_EXPORT);
+    m_desktop.PressKey(4 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 2u);
+    EXPECT_EQ(m_desktop.fileDialogs[1].initialFolder, "C:\\Users\\Studio\\Documents");
+}
+
+// Browse opens in the stored program's folder while it is there, else where Pro Tools installs.
+struct BrowseFolderCase {
+    const char* name;
+    const char* storedFolder; // nullptr: none stored (the default folder)
+    std::vector<const char*> folders;
+    bool defaultProgramThere;
+    const char* expected;
+};
+
+class BrowseFolder : public SettingsWindow,
+                     public ::testing::WithParamInterface<BrowseFolderCase> {};
+
+TEST_P(BrowseFolder, IsTheProgramsOwnElseProToolsInstallFolder) {
+    if (!GetParam().defaultProgramThere)
+        m_desktop.RemoveFile(kProTools);
+    for (const char* folder : GetParam().folders)
+        m_desktop.AddFolder(folder);
+    if (GetParam().storedFolder)
+        m_desktop.SetString(kSection, "Program Folder", GetParam().storedFolder);
+    m_desktop.Click(1 * kSecond, IDC_BROWSE);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.fileDialogs.size(), 1u);
+    const platform::sim::FileDialogShown& shown = m_desktop.fileDialogs[0];
+    EXPECT_TRUE(shown.open);
+    EXPECT_EQ(shown.initialFolder, GetParam().expected);
+    EXPECT_EQ(shown.title, "Choose the Pro Tools program");
+    EXPECT_EQ(shown.fileName, "ProTools.exe");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrowseFolder,
+    ::testing::Values(
+        BrowseFolderCase{
+            "TheDefaultFolder", nullptr, {}, true, "C:\\Program Files\\Digidesign\\Pro Tools"},
+        BrowseFolderCase{"AStoredFolder",
+                         "D:\\Audio\\Pro Tools\\",
+                         {"D:\\Audio\\Pro Tools"},
+                         true,
+                         "D:\\Audio\\Pro Tools"},
+        BrowseFolderCase{"AStoredFolderGoneAvidThere",
+                         "D:\\Gone\\",
+                         {"C:\\Program Files\\Avid\\Pro Tools"},
+                         true,
+                         "C:\\Program Files\\Avid\\Pro Tools"},
+        BrowseFolderCase{"AStoredFolderGoneDigidesignThere",
+                         "D:\\Gone\\",
+                         {},
+                         true,
+                         "C:\\Program Files\\Digidesign\\Pro Tools"},
+        BrowseFolderCase{
+            "NothingThere", "D:\\Gone\\", {"C:\\Program Files"}, false, "C:\\Program Files"},
+        BrowseFolderCase{
+            "ARelativeStoredFolder", "Pro Tools\\", {"Pro Tools"}, false, "C:\\Program Files"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- one window per launcher's settings ------------------------------------------------------
+
+constexpr const char kSettingsLock[] = "Local\\Kelvara.Settings.kelvara";
+constexpr const char kSettingsMark[] = "Kelvara.Settings.kelvara";
+
+class OneWindow : public SettingsWindow {
+protected:
+    // Kelvara Settings runs already in the session, its window minimised.
+    HWND OpenWindowElsewhere() {
+        m_desktop.heldLocks.insert(kSettingsLock);
+        HWND window = m_desktop.AddWindow("#32770", 0, platform::sim::kNever, "Kelvara Settings");
+        m_desktop.Window(window)->mark = kSettingsMark;
+        m_desktop.Window(window)->current.showCmd = 2; // SW_SHOWMINIMIZED
+        return window;
+    }
+};
+
+struct SecondStartCase {
+    const char* name;
+    std::vector<std::string> words;
+};
+
+class SecondSettingsStart : public OneWindow,
+                            public ::testing::WithParamInterface<SecondStartCase> {};
+
+TEST_P(SecondSettingsStart, BringsTheOpenWindowBackAndEnds) {
+    HWND first = OpenWindowElsewhere();
+    Run(GetParam().words);
+    EXPECT_EQ(m_exitCode, 0);
+    EXPECT_EQ(m_desktop.broughtToFront, std::vector<HWND>{first});
+    EXPECT_EQ(m_desktop.Window(first)->current.showCmd, 9u) << "restored";
+    EXPECT_TRUE(m_desktop.Dialogs().empty()) << "a second window opened";
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
+    EXPECT_EQ(m_desktop.registryWrites, 0);
+    EXPECT_EQ(m_desktop.heldLocks, std::set<std::string>{kSettingsLock}) << "the first keeps it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SecondSettingsStart,
+                         ::testing::Values(SecondStartCase{"Plain", {}},
+                                           SecondStartCase{"SameLauncherOtherCase",
+                                                           {"--app", "KELVARA"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While the window is open it carries its mark and holds its lock; both go as it closes.
+TEST_F(OneWindow, TheWindowIsMarkedAndHoldsTheLockWhileItIsOpen) {
+    std::string markWhileOpen;
+    std::set<std::string> locksWhileOpen;
+    m_desktop.Elsewhere(1 * kSecond, [&] {
+        markWhileOpen = Dialog().mark;
+        locksWhileOpen = m_desktop.heldLocks;
+    });
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(markWhileOpen, kSettingsMark);
+    EXPECT_EQ(locksWhileOpen, std::set<std::string>{kSettingsLock});
+    EXPECT_EQ(Dialog().mark, "");
+    EXPECT_TRUE(m_desktop.heldLocks.empty());
+}
+
+// Another launcher's settings are another window; the elevated step, which the open window
+// starts, is never stopped by its lock.
+TEST_F(OneWindow, AnotherLaunchersSettingsAndThePlacementStepAreNotHeldBack) {
+    OpenWindowElsewhere();
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run({"--app", "Studio"});
+    EXPECT_EQ(Dialog().caption, "Studio Settings");
+    EXPECT_TRUE(m_desktop.broughtToFront.empty());
+    EXPECT_EQ(m_desktop.lockRequests, std::vector<std::string>{"Local\\Kelvara.Settings.studio"});
+
+    const PlacementRecord record{44, 0, 1, -1, -1, -1, -1, 120, 100, 900, 640};
+    Run({placement_step::kSwitch, placement_step::EncodeRecordArgument(record).GetString()});
+    EXPECT_EQ(m_exitCode, 0);
+    EXPECT_NE(m_desktop.File(kPlacementFile), nullptr) << "the step did not write";
+    EXPECT_TRUE(m_desktop.broughtToFront.empty());
+}
+
+// --- message box titles --------------------------------------------------------------------
+
+// Titled as the window is, with the space, and with the renamed launcher's name where the
+// window has it; a wrong command line, before any window, by the program's own name.
+TEST_F(SettingsWindow, MessageBoxesAreTitledAsTheWindowIs) {
+    m_desktop.AddFolder("C:\\Users\\Studio\\Documents");
+    m_desktop.fileDialogAnswers = {{IDOK, "C:\\Users\\Studio\\Documents\\a.reg"},
+                                   {IDOK, "C:\\Users\\Studio\\Documents\\b.reg"}};
+    m_desktop.Click(1 * kSecond, IDC_EXPORT);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    m_desktop.Click(m_desktop.Now() + kSecond, IDC_EXPORT);
+    m_desktop.PressKey(m_desktop.Now() + 2 * kSecond, platform::sim::kVkEscape);
+    Run({"--app", "Studio"});
+    Run({"show"});
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 3u);
+    EXPECT_EQ(m_desktop.messageBoxes[0].caption, "Kelvara Settings");
+    EXPECT_EQ(m_desktop.messageBoxes[0].caption, m_desktop.Dialogs()[0].caption);
+    EXPECT_EQ(m_desktop.messageBoxes[1].caption, "Studio Settings");
+    EXPECT_EQ(m_desktop.messageBoxes[2].caption, "Kelvara Settings");
+}
+
 // --- the start at sign-in
 // ------------------------------------------------------------------------------
 

@@ -44,12 +44,20 @@
 //   found_hover         a found row too long for the box gives up its path's middle, keeps
 //                       the file name, fits the box as drawn; the mouse resting on the box
 //                       shows the whole row
+//   second_start        a delay typed, the window minimised, Kelvara Settings started again:
+//                       the second start ends, and the one window is back, in front, with the
+//                       typed delay
+//   export_dialog       Export... opens titled "Export Kelvara's settings" and proposes
+//                       "Kelvara settings <computer> <date>.reg"; Enter saves it in Documents
+//                       (the message box titled "Kelvara Settings"); after an export elsewhere,
+//                       Import... opens in that folder; a last Export is cancelled
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
 #include <windows.h>
 
 #include <oleacc.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cstring>
@@ -323,7 +331,7 @@ void ExportImport(const Programs& p) {
     if (!window)
         return;
     PostCommand(window, kIdcExport, BN_CLICKED);
-    if (!ChooseFile(window, "Save As", file))
+    if (!ChooseFile(window, "Export Kelvara's settings", file))
         return;
     std::string told = AnswerMessageBox(scene.settings.pid);
     Check(Contains(told, "Wrote the settings of Kelvara to " + file), "export reported: " + told);
@@ -331,7 +339,7 @@ void ExportImport(const Programs& p) {
 
     WriteSettingNumber("Kelvara", "Program Delay", 3);
     PostCommand(window, kIdcImport, BN_CLICKED);
-    if (!ChooseFile(window, "Open", file))
+    if (!ChooseFile(window, "Import Kelvara's settings", file))
         return;
     told = AnswerMessageBox(scene.settings.pid);
     Check(Contains(told, "Imported " + file), "import reported: " + told);
@@ -362,7 +370,7 @@ void ImportHostileName(const Programs& p) {
     if (!window)
         return;
     PostCommand(window, kIdcImport, BN_CLICKED);
-    if (!ChooseFile(window, "Open", file))
+    if (!ChooseFile(window, "Import Kelvara's settings", file))
         return;
     std::string told = AnswerMessageBox(scene.settings.pid);
     Check(Contains(told, "Not imported: refused " + file) &&
@@ -1047,6 +1055,160 @@ void LargeLog(const Programs& p) {
         DeleteFileA(path.c_str());
 }
 
+namespace {
+
+// Every Kelvara Settings window on the desktop, of any process.
+std::vector<HWND> SettingsWindows() {
+    std::vector<HWND> found;
+    for (HWND window : TopLevelWindows(0)) {
+        if (ClassName(window) == "#32770" && IsWindowVisible(window) &&
+            !GetWindow(window, GW_OWNER) && GetDlgItem(window, kIdcDelay))
+            found.push_back(window);
+    }
+    return found;
+}
+
+void SecondStart(const Programs& p) {
+    Prepare(p);
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND delay = GetDlgItem(window, kIdcDelay);
+    Check(TypeIntoField(window, 'D', kIdcDelay, "23"), "typed Alt+D 23");
+    Check(Eventually([delay] { return ControlText(delay) == "23"; }),
+          "the delay box took the keys: " + ControlText(delay));
+    // The minimise box, as a click on it asks.
+    PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    if (!Check(Eventually([window] { return IsIconic(window) != FALSE; }),
+               "the window is minimised"))
+        return;
+
+    Process second = StartProcess(p.settings);
+    bool ended = second.WaitExit(20000);
+    Check(ended, "the second start ended");
+    if (ended)
+        Check(second.ExitCode() == 0,
+              "the second start ended with 0: " + std::to_string(second.ExitCode()));
+    std::size_t windows = SettingsWindows().size();
+    second.End();
+    second.Close();
+    Check(windows == 1, "one settings window is open: " + std::to_string(windows));
+    Check(Eventually([window] { return IsIconic(window) == FALSE && IsWindowVisible(window); }),
+          "the window is restored");
+    Check(Eventually([window] { return GetForegroundWindow() == window; }),
+          "the window is in front");
+    Check(ControlText(delay) == "23", "the typed delay is still there: " + ControlText(delay));
+    Check(TypeKey(window, VK_ESCAPE), "typed Escape");
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+    Check(!ReadSetting("Kelvara", "Program Delay").present, "nothing was stored");
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
+// The caption of a message box of the process, read before it is answered.
+std::string MessageBoxCaption(DWORD pid) {
+    HWND box = WaitFor([pid] { return FindMessageBox(pid); }, 20000);
+    char caption[256] = "";
+    if (box)
+        GetWindowTextA(box, caption, sizeof caption);
+    return caption;
+}
+
+// The owned dialog of this title; the captions of those that are there when it is not.
+HWND WaitForFileDialog(HWND owner, const char* title) {
+    HWND dialog = WaitFor([owner, title] { return FindOwnedDialog(owner, title); }, 20000);
+    if (!dialog) {
+        for (HWND other : TopLevelWindows(ProcessOf(owner))) {
+            char caption[256] = "";
+            GetWindowTextA(other, caption, sizeof caption);
+            if (GetWindow(other, GW_OWNER) == owner)
+                Note(std::string("an owned window is titled \"") + caption + "\"");
+        }
+    }
+    Check(dialog != nullptr, std::string("the \"") + title + "\" dialog appeared");
+    return dialog;
+}
+
+void ExportDialog(const Programs& p) {
+    Prepare(p);
+    char documents[MAX_PATH] = "";
+    if (!Check(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents) ==
+                   S_OK,
+               "the shell names the Documents folder"))
+        return;
+    char computer[MAX_COMPUTERNAME_LENGTH + 1] = "";
+    DWORD length = sizeof computer;
+    GetComputerNameA(computer, &length);
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    char name[128];
+    std::snprintf(name, sizeof name, "Kelvara settings %s %04d-%02d-%02d.reg", computer,
+                  int{today.wYear}, int{today.wMonth}, int{today.wDay});
+    const std::string saved = std::string(documents) + "\\" + name;
+    const std::string elsewhere = std::string(kWork) + "room.reg";
+    RemovePath(saved);
+    RemovePath(elsewhere);
+    struct Cleanup {
+        std::string path;
+        ~Cleanup() { RemovePath(path); }
+    } cleanup{saved};
+
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    PostCommand(window, kIdcExport, BN_CLICKED);
+    HWND dialog = WaitForFileDialog(window, "Export Kelvara's settings");
+    if (!dialog)
+        return;
+    std::string proposed = ControlText(GetDlgItem(dialog, kFileNameField));
+    Check(proposed == name, "Export proposes \"" + std::string(name) + "\": \"" + proposed + "\"");
+    // Enter takes the proposal in the folder the dialog opened in.
+    Check(TypeKey(dialog, VK_RETURN), "typed Enter in the dialog");
+    std::string caption = MessageBoxCaption(scene.settings.pid);
+    Check(caption == "Kelvara Settings", "the message box is titled: \"" + caption + "\"");
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    // The dialog may spell the folder in another letter case than the shell names it.
+    Check(Contains(Lowered(told), Lowered("Wrote the settings of Kelvara to " + saved)),
+          "saved in Documents: " + told);
+    Check(FileExists(saved), "the file is in Documents");
+
+    // Saved elsewhere, then Import opens there: a bare file name is found in that folder.
+    PostCommand(window, kIdcExport, BN_CLICKED);
+    if (!ChooseFile(window, "Export Kelvara's settings", elsewhere))
+        return;
+    AnswerMessageBox(scene.settings.pid);
+    PostCommand(window, kIdcImport, BN_CLICKED);
+    if (!ChooseFile(window, "Import Kelvara's settings", "room.reg"))
+        return;
+    told = AnswerMessageBox(scene.settings.pid);
+    Check(Contains(told, "Imported " + elsewhere), "imported from the last folder: " + told);
+
+    // A last Export, cancelled: nothing is told, and the window goes on.
+    PostCommand(window, kIdcExport, BN_CLICKED);
+    dialog = WaitForFileDialog(window, "Export Kelvara's settings");
+    if (!dialog)
+        return;
+    PostCommand(dialog, IDCANCEL, BN_CLICKED);
+    Check(WaitFor(
+              [window] {
+                  return FindOwnedDialog(window, "Export Kelvara's settings") ? nullptr : window;
+              },
+              5000) != nullptr,
+          "Cancel closed the dialog");
+    Check(FindMessageBox(scene.settings.pid) == nullptr, "no message after Cancel");
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+    RemovePath(elsewhere);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 5) {
         std::printf("usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> "
@@ -1097,6 +1259,10 @@ int main(int argc, char** argv) {
         ImportTexts(p);
     else if (name == "found_hover")
         FoundHover(p);
+    else if (name == "second_start")
+        SecondStart(p);
+    else if (name == "export_dialog")
+        ExportDialog(p);
     else
         Fail("unknown case " + name);
     return g_failures == 0 ? 0 : 1;

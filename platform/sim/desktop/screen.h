@@ -36,7 +36,9 @@ struct FileDialogShown {
     std::string filter; // zero bytes as they are passed to Win32
     UINT flags;
     HWND owner;
-    bool open; // an open-file dialog, else a save-file one
+    bool open;                 // an open-file dialog, else a save-file one
+    std::string initialFolder; // "": the system's choice
+    std::string title;         // "": the system's own caption
 };
 
 struct FileDialogAnswer {

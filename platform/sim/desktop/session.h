@@ -1,6 +1,6 @@
-// The simulated process and session around the program: its module path, the system code page,
-// the session's named locks, the console, the display's scale, the thread's last error and the
-// machine's Application event log.
+// The simulated process and session around the program: its module path, the user's folders and
+// the computer's name, the system code page, the session's named locks, the console, the
+// display's scale, the thread's last error and the machine's Application event log.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ class Session {
 public:
     std::string modulePath = "C:\\Program.exe";
     std::string localAppData = "C:\\Users\\Studio\\AppData\\Local"; // empty: none named
+    std::string documents = "C:\\Users\\Studio\\Documents";         // empty: none named
+    std::string computerName = "STUDIO-07";                         // empty: none told
     std::vector<std::string> commandWords;                          // after the program's name
     int codePage = 1252;                   // 1252 (single-byte) or 932 (double-byte)
     std::set<std::string> heldLocks;       // session-wide named locks held now, by any process
