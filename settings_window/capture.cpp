@@ -127,6 +127,9 @@ void CSettingsDlg::ReadPlacementState() {
             text += ". It lies on no monitor of this machine: Windows will move it onto one.";
     }
     m_stcPlacement.SetWindowText(text);
+    // The line may have grown or shrunk by a line, and the section with it.
+    if (m_templatePlaceCount > 0)
+        Arrange();
     ShowPicture();
 }
 

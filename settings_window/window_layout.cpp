@@ -2,7 +2,8 @@
 // decides where), and the lines of the lower section that have nothing to say taken out, so that
 // no empty band stands above the last start's line. Every position is the template's, moved:
 // the controls keep their sizes, and so their text keeps the room the template gave it; only the
-// delay's arrows are first made as wide as the scale makes them.
+// delay's arrows are first made as wide as the scale makes them, and the placement line no taller
+// than its text.
 #include "settings_window/settings_dlg.h"
 
 #include "model/window_layout.h"
@@ -131,6 +132,14 @@ void CSettingsDlg::Arrange() {
 
     CRect picture = templatePlace(IDC_PICTURE);
     CRect belowPicture = templatePlace(IDC_PLACEMENT_STATE);
+    // The placement line as tall as its text, Capture beside it: the section ends the template's
+    // space below the lower of the two, with no empty band under Capture.
+    CRect capture = templatePlace(IDC_CAPTURE);
+    int textBottom = belowPicture.top + m_stcPlacement.TextHeight();
+    int contentBottom = textBottom > capture.bottom ? textBottom : capture.bottom;
+    int spare = belowPicture.Height() > 0 && contentBottom < belowPicture.bottom
+                    ? belowPicture.bottom - contentBottom
+                    : 0;
     CRect margin = MapDialogRect(CRect{0, 0, 7, 4});
     CRect gap = MapDialogRect(CRect{0, 0, 0, 4});
     CRect least = MapDialogRect(CRect{0, 0, 0, kPictureMinUnits});
@@ -141,6 +150,7 @@ void CSettingsDlg::Arrange() {
     for (int i = 0; i < kSectionCount; ++i)
         input.heights[i] = boxes[i].Height();
     input.heights[kSectionLower] = lowerBottom - boxes[kSectionLower].top;
+    input.heights[kSectionHandOver] -= spare;
     input.width = boxes[kSectionProTools].Width();
     input.margin = margin.right;
     input.gap = gap.bottom;
@@ -170,9 +180,11 @@ void CSettingsDlg::Arrange() {
                 if (id == IDC_PICTURE)
                     placed.bottom = placed.top + layout.picture;
                 else if (id == IDC_GROUP_HAND_OVER)
-                    placed.bottom -= shrink;
+                    placed.bottom -= shrink + spare;
                 else if (r.top >= picture.bottom)
                     placed = Moved(placed, 0, -shrink);
+                if (id == IDC_PLACEMENT_STATE)
+                    placed.bottom -= spare;
             }
             MoveItem(id, placed);
         }

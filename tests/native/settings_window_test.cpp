@@ -832,6 +832,46 @@ TEST_F(SettingsWindow, TheDelaysArrowsAreAsWideAsTheScaleMakesThem) {
     }
 }
 
+// The placement line is as tall as its text, and the Hand-over box ends the template's space
+// below it or Capture, whichever is lower: no empty band under Capture when the line is short.
+// The template's places at 100%, in pixels.
+TEST_F(SettingsWindow, NoEmptyBandStandsUnderCapture) {
+    const CRect group{10, 178, 439, 455};
+    const CRect line{21, 406, 339, 448};
+    const CRect capture{345, 409, 429, 432};
+    const struct {
+        const char* what;
+        bool offMonitor; // a long line: the placement lies on no monitor
+    } rows[] = {{"no placement file", false}, {"a placement on no monitor", true}};
+    m_desktop.templates[IDD_SETTINGS].controls.push_back(
+        {IDC_GROUP_HAND_OVER, ControlKind::kStatic, "Hand-over", false, group});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_desktop.Dialogs().clear();
+        for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+            if (control.id == IDC_GROUP_HAND_OVER)
+                control.rect = group;
+            if (control.id == IDC_PLACEMENT_STATE)
+                control.rect = line;
+            if (control.id == IDC_CAPTURE)
+                control.rect = capture;
+        }
+        if (row.offMonitor)
+            StorePlacementFile({5000, 100, 5800, 640});
+        m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+        Run();
+        const std::string text = Text(IDC_PLACEMENT_STATE);
+        const int lines = (static_cast<int>(text.size()) * 6 + line.Width() - 1) / line.Width();
+        const CRect& shownLine = Control(IDC_PLACEMENT_STATE).rect;
+        const CRect& shownGroup = Control(IDC_GROUP_HAND_OVER).rect;
+        const CRect& shownCapture = Control(IDC_CAPTURE).rect;
+        const int textHeight = std::min(line.Height(), lines * 13);
+        EXPECT_GE(shownLine.Height(), textHeight) << text;
+        int lowest = std::max(shownLine.top + textHeight, shownCapture.bottom);
+        EXPECT_EQ(shownGroup.bottom - lowest, group.bottom - line.bottom) << text;
+    }
+}
+
 // The labels' letters, five by seven pixels in a cell of six by thirteen: the simulated dialog
 // font's size at 100%. A character without a glyph is drawn as a block.
 const char* Glyph(char letter) {

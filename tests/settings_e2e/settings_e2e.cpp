@@ -34,7 +34,8 @@
 //                       line the last run's summary
 //   texts_fit_at_100    at 100%, 150% and 200% (LogPixels 96, 144, 192), after Alt+P and Tab
 //   texts_fit_at_150    the Program field shows the default path whole (its text's positions,
-//   texts_fit_at_200    EM_POSFROMCHAR, against its width), and the delay's arrows scale
+//   texts_fit_at_200    EM_POSFROMCHAR, against its width), the delay's arrows scale, and no
+//                       empty band stands under Capture
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -73,6 +74,7 @@ constexpr int kIdcUseFound = 1106;
 constexpr int kIdcDelay = 1110;
 constexpr int kIdcDelaySpin = 1111;
 constexpr int kIdcCapture = 1123;
+constexpr int kIdcGroupHandOver = 1162;
 constexpr int kIdcExport = 1140;
 constexpr int kIdcImport = 1141;
 constexpr int kIdcPolicy = 1131;
@@ -834,6 +836,14 @@ void TextsFit(const Programs& p, DWORD dpi) {
     Check(arrows.left >= box.right - 4 && arrows.left <= box.right + 1 && arrows.top <= box.top &&
               arrows.bottom >= box.bottom,
           "the arrows stand beside the delay box, as tall as it");
+    // Without a placement file the line under the picture is one short line: the Hand-over box
+    // ends close below Capture, with no empty band under it.
+    RECT capture = WindowRect(GetDlgItem(window, kIdcCapture));
+    RECT group = WindowRect(GetDlgItem(window, kIdcGroupHandOver));
+    int band = group.bottom - capture.bottom;
+    Check(band <= (capture.bottom - capture.top) / 2,
+          "the Hand-over box ends " + std::to_string(band) + " pixels below Capture " +
+              ShowRect(capture));
     TypeKey(window, VK_ESCAPE);
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
