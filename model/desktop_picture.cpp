@@ -1,6 +1,7 @@
 #include "model/desktop_picture.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/number_text.h"
 
@@ -140,6 +141,124 @@ DesktopPicture DrawDesktopPicture(const MonitorArea* monitors, int count, const 
         picture.current = mapping.Map(currentOnScreen);
     }
     return picture;
+}
+
+// --- the labels
+
+namespace {
+
+// Room left between a label and the frame of its rectangle: the widest frame's line.
+constexpr int kLabelInset = 3;
+
+bool Overlap(const CRect& a, const CRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Within(const CRect& inner, const CRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+CRect BoxAt(int x, int y, const CRect& extent) {
+    return CRect{x, y, x + extent.Width(), y + extent.Height()};
+}
+
+int Clamp(int value, int low, int high) {
+    return value > high ? (high > low ? high : low) : (value < low ? low : value);
+}
+
+// Spots inside a rectangle, by name: where a box of the extent would lie.
+enum Spot { kTop, kBottom, kMiddle, kTopLeft, kTopRight, kBottomLeft, kBottomRight, kSpotCount };
+
+CRect SpotIn(const CRect& r, Spot spot, const CRect& extent) {
+    int w = extent.Width();
+    int h = extent.Height();
+    int centre = r.left + (r.Width() - w) / 2;
+    int right = r.right - w;
+    int bottom = r.bottom - h;
+    switch (spot) {
+    case kTop:
+        return BoxAt(centre, r.top, extent);
+    case kBottom:
+        return BoxAt(centre, bottom, extent);
+    case kMiddle:
+        return BoxAt(centre, r.top + (r.Height() - h) / 2, extent);
+    case kTopLeft:
+        return BoxAt(r.left, r.top, extent);
+    case kTopRight:
+        return BoxAt(right, r.top, extent);
+    case kBottomLeft:
+        return BoxAt(r.left, bottom, extent);
+    default:
+        return BoxAt(right, bottom, extent);
+    }
+}
+
+// Each label's spots inside its rectangle, the one it reads best at first: "Primary" along the
+// top of the work area, the window's along its bottom, the stored one's in its middle.
+constexpr Spot kSpots[kPictureLabelCount][kSpotCount] = {
+    {kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight, kMiddle},
+    {kBottom, kTop, kBottomLeft, kBottomRight, kTopLeft, kTopRight, kMiddle},
+    {kMiddle, kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight},
+};
+
+bool Free(const CRect& box, const CRect& area, const LabelPlaces& places) {
+    if (!Within(box, area))
+        return false;
+    for (int i = 0; i < kPictureLabelCount; ++i) {
+        if (places.shown[i] && Overlap(box, places.boxes[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LabelPlaces PlaceLabels(const DesktopPicture& picture, const CRect extents[kPictureLabelCount],
+                        const CRect& area) {
+    LabelPlaces places;
+    CRect owners[kPictureLabelCount];
+    bool present[kPictureLabelCount] = {picture.primary >= 0 && picture.primary < picture.count,
+                                        picture.hasCurrent, picture.hasStored};
+    if (present[kLabelPrimary])
+        owners[kLabelPrimary] = picture.works[picture.primary];
+    owners[kLabelCurrent] = picture.current;
+    owners[kLabelStored] = picture.stored;
+    for (int label : {kLabelCurrent, kLabelStored, kLabelPrimary}) {
+        const CRect& extent = extents[label];
+        if (!present[label] || extent.Width() <= 0 || extent.Height() <= 0)
+            continue;
+        const CRect& owner = owners[label];
+        CRect inside{owner.left + kLabelInset, owner.top + kLabelInset, owner.right - kLabelInset,
+                     owner.bottom - kLabelInset};
+        bool placed = false;
+        for (Spot spot : kSpots[label]) {
+            CRect box = SpotIn(inside, spot, extent);
+            if (Within(box, inside) && Free(box, area, places)) {
+                places.boxes[label] = box;
+                placed = true;
+                break;
+            }
+        }
+        // Outside: below, above, right of and left of the rectangle, kept within the area.
+        int x = Clamp(owner.left + (owner.Width() - extent.Width()) / 2, area.left,
+                      area.right - extent.Width());
+        int y = Clamp(owner.top + (owner.Height() - extent.Height()) / 2, area.top,
+                      area.bottom - extent.Height());
+        const CRect beside[] = {
+            BoxAt(x, owner.bottom + 1, extent), BoxAt(x, owner.top - 1 - extent.Height(), extent),
+            BoxAt(owner.right + 1, y, extent), BoxAt(owner.left - 1 - extent.Width(), y, extent)};
+        for (const CRect& box : beside) {
+            if (placed)
+                break;
+            if (Free(box, area, places)) {
+                places.boxes[label] = box;
+                placed = true;
+            }
+        }
+        places.shown[label] = placed;
+    }
+    return places;
 }
 
 // --- the picture in words

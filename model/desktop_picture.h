@@ -40,6 +40,24 @@ CRect WorkspaceToScreen(const CRect& normal, const MonitorArea* monitors, int co
 DesktopPicture DrawDesktopPicture(const MonitorArea* monitors, int count, const CRect* stored,
                                   const CRect* current, const CRect& canvas);
 
+// The picture's labels: "Primary" on the primary monitor's work area, one on the Pro Tools window
+// where it is now, one on the stored rectangle.
+enum PictureLabel { kLabelPrimary, kLabelCurrent, kLabelStored, kPictureLabelCount };
+
+struct LabelPlaces {
+    bool shown[kPictureLabelCount] = {};
+    CRect boxes[kPictureLabelCount];
+};
+
+// Where the labels go, each box as large as its text is drawn (extents[i]: its width and height
+// as the right and bottom of a rectangle at 0,0), so that no text is cut. A box lies whole inside
+// area (the picture's) and overlaps no other box: inside its rectangle, at the first of its
+// preferred spots that is free; else just outside it; else it is left out, which the picture's
+// words make up for. The Pro Tools window's label is placed first, then the stored one's, then
+// "Primary"; a rectangle the picture lacks has no label.
+LabelPlaces PlaceLabels(const DesktopPicture& picture, const CRect extents[kPictureLabelCount],
+                        const CRect& area);
+
 // The picture told in words: its accessible name says what it shows (the monitors, the stored
 // placement, where Pro Tools is now) and its description gives each monitor's rectangle, in the
 // numbers the placement file and the window use.

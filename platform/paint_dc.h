@@ -26,6 +26,9 @@ public:
     void DrawFrame(const CRect& rect, std::uint32_t color, int width, PenStyle style);
     // One line of text in the window's own font, centred in the rectangle, on no background.
     void TextInRect(const CRect& rect, const char* text, std::uint32_t color = 0);
+    // The room one line of text takes in the window's own font, as TextInRect draws it: its
+    // width and height (descenders included) as the right and bottom of a rectangle at 0,0.
+    CRect TextExtent(const char* text);
     // The system's focus rectangle, as controls draw it around what has the keyboard focus.
     void DrawFocusRect(const CRect& rect);
 

@@ -12,8 +12,8 @@
 #      stand-in under C:\Program Files\Avid\Pro Tools\ with an App Paths entry.
 #   8. the picture in a high-contrast theme: Wine cannot switch one on (SystemParametersInfo
 #      SPI_SETHIGHCONTRAST fails with error 1439, SPI_GETHIGHCONTRAST always says off), so the
-#      native test that checks the high-contrast palette paints it into a bitmap (fills and
-#      frames; the labels are left out) in the black theme's colours.
+#      native test that checks the high-contrast palette paints it into a bitmap (fills, frames
+#      and the labels, in a five-by-seven font of the test's own) in the black theme's colours.
 # Run through scripts/run.sh --settings. The screenshots go to build/run-settings/screenshots.
 # With --guide, the pictures the studio guide shows are made anew from them and replace those in
 # docs/ (commit them): docs/settings-window.png (state 1) and docs/settings-found.png (state 7);
@@ -150,4 +150,4 @@ KELVARA_PICTURE_PPM="$shots/08-picture-high-contrast.ppm" \
     --gtest_filter='SettingsWindow.InHighContrastThePictureTakesOnlyTheThemesColours' >/dev/null
 convert "$shots/08-picture-high-contrast.ppm" -scale 200% "$shots/08-picture-high-contrast.png"
 rm -f "$shots/08-picture-high-contrast.ppm"
-echo "screenshot: $shots/08-picture-high-contrast.png (rendered natively: Wine has no high contrast)"
+echo "screenshot: $shots/08-picture-high-contrast.png (rendered natively with its labels: Wine has no high contrast)"

@@ -32,17 +32,6 @@ CRect NormalRect(const PlacementRecord& record) {
     return CRect{record.left, record.top, record.right, record.bottom};
 }
 
-// The strip at the top of a rectangle that one line of a label takes, so that labels of
-// rectangles drawn over each other rarely meet.
-constexpr int kLabelHeight = 18;
-
-CRect TopLine(const CRect& rect) {
-    CRect line = rect;
-    if (line.Height() > 2 * kLabelHeight)
-        line.bottom = line.top + kLabelHeight;
-    return line;
-}
-
 CRect Inset(const CRect& rect, int by) {
     return CRect{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
 }
@@ -106,6 +95,9 @@ void CSettingsDlg::WatchProTools() {
     if (changed) {
         m_stcPlacement.SetWindowText(
             PlacementLine(m_strPlacementText, m_bProToolsSeen, m_proToolsPlacement));
+        // The reason beside a greyed Capture comes and goes, and the line's height with it.
+        if (m_templatePlaceCount > 0)
+            Arrange();
         ShowPicture();
     }
 }
@@ -167,6 +159,9 @@ void CSettingsDlg::ReadPlacementState() {
     }
     m_strPlacementText = text;
     m_stcPlacement.SetWindowText(PlacementLine(text, m_bProToolsSeen, m_proToolsPlacement));
+    // The line may have grown or shrunk by a line, and the section with it.
+    if (m_templatePlaceCount > 0)
+        Arrange();
     ShowPicture();
 }
 
@@ -212,25 +207,33 @@ void CSettingsDlg::PaintPicture(CPaintDC& dc) {
     DesktopPicture picture =
         DrawDesktopPicture(monitors, count, hasStored ? &stored : nullptr,
                            m_bProToolsSeen ? &current : nullptr, Inset(canvas, 6));
+    // Each label as large as its text is drawn at this scale, where it meets no other.
+    const char* labels[kPictureLabelCount] = {"Primary", "Pro Tools now",
+                                              picture.storedOnMonitor ? "Stored" : "Off-screen"};
+    CRect extents[kPictureLabelCount];
+    for (int i = 0; i < kPictureLabelCount; ++i)
+        extents[i] = dc.TextExtent(labels[i]);
+    LabelPlaces places = PlaceLabels(picture, extents, Inset(canvas, 3));
     const std::uint32_t text = Resolve(palette.text);
+    auto label = [&](int which) {
+        if (places.shown[which])
+            dc.TextInRect(places.boxes[which], labels[which], text);
+    };
     for (int i = 0; i < picture.count; ++i) {
         dc.FillSolidRect(picture.monitors[i], Resolve(palette.taskbar));
         dc.FillSolidRect(picture.works[i], Resolve(palette.workArea));
         Frame(dc, picture.monitors[i], palette.monitorEdge);
         if (i == picture.primary)
-            dc.TextInRect(TopLine(picture.works[i]), "Primary", text);
+            label(kLabelPrimary);
     }
     if (picture.hasCurrent) {
         Frame(dc, picture.current, palette.currentEdge);
-        CRect label = picture.current;
-        label.top =
-            label.bottom - (label.Height() > 2 * kLabelHeight ? kLabelHeight : label.Height());
-        dc.TextInRect(label, "Pro Tools now", text);
+        label(kLabelCurrent);
     }
     if (picture.hasStored) {
         Frame(dc, picture.stored,
               picture.storedOnMonitor ? palette.storedEdge : palette.offMonitorEdge);
-        dc.TextInRect(picture.stored, picture.storedOnMonitor ? "Stored" : "Off-screen", text);
+        label(kLabelStored);
     }
     // The picture takes the focus as a field does, and shows it as one.
     if (m_picture.HasFocus())

@@ -1,7 +1,9 @@
 // The window's sections placed to fit the work area of its monitor (model/window_layout.h
 // decides where), and the lines of the lower section that have nothing to say taken out, so that
 // no empty band stands above the last start's line. Every position is the template's, moved:
-// the controls keep their sizes, and so their text keeps the room the template gave it.
+// the controls keep their sizes, and so their text keeps the room the template gave it; only the
+// delay's arrows are first made as wide as the scale makes them, and the placement line no taller
+// than its text.
 #include "settings_window/settings_dlg.h"
 
 #include "model/window_layout.h"
@@ -42,6 +44,27 @@ CRect Moved(const CRect& r, int dx, int dy) {
     return CRect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
+// The delay's up-down control as wide as the scale makes its arrows, and never narrower than the
+// system made it. The system sizes it beside its buddy at a width of its own, which at 200% may
+// be that of 100% (Wine's is 16 pixels at every scale); the room it gains is taken from the
+// buddy's right, which holds two digits.
+constexpr int kArrowsUnits = 11;
+
+void WidenDelayArrows(CDialog& dialog) {
+    CRect spin = dialog.GetItemRect(IDC_DELAY_SPIN);
+    CRect buddy = dialog.GetItemRect(IDC_DELAY);
+    if (spin.Height() <= 0 || buddy.Height() <= 0)
+        return; // not placed beside its buddy
+    int wanted = dialog.MapDialogRect(CRect{0, 0, kArrowsUnits, 0}).right;
+    int extra = wanted - spin.Width();
+    if (extra <= 0)
+        return;
+    spin.left -= extra;
+    buddy.right -= extra;
+    dialog.MoveItem(IDC_DELAY, buddy);
+    dialog.MoveItem(IDC_DELAY_SPIN, spin);
+}
+
 } // namespace
 
 void CSettingsDlg::Arrange() {
@@ -53,6 +76,7 @@ void CSettingsDlg::Arrange() {
         return CRect{};
     };
     if (m_templatePlaceCount == 0) {
+        WidenDelayArrows(*this);
         for (const SectionItems& section : kSections) {
             for (int i = 0; i < section.count && m_templatePlaceCount < kArrangedItems; ++i)
                 m_templatePlaces[m_templatePlaceCount++] =
@@ -108,6 +132,14 @@ void CSettingsDlg::Arrange() {
 
     CRect picture = templatePlace(IDC_PICTURE);
     CRect belowPicture = templatePlace(IDC_PLACEMENT_STATE);
+    // The placement line as tall as its text, Capture beside it: the section ends the template's
+    // space below the lower of the two, with no empty band under Capture.
+    CRect capture = templatePlace(IDC_CAPTURE);
+    int textBottom = belowPicture.top + m_stcPlacement.TextHeight();
+    int contentBottom = textBottom > capture.bottom ? textBottom : capture.bottom;
+    int spare = belowPicture.Height() > 0 && contentBottom < belowPicture.bottom
+                    ? belowPicture.bottom - contentBottom
+                    : 0;
     CRect margin = MapDialogRect(CRect{0, 0, 7, 4});
     CRect gap = MapDialogRect(CRect{0, 0, 0, 4});
     CRect least = MapDialogRect(CRect{0, 0, 0, kPictureMinUnits});
@@ -118,6 +150,7 @@ void CSettingsDlg::Arrange() {
     for (int i = 0; i < kSectionCount; ++i)
         input.heights[i] = boxes[i].Height();
     input.heights[kSectionLower] = lowerBottom - boxes[kSectionLower].top;
+    input.heights[kSectionHandOver] -= spare;
     input.width = boxes[kSectionProTools].Width();
     input.margin = margin.right;
     input.gap = gap.bottom;
@@ -147,9 +180,11 @@ void CSettingsDlg::Arrange() {
                 if (id == IDC_PICTURE)
                     placed.bottom = placed.top + layout.picture;
                 else if (id == IDC_GROUP_HAND_OVER)
-                    placed.bottom -= shrink;
+                    placed.bottom -= shrink + spare;
                 else if (r.top >= picture.bottom)
                     placed = Moved(placed, 0, -shrink);
+                if (id == IDC_PLACEMENT_STATE)
+                    placed.bottom -= spare;
             }
             MoveItem(id, placed);
         }

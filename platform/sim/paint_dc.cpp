@@ -1,4 +1,6 @@
 // CPaintDC on the simulated desktop: what is drawn is recorded.
+#include <cstring>
+
 #include "platform/paint_dc.h"
 #include "platform/sim/desktop.h"
 #include "platform/wnd.h"
@@ -43,4 +45,11 @@ void CPaintDC::DrawFocusRect(const CRect& rect) {
 void CPaintDC::TextInRect(const CRect& rect, const char* text, std::uint32_t color) {
     Screen().drawing.push_back(
         platform::sim::Drawn{platform::sim::Drawn::kText, rect, color, text});
+}
+
+CRect CPaintDC::TextExtent(const char* text) {
+    // The dialog font's average character, 6 by 13 pixels at 100%, for every character.
+    int scale = Screen().scalePercent;
+    int length = static_cast<int>(std::strlen(text));
+    return CRect{0, 0, length * 6 * scale / 100, 13 * scale / 100};
 }

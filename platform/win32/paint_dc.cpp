@@ -1,6 +1,8 @@
 // CPaintDC on Win32: one BeginPaint/EndPaint pair.
 #include "platform/win32/win32_api.h"
 
+#include <cstring>
+
 #include "platform/paint_dc.h"
 #include "platform/wnd.h"
 
@@ -74,4 +76,21 @@ void CPaintDC::TextInRect(const CRect& rect, const char* text, std::uint32_t col
     ::SetBkMode(dc, mode);
     if (previous)
         ::SelectObject(dc, previous);
+}
+
+CRect CPaintDC::TextExtent(const char* text) {
+    HDC dc = static_cast<HDC>(m_hDC);
+    auto font = reinterpret_cast<HFONT>(::SendMessageA(m_pWnd->m_hWnd, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font ? ::SelectObject(dc, font) : nullptr;
+    SIZE size{0, 0};
+    // The font's whole height, ascent and descent, whatever letters the text has.
+    TEXTMETRICA metrics{};
+    bool measured = ::GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size) &&
+                    ::GetTextMetricsA(dc, &metrics);
+    if (previous)
+        ::SelectObject(dc, previous);
+    if (!measured)
+        return CRect{};
+    int height = metrics.tmHeight > size.cy ? metrics.tmHeight : size.cy;
+    return CRect{0, 0, size.cx, height};
 }

@@ -2,6 +2,7 @@
 // placement file holds them) scaled into the picture's area.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/desktop_picture.h"
@@ -159,5 +160,137 @@ TEST(PictureGeometryRule, AStraddlingRectangleFollowsTheMonitorItOverlapsMost) {
     screen = WorkspaceToScreen(CRect{1000, 0, 1700, 300}, monitors, 2, &onMonitor);
     EXPECT_EQ(screen.top, 0);
 }
+
+// --- the labels: each whole, inside the picture, apart from the others, on its rectangle where
+// it fits there
+
+enum class Where { kInside, kBeside, kLeftOut };
+
+struct LabelCase {
+    const char* name;
+    int scale; // the labels' sizes as the dialog font draws them at this scale
+    CRect area;
+    CRect work; // the primary monitor's work area
+    CRect current;
+    CRect stored;
+    Where expected[kPictureLabelCount]; // Primary, Pro Tools now, Stored
+};
+
+// One line of the label as the simulated dialog font draws it: 6 by 13 pixels a character at
+// 100%.
+CRect Extent(const char* text, int scale) {
+    return CRect{0, 0, static_cast<int>(std::string(text).size()) * 6 * scale / 100,
+                 13 * scale / 100};
+}
+
+bool Within(const CRect& inner, const CRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool Apart(const CRect& a, const CRect& b) {
+    return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+}
+
+class LabelPlacement : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(LabelPlacement, NeverCutsOrOverlapsALabel) {
+    const LabelCase& c = GetParam();
+    DesktopPicture picture;
+    picture.count = 1;
+    picture.monitors[0] = c.area;
+    picture.works[0] = c.work;
+    picture.primary = 0;
+    picture.hasCurrent = !Same(c.current, kNone);
+    picture.current = c.current;
+    picture.hasStored = !Same(c.stored, kNone);
+    picture.stored = c.stored;
+    const char* texts[kPictureLabelCount] = {"Primary", "Pro Tools now", "Stored"};
+    CRect extents[kPictureLabelCount];
+    for (int i = 0; i < kPictureLabelCount; ++i)
+        extents[i] = Extent(texts[i], c.scale);
+    LabelPlaces places = PlaceLabels(picture, extents, c.area);
+    const CRect owners[kPictureLabelCount] = {c.work, c.current, c.stored};
+    for (int i = 0; i < kPictureLabelCount; ++i) {
+        SCOPED_TRACE(texts[i]);
+        const CRect& box = places.boxes[i];
+        Where where = !places.shown[i]         ? Where::kLeftOut
+                      : Within(box, owners[i]) ? Where::kInside
+                                               : Where::kBeside;
+        EXPECT_EQ(where, c.expected[i]) << Text(box);
+        if (!places.shown[i])
+            continue;
+        EXPECT_EQ(box.Width(), extents[i].Width()) << Text(box);
+        EXPECT_EQ(box.Height(), extents[i].Height()) << Text(box);
+        EXPECT_PRED2(Within, box, c.area) << Text(box);
+        for (int j = i + 1; j < kPictureLabelCount; ++j) {
+            if (places.shown[j]) {
+                EXPECT_PRED2(Apart, box, places.boxes[j])
+                    << Text(box) << " meets " << texts[j] << " at " << Text(places.boxes[j]);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LabelPlacement,
+    ::testing::Values(
+        LabelCase{"roomy at 100%",
+                  100,
+                  {0, 0, 400, 160},
+                  {10, 10, 390, 150},
+                  {40, 40, 200, 120},
+                  {220, 30, 380, 140},
+                  {Where::kInside, Where::kInside, Where::kInside}},
+        LabelCase{"roomy at 200%",
+                  200,
+                  {0, 0, 800, 320},
+                  {20, 20, 780, 300},
+                  {80, 80, 400, 240},
+                  {440, 60, 760, 280},
+                  {Where::kInside, Where::kInside, Where::kInside}},
+        // After a capture: both labels on the one rectangle, one below the other.
+        LabelCase{"the window where the stored placement puts it",
+                  100,
+                  {0, 0, 400, 160},
+                  {10, 10, 390, 150},
+                  {100, 40, 300, 140},
+                  {100, 40, 300, 140},
+                  {Where::kInside, Where::kInside, Where::kInside}},
+        // A small window over the stored rectangle: its label goes below it.
+        LabelCase{"a small window on the stored rectangle",
+                  100,
+                  {0, 0, 400, 160},
+                  {10, 10, 390, 150},
+                  {150, 60, 210, 90},
+                  {145, 55, 215, 95},
+                  {Where::kInside, Where::kBeside, Where::kInside}},
+        // The labels at 200% on the picture's least height: what has no room is left out.
+        LabelCase{"labels larger than the picture at 200%",
+                  200,
+                  {0, 0, 120, 60},
+                  {5, 5, 115, 55},
+                  {10, 10, 110, 50},
+                  {10, 10, 110, 50},
+                  {Where::kLeftOut, Where::kLeftOut, Where::kInside}},
+        LabelCase{"no window and no placement",
+                  150,
+                  {0, 0, 300, 120},
+                  {10, 10, 290, 110},
+                  kNone,
+                  kNone,
+                  {Where::kInside, Where::kLeftOut, Where::kLeftOut}},
+        // A stored rectangle at the picture's edge, too narrow for its label: beside it, kept in
+        // the picture.
+        LabelCase{"a narrow stored rectangle at the edge",
+                  100,
+                  {0, 0, 400, 160},
+                  {10, 10, 390, 150},
+                  {40, 40, 200, 120},
+                  {380, 20, 398, 60},
+                  {Where::kInside, Where::kInside, Where::kBeside}}),
+    [](const ::testing::TestParamInfo<LabelCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -772,11 +773,178 @@ TEST_F(SettingsWindow, PictureIsAFieldInTheTabOrderAndShowsItsFocus) {
     EXPECT_EQ(Dialog().result, IDCANCEL);
 }
 
-// The picture as painted, in pixels: fills and frames (their dashes and dots included); labels
-// are left out. Wine cannot switch a high-contrast theme on, so this is how the high-contrast
-// picture is seen: scripts/settings_shots.sh has it written where KELVARA_PICTURE_PPM says.
+// The picture's labels as painted at 100%, 150% and 200%, and on the picture's least height
+// (a small screen): each rectangle is at least as large as its text as the dialog font draws it
+// (6 by 13 pixels a character at 100%), so nothing is cut, lies in the picture, and meets no
+// other label. The window and the stored rectangle nearly cover each other, as after a move.
+struct LabelScene {
+    const char* name;
+    int scale;
+    CRect picture; // the picture's place in the window at that scale
+    bool everyLabel;
+};
+
+class PictureLabels : public SettingsWindow, public ::testing::WithParamInterface<LabelScene> {};
+
+TEST_P(PictureLabels, AreWholeInsideThePictureAndApart) {
+    const LabelScene& c = GetParam();
+    m_desktop.scalePercent = c.scale;
+    for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+        if (control.id == IDC_PICTURE)
+            control.rect = c.picture;
+    }
+    StorePlacementFile({120, 100, 900, 640});
+    ShowProTools(1, {100, 80, 900, 600});
+    m_desktop.At(1 * kSecond, platform::sim::Action::kPaint);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    const CRect area = Control(IDC_PICTURE).rect;
+    ASSERT_EQ(area.Height(), c.picture.Height()) << "the picture was not drawn at its full size";
+    std::vector<platform::sim::Drawn> texts;
+    for (const platform::sim::Drawn& drawn : m_desktop.drawing) {
+        if (drawn.kind == platform::sim::Drawn::kText)
+            texts.push_back(drawn);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const platform::sim::Drawn& t = texts[i];
+        SCOPED_TRACE(t.text);
+        EXPECT_GE(t.rect.Width(), static_cast<int>(t.text.size()) * 6 * c.scale / 100);
+        EXPECT_GE(t.rect.Height(), 13 * c.scale / 100);
+        EXPECT_TRUE(t.rect.left >= area.left && t.rect.top >= area.top &&
+                    t.rect.right <= area.right && t.rect.bottom <= area.bottom);
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const CRect& a = t.rect;
+            const CRect& b = texts[j].rect;
+            EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
+                        b.bottom <= a.top)
+                << "meets " << texts[j].text;
+        }
+    }
+    if (c.everyLabel)
+        EXPECT_EQ(texts.size(), 3u);
+    else
+        EXPECT_FALSE(texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, PictureLabels,
+    ::testing::Values(LabelScene{"at 100%", 100, {21, 232, 429, 401}, true},
+                      LabelScene{"at 150%", 150, {31, 348, 643, 601}, true},
+                      LabelScene{"at 200%", 200, {42, 464, 858, 802}, true},
+                      LabelScene{"least height at 100%", 100, {21, 232, 429, 297}, false},
+                      LabelScene{"least height at 200%", 200, {42, 464, 858, 594}, false}),
+    [](const ::testing::TestParamInfo<LabelScene>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+// The delay's arrows grow with the scale where the system left them at their width of 100%
+// (as Wine does): 11 dialog units wide, taken from the delay box, whose right edge with the
+// arrows' stays where it was.
+TEST_F(SettingsWindow, TheDelaysArrowsAreAsWideAsTheScaleMakesThem) {
+    const struct {
+        int scale;
+        int arrows; // 11 dialog units at that scale
+    } rows[] = {{100, 16}, {150, 24}, {200, 33}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.scale);
+        m_desktop.Dialogs().clear();
+        m_desktop.scalePercent = row.scale;
+        const int unit = row.scale * 3 / 2; // pixels for 100 dialog units, across
+        const int height = 12 * 13 * row.scale / 800;
+        // Where the system puts them beside their buddy: 16 pixels wide at every scale.
+        const CRect buddy{66 * unit / 100, 83 * 13 * row.scale / 800, 100 * unit / 100 - 14,
+                          83 * 13 * row.scale / 800 + height};
+        const CRect spin{buddy.right - 2, buddy.top, buddy.right + 14, buddy.bottom};
+        for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+            if (control.id == IDC_DELAY)
+                control.rect = buddy;
+            if (control.id == IDC_DELAY_SPIN)
+                control.rect = spin;
+        }
+        m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+        Run();
+        const CRect& box = Control(IDC_DELAY).rect;
+        const CRect& arrows = Control(IDC_DELAY_SPIN).rect;
+        EXPECT_EQ(arrows.Width(), row.arrows);
+        EXPECT_EQ(arrows.Height(), spin.Height());
+        EXPECT_EQ(arrows.left - box.right, spin.left - buddy.right); // still beside it
+        EXPECT_EQ(arrows.right - box.left, spin.right - buddy.left); // in the same span
+        EXPECT_EQ(arrows.Height(), box.Height());
+    }
+}
+
+// The placement line is as tall as its text, and the Hand-over box ends the template's space
+// below it or Capture, whichever is lower: no empty band under Capture when the line is short.
+// The template's places at 100%, in pixels.
+TEST_F(SettingsWindow, NoEmptyBandStandsUnderCapture) {
+    const CRect group{10, 178, 439, 455};
+    const CRect line{21, 406, 339, 448};
+    const CRect capture{345, 409, 429, 432};
+    const struct {
+        const char* what;
+        bool offMonitor; // a long line: the placement lies on no monitor
+    } rows[] = {{"no placement file", false}, {"a placement on no monitor", true}};
+    m_desktop.templates[IDD_SETTINGS].controls.push_back(
+        {IDC_GROUP_HAND_OVER, ControlKind::kStatic, "Hand-over", false, group});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_desktop.Dialogs().clear();
+        for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+            if (control.id == IDC_GROUP_HAND_OVER)
+                control.rect = group;
+            if (control.id == IDC_PLACEMENT_STATE)
+                control.rect = line;
+            if (control.id == IDC_CAPTURE)
+                control.rect = capture;
+        }
+        if (row.offMonitor)
+            StorePlacementFile({5000, 100, 5800, 640});
+        m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+        Run();
+        const std::string text = Text(IDC_PLACEMENT_STATE);
+        const int lines = (static_cast<int>(text.size()) * 6 + line.Width() - 1) / line.Width();
+        const CRect& shownLine = Control(IDC_PLACEMENT_STATE).rect;
+        const CRect& shownGroup = Control(IDC_GROUP_HAND_OVER).rect;
+        const CRect& shownCapture = Control(IDC_CAPTURE).rect;
+        const int textHeight = std::min(line.Height(), lines * 13);
+        EXPECT_GE(shownLine.Height(), textHeight) << text;
+        int lowest = std::max(shownLine.top + textHeight, shownCapture.bottom);
+        EXPECT_EQ(shownGroup.bottom - lowest, group.bottom - line.bottom) << text;
+    }
+}
+
+// The labels' letters, five by seven pixels in a cell of six by thirteen: the simulated dialog
+// font's size at 100%. A character without a glyph is drawn as a block.
+const char* Glyph(char letter) {
+    static const struct {
+        char c;
+        const char* rows; // seven rows of five, '#' set
+    } kGlyphs[] = {
+        {'P', "####.#...##...#####.#....#....#...."}, {'r', "..........#.##.##..##....#....#...."},
+        {'i', "..#........##....#....#....#...###."}, {'m', "..........##.#.#.#.##.#.##.#.##.#.#"},
+        {'a', "...........###.....#.#####...#.####"}, {'y', "..........#...##...#.####....#.###."},
+        {'o', "...........###.#...##...##...#.###."}, {'T', "#####..#....#....#....#....#....#.."},
+        {'l', ".##....#....#....#....#....#...###."}, {'s', "...........#####.....###.....#####."},
+        {'n', "..........#.##.##..##...##...##...#"}, {'w', "..........#...##...##.#.##.#.#.#.#."},
+        {'S', ".#####....#.....###.....#....#####."}, {'t', "..#....#..#####..#....#....#.....##"},
+        {'e', "...........###.#...#######.....###."}, {'d', "....#....#.#####...##...##...#.####"},
+        {'O', ".###.#...##...##...##...##...#.###."}, {'f', "..##..#...####..#....#....#....#..."},
+        {'-', "...............#####..............."}, {'c', "...........###.#....#....#...#.###."},
+        {' ', "..................................."},
+    };
+    for (const auto& glyph : kGlyphs) {
+        if (glyph.c == letter)
+            return glyph.rows;
+    }
+    return "###################################";
+}
+
+// The picture as painted, in pixels: fills and frames (their dashes and dots included), and with
+// labels its texts, centred in their rectangles as TextInRect draws them and cut at their
+// edges. Wine cannot switch a high-contrast theme on, so this is how the high-contrast picture is
+// seen: scripts/settings_shots.sh has it written where KELVARA_PICTURE_PPM says.
 std::vector<std::uint32_t> Rasterize(const std::vector<platform::sim::Drawn>& drawing,
-                                     const CRect& area) {
+                                     const CRect& area, bool labels = true) {
     const int width = area.Width();
     const int height = area.Height();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0x00FF00FF);
@@ -814,6 +982,23 @@ std::vector<std::uint32_t> Rasterize(const std::vector<platform::sim::Drawn>& dr
                     }
                 }
             }
+        } else if (d.kind == platform::sim::Drawn::kText && labels) {
+            const int width = static_cast<int>(d.text.size()) * 6;
+            const int left = d.rect.left + (d.rect.Width() - width) / 2;
+            const int top = d.rect.top + (d.rect.Height() - 13) / 2 + 3;
+            for (std::size_t i = 0; i < d.text.size(); ++i) {
+                const char* rows = Glyph(d.text[i]);
+                for (int y = 0; y < 7; ++y) {
+                    for (int x = 0; x < 5; ++x) {
+                        int px = left + static_cast<int>(i) * 6 + x;
+                        int py = top + y;
+                        bool inside = px >= d.rect.left && px < d.rect.right && py >= d.rect.top &&
+                                      py < d.rect.bottom;
+                        if (rows[y * 5 + x] == '#' && inside)
+                            put(px, py, d.color);
+                    }
+                }
+            }
         }
     }
     return pixels;
@@ -840,6 +1025,33 @@ TEST_F(SettingsWindow, InHighContrastThePictureTakesOnlyTheThemesColours) {
     std::vector<std::uint32_t> pixels = Rasterize(m_desktop.drawing, area);
     EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(),
                             [](std::uint32_t c) { return c >= 1 && c <= 4; }));
+    // With its labels, each of which reads: its letters are drawn, and in another colour than
+    // what most of the picture beneath them has.
+    std::vector<std::uint32_t> bare = Rasterize(m_desktop.drawing, area, false);
+    std::vector<std::string> labels;
+    for (const platform::sim::Drawn& drawn : m_desktop.drawing) {
+        if (drawn.kind != platform::sim::Drawn::kText)
+            continue;
+        SCOPED_TRACE(drawn.text);
+        labels.push_back(drawn.text);
+        int letters = 0;
+        std::map<std::uint32_t, int> beneath;
+        for (int y = drawn.rect.top; y < drawn.rect.bottom; ++y) {
+            for (int x = drawn.rect.left; x < drawn.rect.right; ++x) {
+                std::size_t at = static_cast<std::size_t>(y - area.top) * area.Width() +
+                                 static_cast<std::size_t>(x - area.left);
+                ++beneath[bare[at]];
+                letters += pixels[at] != bare[at] ? 1 : 0;
+            }
+        }
+        EXPECT_GT(letters, 10 * static_cast<int>(drawn.text.size()) / 2);
+        auto most =
+            std::max_element(beneath.begin(), beneath.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        ASSERT_NE(most, beneath.end());
+        EXPECT_NE(most->first, drawn.color);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Primary", "Pro Tools now", "Stored"}));
     if (const char* out = std::getenv("KELVARA_PICTURE_PPM")) {
         // The theme's colours as the black high-contrast theme has them.
         const std::uint32_t shown[] = {0, 0x000000, 0xFFFFFF, 0xFFEB1A, 0x3FF23F}; // 0x00BBGGRR
