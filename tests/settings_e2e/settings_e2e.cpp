@@ -88,13 +88,10 @@ const char kPlacementFile[] = "C:\\ProToolsScrn.grb";
 const char kWork[] = "C:\\kelvara-settings-e2e\\";
 // The window's controls (settings_window/settings_ids.h).
 constexpr int kIdcProgramPath = 1100;
-constexpr int kIdcBrowse = 1101;
 constexpr int kIdcFound = 1105;
 constexpr int kIdcUseFound = 1106;
 constexpr int kIdcDelay = 1110;
-constexpr int kIdcDelaySpin = 1111;
 constexpr int kIdcCapture = 1123;
-constexpr int kIdcGroupHandOver = 1162;
 constexpr int kIdcExport = 1140;
 constexpr int kIdcImport = 1141;
 constexpr int kIdcPolicy = 1131;
@@ -102,6 +99,9 @@ constexpr int kIdcLastStart = 1132;
 constexpr int kIdcAutostart = 1150;
 constexpr int kIdcAutostartNote = 1151;
 constexpr int kIdcPicture = 1121;
+constexpr int kIdcBrowse = 1101;
+constexpr int kIdcDelaySpin = 1111;
+constexpr int kIdcGroupHandOver = 1162;
 constexpr int kFileNameField = 0x47c;
 
 struct Programs {
@@ -819,17 +819,6 @@ void FoundNoneTold(const Programs& p) {
     // put one.
     RemovePath(std::string(kProToolsFolder) + "ProTools.exe");
     RemovePath("C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe");
-// The Program field at a display scale, measured as the edit control draws its text: after
-// Alt+P and Tab (the field takes the focus, selects its text and shows its end, then the focus
-// moves on) its first character still stands at its left edge and the position past its last
-// inside it: the default path is shown whole. Beside the delay box, the arrows are as wide as
-// the scale makes them: at least their 100% width (16 pixels) in points.
-void TextsFit(const Programs& p, DWORD dpi) {
-    Prepare(p);
-    SetLogPixels(dpi);
-    struct Restore {
-        ~Restore() { SetLogPixels(96); }
-    } restore;
     Scene scene;
     HWND window = OpenSettings(p, &scene);
     if (!window)
@@ -840,52 +829,6 @@ void TextsFit(const Programs& p, DWORD dpi) {
     Check(ControlText(line) == "No Pro Tools program found on this machine: install Pro Tools, or "
                                "Browse... to its ProTools.exe or ProToolsLE.exe.",
           "the line says none was found: " + ControlText(line));
-    HWND path = GetDlgItem(window, kIdcProgramPath);
-    const std::string expected = std::string(kProToolsFolder) + "ProTools.exe";
-    Check(ControlText(path) == expected, "the field holds the default path: " + ControlText(path));
-    Check(TypeMnemonic(window, 'P') && WaitForFocusOn(path), "Alt+P gave the field the focus");
-    Sleep(200);
-    Check(TypeKey(window, VK_TAB) && WaitForFocusOn(GetDlgItem(window, kIdcBrowse)),
-          "Tab moved on to Browse");
-    Sleep(200);
-    auto at = [path](int index) {
-        LRESULT pos = SendMessageA(path, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
-        return pos == -1 ? -100000 : static_cast<int>(static_cast<short>(LOWORD(pos)));
-    };
-    int length = static_cast<int>(expected.size());
-    // Where the field draws its text: its client area less its margins.
-    RECT format{};
-    SendMessageA(path, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-    int first = at(0);
-    int end = at(length);
-    if (end == -100000) // no position past the end: the last character's, and its width again
-        end = at(length - 1) + (at(length - 1) - at(length - 2));
-    Note("at " + std::to_string(dpi) + " DPI: text from x " + std::to_string(first) + " to " +
-         std::to_string(end) + " in the field's text area " + ShowRect(format));
-    Check(first == format.left, "the first character is shown at the field's left, x " +
-                                    std::to_string(format.left) + ", not at " +
-                                    std::to_string(first));
-    Check(end <= format.right, "the text ends at x " + std::to_string(end) + ", inside the " +
-                                   std::to_string(format.right) + " of the field");
-
-    RECT box = WindowRect(GetDlgItem(window, kIdcDelay));
-    RECT arrows = WindowRect(GetDlgItem(window, kIdcDelaySpin));
-    int width = arrows.right - arrows.left;
-    Note("delay box " + ShowRect(box) + ", arrows " + ShowRect(arrows));
-    Check(width * 96 >= 16 * static_cast<int>(dpi) - 96, "the arrows are " + std::to_string(width) +
-                                                             " pixels wide at " +
-                                                             std::to_string(dpi) + " DPI");
-    Check(arrows.left >= box.right - 4 && arrows.left <= box.right + 1 && arrows.top <= box.top &&
-              arrows.bottom >= box.bottom,
-          "the arrows stand beside the delay box, as tall as it");
-    // Without a placement file the line under the picture is one short line: the Hand-over box
-    // ends close below Capture, with no empty band under it.
-    RECT capture = WindowRect(GetDlgItem(window, kIdcCapture));
-    RECT group = WindowRect(GetDlgItem(window, kIdcGroupHandOver));
-    int band = group.bottom - capture.bottom;
-    Check(band <= (capture.bottom - capture.top) / 2,
-          "the Hand-over box ends " + std::to_string(band) + " pixels below Capture " +
-              ShowRect(capture));
     TypeKey(window, VK_ESCAPE);
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
@@ -1270,6 +1213,72 @@ void ExportDialog(const Programs& p) {
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
     RemovePath(elsewhere);
 }
+
+// The Program field at a display scale, measured as the edit control draws its text: after
+// Alt+P and Tab (the field takes the focus, selects its text and shows its end, then the focus
+// moves on) its first character still stands at its left edge and the position past its last
+// inside it: the default path is shown whole. Beside the delay box, the arrows are as wide as
+// the scale makes them: at least their 100% width (16 pixels) in points.
+void TextsFit(const Programs& p, DWORD dpi) {
+    Prepare(p);
+    SetLogPixels(dpi);
+    struct Restore {
+        ~Restore() { SetLogPixels(96); }
+    } restore;
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND path = GetDlgItem(window, kIdcProgramPath);
+    const std::string expected = std::string(kProToolsFolder) + "ProTools.exe";
+    Check(ControlText(path) == expected, "the field holds the default path: " + ControlText(path));
+    Check(TypeMnemonic(window, 'P') && WaitForFocusOn(path), "Alt+P gave the field the focus");
+    Sleep(200);
+    Check(TypeKey(window, VK_TAB) && WaitForFocusOn(GetDlgItem(window, kIdcBrowse)),
+          "Tab moved on to Browse");
+    Sleep(200);
+    auto at = [path](int index) {
+        LRESULT pos = SendMessageA(path, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+        return pos == -1 ? -100000 : static_cast<int>(static_cast<short>(LOWORD(pos)));
+    };
+    int length = static_cast<int>(expected.size());
+    // Where the field draws its text: its client area less its margins.
+    RECT format{};
+    SendMessageA(path, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    int first = at(0);
+    int end = at(length);
+    if (end == -100000) // no position past the end: the last character's, and its width again
+        end = at(length - 1) + (at(length - 1) - at(length - 2));
+    Note("at " + std::to_string(dpi) + " DPI: text from x " + std::to_string(first) + " to " +
+         std::to_string(end) + " in the field's text area " + ShowRect(format));
+    Check(first == format.left, "the first character is shown at the field's left, x " +
+                                    std::to_string(format.left) + ", not at " +
+                                    std::to_string(first));
+    Check(end <= format.right, "the text ends at x " + std::to_string(end) + ", inside the " +
+                                   std::to_string(format.right) + " of the field");
+
+    RECT box = WindowRect(GetDlgItem(window, kIdcDelay));
+    RECT arrows = WindowRect(GetDlgItem(window, kIdcDelaySpin));
+    int width = arrows.right - arrows.left;
+    Note("delay box " + ShowRect(box) + ", arrows " + ShowRect(arrows));
+    Check(width * 96 >= 16 * static_cast<int>(dpi) - 96, "the arrows are " + std::to_string(width) +
+                                                             " pixels wide at " +
+                                                             std::to_string(dpi) + " DPI");
+    Check(arrows.left >= box.right - 4 && arrows.left <= box.right + 1 && arrows.top <= box.top &&
+              arrows.bottom >= box.bottom,
+          "the arrows stand beside the delay box, as tall as it");
+    // Without a placement file the line under the picture is one short line: the Hand-over box
+    // ends close below Capture, with no empty band under it.
+    RECT capture = WindowRect(GetDlgItem(window, kIdcCapture));
+    RECT group = WindowRect(GetDlgItem(window, kIdcGroupHandOver));
+    int band = group.bottom - capture.bottom;
+    Check(band <= (capture.bottom - capture.top) / 2,
+          "the Hand-over box ends " + std::to_string(band) + " pixels below Capture " +
+              ShowRect(capture));
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
 
 } // namespace
 
