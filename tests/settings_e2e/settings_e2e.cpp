@@ -911,7 +911,7 @@ void ImportTexts(const Programs& p) {
     if (!window)
         return;
     PostCommand(window, kIdcImport, BN_CLICKED);
-    if (!ChooseFile(window, "Open", wrong))
+    if (!ChooseFile(window, "Import Kelvara's settings", wrong))
         return;
     std::string told = AnswerMessageBox(scene.settings.pid);
     Check(told == "Not imported: refused " + wrong +
@@ -920,7 +920,7 @@ void ImportTexts(const Programs& p) {
                       "\"Maximize\"; nothing was applied",
           "the refusal quotes the line once and names the values: " + told);
     PostCommand(window, kIdcImport, BN_CLICKED);
-    if (!ChooseFile(window, "Open", good))
+    if (!ChooseFile(window, "Import Kelvara's settings", good))
         return;
     told = AnswerMessageBox(scene.settings.pid);
     Check(told == "Imported " + good +
