@@ -323,6 +323,24 @@ INSTANTIATE_TEST_SUITE_P(
         return testsupport::CaseName(info.index, info.param.name);
     });
 
+// A registry that refuses every read: each field shows what Kelvara uses, with its note beside it.
+TEST_F(SettingsWindow, UnreadableValuesHaveTheirNotesBesideTheirFields) {
+    m_desktop.softwareUnreachable = true;
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
+    EXPECT_EQ(Text(IDC_PROGRAM_STATE),
+              "The registry refused to read it: Kelvara starts the one shown.");
+    EXPECT_EQ(Text(IDC_DELAY), "0");
+    EXPECT_EQ(Text(IDC_DELAY_MEANING),
+              "The registry refused to read it, so Kelvara uses the default shown: 0, it waits "
+              "for the Pro Tools window. Kept until you change it.");
+    EXPECT_FALSE(Control(IDC_MAXIMIZE).checked);
+    EXPECT_EQ(Text(IDC_MAXIMIZE), "&Maximize: the registry refused to read it, so Kelvara uses "
+                                  "the default shown: off. Kept until you change it.");
+    EXPECT_EQ(Text(IDC_NOTES), "");
+}
+
 // --- refused delays
 // -------------------------------------------------------------------------------
 
