@@ -24,6 +24,15 @@ const char* RefusalReason(ExecutableCheck check) {
     }
 }
 
+// Why the program shown is not the one stored, or nullptr when it is (or the user chose another).
+const char* LocationNote(settings::Origin folder, settings::Origin exe) {
+    if (folder == settings::Origin::kUnusable || exe == settings::Origin::kUnusable)
+        return "Stored with a type Kelvara cannot use";
+    if (folder == settings::Origin::kUnreadable || exe == settings::Origin::kUnreadable)
+        return "The registry refused to read it";
+    return nullptr;
+}
+
 } // namespace
 
 void CSettingsDlg::ShowProgram() {
@@ -32,15 +41,22 @@ void CSettingsDlg::ShowProgram() {
     m_editPath.SetWindowText(QuotedPart(target.fullPath, kMaxProgramPath));
     // The state line has room for one line of text at the template's width.
     FoundRow found = ShowFoundPrograms(target.found);
+    // A stored location Kelvara cannot use: the note takes the state line, beside the field,
+    // until the user chooses a program.
+    const char* note =
+        m_bLocationChanged ? nullptr : LocationNote(m_saved.folderOrigin, m_saved.exeOrigin);
     if (!target.found) {
         // A stored value that breaks the program rule counts as missing, as Kelvara takes it.
         const bool usable = target.fault == ProgramFault::kNone;
         const bool listed = found == FoundRow::kListed;
         m_stcProgramState.SetWindowText(
-            listed ? (usable ? "Not there: Kelvara will ask. Found on this machine:"
-                             : "Not usable: Kelvara will ask. Found on this machine:")
-                   : (usable ? "Not there: Kelvara will ask for it at its next start."
-                             : "Not usable: Kelvara will ask for it at its next start."));
+            note ? CString(note) + (listed ? ". Found on this machine:" : ": Kelvara will ask.")
+                 : CString(listed
+                               ? (usable ? "Not there: Kelvara will ask. Found on this machine:"
+                                         : "Not usable: Kelvara will ask. Found on this machine:")
+                               : (usable
+                                      ? "Not there: Kelvara will ask for it at its next start."
+                                      : "Not usable: Kelvara will ask for it at its next start.")));
         // Where the list would be, the search's answer when it found nothing.
         m_stcEdition.SetWindowText(
             found == FoundRow::kNothingFound
@@ -50,8 +66,9 @@ void CSettingsDlg::ShowProgram() {
         return;
     }
     m_stcProgramState.SetWindowText(
-        target.fellBackToLe ? m_strExeName + " is missing: Kelvara starts Pro Tools LE beside it."
-                            : CString("There: Kelvara starts this program."));
+        note                  ? CString(note) + ": Kelvara starts the one shown."
+        : target.fellBackToLe ? m_strExeName + " is missing: Kelvara starts Pro Tools LE beside it."
+                              : CString("There: Kelvara starts this program."));
     int edition = EditionFromFileName(target.exeName);
     CString label = edition >= 0 ? CString(kEditions[edition].label) : CString("Pro Tools");
     m_stcEdition.SetWindowText(CString("Edition: ") + label +

@@ -82,6 +82,7 @@ BOOL CSettingsDlg::OnInitDialog() {
     m_btnCapture.SetShield(true);
     m_store.SetRoot(settings::kVendor, m_strApp);
     CWnd::FromHandle(GetDlgItem(IDC_DELAY_MEANING))->GetWindowText(m_strDelayMeaning);
+    m_chkMaximize.GetWindowText(m_strMaximizeCaption);
     LoadSettings();
     ShowLastStart();
     ReadPlacementState();
@@ -109,8 +110,8 @@ void CSettingsDlg::LoadSettings() {
     ShowDelayNote();
     m_bMaximizeShown = Usable(m_saved.maximizeOrigin) && m_saved.maximize != 0;
     m_chkMaximize.SetCheck(m_bMaximizeShown ? CButton::kChecked : CButton::kUnchecked);
+    ShowMaximizeNote();
     ShowProgram();
-    ShowNotes();
     ShowPolicy();
     LoadAutostart();
     // The notes, the policy's line and the machine's sign-in line may have come or gone.
@@ -132,31 +133,17 @@ void CSettingsDlg::ShowDelayNote() {
                             : m_strDelayMeaning);
 }
 
-void CSettingsDlg::ShowNotes() {
-    CString wrongType;
-    CString unreadable;
-    // The delay's note stands beside its field (ShowDelayNote).
-    const struct {
-        settings::Origin origin;
-        const char* name;
-    } fields[] = {{m_saved.folderOrigin, settings::kProgramFolder},
-                  {m_saved.exeOrigin, settings::kProgramExecutable},
-                  {m_saved.maximizeOrigin, settings::kMaximize}};
-    for (const auto& field : fields) {
-        if (field.origin == settings::Origin::kUnusable)
-            AddName(&wrongType, field.name);
-        else if (field.origin == settings::Origin::kUnreadable)
-            AddName(&unreadable, field.name);
-    }
-    CString notes;
-    if (!wrongType.IsEmpty())
-        notes = CString("Stored with a type Kelvara cannot use, so it uses the default; kept "
-                        "until you change it: ") +
-                wrongType + ".";
-    if (!unreadable.IsEmpty())
-        notes += CString(notes.IsEmpty() ? "" : " ") +
-                 "The registry refused to read, so Kelvara uses the default: " + unreadable + ".";
-    m_stcNotes.SetWindowText(notes);
+// The check box's own lines carry the note, as the delay's meaning does: there is no room
+// between it and the picture.
+void CSettingsDlg::ShowMaximizeNote() {
+    const char* why = nullptr;
+    if (m_saved.maximizeOrigin == settings::Origin::kUnusable)
+        why = "&Maximize: stored with a type Kelvara cannot use, so it";
+    else if (m_saved.maximizeOrigin == settings::Origin::kUnreadable)
+        why = "&Maximize: the registry refused to read it, so Kelvara";
+    m_chkMaximize.SetWindowText(why ? CString(why) +
+                                          " uses the default shown: off. Kept until you change it."
+                                    : m_strMaximizeCaption);
 }
 
 void CSettingsDlg::ShowPolicy() {

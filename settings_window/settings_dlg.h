@@ -46,9 +46,10 @@ public:
 private:
     // settings_dlg.cpp: the four values, as read and as changed.
     void LoadSettings();
-    void ShowNotes();
     // Beside the delay: its meaning, or why the default is shown in its field.
     void ShowDelayNote();
+    // Maximize's own words, or why the default is shown in its check box.
+    void ShowMaximizeNote();
     // The fields the administrator's policy sets: shown with its value, disabled, never written.
     void ShowPolicy();
     // False, with the user told why, when a changed value is refused or cannot be stored.
@@ -128,6 +129,8 @@ private:
     // The template's words beside the delay, which give way to a note while the stored delay
     // cannot be used.
     CString m_strDelayMeaning;
+    // The template's words of Maximize, which give way to a note in the same way.
+    CString m_strMaximizeCaption;
     bool m_bMaximizeShown = false;
     bool m_bAutostartShown = false;
 

@@ -273,6 +273,74 @@ TEST_F(SettingsWindow, ADelayTypedOverAWrongTypedOneIsStoredAndItsMeaningComesBa
     EXPECT_EQ(Text(IDC_DELAY_MEANING), kDelayMeaning);
 }
 
+// Each value Kelvara cannot use shows in its field what Kelvara uses instead, with the note beside
+// the field; applying another change keeps the stored value as it is.
+struct WrongTypeCase {
+    const char* name;   // the value stored with a type Kelvara cannot use
+    std::uint32_t type; // that type
+    int field;          // the field that shows it
+    const char* shown;  // what the field shows
+    int noteId;         // where the note stands
+    const char* note;
+};
+
+class WrongTypeBeside : public SettingsWindow,
+                        public ::testing::WithParamInterface<WrongTypeCase> {};
+
+TEST_P(WrongTypeBeside, ShowsWhatKelvaraUsesWithTheNoteBesideAndKeepsTheValue) {
+    const WrongTypeCase& c = GetParam();
+    m_desktop.SetValue(kSection, c.name, c.type, std::vector<std::uint8_t>(8, 1));
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "3"); // another field changed and applied
+    m_desktop.Click(2 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 3u);
+    ASSERT_TRUE(m_desktop.Value(kSection, c.name).has_value());
+    EXPECT_EQ(m_desktop.Value(kSection, c.name)->type, c.type);
+    EXPECT_EQ(Text(c.field), c.shown);
+    EXPECT_FALSE(Control(IDC_MAXIMIZE).checked);
+    EXPECT_EQ(Text(c.noteId), c.note);
+    EXPECT_EQ(Text(IDC_NOTES), ""); // nothing left below Hand-over
+}
+
+constexpr char kWrongTypeProgram[] =
+    "Stored with a type Kelvara cannot use: Kelvara starts the one shown.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WrongTypeBeside,
+    ::testing::Values(
+        WrongTypeCase{"Program Folder", 4, IDC_PROGRAM_PATH, kProTools, IDC_PROGRAM_STATE,
+                      kWrongTypeProgram},
+        WrongTypeCase{"Program Executable", kRegQword, IDC_PROGRAM_PATH, kProTools,
+                      IDC_PROGRAM_STATE, kWrongTypeProgram},
+        WrongTypeCase{"Maximize", kRegSz, IDC_MAXIMIZE,
+                      "&Maximize: stored with a type Kelvara cannot use, so it uses the default "
+                      "shown: off. Kept until you change it.",
+                      IDC_MAXIMIZE,
+                      "&Maximize: stored with a type Kelvara cannot use, so it uses the default "
+                      "shown: off. Kept until you change it."}),
+    [](const ::testing::TestParamInfo<WrongTypeCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+// A registry that refuses every read: each field shows what Kelvara uses, with its note beside it.
+TEST_F(SettingsWindow, UnreadableValuesHaveTheirNotesBesideTheirFields) {
+    m_desktop.softwareUnreachable = true;
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
+    EXPECT_EQ(Text(IDC_PROGRAM_STATE),
+              "The registry refused to read it: Kelvara starts the one shown.");
+    EXPECT_EQ(Text(IDC_DELAY), "0");
+    EXPECT_EQ(Text(IDC_DELAY_MEANING),
+              "The registry refused to read it, so Kelvara uses the default shown: 0, it waits "
+              "for the Pro Tools window. Kept until you change it.");
+    EXPECT_FALSE(Control(IDC_MAXIMIZE).checked);
+    EXPECT_EQ(Text(IDC_MAXIMIZE), "&Maximize: the registry refused to read it, so Kelvara uses "
+                                  "the default shown: off. Kept until you change it.");
+    EXPECT_EQ(Text(IDC_NOTES), "");
+}
+
 // --- refused delays
 // -------------------------------------------------------------------------------
 

@@ -55,6 +55,10 @@
 //   texts_fit_at_150    the Program field shows the default path whole (its text's positions,
 //   texts_fit_at_200    EM_POSFROMCHAR, against its width), the delay's arrows scale, and no
 //                       empty band stands under Capture
+//   wrong_type_program_maximize  the folder stored as a number, Maximize as a string: the
+//                       Program field shows the program Kelvara starts with the note on the line
+//                       under it, Maximize's note is its own text, none below Hand-over; Alt+M,
+//                       Enter stores Maximize and leaves the folder as it was
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -807,6 +811,8 @@ void FitsAt200(const Programs& p) {
 constexpr int kIdcEdition = 1103;
 constexpr int kIdcDelayMeaning = 1112;
 constexpr int kIdcNotes = 1130;
+constexpr int kIdcProgramState = 1102;
+constexpr int kIdcMaximize = 1120;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
@@ -1279,8 +1285,36 @@ void TextsFit(const Programs& p, DWORD dpi) {
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
 
-
 } // namespace
+
+void WrongTypeProgramMaximize(const Programs& p) {
+    Prepare(p);
+    WriteSettingNumber("Kelvara", "Program Folder", 1);
+    WriteSettingRaw("Kelvara", "Maximize", REG_SZ, "on", 3);
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    const std::string program = ControlText(GetDlgItem(window, kIdcProgramPath));
+    Check(program == std::string(kProToolsFolder) + "ProTools.exe",
+          "the field shows the program Kelvara starts: " + program);
+    const std::string state = ControlText(GetDlgItem(window, kIdcProgramState));
+    Check(state == "Stored with a type Kelvara cannot use: Kelvara starts the one shown.",
+          "the note under the Program field: " + state);
+    HWND maximize = GetDlgItem(window, kIdcMaximize);
+    Check(ControlText(maximize) == "&Maximize: stored with a type Kelvara cannot use, so it uses "
+                                   "the default shown: off. Kept until you change it.",
+          "Maximize's note is its own text: " + ControlText(maximize));
+    Check(SendMessageA(maximize, BM_GETCHECK, 0, 0) == BST_UNCHECKED, "Maximize shows off");
+    HWND notes = GetDlgItem(window, kIdcNotes);
+    Check(!IsWindowVisible(notes) || ControlText(notes).empty(),
+          "no note below Hand-over: " + ControlText(notes));
+    Check(TypeMnemonic(window, 'M') && TypeKey(window, VK_RETURN), "Maximize on, Enter");
+    Check(scene.settings.WaitExit(10000), "Enter closed the window");
+    Check(Setting("Maximize") == "REG_DWORD 1", "Maximize stored: " + Setting("Maximize"));
+    Check(Setting("Program Folder") == "REG_DWORD 1",
+          "the folder is kept as stored: " + Setting("Program Folder"));
+}
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -1342,6 +1376,8 @@ int main(int argc, char** argv) {
         TextsFit(p, 144);
     else if (name == "texts_fit_at_200")
         TextsFit(p, 192);
+    else if (name == "wrong_type_program_maximize")
+        WrongTypeProgramMaximize(p);
     else
         Fail("unknown case " + name);
     return g_failures == 0 ? 0 : 1;
