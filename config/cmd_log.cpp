@@ -58,21 +58,11 @@ CString Last(int shown) {
                       : CString("the last ") + SignedText(shown) + " runs";
 }
 
-CString Digits(unsigned long long value) {
-    char digits[24];
-    char* p = digits + sizeof digits;
-    do {
-        *--p = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value);
-    return CString(p, static_cast<std::size_t>(digits + sizeof digits - p));
-}
-
 // " (the log holds 209715200 bytes; only its last 65536 were read)", for a log too large to
 // read whole: the runs before them are not counted.
 CString OnlyEndRead(const LaunchLogFile& log) {
-    return CString(" (the log holds ") + Digits(log.size) + " bytes; only its last " +
-           Digits(log.size - log.readFrom) + " were read)";
+    return CString(" (the log holds ") + UnsignedText64(log.size) + " bytes; only its last " +
+           UnsignedText64(log.size - log.readFrom) + " were read)";
 }
 
 // "  events: 2001 (placement not applied), 3001 (handed over) in the Application log, source

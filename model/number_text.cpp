@@ -1,14 +1,23 @@
 #include "model/number_text.h"
 
-CString UnsignedText(std::uint32_t value) {
-    char digits[12];
-    char* p = digits + sizeof digits;
+namespace {
+
+// The digits of value, written from the end of a buffer of N characters.
+template <typename Unsigned, std::size_t N> CString DigitsOf(Unsigned value) {
+    char digits[N];
+    char* p = digits + N;
     do {
         *--p = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value);
-    return CString(p, static_cast<std::size_t>(digits + sizeof digits - p));
+    return CString(p, static_cast<std::size_t>(digits + N - p));
 }
+
+} // namespace
+
+CString UnsignedText(std::uint32_t value) { return DigitsOf<std::uint32_t, 12>(value); }
+
+CString UnsignedText64(std::uint64_t value) { return DigitsOf<std::uint64_t, 24>(value); }
 
 CString SignedText(std::int32_t value) {
     if (value >= 0)

@@ -6,6 +6,8 @@
 #include "platform/cstring.h"
 
 CString UnsignedText(std::uint32_t value);
+// For sizes past 32 bits (a file's length).
+CString UnsignedText64(std::uint64_t value);
 CString SignedText(std::int32_t value);
 // Eight lower-case hexadecimal digits, as .reg files write a REG_DWORD.
 CString HexText(std::uint32_t value);

@@ -17,7 +17,6 @@
 // first line. Windows' user32 is a KnownDLL and imports neither; that the programs do not import
 // version.dll themselves is scripts/check_hardening.sh's to see.
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <cctype>
 #include <cstdio>
@@ -54,27 +53,6 @@ BOOL CALLBACK AskWindow(HWND window, LPARAM param) {
     AskControl(window, 0);
     EnumChildWindows(window, AskControl, 0);
     return TRUE;
-}
-
-// What the program started, ended: Kelvara starts the Pro Tools it finds (the stand-in, where an
-// earlier test left it at the default path), which would outlive the test.
-void EndChildrenOf(DWORD parent) {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return;
-    std::vector<DWORD> children;
-    PROCESSENTRY32 entry = {};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more;
-         more = Process32Next(snapshot, &entry)) {
-        if (entry.th32ParentProcessID == parent && entry.th32ProcessID != GetCurrentProcessId())
-            children.push_back(entry.th32ProcessID);
-    }
-    CloseHandle(snapshot);
-    for (DWORD child : children) {
-        EndChildrenOf(child);
-        testsupport::EndProcess(child);
-    }
 }
 
 } // namespace
@@ -131,11 +109,13 @@ int main(int argc, char** argv) {
         ran = of.windows > 0 || (!process.Running() && process.ExitCode() == 0);
         std::printf("%s showed %d window(s)\n", testsupport::FileNameOf(program).c_str(),
                     of.windows);
-        EndChildrenOf(process.pid);
+        // What it started (Kelvara starts the Pro Tools it finds) would outlive the test.
+        testsupport::EndChildrenOf(process.pid);
         process.End();
     } else {
         ran = process.WaitExit(30000) && process.ExitCode() == 0;
-        EndChildrenOf(process.pid);
+        // What it started (Kelvara starts the Pro Tools it finds) would outlive the test.
+        testsupport::EndChildrenOf(process.pid);
         std::printf("%s ended with %lu\n", testsupport::FileNameOf(program).c_str(),
                     process.ExitCode());
         process.End();

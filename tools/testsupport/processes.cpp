@@ -125,4 +125,23 @@ void EndProcessesNamed(const std::vector<std::string>& names) {
         EndProcess(pid);
 }
 
+void EndChildrenOf(DWORD parent) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return;
+    std::vector<DWORD> children;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more;
+         more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == parent && entry.th32ProcessID != GetCurrentProcessId())
+            children.push_back(entry.th32ProcessID);
+    }
+    CloseHandle(snapshot);
+    for (DWORD child : children) {
+        EndChildrenOf(child);
+        EndProcess(child);
+    }
+}
+
 } // namespace testsupport

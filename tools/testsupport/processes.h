@@ -40,5 +40,7 @@ bool ProcessAlive(DWORD pid);
 void EndProcess(DWORD pid);
 // Ends every process whose executable file name (letter case ignored) is in the list.
 void EndProcessesNamed(const std::vector<std::string>& names);
+// Ends every process that parent started, and theirs, deepest first.
+void EndChildrenOf(DWORD parent);
 
 } // namespace testsupport
