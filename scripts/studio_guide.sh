@@ -23,7 +23,7 @@ if [[ "$(head -n 1 "$guide")" != '# '* ]]; then
     echo "studio_guide: $guide does not open with its title" >&2
     exit 1
 fi
-scripts/deps.sh cmark-gfm >&2
+scripts/deps.sh cmark-gfm python3 >&2
 
 {
     cat "$guide"
