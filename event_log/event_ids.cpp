@@ -14,6 +14,7 @@ const RunEventInfo kRunEvents[] = {
     {RunEvent::kPlacementNotApplied, EventLevel::kWarning, 3, "placement not applied"},
     {RunEvent::kSettingUnusable, EventLevel::kWarning, 3, "a setting was unusable"},
     {RunEvent::kPolicyIgnored, EventLevel::kWarning, 2, "a policy value was ignored"},
+    {RunEvent::kPlacementAdapted, EventLevel::kWarning, 3, "placement adapted to this desktop"},
     {RunEvent::kHandedOver, EventLevel::kInformation, 3, "handed over"},
     {RunEvent::kCountdownEnded, EventLevel::kInformation, 3, "countdown ended"},
     {RunEvent::kProToolsAlreadyRunning, EventLevel::kInformation, 1, "Pro Tools already running"},

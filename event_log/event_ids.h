@@ -19,6 +19,7 @@ enum class RunEvent : std::uint32_t {
     kPlacementNotApplied = 2001, // why, placement file, system code
     kSettingUnusable = 2002,     // value, key, the default used
     kPolicyIgnored = 2003,       // value, policy key
+    kPlacementAdapted = 2004,    // the desktop captured on, today's, where Pro Tools went
     // Information: how the run ended, one per run; a run that ends with error 1001 or 1004
     // has that error as its outcome instead.
     kHandedOver = 3001,             // path, seconds until its window, placement

@@ -1,6 +1,7 @@
 #include "event_log/logged_events.h"
 
 #include "launch_log/log_text.h"
+#include "launch_log/placement_words.h"
 #include "model/number_text.h"
 
 #include <cstdlib>
@@ -86,6 +87,8 @@ void LoggedRunEvents::Take(const LogLine& line) {
     case LogEvent::kPlacement:
         if (StartsWith(line.details, "not applied"))
             Add(RunEvent::kPlacementNotApplied);
+        else if (std::strstr(line.details, kAdaptedMark))
+            Add(RunEvent::kPlacementAdapted);
         break;
     case LogEvent::kExit:
         TakeExit(line.details);

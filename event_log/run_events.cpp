@@ -95,8 +95,10 @@ void RunEvents::CountdownEnded(std::uint32_t millisAfterStart) {
     m_nFoundMillis = millisAfterStart;
 }
 
-void RunEvents::Placement(PlacementOutcome outcome, unsigned code, const CRect& rect) {
+void RunEvents::Placement(PlacementOutcome outcome, unsigned code, const CRect& rect,
+                          const CString& used) {
     m_bPlacementTried = true;
+    m_strUsed = used;
     m_bPlaced = PlacementApplied(outcome);
     m_placed = rect;
     m_strReplaced = outcome == PlacementOutcome::kAppliedAsNormal ? ReplacedShowCommandDetails(code)
@@ -104,6 +106,10 @@ void RunEvents::Placement(PlacementOutcome outcome, unsigned code, const CRect& 
     if (!m_bPlaced)
         Report(RunEvent::kPlacementNotApplied, PlacementReason(outcome), kPlacementFilePath,
                UnsignedText(code));
+}
+
+void RunEvents::PlacementAdapted(const AdaptedWords& words) {
+    Report(RunEvent::kPlacementAdapted, words.captured, words.found, words.placed);
 }
 
 void RunEvents::Ended(const char* reason, const CString& executable) {
@@ -144,6 +150,8 @@ CString RunEvents::PlacementWords() const {
                 m_placed.bottom);
     if (!m_strReplaced.IsEmpty())
         text += CString(", as a normal window: ") + m_strReplaced;
+    if (!m_strUsed.IsEmpty())
+        text += CString(", ") + m_strUsed;
     return text;
 }
 

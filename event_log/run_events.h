@@ -13,6 +13,7 @@
 
 #include "event_log/event_ids.h"
 #include "launch_log/log_text.h"
+#include "launch_log/placement_words.h"
 #include "platform/cstring.h"
 #include "platform/event_log.h"
 #include "settings/settings_reader.h"
@@ -32,7 +33,11 @@ public:
     void ProToolsEnded(std::uint32_t exitCode, std::uint32_t millisAfterStart);
     void WindowFound(std::uint32_t millisAfterStart);
     void CountdownEnded(std::uint32_t millisAfterStart);
-    void Placement(PlacementOutcome outcome, unsigned code, const CRect& rect);
+    // used: which placement, as UsedPlacementText words it; empty for a run that read none.
+    void Placement(PlacementOutcome outcome, unsigned code, const CRect& rect,
+                   const CString& used = CString());
+    // The placement was adapted to today's desktop: the warning goes out at once.
+    void PlacementAdapted(const AdaptedWords& words);
     // The run's outcome, by the launch log's exit reason (kExit... of launch_log/log_text.h).
     // executable: the one whose window was found running, for kExitProToolsRunning.
     void Ended(const char* reason, const CString& executable);
@@ -68,4 +73,5 @@ private:
     bool m_bPlaced = false;
     CRect m_placed{};
     CString m_strReplaced; // why the stored show command was not applied; empty when it was
+    CString m_strUsed;     // which placement was applied
 };

@@ -143,6 +143,12 @@ CString ReplacedShowCommandDetails(std::uint32_t showCmd) {
     return text;
 }
 
+CString ReadBackDetails(const CRect& rect) {
+    CString text;
+    text.Format("; read back at %d,%d-%d,%d", rect.left, rect.top, rect.right, rect.bottom);
+    return text;
+}
+
 CString PlacementDetails(PlacementOutcome outcome, unsigned code, const CRect& rect) {
     const char* format = "not applied: refused by the system";
     switch (outcome) {

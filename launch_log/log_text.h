@@ -84,6 +84,9 @@ bool PlacementApplied(PlacementOutcome outcome);
 // code: the system's error for kOpenError, kFolder and kReadError, the stored show command for
 // kAppliedAsNormal; rect: the normal rectangle applied.
 CString PlacementDetails(PlacementOutcome outcome, unsigned code, const CRect& rect);
+// "; read back at 10,20-650,500": where the window was when its placement was read back, told
+// only when that is not where it was placed.
+CString ReadBackDetails(const CRect& rect);
 // Why a start gave Pro Tools a normal window in place of the stored show command: "its show
 // command SW_HIDE (0) would hide Pro Tools"; empty for one it applies as stored.
 CString ReplacedShowCommandDetails(std::uint32_t showCmd);

@@ -16,6 +16,7 @@
 #include "event_log/run_events.h"
 #include "launch_log/log_text.h"
 #include "launch_log/log_writer.h"
+#include "model/captured_desktop.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
 #include "platform/dialog.h"
@@ -93,6 +94,7 @@ private:
     // False only when the placement file was opened but could not be read; that failure has
     // been reported and the hand-over must not close the dialog.
     bool RestoreWindowPlacement(); // placement.cpp
+    void ApplyPlacement(const PlacementSet& set);
     void LogPlacement(PlacementOutcome outcome, unsigned code = 0, const CRect& rect = CRect{});
     // What the watch sees besides the window it waits for (log_watch.cpp).
     void NoteProcessEnd();

@@ -47,8 +47,11 @@ void ExpectSameRecord(const PlacementRecord& applied, const PlacementRecord& exp
     EXPECT_EQ(applied.bottom, expected.bottom);
 }
 
+// As the hand-over applies a stored record: its length set, and asked for without waiting on Pro
+// Tools' thread (WPF_ASYNCWINDOWPLACEMENT) whatever flags it was stored with.
 PlacementRecord AsApplied(PlacementRecord record) {
     record.length = 44;
+    record.flags |= 0x4;
     return record;
 }
 
