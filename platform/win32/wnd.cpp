@@ -60,9 +60,11 @@ BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {
         return TRUE;
     // Some systems (Wine among them) refuse the call for a window of another process. The same
     // record is then applied in two steps: the normal rectangle, from work-area to screen
-    // coordinates, and the show command.
+    // coordinates, and the show command; asked for without waiting on the window's thread where
+    // the record says so (WPF_ASYNCWINDOWPLACEMENT), as SetWindowPlacement itself would.
     if (!::IsWindow(m_hWnd))
         return FALSE;
+    bool async = (record.flags & WPF_ASYNCWINDOWPLACEMENT) != 0;
     RECT rect = record.rcNormalPosition;
     HMONITOR monitor = ::MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY);
     MONITORINFO info;
@@ -70,12 +72,34 @@ BOOL CWnd::SetWindowPlacement(const PlacementRecord& placement) {
     if (monitor && ::GetMonitorInfoA(monitor, &info))
         ::OffsetRect(&rect, info.rcWork.left - info.rcMonitor.left,
                      info.rcWork.top - info.rcMonitor.top);
+    // As SetWindowPlacement does, a rectangle wholly off every monitor goes onto the nearest
+    // monitor's work area, inside it where it fits.
+    if (!::MonitorFromRect(&rect, MONITOR_DEFAULTTONULL)) {
+        HMONITOR nearest = ::MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST);
+        if (nearest && ::GetMonitorInfoA(nearest, &info)) {
+            const RECT& work = info.rcWork;
+            LONG width = rect.right - rect.left;
+            LONG height = rect.bottom - rect.top;
+            LONG left = rect.left > work.right - width ? work.right - width : rect.left;
+            LONG top = rect.top > work.bottom - height ? work.bottom - height : rect.top;
+            left = left < work.left ? work.left : left;
+            top = top < work.top ? work.top : top;
+            ::SetRect(&rect, left, top, left + width, top + height);
+        }
+    }
+    auto show = [this, async](int command) {
+        if (async)
+            ::ShowWindowAsync(m_hWnd, command);
+        else
+            ::ShowWindow(m_hWnd, command);
+    };
     if (::IsIconic(m_hWnd) || ::IsZoomed(m_hWnd))
-        ::ShowWindow(m_hWnd, SW_RESTORE);
+        show(SW_RESTORE);
     BOOL moved = ::SetWindowPos(m_hWnd, nullptr, rect.left, rect.top, rect.right - rect.left,
-                                rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                                rect.bottom - rect.top,
+                                SWP_NOZORDER | SWP_NOACTIVATE | (async ? SWP_ASYNCWINDOWPOS : 0));
     if (record.showCmd != SW_SHOWNORMAL && record.showCmd != SW_RESTORE)
-        ::ShowWindow(m_hWnd, static_cast<int>(record.showCmd));
+        show(static_cast<int>(record.showCmd));
     return moved;
 }
 

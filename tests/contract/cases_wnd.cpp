@@ -1,5 +1,8 @@
 // platform/wnd.h, platform/window_placement.h and platform/monitors.h: finding another program's
 // window by its class, the placement a live window reports, and the display's monitors.
+#include <cstring>
+#include <string>
+
 #include "platform/dpi_scope.h"
 #include "platform/monitors.h"
 #include "platform/window_placement.h"
@@ -66,6 +69,31 @@ void MonitorsWithOnePrimaryAtTheOrigin(Stage&, Check& check) {
                 count);
 }
 
+// Each monitor has its own scale and an identity that tells it from the others, and both are the
+// monitor's own: the same inside a DpiUnawareScope, where the rectangles are scaled.
+void MonitorsKnowTheirScaleAndIdentity(Stage&, Check& check) {
+    MonitorArea aware[8];
+    int count = platform::EnumerateMonitors(aware, 8);
+    count = count < 8 ? count : 8;
+    for (int i = 0; i < count; ++i) {
+        check.True("a scale Windows gives", aware[i].dpi >= 72 && aware[i].dpi <= 960);
+        check.True("an identity", aware[i].identity[0] != '\0');
+        check.True("its identity ends",
+                   std::memchr(aware[i].identity, '\0', kMonitorIdentitySize) != nullptr);
+        for (int j = 0; j < i; ++j)
+            check.True("identities differ", std::strncmp(aware[i].identity, aware[j].identity,
+                                                         kMonitorIdentitySize) != 0);
+    }
+    platform::DpiUnawareScope unaware;
+    MonitorArea scaled[8];
+    check.Equal("monitors seen unaware of scaling", platform::EnumerateMonitors(scaled, 8), count);
+    for (int i = 0; i < count; ++i) {
+        check.Equal("the same scale, unaware", scaled[i].dpi, aware[i].dpi);
+        check.Equal("the same identity, unaware", std::string(scaled[i].identity),
+                    std::string(aware[i].identity));
+    }
+}
+
 } // namespace
 
 const std::vector<Case>& WndCases() {
@@ -76,6 +104,8 @@ const std::vector<Case>& WndCases() {
         {"window_placement.h", "NormalPlacement", nullptr, NormalPlacement},
         {"monitors.h", "MonitorsWithOnePrimaryAtTheOrigin", nullptr,
          MonitorsWithOnePrimaryAtTheOrigin},
+        {"monitors.h", "MonitorsKnowTheirScaleAndIdentity", nullptr,
+         MonitorsKnowTheirScaleAndIdentity},
     };
     return kCases;
 }

@@ -166,7 +166,13 @@ public:
     CRect clientRect{0, 0, 36, 36};
     // The display's monitors in its own pixels; a thread inside a DpiUnawareScope sees them
     // scaled to 96 DPI.
-    std::vector<MonitorArea> monitors{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}};
+    // Each carries its scale and its identity as Windows gives them (the display's device
+    // interface, as Wine words it for its first monitor).
+    std::vector<MonitorArea> monitors{{{0, 0, 1920, 1080},
+                                       {0, 0, 1920, 1040},
+                                       true,
+                                       96,
+                                       "\\\\?\\DISPLAY#Default_Monitor#0000&0000"}};
     // The high-contrast theme and the system's colours, by COLOR_ index (Wine's defaults).
     bool highContrast = false;
     std::map<int, std::uint32_t> systemColors{
