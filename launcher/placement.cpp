@@ -19,6 +19,9 @@ constexpr int kErrorFileNotFound = 2;
 constexpr int kErrorPathNotFound = 3;
 // WPF_ASYNCWINDOWPLACEMENT: the window's own thread applies the placement when it gets to it.
 constexpr std::uint32_t kWpfAsyncWindowPlacement = 0x0004;
+// How long the read-back gives Pro Tools' thread to take the placement: a window that is not
+// busy takes it within a millisecond or two; a busy one is reported where it still is.
+constexpr unsigned kReadBackMillis = 15;
 
 } // namespace
 
@@ -110,7 +113,8 @@ void CLauncherDlg::ApplyPlacement(const PlacementSet& set) {
     CString details =
         PlacementDetails(outcome, code, target) + PlacementLineSuffix(set, choice, today, count);
     PlacementRecord back{};
-    if (platform::ReadWindowPlacement(m_pProToolsWnd->m_hWnd, &back) &&
+    if (platform::ReadWindowPlacementSettled(m_pProToolsWnd->m_hWnd, target, kReadBackMillis,
+                                             &back) &&
         (back.left != target.left || back.top != target.top || back.right != target.right ||
          back.bottom != target.bottom))
         details += ReadBackDetails(CRect{back.left, back.top, back.right, back.bottom});

@@ -36,4 +36,9 @@ bool ReadWindowPlacement(HWND window, PlacementRecord* placement) {
     return true;
 }
 
+bool ReadWindowPlacementSettled(HWND window, const CRect&, unsigned, PlacementRecord* placement) {
+    // A simulated window takes its placement at once.
+    return ReadWindowPlacement(window, placement);
+}
+
 } // namespace platform

@@ -15,4 +15,18 @@ bool ReadWindowPlacement(HWND window, PlacementRecord* placement) {
     return true;
 }
 
+bool ReadWindowPlacementSettled(HWND window, const CRect& expected, unsigned millis,
+                                PlacementRecord* placement) {
+    ULONGLONG start = ::GetTickCount64();
+    for (;;) {
+        if (!ReadWindowPlacement(window, placement))
+            return false;
+        bool there = placement->left == expected.left && placement->top == expected.top &&
+                     placement->right == expected.right && placement->bottom == expected.bottom;
+        if (there || ::GetTickCount64() - start >= millis)
+            return true;
+        ::Sleep(1);
+    }
+}
+
 } // namespace platform

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include <shlobj.h>
+
 #include "cases.h"
 #include "session.h"
 
@@ -266,6 +268,71 @@ void HidingPlacement(const Options& options) {
            "would hide Pro Tools"}}});
 }
 
+// The placement line of one run of Kelvara in its launch log, without its time stamp.
+std::string PlacementLineOf(DWORD pid) {
+    char folder[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
+        return std::string();
+    std::string text = ReadFileText(std::string(folder) + "\\" + kAppName + "\\launch.log");
+    const std::string tag = " [" + std::to_string(pid) + "] placement: ";
+    size_t at = text.find(tag);
+    if (at == std::string::npos)
+        return std::string();
+    size_t end = text.find("\r\n", at);
+    return text.substr(at + tag.size(), end == std::string::npos ? end : end - at - tag.size());
+}
+
+// Another tool's record wholly off the screen (3000,3000 on the 1280x1024 desktop): Windows' own
+// SetWindowPlacement would bring it onto the nearest work area, and Kelvara, whose call Wine
+// refuses for another process's window, does the same by its other way: Pro Tools lands in the
+// screen's bottom-right corner, normal and visible, and the log and a warning say so.
+void OffScreenPlacement(const Options& options) {
+    if (!TraceIsOn())
+        return;
+    Scene scene(options, "events_off_screen_placement");
+    WriteSettingNumber(kAppName, "Maximize", 1);
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 300");
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof wp;
+    wp.showCmd = SW_SHOWNORMAL;
+    wp.ptMinPosition = {-1, -1};
+    wp.ptMaxPosition = {-1, -1};
+    wp.rcNormalPosition = {3000, 3000, 3640, 3480};
+    scene.WritePlacementFile(&wp, sizeof wp);
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    if (!ExpectExit(k, 20000, "the hand-over"))
+        return;
+    SleepMs(300);
+    const RECT expected = {640, 544, 1280, 1024};
+    HWND main = FindVisibleWindow(kDigiApp);
+    WINDOWPLACEMENT now;
+    if (ExpectTrue("the stand-in's main window is there", main != nullptr) &&
+        ExpectTrue("its placement can be read", ReadPlacement(main, &now))) {
+        ExpectTrue("the main window was brought onto the screen at " + ShowRect(expected) +
+                       ", it is at " + ShowRect(WindowRect(main)),
+                   SameRect(WindowRect(main), expected));
+        ExpectTrue("the main window is visible", IsWindowVisible(main) != FALSE);
+        ExpectTrue("the main window is not minimised", IsIconic(main) == FALSE);
+        ExpectTrue("the main window is not maximised", IsZoomed(main) == FALSE);
+    }
+    ExpectText("the launch log's placement line",
+               "applied 640,544-1280,1024; adapted: captured on a desktop not kept with the "
+               "record; found 1 monitor, 1280x1024; placed on monitor 1 (1280x1024, primary), "
+               "since it was off screen at 3000,3000-3640,3480",
+               PlacementLineOf(k.process.pid));
+    ExpectReports({{EVENTLOG_WARNING_TYPE,
+                    2004,
+                    {"a desktop not kept with the record", "1 monitor, 1280x1024",
+                     "on monitor 1 (1280x1024, primary), since it was off screen at "
+                     "3000,3000-3640,3480"}},
+                   {EVENTLOG_INFORMATION_TYPE,
+                    3001,
+                    {kStandIn, "",
+                     "applied, 640,544 to 1280,1024, the file's record, with no desktop kept"}}});
+}
+
 } // namespace
 
 void AddEventCases(CaseList& cases) {
@@ -275,6 +342,7 @@ void AddEventCases(CaseList& cases) {
     cases.push_back({"events_short_placement", ShortPlacementFile});
     cases.push_back({"events_placement_folder", PlacementFolder});
     cases.push_back({"events_hiding_placement", HidingPlacement});
+    cases.push_back({"events_off_screen_placement", OffScreenPlacement});
 }
 
 } // namespace e2e
