@@ -387,4 +387,49 @@ TEST_F(Placement, WaitingIsEndless) {
     EXPECT_TRUE(MainWindows()[0]->placements.empty());
 }
 
+// Across monitors of different scales the window is moved there first, at the size it has, and
+// then given its size: a window takes the scale of the monitor it arrives on, and a size given
+// before it arrives would be scaled again.
+TEST_F(Placement, AcrossScalesMovedFirstThenSized) {
+    m_desktop.monitors = {
+        {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true, 96, "\\\\?\\DISPLAY#A#0000&0000"},
+        {{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}, false, 144, "\\\\?\\DISPLAY#B#0001&0000"}};
+    InstallProTools(kProTools, 0);
+    PlacementRecord stored = StoredPlacement();
+    stored.left = 2000;
+    stored.right = 2900;
+    m_desktop.AddFile(kPlacementFile, FileBytes(stored));
+    RunProgram();
+
+    auto windows = MainWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    // It opened at 40,60-520,380 on the first monitor.
+    ASSERT_EQ(windows[0]->placements.size(), 2u);
+    const PlacementRecord& moved = windows[0]->placements[0];
+    EXPECT_EQ(moved.left, 2000);
+    EXPECT_EQ(moved.top, 100);
+    EXPECT_EQ(moved.right - moved.left, 480);
+    EXPECT_EQ(moved.bottom - moved.top, 320);
+    EXPECT_EQ(moved.showCmd, 1u);
+    ExpectSameRecord(windows[0]->placements[1], AsApplied(stored));
+    ExpectClosedAt(kHandOverAt);
+}
+
+// On monitors of one scale it is placed once.
+TEST_F(Placement, OnOneScalePlacedOnce) {
+    m_desktop.monitors = {
+        {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true, 144, "\\\\?\\DISPLAY#A#0000&0000"},
+        {{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}, false, 144, "\\\\?\\DISPLAY#B#0001&0000"}};
+    InstallProTools(kProTools, 0);
+    PlacementRecord stored = StoredPlacement();
+    stored.left = 2000;
+    stored.right = 2900;
+    m_desktop.AddFile(kPlacementFile, FileBytes(stored));
+    RunProgram();
+    auto windows = MainWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_EQ(windows[0]->placements.size(), 1u);
+    ExpectSameRecord(windows[0]->placements[0], AsApplied(stored));
+}
+
 } // namespace

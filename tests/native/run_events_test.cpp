@@ -192,6 +192,25 @@ INSTANTIATE_TEST_SUITE_P(
                 {"3001 I " + kPath +
                  "|1.0|applied, 120,100 to 900,640, as a normal window: its show command SW_HIDE "
                  "(0) would hide Pro Tools"}},
+        // Another tool's record off the screen: brought onto it, with a warning that says where
+        // from and where to, and KelvaraConfig names that warning from the log.
+        RunCase{
+            "a record off the screen, brought onto it",
+            [](platform::sim::Desktop& d) {
+                std::vector<std::uint8_t> bytes = Placement();
+                const int rect[] = {3000, 3000, 3640, 3480};
+                for (std::size_t i = 0; i < 4; ++i)
+                    for (std::size_t b = 0; b < 4; ++b)
+                        bytes[28 + 4 * i + b] =
+                            static_cast<std::uint8_t>(static_cast<unsigned>(rect[i]) >> (8 * b));
+                d.AddFile(kPlacementFile, bytes);
+                d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+            },
+            {"2004 W a desktop not kept with the record|1 monitor, 1920x1080|on monitor 1 "
+             "(1920x1080, primary), since it was off screen at 3000,3000-3640,3480",
+             "3001 I " + kPath +
+                 "|1.0|applied, 1280,560 to 1920,1040, the file's record, with no desktop kept"}},
         RunCase{"a folder in the placement file's place",
                 [](platform::sim::Desktop& d) {
                     d.AddFolder(kPlacementFile);
