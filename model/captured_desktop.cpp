@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "model/desktop_picture.h"
 #include "model/placement_record.h"
 
 namespace {
@@ -314,4 +315,63 @@ int MatchingPlacement(const PlacementSet& set, const CapturedDesktop& today) {
         if (SameDesktop(set.placements[i].desktop, today))
             return static_cast<int>(i);
     return -1;
+}
+
+int HolderOf(const CapturedDesktop& desktop, const PlacementRecord& record) {
+    CRect normal{record.left, record.top, record.right, record.bottom};
+    return PlacementMonitor(normal, desktop.monitors, desktop.count);
+}
+
+namespace {
+
+bool Within(std::int32_t value) {
+    return value >= -kFarthestPlacedCoordinate - 1 && value <= kFarthestPlacedCoordinate;
+}
+
+std::int64_t Overlap(int aLow, int aHigh, int bLow, int bHigh) {
+    std::int64_t low = aLow > bLow ? aLow : bLow;
+    std::int64_t high = aHigh < bHigh ? aHigh : bHigh;
+    return high > low ? high - low : 0;
+}
+
+} // namespace
+
+DesktopFit FitOnDesktop(const PlacementRecord& record, const CapturedDesktop& desktop) {
+    const std::int32_t all[] = {record.left, record.top,  record.right, record.bottom,
+                                record.minX, record.minY, record.maxX,  record.maxY};
+    for (std::int32_t value : all)
+        if (!Within(value))
+            return DesktopFit::kNoRectangle;
+    if (record.left >= record.right || record.top >= record.bottom)
+        return DesktopFit::kNoRectangle;
+    const int width = record.right - record.left; // both within 16 bits: no overflow
+    const int height = record.bottom - record.top;
+    if (width < kLeastVisibleWidth || height < kLeastVisibleHeight)
+        return DesktopFit::kTooSmall;
+    if (desktop.count < 1 || desktop.count > kMaxCapturedMonitors)
+        return DesktopFit::kOffDesktop;
+    CRect bounds = desktop.monitors[0].monitor;
+    for (int i = 1; i < desktop.count; ++i) {
+        const CRect& m = desktop.monitors[i].monitor;
+        bounds.left = m.left < bounds.left ? m.left : bounds.left;
+        bounds.top = m.top < bounds.top ? m.top : bounds.top;
+        bounds.right = m.right > bounds.right ? m.right : bounds.right;
+        bounds.bottom = m.bottom > bounds.bottom ? m.bottom : bounds.bottom;
+    }
+    if (width > 2 * (std::int64_t{bounds.right} - bounds.left) ||
+        height > 2 * (std::int64_t{bounds.bottom} - bounds.top))
+        return DesktopFit::kTooLarge;
+    // Where Windows puts it: on the work area of the monitor it lies on.
+    bool onMonitor = false;
+    CRect screen = WorkspaceToScreen(CRect{record.left, record.top, record.right, record.bottom},
+                                     desktop.monitors, desktop.count, &onMonitor);
+    if (!onMonitor)
+        return DesktopFit::kOffDesktop;
+    for (int i = 0; i < desktop.count; ++i) {
+        const CRect& work = desktop.monitors[i].work;
+        if (Overlap(screen.left, screen.right, work.left, work.right) >= kLeastVisibleWidth &&
+            Overlap(screen.top, screen.bottom, work.top, work.bottom) >= kLeastVisibleHeight)
+            return DesktopFit::kFits;
+    }
+    return DesktopFit::kOffDesktop;
 }

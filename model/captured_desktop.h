@@ -103,5 +103,28 @@ enum class Removal {
 // Removes placements[index]; the first 44 bytes become the newest remaining placement's record.
 Removal RemovePlacement(PlacementSet* set, std::size_t index);
 
+// The monitor of a desktop that holds the most of a normal rectangle (workspace coordinates, as
+// the record keeps them), -1 when it lies on none.
+int HolderOf(const CapturedDesktop& desktop, const PlacementRecord& record);
+
+// --- what a placement may ask of the desktop it describes
+
+// The least part of a placed window that must lie on one work area, so that it can be seen and
+// taken by its caption; no window is placed smaller.
+constexpr int kLeastVisibleWidth = 64;
+constexpr int kLeastVisibleHeight = 32;
+// Windows keeps a window's coordinates within 16 bits.
+constexpr int kFarthestPlacedCoordinate = 32767;
+
+enum class DesktopFit {
+    kFits,
+    kNoRectangle, // left >= right or top >= bottom, or an edge or point beyond 16 bits
+    kTooSmall,    // narrower or lower than the least visible part
+    kTooLarge,    // wider or higher than twice the desktop's monitors together
+    kOffDesktop,  // no work area holds the least visible part of it
+};
+// Whether a monitor of the desktop could show the record's window.
+DesktopFit FitOnDesktop(const PlacementRecord& record, const CapturedDesktop& desktop);
+
 // The placement captured on a desktop the same as today's, or -1.
 int MatchingPlacement(const PlacementSet& set, const CapturedDesktop& today);
