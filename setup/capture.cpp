@@ -116,6 +116,21 @@ CString MergeText(const AddedCapture& added) {
     return text;
 }
 
+CString PlacementsText(std::size_t count) {
+    return UnsignedText(static_cast<std::uint32_t>(count)) +
+           (count == 1 ? " placement" : " placements");
+}
+
+CString CapturedPlacementText(const CapturedPlacement& placement) {
+    static const char* const kOrdinals[kMaxCapturedMonitors] = {
+        "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth"};
+    const CapturedDesktop& desktop = placement.desktop;
+    CString text = CString("captured on ") + DesktopText(desktop);
+    if (desktop.count > 1 && desktop.holder >= 0 && desktop.holder < desktop.count)
+        text += CString(", on the ") + kOrdinals[desktop.holder];
+    return text + ": " + AppliedPlacementText(placement.record);
+}
+
 CString DesktopText(const CapturedDesktop& desktop) {
     CString text = UnsignedText(static_cast<std::uint32_t>(desktop.count)) +
                    (desktop.count == 1 ? " monitor, " : " monitors, ");

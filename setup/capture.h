@@ -66,6 +66,13 @@ MergedCapture MergeCapture(const PlacementFileSet& existing, const CapturedPlace
 // 1280x1024, was dropped."
 CString MergeText(const AddedCapture& added);
 
+// "1 placement", "3 placements".
+CString PlacementsText(std::size_t count);
+
+// One placement of a set in words: "captured on 2 monitors, 1920x1080 and 1280x1024, on the
+// second: normal rectangle (120,100)-(900,640), SW_SHOWNORMAL (1)".
+CString CapturedPlacementText(const CapturedPlacement& placement);
+
 // "1 monitor, 1920x1080"; "2 monitors, 1920x1080 and 1280x1024"; "3 monitors, 1920x1080,
 // 1920x1080 and 1280x1024": their sizes in the placement's pixels, in the order captured.
 CString DesktopText(const CapturedDesktop& desktop);
