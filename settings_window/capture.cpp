@@ -110,15 +110,27 @@ void CSettingsDlg::OnCapture() {
         WatchProTools();
         return;
     }
+    // With the desktop it was taken on, merged into what the file holds: one placement for
+    // each desktop.
+    CapturedPlacement capture;
+    capture.record = RecordToApply(placement);
+    if (!setup::ReadCapturedDesktop(found.window, capture.record, &capture.desktop)) {
+        AfxMessageBox("The monitors cannot be read: nothing was captured.", kMbIconExclamation);
+        WatchProTools();
+        return;
+    }
+    setup::MergedCapture merged =
+        setup::MergeCapture(setup::ReadPlacementFileSet(kPlacementFilePath), capture);
     // The approval takes as long as the user does, and the window keeps painting meanwhile; but
     // nothing in it may start anything else before the step has returned.
     HoldButtons(true);
     placement_step::Outcome outcome =
-        placement_step::WriteElevated(m_strProgramPath, placement, this);
+        placement_step::WriteElevated(m_strProgramPath, merged.set, this);
     HoldButtons(false);
-    AfxMessageBox(outcome.message, outcome.result == placement_step::Result::kWritten
-                                       ? kMbIconInformation
-                                       : kMbIconExclamation);
+    const bool written = outcome.result == placement_step::Result::kWritten;
+    CString told = setup::MergeText(merged.added);
+    AfxMessageBox(written && !told.IsEmpty() ? outcome.message + " " + told : outcome.message,
+                  written ? kMbIconInformation : kMbIconExclamation);
     ReadPlacementState();
     WatchProTools();
 }

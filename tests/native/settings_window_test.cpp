@@ -1483,8 +1483,15 @@ TEST_F(OneWindow, AnotherLaunchersSettingsAndThePlacementStepAreNotHeldBack) {
     EXPECT_TRUE(m_desktop.broughtToFront.empty());
     EXPECT_EQ(m_desktop.lockRequests, std::vector<std::string>{"Local\\Kelvara.Settings.studio"});
 
-    const PlacementRecord record{44, 0, 1, -1, -1, -1, -1, 120, 100, 900, 640};
-    Run({placement_step::kSwitch, placement_step::EncodeRecordArgument(record).GetString()});
+    PlacementSet set;
+    set.part = DesktopPart::kDesktops;
+    set.placements.resize(1);
+    set.placements[0].record = {44, 0, 1, -1, -1, -1, -1, 120, 100, 900, 640};
+    set.placements[0].desktop.count = 1;
+    set.placements[0].desktop.monitors[0] = m_desktop.monitors[0];
+    set.latest = set.placements[0].record;
+    Run({placement_step::kSwitch,
+         placement_step::EncodeSetArgument(WritePlacementSet(set)).GetString()});
     EXPECT_EQ(m_exitCode, 0);
     EXPECT_NE(m_desktop.File(kPlacementFile), nullptr) << "the step did not write";
     EXPECT_TRUE(m_desktop.broughtToFront.empty());
