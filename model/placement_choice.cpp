@@ -143,7 +143,7 @@ bool Unchanged(const MonitorArea& a, const MonitorArea& b) {
     return SameRect(a.monitor, b.monitor) && SameRect(a.work, b.work) && a.dpi == b.dpi;
 }
 
-const MonitorArea* HolderOf(const CapturedPlacement& placement) {
+const MonitorArea* CapturedHolder(const CapturedPlacement& placement) {
     const CapturedDesktop& desktop = placement.desktop;
     if (desktop.holder < 0 || desktop.holder >= desktop.count ||
         desktop.count > kMaxCapturedMonitors)
@@ -225,13 +225,12 @@ PlacementChoice ChoosePlacement(const PlacementSet& set, const MonitorArea* toda
     CapturedDesktop now;
     now.count = std::min(count, kMaxCapturedMonitors);
     std::copy(today, today + now.count, now.monitors);
-    for (std::size_t i = 0; i < set.placements.size(); ++i) {
-        if (!SameDesktop(set.placements[i].desktop, now))
-            continue;
+    int match = MatchingPlacement(set, now);
+    if (match >= 0) {
         PlacementChoice same;
         same.how = PlacementCase::kSameDesktop;
-        same.placement = static_cast<int>(i);
-        same.record = set.placements[i].record;
+        same.placement = match;
+        same.record = set.placements[static_cast<std::size_t>(match)].record;
         CRect screen = WorkspaceToScreen(NormalRect(same.record), today, count);
         same.target = MonitorHoldingMost(screen, today, count);
         return same;
@@ -241,7 +240,7 @@ PlacementChoice ChoosePlacement(const PlacementSet& set, const MonitorArea* toda
     std::size_t used = 0;
     int found = -1;
     for (std::size_t i = 0; i < set.placements.size() && found < 0; ++i) {
-        const MonitorArea* holder = HolderOf(set.placements[i]);
+        const MonitorArea* holder = CapturedHolder(set.placements[i]);
         if (holder && (found = FindMonitor(*holder, today, count)) >= 0)
             used = i;
     }
@@ -255,7 +254,7 @@ PlacementChoice ChoosePlacement(const PlacementSet& set, const MonitorArea* toda
 
     CRect placed = screen;
     if (found >= 0) {
-        const MonitorArea& captured = *HolderOf(placement);
+        const MonitorArea& captured = *CapturedHolder(placement);
         choice.target = found;
         if (Unchanged(captured, today[found])) {
             choice.how = PlacementCase::kMonitorThere;

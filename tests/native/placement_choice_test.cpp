@@ -104,9 +104,6 @@ class PlacementChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(PlacementChoiceTable, PlacesWhereTheRuleSaysAndSaysSo) {
     const ChoiceCase& c = GetParam();
     int count = static_cast<int>(c.today.size());
-    if (c.how == PlacementCase::kSameDesktop &&
-        !SameDesktop(c.set.placements[0].desktop, c.set.placements[0].desktop))
-        GTEST_SKIP() << "this tree's SameDesktop tells no desktop the same as itself";
     PlacementChoice choice = ChoosePlacement(c.set, c.today.data(), count);
     EXPECT_EQ(static_cast<int>(choice.how), static_cast<int>(c.how));
     EXPECT_EQ(choice.placement, c.placement);
@@ -139,12 +136,24 @@ INSTANTIATE_TEST_SUITE_P(
                    kOnSide,
                    false,
                    "; placement 1 of 1, captured on this desktop"},
-        ChoiceCase{"RenumberedFoundByIdentity",
+        // The same monitors in another order: the same desktop, numbering is not arrangement.
+        ChoiceCase{"RenumberedTheSameDesktop",
                    Kept({Captured({kMain, kSide}, 1, kOnSide)}),
                    {kSide, kMain},
+                   PlacementCase::kSameDesktop,
+                   0,
+                   0,
+                   kOnSide,
+                   false,
+                   "; placement 1 of 1, captured on this desktop"},
+        // A projector came on and took the first number: Pro Tools' monitor is found by its
+        // identity, unchanged, and the record applies as it is.
+        ChoiceCase{"RenumberedByAnotherMonitorFoundByIdentity",
+                   Kept({Captured({kMain, kSide}, 1, kOnSide)}),
+                   {kProjector, kSide, kMain},
                    PlacementCase::kMonitorThere,
                    0,
-                   0,
+                   1,
                    kOnSide,
                    false,
                    "; placement 1 of 1, captured on 2 monitors, 1920x1080 and 1280x1024, Pro "
@@ -240,15 +249,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "(1920x1080, primary), fitted to its work area"},
         ChoiceCase{"CaptionAboveTheWorkAreaBroughtDown",
                    Kept({Captured({kMain, kSide}, 0, {300, -200, 1100, 500})}),
-                   {kMain, kSide},
+                   {kMain},
                    PlacementCase::kMonitorThere,
                    0,
                    0,
                    {300, 0, 1100, 700},
                    false,
                    "; placement 1 of 1; adapted: captured on 2 monitors, 1920x1080 and 1280x1024, "
-                   "Pro Tools on monitor 1; found 2 monitors, 1920x1080 and 1280x1024; placed on "
-                   "monitor 1 (1920x1080, primary), its caption bar brought onto its work area"},
+                   "Pro Tools on monitor 1; found 1 monitor, 1920x1080; placed on monitor 1 "
+                   "(1920x1080, primary), its caption bar brought onto its work area"},
         ChoiceCase{"SeveralTheOneCapturedHere",
                    Kept({Captured({kMain, kProjector}, 0, {10, 10, 900, 700}),
                          Captured({kMain, kSide}, 1, kOnSide)}),
