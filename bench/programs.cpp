@@ -1,7 +1,9 @@
 #include "bench/programs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "tools/testsupport/app_name.h"
 #include "tools/testsupport/files.h"
@@ -41,7 +43,49 @@ bool ResetSettings(const Paths& paths) {
            testsupport::WriteSettingText(kAppName, "Program Folder", paths.ptFolder) &&
            testsupport::WriteSettingText(kAppName, "Program Executable", kStandInName) &&
            testsupport::WriteSettingNumber(kAppName, "Program Delay", 0) &&
-           testsupport::WriteSettingNumber(kAppName, "Maximize", 0);
+           testsupport::WriteSettingNumber(kAppName, "Maximize", 1);
+}
+
+// The placement file Kelvara's hand-over applies in every run: a placement captured on two
+// monitors side by side with Pro Tools on the second, which the benchmark's desktop of one
+// monitor does not have, so that each hand-over compares the desktops, adapts the placement,
+// applies it and reads it back. Its layout is model/captured_desktop.h's.
+void PutField(std::vector<unsigned char>* bytes, std::int32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes->push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(value) >> (8 * i)));
+}
+
+void PutRecord(std::vector<unsigned char>* bytes) {
+    const std::int32_t record[] = {44, 0, 1, -1, -1, -1, -1, 1380, 100, 2020, 580};
+    for (std::int32_t field : record)
+        PutField(bytes, field);
+}
+
+bool WritePlacementFile() {
+    std::vector<unsigned char> bytes;
+    PutRecord(&bytes);
+    const char signature[] = "KelvDesk";
+    bytes.insert(bytes.end(), signature, signature + 8);
+    PutField(&bytes, 1); // version
+    PutField(&bytes, 1); // placements
+    PutRecord(&bytes);
+    PutField(&bytes, 2);  // monitors
+    PutField(&bytes, 1);  // Pro Tools on the second
+    PutField(&bytes, -1); // its scaling unknown
+    for (int monitor = 0; monitor < 2; ++monitor) {
+        for (int rect = 0; rect < 2; ++rect) {
+            const std::int32_t edges[] = {1280 * monitor, 0, 1280 * (monitor + 1), 1024};
+            for (std::int32_t edge : edges)
+                PutField(&bytes, edge);
+        }
+        PutField(&bytes, 96);
+        PutField(&bytes, monitor == 0 ? 1 : 0);
+        char identity[64] = {};
+        std::snprintf(identity, sizeof identity, "\\\\?\\DISPLAY#Default_Monitor#000%d&0000",
+                      monitor);
+        bytes.insert(bytes.end(), identity, identity + sizeof identity);
+    }
+    return testsupport::WriteFileBytes("C:\\ProToolsScrn.grb", bytes.data(), bytes.size());
 }
 
 bool IsKelvara(Who who) {
@@ -72,6 +116,10 @@ bool PrepareWorkFolder(const Paths& paths) {
     CreateDirectoryA(paths.ptFolder.c_str(), nullptr);
     CreateDirectoryA(paths.smaps.c_str(), nullptr);
     EndStandIns(paths); // a stand-in left running by an interrupted run holds its file open
+    if (!WritePlacementFile()) {
+        std::fprintf(stderr, "bench_runner: cannot write the placement file\n");
+        return false;
+    }
     if (!CopyFileA(paths.standInSource.c_str(), paths.standIn.c_str(), FALSE)) {
         std::fprintf(stderr, "bench_runner: cannot copy %s to %s\n", paths.standInSource.c_str(),
                      paths.standIn.c_str());

@@ -3,6 +3,7 @@
 #include "launch_log/log_text.h"
 #include "launch_log/placement_words.h"
 #include "model/captured_desktop.h"
+#include "model/desktop_picture.h"
 #include "model/placement_choice.h"
 #include "model/placement_record.h"
 #include "platform/dpi_scope.h"
@@ -92,7 +93,7 @@ void CLauncherDlg::ApplyPlacement(const PlacementSet& set) {
     if (choice.target >= 0 && platform::ReadWindowPlacement(m_pProToolsWnd->m_hWnd, &now)) {
         CRect was =
             WorkspaceToScreen(CRect{now.left, now.top, now.right, now.bottom}, today, count);
-        int from = MonitorHoldingMost(was, today, count);
+        int from = PlacementMonitor(was, today, count);
         if (from >= 0 && today[from].dpi != today[choice.target].dpi) {
             PlacementRecord move = applied;
             move.showCmd = kSwShowNormal;

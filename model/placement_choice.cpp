@@ -158,7 +158,7 @@ PlacementChoice RecordAlone(const PlacementRecord& stored, const MonitorArea* to
     PlacementChoice choice;
     choice.record = stored;
     CRect screen = WorkspaceToScreen(NormalRect(stored), today, count);
-    int target = MonitorHoldingMost(screen, today, count);
+    int target = PlacementMonitor(screen, today, count);
     if (InSight(screen, today, count) && target >= 0) {
         choice.how = PlacementCase::kRecordAlone;
         choice.target = target;
@@ -175,32 +175,9 @@ PlacementChoice RecordAlone(const PlacementRecord& stored, const MonitorArea* to
 
 } // namespace
 
-CRect WorkspaceToScreen(const CRect& rect, const MonitorArea* monitors, int count) {
-    int holder = MonitorHoldingMost(rect, monitors, count);
-    if (holder < 0)
-        holder = count > 0 ? Primary(monitors, count) : -1;
-    if (holder < 0)
-        return rect;
-    const MonitorArea& on = monitors[holder];
-    return Offset(rect, on.work.left - on.monitor.left, on.work.top - on.monitor.top);
-}
-
 CRect ScreenToWorkspace(const CRect& rect, const MonitorArea& monitor) {
     return Offset(rect, monitor.monitor.left - monitor.work.left,
                   monitor.monitor.top - monitor.work.top);
-}
-
-int MonitorHoldingMost(const CRect& rect, const MonitorArea* monitors, int count) {
-    int most = -1;
-    long long mostArea = 0;
-    for (int i = 0; i < count; ++i) {
-        long long area = Area(Intersection(rect, monitors[i].monitor));
-        if (area > mostArea) {
-            most = i;
-            mostArea = area;
-        }
-    }
-    return most;
 }
 
 bool PlacementAdapted(const PlacementChoice& choice, const PlacementRecord& stored) {
@@ -232,7 +209,7 @@ PlacementChoice ChoosePlacement(const PlacementSet& set, const MonitorArea* toda
         same.placement = match;
         same.record = set.placements[static_cast<std::size_t>(match)].record;
         CRect screen = WorkspaceToScreen(NormalRect(same.record), today, count);
-        same.target = MonitorHoldingMost(screen, today, count);
+        same.target = PlacementMonitor(screen, today, count);
         return same;
     }
 
@@ -270,7 +247,7 @@ PlacementChoice ChoosePlacement(const PlacementSet& set, const MonitorArea* toda
             return choice; // exactly as stored
     } else {
         choice.how = PlacementCase::kMonitorGone;
-        choice.target = MonitorHoldingMost(screen, today, count);
+        choice.target = PlacementMonitor(screen, today, count);
         if (choice.target < 0)
             choice.target = Primary(today, count);
         placed = FittedInto(screen, today[choice.target].work, &choice.fitted);

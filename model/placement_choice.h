@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/captured_desktop.h"
+#include "model/desktop_picture.h"
 #include "platform/monitor_area.h"
 #include "platform/types.h"
 
@@ -37,11 +38,6 @@ PlacementChoice ChoosePlacement(const PlacementSet& set, const MonitorArea* toda
 // The stored record the choice started from: the placement's, or the file's first.
 const PlacementRecord& ChosenStoredRecord(const PlacementSet& set, const PlacementChoice& choice);
 
-// A rectangle of the record (workspace coordinates) on the screen, by the monitor that holds most
-// of it among those given, and back onto a given monitor's workspace.
-CRect WorkspaceToScreen(const CRect& rect, const MonitorArea* monitors, int count);
+// A rectangle on the screen back onto a monitor's workspace: the inverse of desktop_picture.h's
+// WorkspaceToScreen for that monitor.
 CRect ScreenToWorkspace(const CRect& rect, const MonitorArea& monitor);
-
-// The index of the monitor holding the largest part of the rectangle (screen coordinates), or -1
-// when it touches none.
-int MonitorHoldingMost(const CRect& rect, const MonitorArea* monitors, int count);
