@@ -5,7 +5,9 @@
 // the placement file's state.
 #include "settings_window/settings_dlg.h"
 
+#include "launch_log/placement_words.h"
 #include "model/desktop_picture.h"
+#include "model/placement_choice.h"
 #include "model/picture_palette.h"
 #include "placement_step/placement_step.h"
 #include "platform/dpi_scope.h"
@@ -70,6 +72,62 @@ CString PlacementLine(const CString& fileText, bool seen, const PlacementRecord&
         return fileText;
     const bool ended = !fileText.IsEmpty() && fileText[fileText.GetLength() - 1] == '.';
     return fileText + (ended ? " " : ". ") + why;
+}
+
+// One desktop into canvas: its monitors and work areas, the Pro Tools window where it is now and
+// a placement's rectangle, each with its label where it fits.
+void DrawDesktop(CPaintDC& dc, const PicturePalette& palette, const MonitorArea* monitors,
+                 int count, const CRect* stored, const CRect* current, const CRect& canvas,
+                 const char* storedLabel) {
+    DesktopPicture picture = DrawDesktopPicture(monitors, count, stored, current, canvas);
+    // Each label as large as its text is drawn at this scale, where it meets no other.
+    const char* labels[kPictureLabelCount] = {"Primary", "Pro Tools now",
+                                              picture.storedOnMonitor ? storedLabel : "Off-screen"};
+    CRect extents[kPictureLabelCount];
+    for (int i = 0; i < kPictureLabelCount; ++i)
+        extents[i] = dc.TextExtent(labels[i]);
+    LabelPlaces places = PlaceLabels(picture, extents, Inset(canvas, -3));
+    const std::uint32_t text = Resolve(palette.text);
+    auto label = [&](int which) {
+        if (places.shown[which])
+            dc.TextInRect(places.boxes[which], labels[which], text);
+    };
+    for (int i = 0; i < picture.count; ++i) {
+        dc.FillSolidRect(picture.monitors[i], Resolve(palette.taskbar));
+        dc.FillSolidRect(picture.works[i], Resolve(palette.workArea));
+        Frame(dc, picture.monitors[i], palette.monitorEdge);
+        if (i == picture.primary)
+            label(kLabelPrimary);
+    }
+    if (picture.hasCurrent) {
+        Frame(dc, picture.current, palette.currentEdge);
+        label(kLabelCurrent);
+    }
+    if (picture.hasStored) {
+        Frame(dc, picture.stored,
+              picture.storedOnMonitor ? palette.storedEdge : palette.offMonitorEdge);
+        label(kLabelStored);
+    }
+}
+
+// What the next start does on this desktop with a placement made for another one, or with one
+// off every work area: the choice, and the sentence that tells it; empty when the start applies
+// the placement as it is stored.
+CString NextStartText(const PlacementSet& set, const MonitorArea* monitors, int count,
+                      PlacementChoice* choice) {
+    count = count < kMaxCapturedMonitors ? count : kMaxCapturedMonitors;
+    *choice = ChoosePlacement(set, monitors, count);
+    if (count <= 0 || !PlacementAdapted(*choice, ChosenStoredRecord(set, *choice)))
+        return CString();
+    AdaptedWords words = AdaptedPlacementWords(set, *choice, monitors, count);
+    CString text;
+    if (choice->placement >= 0)
+        text = CString("Captured on another desktop (") + words.captured + "). ";
+    CString placed;
+    placed.Format("Next start on this desktop: Pro Tools goes %s, at %d,%d-%d,%d.",
+                  words.placed.GetString(), choice->record.left, choice->record.top,
+                  choice->record.right, choice->record.bottom);
+    return text + placed;
 }
 
 } // namespace
@@ -159,14 +217,20 @@ void CSettingsDlg::HoldButtons(bool hold) {
 // --- the picture and the placement file's state
 
 void CSettingsDlg::ReadPlacementState() {
-    m_placementFile = setup::ReadPlacementFile(kPlacementFilePath);
+    setup::PlacementFileSet read = setup::ReadPlacementFileSet(kPlacementFilePath);
+    m_placementFile = read.file;
+    m_placementSet = read.set;
     CString text = CString(kPlacementFilePath) + ": " + setup::PlacementFileText(m_placementFile);
     if (m_placementFile.state == PlacementFileState::kApplies) {
         MonitorArea monitors[kMaxPictureMonitors];
         int count = ReadMonitors(monitors);
         bool onMonitor = true;
         WorkspaceToScreen(NormalRect(m_placementFile.record), monitors, count, &onMonitor);
-        if (!onMonitor)
+        PlacementChoice choice;
+        CString next = NextStartText(m_placementSet, monitors, count, &choice);
+        if (!next.IsEmpty())
+            text += CString(". ") + next;
+        else if (!onMonitor)
             text += ". It lies on no monitor of this machine: Windows will move it onto one.";
     }
     m_strPlacementText = text;
@@ -189,7 +253,12 @@ void CSettingsDlg::ShowPicture() {
                                                      CaptureRefusal::kMinimised;
     scene.current = NormalRect(m_proToolsPlacement);
     PictureWords words = DescribePicture(scene);
-    m_picture.SetAccessibleText(words.name, words.description);
+    PlacementChoice choice;
+    CString next = scene.file == PlacementFileState::kApplies
+                       ? NextStartText(m_placementSet, monitors, scene.count, &choice)
+                       : CString();
+    m_picture.SetAccessibleText(next.IsEmpty() ? words.name : words.name + " " + next,
+                                words.description);
     RedrawNow();
 }
 
@@ -216,36 +285,26 @@ void CSettingsDlg::PaintPicture(CPaintDC& dc) {
     bool hasStored = m_placementFile.state == PlacementFileState::kApplies;
     CRect stored = NormalRect(m_placementFile.record);
     CRect current = NormalRect(m_proToolsPlacement);
-    DesktopPicture picture =
-        DrawDesktopPicture(monitors, count, hasStored ? &stored : nullptr,
-                           m_bProToolsSeen ? &current : nullptr, Inset(canvas, 6));
-    // Each label as large as its text is drawn at this scale, where it meets no other.
-    const char* labels[kPictureLabelCount] = {"Primary", "Pro Tools now",
-                                              picture.storedOnMonitor ? "Stored" : "Off-screen"};
-    CRect extents[kPictureLabelCount];
-    for (int i = 0; i < kPictureLabelCount; ++i)
-        extents[i] = dc.TextExtent(labels[i]);
-    LabelPlaces places = PlaceLabels(picture, extents, Inset(canvas, 3));
-    const std::uint32_t text = Resolve(palette.text);
-    auto label = [&](int which) {
-        if (places.shown[which])
-            dc.TextInRect(places.boxes[which], labels[which], text);
-    };
-    for (int i = 0; i < picture.count; ++i) {
-        dc.FillSolidRect(picture.monitors[i], Resolve(palette.taskbar));
-        dc.FillSolidRect(picture.works[i], Resolve(palette.workArea));
-        Frame(dc, picture.monitors[i], palette.monitorEdge);
-        if (i == picture.primary)
-            label(kLabelPrimary);
-    }
-    if (picture.hasCurrent) {
-        Frame(dc, picture.current, palette.currentEdge);
-        label(kLabelCurrent);
-    }
-    if (picture.hasStored) {
-        Frame(dc, picture.stored,
-              picture.storedOnMonitor ? palette.storedEdge : palette.offMonitorEdge);
-        label(kLabelStored);
+    const CRect* now = m_bProToolsSeen ? &current : nullptr;
+    PlacementChoice choice;
+    bool elsewhere = hasStored &&
+                     !NextStartText(m_placementSet, monitors, count, &choice).IsEmpty() &&
+                     choice.placement >= 0;
+    if (!elsewhere) {
+        DrawDesktop(dc, palette, monitors, count, hasStored ? &stored : nullptr, now,
+                    Inset(canvas, 6), "Stored");
+    } else {
+        // Made for another desktop: that desktop with the placement as captured on the left,
+        // this one with where the next start puts Pro Tools on the right.
+        const CapturedDesktop& then =
+            m_placementSet.placements[static_cast<std::size_t>(choice.placement)].desktop;
+        CRect captured = NormalRect(ChosenStoredRecord(m_placementSet, choice));
+        CRect next = NormalRect(choice.record);
+        int middle = canvas.left + canvas.Width() / 2;
+        DrawDesktop(dc, palette, then.monitors, then.count, &captured, nullptr,
+                    Inset(CRect{canvas.left, canvas.top, middle, canvas.bottom}, 6), "Captured");
+        DrawDesktop(dc, palette, monitors, count, &next, now,
+                    Inset(CRect{middle, canvas.top, canvas.right, canvas.bottom}, 6), "Next start");
     }
     // The picture takes the focus as a field does, and shows it as one.
     if (m_picture.HasFocus())

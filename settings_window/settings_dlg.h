@@ -3,6 +3,7 @@
 // Nothing is written before OK or Apply; Apply writes only the fields that changed.
 #pragma once
 
+#include "model/captured_desktop.h"
 #include "model/found_programs.h"
 #include "model/placement_record.h"
 #include "platform/button.h"
@@ -135,6 +136,7 @@ private:
     bool m_bAutostartShown = false;
 
     PlacementFile m_placementFile;
+    PlacementSet m_placementSet; // what the file holds, to tell what the next start does here
     // The placement file's state in words, to which the line under the picture adds why Capture
     // is greyed while it is.
     CString m_strPlacementText;

@@ -17,6 +17,7 @@
 #include "platform/sim/desktop.h"
 #include "settings_app/settings_app.h"
 #include "settings_window/settings_ids.h"
+#include "model/captured_desktop.h"
 #include "tests/native/case_name.h"
 #include "tests/native/known_paths.h"
 #include "tests/native/launch_log_text.h"
@@ -726,12 +727,37 @@ std::vector<std::uint8_t> Record(CRect rect, std::uint32_t showCmd = 1) {
     return std::vector<std::uint8_t>(bytes, bytes + sizeof bytes);
 }
 
+// A placement captured with Pro Tools on a second monitor, which this desktop lacks.
+std::vector<std::uint8_t> CapturedOnTwoMonitors() {
+    PlacementSet set;
+    set.part = DesktopPart::kDesktops;
+    set.latest = PlacementRecord{44, 0, 1, -1, -1, -1, -1, 2000, 100, 3000, 800};
+    CapturedPlacement placement;
+    placement.record = set.latest;
+    placement.desktop.count = 2;
+    placement.desktop.holder = 1;
+    placement.desktop.monitors[0] =
+        MonitorArea{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true, 96, "A"};
+    placement.desktop.monitors[1] =
+        MonitorArea{{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}, false, 96, "B"};
+    set.placements.push_back(placement);
+    return WritePlacementSet(set);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, PlacementLine,
     ::testing::Values(FileCase{"missing", {}, "missing"},
                       FileCase{"too short", std::vector<std::uint8_t>(10, 0), "too short"},
                       FileCase{"applies", Record({120, 100, 900, 640}), "applies"},
-                      FileCase{"on no monitor", Record({3000, 100, 3800, 640}), "no monitor"},
+                      FileCase{"on no monitor", Record({3000, 100, 3800, 640}),
+                               "Next start on this desktop: Pro Tools goes on monitor 1 "
+                               "(1920x1080, primary), since it was off screen at "
+                               "3000,100-3800,640, at 1120,100-1920,640."},
+                      FileCase{"made for another desktop", CapturedOnTwoMonitors(),
+                               "Captured on another desktop (2 monitors, 1920x1080 and "
+                               "1280x1024, Pro Tools on monitor 2). Next start on this desktop: "
+                               "Pro Tools goes on monitor 1 (1920x1080, primary), since the "
+                               "monitor it was captured on is not there, at 920,100-1920,800."},
                       FileCase{"hiding", Record({120, 100, 900, 640}, 0),
                                "applies: normal rectangle (120,100)-(900,640), SW_SHOWNORMAL "
                                "(1): its stored SW_HIDE (0) would hide Pro Tools"},
