@@ -11,6 +11,9 @@ namespace {
 
 using testsupport::Process;
 
+// The caption the hand-over tick sets before it places Pro Tools' window (Maximize on).
+const char kHandOverCaption[] = "Kelvara - Waiting to maximize";
+
 // Waits for the stand-in's start stamp, looking every 5 ms; notes when the program's dialog
 // is first seen visible. False when the program exits first or the time runs out.
 bool WaitForStamp(const Paths& paths, Who who, const Process& child, Ticks started, Run* run) {
@@ -38,6 +41,8 @@ bool WaitForStamp(const Paths& paths, Who who, const Process& child, Ticks start
 // The moments the watch loop saw, 0 where it saw none.
 struct Watched {
     Ticks lastChange = 0;  // the last caption change
+    Ticks lastPoll = 0;    // the last change to a poll caption
+    Ticks handOver = 0;    // Kelvara's hand-over tick: its caption "Kelvara - Waiting to maximize"
     Ticks exitTime = 0;    // the process's exit
     Ticks goneTime = 0;    // its dialog no longer existing
     Ticks closePosted = 0; // WM_CLOSE posted (samework and the baseline)
@@ -63,6 +68,10 @@ Watched Watch(const Paths& paths, Who who, int round, const Process& child, Run*
         if (!seen.closePosted && dialog && !seen.goneTime && ReadCaption(dialog, &caption) &&
             !caption.empty() && caption != run->lastCaption) {
             seen.lastChange = Now();
+            if (IsPollCaption(caption))
+                seen.lastPoll = seen.lastChange;
+            else if (caption == kHandOverCaption)
+                seen.handOver = seen.lastChange;
             run->lastCaption = caption;
             ++run->captionChanges;
         }
@@ -91,10 +100,13 @@ void Conclude(Who who, const Watched& seen, Run* run) {
         run->ok = true;
     } else if (!seen.exitTime) {
         run->why = "did not exit (last caption \"" + run->lastCaption + "\")";
-    } else if (who == kKelvara && !IsPollCaption(run->lastCaption)) {
-        run->why = "last caption \"" + run->lastCaption + "\" is not a poll caption";
+    } else if (who == kKelvara && !seen.lastPoll) {
+        run->why = "no poll caption (last caption \"" + run->lastCaption + "\")";
     } else {
-        Ticks from = who == kKelvara ? seen.lastChange : seen.closePosted;
+        Ticks from = who == kKelvara ? seen.lastPoll : seen.closePosted;
+        // The hand-over tick's own work, the placement among it: from the tick's caption on.
+        if (who == kKelvara && seen.handOver)
+            run->placementMs = MsBetween(seen.handOver, seen.exitTime);
         run->finishMs = MsBetween(from, seen.exitTime);
         run->goneMs = MsBetween(from, seen.goneTime ? seen.goneTime : seen.exitTime);
         run->ok = true;
@@ -126,9 +138,10 @@ void PrintRun(Who who, int round, const Run& r) {
         return;
     }
     std::printf("RUN %s round=%d start_ms=%.2f shown_ms=%.2f finish_ms=%.2f gone_ms=%.2f "
+                "placement_ms=%.2f "
                 "peak_ws_kib=%.0f peak_pagefile_kib=%.0f linux_vmhwm_kib=%.0f "
                 "linux_rssanon_kib=%.0f linux_rssfile_kib=%.0f captions=%d last=\"%s\"\n",
-                kWhoName[who], round, r.startMs, r.shownMs, r.finishMs, r.goneMs,
+                kWhoName[who], round, r.startMs, r.shownMs, r.finishMs, r.goneMs, r.placementMs,
                 r.memory.peakWorkingSetKiB, r.memory.peakPagefileKiB, r.memory.vmHwmKiB,
                 r.memory.rssAnonKiB, r.memory.rssFileKiB, r.captionChanges, r.lastCaption.c_str());
 }

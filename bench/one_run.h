@@ -16,6 +16,9 @@ struct Run {
     double shownMs = 0;  // process creation to its dialog first seen visible
     double finishMs = 0; // Kelvara: finding poll tick to exit; others: WM_CLOSE to exit
     double goneMs = 0;   // the same start to the moment its dialog no longer exists
+    // Kelvara: its hand-over tick (the caption it sets there) to its exit: the tick's own work,
+    // the placement's comparison, application and read-back among it; 0 when not seen
+    double placementMs = 0;
     std::string lastCaption;
     int captionChanges = 0;
     Memory memory;
@@ -27,7 +30,7 @@ struct Run {
 //   poll tick, samework's first once-a-second tick), for the baseline once the stand-in's
 //   window is up; the memory maps are saved to <work>\smaps\<program>-<round>.txt;
 // - hand-over (Kelvara): its caption is read in a loop that waits at most 1 ms between reads;
-//   the last change before its exit is the poll tick that found the stand-in's window (which
+//   the last change to a poll caption is the poll tick that found the stand-in's window (which
 //   appears 500 ms after the stand-in starts); from there to the exit of the process, and to
 //   the moment its dialog no longer exists. samework and the baseline are closed with WM_CLOSE
 //   once sampled (that time to exit is logged); classic is ended.

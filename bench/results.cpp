@@ -27,6 +27,7 @@ bool RoundResults::Add(const Run (&runs)[kWhoCount]) {
             q.values[w].push_back(q.of(runs[w]));
     m_handover.push_back(runs[kKelvara].finishMs);
     m_gone.push_back(runs[kKelvara].goneMs);
+    m_placement.push_back(runs[kKelvara].placementMs);
     m_closeSame.push_back(runs[kSameWork].finishMs);
     m_closeBase.push_back(runs[kBaseline].finishMs);
     return true;
@@ -42,6 +43,7 @@ void RoundResults::Print() const {
     }
     PrintSeries("handover.kelvara", m_handover);
     PrintSeries("gone.kelvara", m_gone);
+    PrintSeries("placement.kelvara", m_placement);
     PrintSeries("close.samework", m_closeSame);
     PrintSeries("close.baseline", m_closeBase);
 }

@@ -32,7 +32,7 @@ private:
         {"ws", [](const Run& r) { return r.memory.peakWorkingSetKiB; }, {}},
         {"private", [](const Run& r) { return r.memory.peakPagefileKiB; }, {}},
     };
-    std::vector<double> m_handover, m_gone, m_closeSame, m_closeBase;
+    std::vector<double> m_handover, m_gone, m_placement, m_closeSame, m_closeBase;
     int m_incomplete = 0;
 };
 

@@ -31,7 +31,9 @@
 #   B1 first paint  KelvaraSettings: creating the process -> its window seen visible with nothing
 #                 left to paint in it or its controls (their update regions, read from outside)
 #   B2 hand-over  the poll tick that finds the stand-in's window -> Kelvara's exit, against the
-#                 3000 ms its hand-over timer sets
+#                 3000 ms its hand-over timer sets; Maximize is on, and the placement file holds
+#                 a placement made for two monitors, which the hand-over adapts to the one here;
+#                 B2 placement: from the hand-over tick's caption to the exit
 #   B3 footprint  stripped sizes (KelvaraSettings against 128 KiB) and imported DLLs; peak resident set and resident private
 #                 memory at the first poll tick (samework: its first tick; baseline: once the
 #                 stand-in's window is up)
@@ -232,6 +234,7 @@ table="$state/table.md"
         h=$(med handover.kelvara)
         excess=$(awk -v k="$h" 'BEGIN { printf "%+.1f", k - 3000 }')
         echo "| B2 hand-over | finding poll tick -> Kelvara's exit, $n runs (dialog gone: $(cell gone.kelvara ms 1)) | $(cell handover.kelvara ms 1) | 3000 ms timer | $(ratio "$h" 3000) ($excess ms) | excess <= 20 ms | $(verdict "$excess" 20) |"
+        echo "| B2 placement | hand-over tick (its caption) -> Kelvara's exit: a placement made for two monitors compared with this desktop's one, adapted, applied and read back | $(cell placement.kelvara ms 1) | - | - | within B2's excess | - |"
     else
         echo "| B2 hand-over | no complete round: see build/bench/runner.log | | | | excess <= 20 ms | MISS |"
     fi

@@ -2,7 +2,9 @@
 # KelvaraSettings under Wine on a ready-made desktop, one screenshot per state of its window:
 #   1. the stand-in Pro Tools running and a placement stored (Capture enabled, both drawn),
 #   2. no Pro Tools (Capture disabled),
-#   3. a stored rectangle on no monitor (drawn where it is, flagged),
+#   3. a stored rectangle on no monitor (drawn where it is, flagged), and a placement captured
+#      on two monitors with Pro Tools on the second, which this desktop lacks (the captured
+#      desktop drawn beside this one, and where the next start puts Pro Tools),
 #   4. no placement file, and values of the wrong type,
 #   5. at 150%, and at 200% on the 1280x1024 screen, where the window must fit whole,
 #   6. a delay and Maximize set by the administrator's policy, the start at sign-in on for this
@@ -16,7 +18,8 @@
 #      and the labels, in a five-by-seven font of the test's own) in the black theme's colours.
 # Run through scripts/run.sh --settings. The screenshots go to build/run-settings/screenshots.
 # With --guide, the pictures the studio guide shows are made anew from them and replace those in
-# docs/ (commit them): docs/settings-window.png (state 1) and docs/settings-found.png (state 7);
+# docs/ (commit them): docs/settings-window.png (state 1), docs/settings-found.png (state 7) and
+# docs/settings-another-desktop.png (state 3, the placement captured on two monitors);
 # the high-contrast picture, which the guide does not show, is then left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,6 +61,21 @@ placement() {
         "$@" >"$WINEPREFIX/drive_c/ProToolsScrn.grb"
 }
 
+# A placement file with the desktop it was captured on (model/captured_desktop.h): two monitors
+# of 1280x1024 side by side, the first as Wine names this desktop's one, Pro Tools on the second.
+placement_on_two_monitors() {
+    python3 -c '
+import struct, sys
+record = struct.pack("<3I8i", 44, 0, 1, -1, -1, -1, -1, 1400, 120, 2040, 600)
+monitors = b""
+for i in range(2):
+    rect = (1280 * i, 0, 1280 * (i + 1), 1024)
+    name = ("\\\\?\\DISPLAY#Default_Monitor#000%d&0000" % i).encode()
+    monitors += struct.pack("<8iII", *rect, *rect, 96, 1 if i == 0 else 0) + name.ljust(64, b"\0")
+part = b"KelvDesk" + struct.pack("<II", 1, 1) + record + struct.pack("<Iii", 2, 1, -1) + monitors
+sys.stdout.buffer.write(record + part)' >"$WINEPREFIX/drive_c/ProToolsScrn.grb"
+}
+
 shots="$state/screenshots"
 rm -rf "$shots"
 mkdir -p "$shots"
@@ -95,6 +113,8 @@ wait "$standin" 2>/dev/null || true
 shoot 02-no-pro-tools
 placement 1500 100 2100 500
 shoot 03-stored-on-no-monitor
+placement_on_two_monitors
+shoot 03-captured-on-another-desktop
 rm -f "$WINEPREFIX/drive_c/ProToolsScrn.grb"
 "$wine" reg add "$key" /v "Program Delay" /t REG_SZ /d five /f </dev/null >/dev/null 2>&1
 shoot 04-no-file-wrong-type
@@ -136,7 +156,9 @@ if [ $guide = yes ]; then
     # Without the metadata that changes from run to run (times, the file's own dates).
     convert "$shots/01-pro-tools-running.window.png" -strip docs/settings-window.png
     convert "$shots/07-found-programs.window.png" -strip docs/settings-found.png
-    echo "the guide's pictures: docs/settings-window.png, docs/settings-found.png"
+    convert "$shots/03-captured-on-another-desktop.window.png" -strip docs/settings-another-desktop.png
+    echo "the guide's pictures: docs/settings-window.png, docs/settings-found.png," \
+        "docs/settings-another-desktop.png"
     exit 0
 fi
 

@@ -28,6 +28,10 @@ const DpiContext kPerMonitorV2 = reinterpret_cast<DpiContext>(static_cast<INT_PT
 const DpiContext kPerMonitor = reinterpret_cast<DpiContext>(static_cast<INT_PTR>(-3));
 constexpr int kEffectiveDpi = 0;
 
+// GetDpiForMonitor, once looked up (null where the system has none).
+DpiForMonitorFn g_dpiFor = nullptr;
+bool g_dpiLookedUp = false;
+
 CRect FromRect(const RECT& rect) {
     return CRect{rect.left, rect.top, rect.right, rect.bottom};
 }
@@ -45,8 +49,14 @@ unsigned SystemDpi() {
 // The monitor's own scale. A thread that is not DPI-aware is told 96 for every monitor, so the
 // question is asked from a per-monitor context and the thread's own is put back.
 unsigned MonitorDpi(HMONITOR monitor) {
-    static const DpiForMonitorFn dpiFor =
-        LibraryFunction<DpiForMonitorFn>(LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
+    // Looked up at the first call and kept; not in a function-local static, whose
+    // guard would bring the C++ exception support into the program.
+    if (!g_dpiLookedUp) {
+        g_dpiLookedUp = true;
+        g_dpiFor =
+            LibraryFunction<DpiForMonitorFn>(LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
+    }
+    DpiForMonitorFn dpiFor = g_dpiFor;
     if (!dpiFor)
         return SystemDpi();
     SetContextFn setContext = reinterpret_cast<SetContextFn>(reinterpret_cast<void*>(
