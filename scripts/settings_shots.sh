@@ -114,7 +114,12 @@ shoot 02-no-pro-tools
 placement 1500 100 2100 500
 shoot 03-stored-on-no-monitor
 placement_on_two_monitors
+"$wine" 'C:\Program Files\Digidesign\Pro Tools\ProTools.exe' </dev/null >/dev/null 2>&1 &
+standin=$!
+sleep 2
 shoot 03-captured-on-another-desktop
+kill "$standin" 2>/dev/null || true
+wait "$standin" 2>/dev/null || true
 rm -f "$WINEPREFIX/drive_c/ProToolsScrn.grb"
 "$wine" reg add "$key" /v "Program Delay" /t REG_SZ /d five /f </dev/null >/dev/null 2>&1
 shoot 04-no-file-wrong-type

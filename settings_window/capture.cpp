@@ -111,23 +111,35 @@ void DrawDesktop(CPaintDC& dc, const PicturePalette& palette, const MonitorArea*
 }
 
 // What the next start does on this desktop with a placement made for another one, or with one
-// off every work area: the choice, and the sentence that tells it; empty when the start applies
-// the placement as it is stored.
-CString NextStartText(const PlacementSet& set, const MonitorArea* monitors, int count,
-                      PlacementChoice* choice) {
+// off every work area: the choice, and the words that tell it, short for the line under the
+// picture and whole for a screen reader; empty when the start applies the placement as stored.
+struct NextStart {
+    PlacementChoice choice;
+    CString line;
+    CString words;
+};
+
+NextStart NextStartHere(const PlacementSet& set, const MonitorArea* monitors, int count) {
     count = count < kMaxCapturedMonitors ? count : kMaxCapturedMonitors;
-    *choice = ChoosePlacement(set, monitors, count);
-    if (count <= 0 || !PlacementAdapted(*choice, ChosenStoredRecord(set, *choice)))
-        return CString();
-    AdaptedWords words = AdaptedPlacementWords(set, *choice, monitors, count);
-    CString text;
-    if (choice->placement >= 0)
-        text = CString("Captured on another desktop (") + words.captured + "). ";
-    CString placed;
-    placed.Format("Next start on this desktop: Pro Tools goes %s, at %d,%d-%d,%d.",
-                  words.placed.GetString(), choice->record.left, choice->record.top,
-                  choice->record.right, choice->record.bottom);
-    return text + placed;
+    NextStart next;
+    next.choice = ChoosePlacement(set, monitors, count);
+    const PlacementChoice& choice = next.choice;
+    if (count <= 0 || !PlacementAdapted(choice, ChosenStoredRecord(set, choice)))
+        return next;
+    AdaptedWords words = AdaptedPlacementWords(set, choice, monitors, count);
+    CString at;
+    at.Format("%d,%d-%d,%d", choice.record.left, choice.record.top, choice.record.right,
+              choice.record.bottom);
+    CString monitor;
+    monitor.Format("monitor %d", choice.target + 1);
+    next.line = CString(choice.placement >= 0 ? "Made for other monitors; next start: "
+                                              : "Off the screens; next start: ") +
+                monitor + ", " + at + ".";
+    if (choice.placement >= 0)
+        next.words = CString("Captured on another desktop (") + words.captured + "). ";
+    next.words +=
+        CString("Next start on this desktop: Pro Tools goes ") + words.placed + ", at " + at + ".";
+    return next;
 }
 
 } // namespace
@@ -226,8 +238,7 @@ void CSettingsDlg::ReadPlacementState() {
         int count = ReadMonitors(monitors);
         bool onMonitor = true;
         WorkspaceToScreen(NormalRect(m_placementFile.record), monitors, count, &onMonitor);
-        PlacementChoice choice;
-        CString next = NextStartText(m_placementSet, monitors, count, &choice);
+        CString next = NextStartHere(m_placementSet, monitors, count).line;
         if (!next.IsEmpty())
             text += CString(". ") + next;
         else if (!onMonitor)
@@ -253,9 +264,8 @@ void CSettingsDlg::ShowPicture() {
                                                      CaptureRefusal::kMinimised;
     scene.current = NormalRect(m_proToolsPlacement);
     PictureWords words = DescribePicture(scene);
-    PlacementChoice choice;
     CString next = scene.file == PlacementFileState::kApplies
-                       ? NextStartText(m_placementSet, monitors, scene.count, &choice)
+                       ? NextStartHere(m_placementSet, monitors, scene.count).words
                        : CString();
     m_picture.SetAccessibleText(next.IsEmpty() ? words.name : words.name + " " + next,
                                 words.description);
@@ -286,10 +296,9 @@ void CSettingsDlg::PaintPicture(CPaintDC& dc) {
     CRect stored = NormalRect(m_placementFile.record);
     CRect current = NormalRect(m_proToolsPlacement);
     const CRect* now = m_bProToolsSeen ? &current : nullptr;
-    PlacementChoice choice;
-    bool elsewhere = hasStored &&
-                     !NextStartText(m_placementSet, monitors, count, &choice).IsEmpty() &&
-                     choice.placement >= 0;
+    NextStart next = NextStartHere(m_placementSet, monitors, count);
+    const PlacementChoice& choice = next.choice;
+    bool elsewhere = hasStored && !next.line.IsEmpty() && choice.placement >= 0;
     if (!elsewhere) {
         DrawDesktop(dc, palette, monitors, count, hasStored ? &stored : nullptr, now,
                     Inset(canvas, 6), "Stored");
@@ -299,11 +308,11 @@ void CSettingsDlg::PaintPicture(CPaintDC& dc) {
         const CapturedDesktop& then =
             m_placementSet.placements[static_cast<std::size_t>(choice.placement)].desktop;
         CRect captured = NormalRect(ChosenStoredRecord(m_placementSet, choice));
-        CRect next = NormalRect(choice.record);
+        CRect placed = NormalRect(choice.record);
         int middle = canvas.left + canvas.Width() / 2;
         DrawDesktop(dc, palette, then.monitors, then.count, &captured, nullptr,
                     Inset(CRect{canvas.left, canvas.top, middle, canvas.bottom}, 6), "Captured");
-        DrawDesktop(dc, palette, monitors, count, &next, now,
+        DrawDesktop(dc, palette, monitors, count, &placed, now,
                     Inset(CRect{middle, canvas.top, canvas.right, canvas.bottom}, 6), "Next start");
     }
     // The picture takes the focus as a field does, and shows it as one.

@@ -29,8 +29,8 @@ const DpiContext kPerMonitor = reinterpret_cast<DpiContext>(static_cast<INT_PTR>
 constexpr int kEffectiveDpi = 0;
 
 // GetDpiForMonitor, once looked up (null where the system has none).
-DpiForMonitorFn g_dpiFor = nullptr;
-bool g_dpiLookedUp = false;
+DpiForMonitorFn dpiForMonitor = nullptr;
+bool dpiForMonitorLookedUp = false;
 
 CRect FromRect(const RECT& rect) {
     return CRect{rect.left, rect.top, rect.right, rect.bottom};
@@ -51,12 +51,12 @@ unsigned SystemDpi() {
 unsigned MonitorDpi(HMONITOR monitor) {
     // Looked up at the first call and kept; not in a function-local static, whose
     // guard would bring the C++ exception support into the program.
-    if (!g_dpiLookedUp) {
-        g_dpiLookedUp = true;
-        g_dpiFor =
+    if (!dpiForMonitorLookedUp) {
+        dpiForMonitorLookedUp = true;
+        dpiForMonitor =
             LibraryFunction<DpiForMonitorFn>(LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
     }
-    DpiForMonitorFn dpiFor = g_dpiFor;
+    DpiForMonitorFn dpiFor = dpiForMonitor;
     if (!dpiFor)
         return SystemDpi();
     SetContextFn setContext = reinterpret_cast<SetContextFn>(reinterpret_cast<void*>(

@@ -750,14 +750,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"too short", std::vector<std::uint8_t>(10, 0), "too short"},
                       FileCase{"applies", Record({120, 100, 900, 640}), "applies"},
                       FileCase{"on no monitor", Record({3000, 100, 3800, 640}),
-                               "Next start on this desktop: Pro Tools goes on monitor 1 "
-                               "(1920x1080, primary), since it was off screen at "
-                               "3000,100-3800,640, at 1120,100-1920,640."},
+                               "Off the screens; next start: monitor 1, 1120,100-1920,640."},
                       FileCase{"made for another desktop", CapturedOnTwoMonitors(),
-                               "Captured on another desktop (2 monitors, 1920x1080 and "
-                               "1280x1024, Pro Tools on monitor 2). Next start on this desktop: "
-                               "Pro Tools goes on monitor 1 (1920x1080, primary), since the "
-                               "monitor it was captured on is not there, at 920,100-1920,800."},
+                               "Made for other monitors; next start: monitor 1, "
+                               "920,100-1920,800."},
                       FileCase{"hiding", Record({120, 100, 900, 640}, 0),
                                "applies: normal rectangle (120,100)-(900,640), SW_SHOWNORMAL "
                                "(1): its stored SW_HIDE (0) would hide Pro Tools"},
@@ -767,6 +763,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FileCase>& info) {
         return testsupport::CaseName(info.index, info.param.name);
     });
+
+// A placement made for a desktop that is not today's: the picture draws that desktop with the
+// placement as captured beside this one with where the next start puts Pro Tools, and its name
+// tells a screen reader the whole of it.
+TEST_F(SettingsWindow, APlacementForAnotherDesktopIsDrawnBesideThisOne) {
+    m_desktop.AddFile(kPlacementFile, CapturedOnTwoMonitors());
+    m_desktop.At(1 * kSecond, platform::sim::Action::kPaint);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkEscape);
+    Run();
+    const CRect area = Control(IDC_PICTURE).rect;
+    const int middle = area.left + (area.right - area.left) / 2;
+    std::vector<std::string> texts;
+    int framesLeft = 0;
+    int framesRight = 0;
+    for (const platform::sim::Drawn& drawn : m_desktop.drawing) {
+        if (drawn.kind == platform::sim::Drawn::kText)
+            texts.push_back(drawn.text);
+        if (drawn.kind == platform::sim::Drawn::kFrame)
+            ++(drawn.rect.right <= middle ? framesLeft : framesRight);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Primary", "Captured", "Primary", "Next start"}));
+    EXPECT_EQ(framesLeft, 3) << "the two monitors captured on, and the placement as captured";
+    EXPECT_EQ(framesRight, 2) << "this desktop's monitor, and where the next start puts Pro Tools";
+    EXPECT_NE(
+        Control(IDC_PICTURE)
+            .accName.find(
+                "Captured on another desktop (2 monitors, 1920x1080 and 1280x1024, Pro Tools on "
+                "monitor 2). Next start on this desktop: Pro Tools goes on monitor 1 (1920x1080, "
+                "primary), since the monitor it was captured on is not there, at "
+                "920,100-1920,800."),
+        std::string::npos)
+        << Control(IDC_PICTURE).accName;
+}
 
 // A folder where the file belongs, as any user may make at the root of C:: the line says so, and
 // Capture says who may remove it without asking for an approval that could not help.
