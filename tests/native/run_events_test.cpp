@@ -288,6 +288,70 @@ INSTANTIATE_TEST_SUITE_P(
         return CaseName(info.index, info.param.name);
     });
 
+// Runs at the edges: a start made later than Kelvara's own, and as many held reports as a run's
+// settings can give.
+const std::string kLe = "C:\\PT\\ProToolsLE.exe";
+const char kPolicySection[] = "Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools Location";
+
+void ChosenAtThePrompt(platform::sim::Desktop& d) {
+    d.SetString(kSection, "Program Folder", "C:\\Old\\");
+    d.SetDword(kSection, "Maximize", 0);
+    d.AddFile(kLe, platform::sim::Bytes("MZ"));
+    d.programEnds[platform::sim::Lower(kLe)] = {700, 7};
+    d.programs[platform::sim::Lower(kLe)] = {{"ProToolsMainWndClass", 2500}};
+    d.fileDialogAnswers = {{IDOK, kLe}};
+    d.SelectRow(1000, IDC_VERSION, 1);
+    d.Click(1500, IDC_BROWSE);
+}
+
+void EverythingOfTheWrongType(platform::sim::Desktop& d) {
+    d.SetDword(kSection, "Program Folder", 1);
+    d.SetDword(kSection, "Program Executable", 2);
+    d.SetString(kSection, "Program Delay", "5");
+    d.SetString(kSection, "Maximize", "1");
+    d.SetMachineDword(kPolicySection, "Program Folder", 1);
+    d.SetMachineDword(kPolicySection, "Program Executable", 2);
+    d.SetMachineString(kPolicySection, "Program Delay", "3");
+    d.SetMachineString(kPolicySection, "Maximize", "1");
+    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+    d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+}
+
+void SoftwareKeyUnreachable(platform::sim::Desktop& d) {
+    d.softwareUnreachable = true;
+    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+    d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+}
+
+const std::string kNotAsked = "not asked for (Maximize is off)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, RunEventsOfWholeRuns,
+    ::testing::Values(
+        // Started when the user chose it, 1.5 s after Kelvara: its seconds count from then.
+        RunCase{"chosen at the prompt, ends early, starts again, handed over",
+                ChosenAtThePrompt,
+                {"1002 E " + kLe + "|7|1.0", "3001 I " + kLe + "|3.0|" + kNotAsked}},
+        RunCase{"every value and every policy value of the wrong type",
+                EverythingOfTheWrongType,
+                {std::string("2002 W Program Folder|") + kKey + "|" + kDefaultFolder,
+                 std::string("2002 W Program Executable|") + kKey + "|ProTools.exe",
+                 std::string("2002 W Program Delay|") + kKey + "|0",
+                 std::string("2002 W Maximize|") + kKey + "|0",
+                 std::string("2003 W Program Folder|") + kPolicyKey,
+                 std::string("2003 W Program Executable|") + kPolicyKey,
+                 std::string("2003 W Program Delay|") + kPolicyKey,
+                 std::string("2003 W Maximize|") + kPolicyKey,
+                 "3001 I " + kPath + "|1.0|" + kNotAsked}},
+        RunCase{"the user's Software key cannot be opened",
+                SoftwareKeyUnreachable,
+                {std::string("1003 E ") + kKey +
+                     "|Program Folder, Program Executable, Program Delay, Maximize",
+                 "3001 I " + kPath + "|1.0|" + kNotAsked}}),
+    [](const ::testing::TestParamInfo<RunCase>& info) {
+        return CaseName(info.index, info.param.name);
+    });
+
 // Every answer of the shell: a refusal is error 1001 with its code and the text the user saw, and
 // the run's only event; a start goes on to the hand-over.
 struct ShellCase {
