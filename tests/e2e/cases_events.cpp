@@ -14,6 +14,7 @@
 
 #include "cases.h"
 #include "session.h"
+#include "tools/testsupport/machine_settings.h"
 
 namespace e2e {
 
@@ -390,6 +391,38 @@ void HidingPlacement(const Options& options) {
            "would hide Pro Tools"}}});
 }
 
+// A value of the wrong type and a policy value of the wrong type, held until the shell's start,
+// then a countdown set by the user's delay: each warning names its value and its key.
+void WarningsAndCountdown(const Options& options) {
+    if (!TraceIsOn())
+        return;
+    Scene scene(options, "events_warnings_and_countdown");
+    testsupport::PolicyCleanup policy(kAppName);
+    if (!ExpectTrue("the policy's delay was stored as text",
+                    testsupport::WritePolicyText(kAppName, "Program Delay", "2")))
+        return;
+    WriteSettingText(kAppName, "Maximize", "1");
+    WriteSettingNumber(kAppName, "Program Delay", 1);
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 300");
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    if (!ExpectExit(k, 20000, "the hand-over"))
+        return;
+    const std::string section =
+        "Software\\Quorvane Software\\" + std::string(kAppName) + "\\Pro Tools Location";
+    ExpectReports(
+        {{EVENTLOG_WARNING_TYPE, 2002, {"Maximize", "HKEY_CURRENT_USER\\" + section, "0"}},
+         {EVENTLOG_WARNING_TYPE,
+          2003,
+          {"Program Delay", "HKEY_LOCAL_MACHINE\\Software\\Policies\\Quorvane Software\\" +
+                                std::string(kAppName) + "\\Pro Tools Location"}},
+         {EVENTLOG_INFORMATION_TYPE,
+          3002,
+          {kStandIn, SecondsBetween(LogLinesOf(k.process.pid), "shell: ", "countdown: "),
+           "not asked for (Maximize is off)"}}});
+}
+
 } // namespace
 
 void AddEventCases(CaseList& cases) {
@@ -399,6 +432,7 @@ void AddEventCases(CaseList& cases) {
     cases.push_back({"events_short_placement", ShortPlacementFile});
     cases.push_back({"events_placement_folder", PlacementFolder});
     cases.push_back({"events_hiding_placement", HidingPlacement});
+    cases.push_back({"events_warnings_and_countdown", WarningsAndCountdown});
 }
 
 } // namespace e2e
