@@ -343,6 +343,33 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("2003 W Program Delay|") + kPolicyKey,
                  std::string("2003 W Maximize|") + kPolicyKey,
                  "3001 I " + kPath + "|1.0|" + kNotAsked}},
+        // Held warnings go out before whatever outcome ends the run.
+        RunCase{"a value of the wrong type, then the shell refuses",
+                [](platform::sim::Desktop& d) {
+                    d.SetString(kSection, "Maximize", "1");
+                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                    d.shellResults[platform::sim::Lower(kProTools)] = 2;
+                },
+                {std::string("2002 W Maximize|") + kKey + "|0",
+                 "1001 E " + kPath + "|2|The specified file was not found."}},
+        RunCase{"a value of the wrong type, and Pro Tools already running",
+                [](platform::sim::Desktop& d) {
+                    d.SetString(kSection, "Program Delay", "1");
+                    d.AddWindow("DigiAppWndClass");
+                },
+                {std::string("2002 W Program Delay|") + kKey + "|0", "3003 I ProTools.exe"}},
+        RunCase{"a value of the wrong type, and another launcher",
+                [](platform::sim::Desktop& d) {
+                    d.SetString(kSection, "Program Delay", "1");
+                    d.heldLocks.insert("Local\\Kelvara.Launcher");
+                },
+                {std::string("2002 W Program Delay|") + kKey + "|0", "3006 I"}},
+        RunCase{"a value of the wrong type, and the prompt left unanswered",
+                [](platform::sim::Desktop& d) {
+                    d.SetString(kSection, "Program Delay", "1");
+                    d.PressKey(2000, platform::sim::kVkEscape);
+                },
+                {std::string("2002 W Program Delay|") + kKey + "|0", "3005 I " + kPath}},
         RunCase{"the user's Software key cannot be opened",
                 SoftwareKeyUnreachable,
                 {std::string("1003 E ") + kKey +
