@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kMostSectionItems = 6;
+constexpr int kMostSectionItems = 9;
 
 struct SectionItems {
     LayoutSection section;
@@ -19,12 +19,12 @@ struct SectionItems {
     int count;
 };
 
-// Each section's controls, in the template's order.
+// Each section's controls, in the template's order: every control of the template is in one.
 constexpr SectionItems kSections[] = {
     {kSectionProTools,
      {IDC_GROUP_PRO_TOOLS, IDC_PROGRAM_LABEL, IDC_PROGRAM_PATH, IDC_BROWSE, IDC_PROGRAM_STATE,
-      IDC_EDITION},
-     6},
+      IDC_EDITION, IDC_FOUND_LABEL, IDC_FOUND, IDC_USE_FOUND},
+     9},
     {kSectionStart,
      {IDC_GROUP_START, IDC_DELAY_LABEL, IDC_DELAY, IDC_DELAY_SPIN, IDC_DELAY_MEANING},
      5},

@@ -557,6 +557,74 @@ TEST_F(FoundOnThisMachine, AreNotOfferedWhileTheProgramIsThereOrThePolicyFixesIt
     }
 }
 
+// The Pro Tools section moves as one: wherever the window's arrangement puts it, at each scale
+// and on a short screen, each of its controls (the Found row among them) stays where the
+// template put it in the section, at its size.
+TEST_F(FoundOnThisMachine, TheSectionsControlsMoveTogetherWhereverTheSectionGoes) {
+    struct Place {
+        int id;
+        int x, y, width, height; // dialog units, as in the resource script
+    };
+    const Place kTemplate[] = {
+        {IDC_GROUP_PRO_TOOLS, 7, 4, 286, 63},    {IDC_PROGRAM_LABEL, 14, 18, 30, 8},
+        {IDC_PROGRAM_PATH, 46, 16, 186, 12},     {IDC_BROWSE, 236, 15, 50, 14},
+        {IDC_PROGRAM_STATE, 46, 32, 240, 8},     {IDC_EDITION, 46, 43, 240, 18},
+        {IDC_FOUND_LABEL, 14, 45, 30, 8},        {IDC_FOUND, 46, 43, 186, 12},
+        {IDC_USE_FOUND, 236, 42, 50, 14},        {IDC_GROUP_START, 7, 70, 286, 37},
+        {IDC_GROUP_HAND_OVER, 7, 110, 286, 170}, {IDC_PICTURE, 14, 143, 272, 104},
+        {IDC_LAST_START, 7, 368, 286, 16},       {IDOK, 133, 388, 50, 14},
+    };
+    const struct {
+        const char* what;
+        int scale;
+        int workHeight;
+    } rows[] = {{"one column at 100%", 100, 1040},
+                {"one column at 150%", 150, 1040},
+                {"a work area 300 pixels tall, at 100%", 100, 300}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_desktop.Dialogs().clear();
+        m_desktop.scalePercent = row.scale;
+        m_desktop.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, row.workHeight}, true}};
+        auto pixels = [&row](const Place& p) {
+            auto x = [&row](int v) { return v * 3 * row.scale / 200; };
+            auto y = [&row](int v) { return v * 13 * row.scale / 800; };
+            return CRect{x(p.x), y(p.y), x(p.x + p.width), y(p.y + p.height)};
+        };
+        std::map<int, CRect> before;
+        for (const Place& place : kTemplate)
+            before[place.id] = pixels(place);
+        for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+            if (before.count(control.id))
+                control.rect = before[control.id];
+        }
+        // The group boxes and the label, which the fixture's template leaves out.
+        std::vector<platform::sim::ControlTemplate>& controls =
+            m_desktop.templates[IDD_SETTINGS].controls;
+        for (int id :
+             {IDC_GROUP_PRO_TOOLS, IDC_PROGRAM_LABEL, IDC_GROUP_START, IDC_GROUP_HAND_OVER}) {
+            auto same = [id](const platform::sim::ControlTemplate& c) { return c.id == id; };
+            if (std::none_of(controls.begin(), controls.end(), same))
+                controls.push_back({id, ControlKind::kStatic, "", false, before[id]});
+        }
+        m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+        Run();
+        ASSERT_TRUE(Shown(IDC_FOUND)) << "the Found row is offered";
+        const CRect& group = Control(IDC_GROUP_PRO_TOOLS).rect;
+        const CRect& templateGroup = before[IDC_GROUP_PRO_TOOLS];
+        for (int i = 0; i < 9; ++i) {
+            const int id = kTemplate[i].id;
+            SCOPED_TRACE(id);
+            const CRect& shown = Control(id).rect;
+            const CRect& was = before[id];
+            EXPECT_EQ(shown.left - group.left, was.left - templateGroup.left);
+            EXPECT_EQ(shown.top - group.top, was.top - templateGroup.top);
+            EXPECT_EQ(shown.Width(), was.Width());
+            EXPECT_EQ(shown.Height(), was.Height());
+        }
+    }
+}
+
 // --- capture
 // -----------------------------------------------------------------------------------------
 
