@@ -375,6 +375,65 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedDelay,
                              return testsupport::CaseName(info.index, info.param);
                          });
 
+// --- a write the registry refuses
+// ------------------------------------------------------------------------------
+
+// The sections are stored in the window's order (the delay, Maximize, the start at sign-in), and
+// the first write the registry refuses stops the rest: what came before it stays stored, the
+// message names the refused value, and the window stays open with the changes in it.
+struct RefusedWriteCase {
+    const char* name;
+    int refusedSet;         // the registry write that fails, counted from 1
+    const char* message;    // in the one message
+    std::uint32_t delay;    // kAbsent: not stored
+    std::uint32_t maximize; // kAbsent: not stored
+    bool signInStored;
+};
+
+class RefusedWrite : public SettingsWindow,
+                     public ::testing::WithParamInterface<RefusedWriteCase> {};
+
+TEST_P(RefusedWrite, StopsTheLaterSectionsAndNamesTheValue) {
+    const RefusedWriteCase& c = GetParam();
+    m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
+    m_desktop.failOnCall = {{platform::sim::Op::kRegSet, c.refusedSet}};
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "7");
+    m_desktop.Click(2 * kSecond, IDC_MAXIMIZE);
+    m_desktop.Click(3 * kSecond, IDC_AUTOSTART);
+    m_desktop.Click(4 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(6 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(m_desktop.faultsFired, 1);
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find(c.message), std::string::npos) << Boxes()[0];
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay").value_or(kAbsent), c.delay);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize").value_or(kAbsent), c.maximize);
+    EXPECT_EQ(m_desktop.String(kRunKey, "Kelvara").has_value(), c.signInStored);
+    // Nothing was loaded again: the fields still hold the changes.
+    EXPECT_EQ(Text(IDC_DELAY), "7");
+    EXPECT_TRUE(Control(IDC_MAXIMIZE).checked);
+    EXPECT_TRUE(Control(IDC_AUTOSTART).checked);
+    EXPECT_EQ(Dialog().result, IDCANCEL); // Apply kept it open; Escape closed it
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedWrite,
+    ::testing::Values(
+        RefusedWriteCase{"delay", 1,
+                         "The registry refused to store \"Program Delay\" under "
+                         "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                         "Location: ",
+                         kAbsent, kAbsent, false},
+        RefusedWriteCase{"maximize", 2, "The registry refused to store \"Maximize\" under ", 7,
+                         kAbsent, false},
+        RefusedWriteCase{"sign_in", 3,
+                         "The registry refused to write the value \"Kelvara\" under "
+                         "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run: ",
+                         7, 1, false}),
+    [](const ::testing::TestParamInfo<RefusedWriteCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
 // --- Browse: Kelvara's own rule
 // ---------------------------------------------------------------------
 
