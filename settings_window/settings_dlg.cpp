@@ -206,7 +206,7 @@ void CSettingsDlg::HoldButtons(bool hold) {
     }
     for (int id : kActingButtons)
         CWnd::FromHandle(GetDlgItem(id))->EnableWindow(TRUE);
-    ShowPolicy(); // Browse, when the policy fixes the program
+    m_proTools.ShowPolicy(); // Browse, when the policy fixes the program
     CCapture& capture = m_handOver.Capture();
     capture.WatchProTools(); // Capture, when Pro Tools is up
     GotoDlgCtrl(capture.ProToolsUp() ? IDC_CAPTURE : IDOK);

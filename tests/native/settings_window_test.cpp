@@ -830,6 +830,24 @@ TEST_F(SettingsWindow, WhileTheStepRunsTheWindowPaintsAndItsButtonsWaitForIt) {
     EXPECT_EQ(m_desktop.keysLost, 0);
 }
 
+// The buttons come back from the step as the policy leaves them: Browse stays greyed while the
+// administrator fixes the program, the path's field with it; the others are given back.
+TEST_F(SettingsWindow, AfterTheStepBrowseStaysGreyedWhileThePolicyFixesTheProgram) {
+    m_desktop.SetMachineString(kPolicyKey, "Program Executable", "ProTools.exe");
+    ShowProTools(1, {120, 100, 900, 640});
+    ElevatedStepRuns();
+    m_desktop.Click(2 * kSecond, IDC_CAPTURE);
+    m_desktop.PressKey(6 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Wrote"), std::string::npos) << Boxes()[0];
+    EXPECT_FALSE(Control(IDC_BROWSE).enabled);
+    EXPECT_FALSE(Control(IDC_PROGRAM_PATH).enabled);
+    for (int id : {IDC_CAPTURE, IDC_EXPORT, IDC_IMPORT, IDC_APPLY, IDOK, IDCANCEL})
+        EXPECT_TRUE(Control(id).enabled) << "control " << id;
+    EXPECT_EQ(Dialog().focusedId, IDC_CAPTURE); // Pro Tools is still up
+}
+
 // --- the placement file and the picture
 // -----------------------------------------------------------
 
