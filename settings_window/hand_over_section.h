@@ -6,7 +6,7 @@
 #include "settings_window/capture.h"
 #include "settings_window/section.h"
 
-class CHandOverSection : public CSettingsSection {
+class CHandOverSection final : public CSettingsSection {
 public:
     CHandOverSection(CDialog& dialog, CSectionHost& host, const CString& app,
                      const CString& programPath)

@@ -8,7 +8,7 @@
 #include "settings_window/found_programs.h"
 #include "settings_window/section.h"
 
-class CProToolsSection : public CSettingsSection {
+class CProToolsSection final : public CSettingsSection {
 public:
     CProToolsSection(CDialog& dialog, CSectionHost& host, const CString& app)
         : m_dialog(dialog), m_host(host), m_strApp(app), m_found(dialog) {}

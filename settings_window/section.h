@@ -12,8 +12,6 @@
 // the user changed them, checks them before anything is written, and stores them.
 class CSettingsSection {
 public:
-    CSettingsSection() = default;
-    virtual ~CSettingsSection() = default;
     CSettingsSection(const CSettingsSection&) = delete;
     CSettingsSection& operator=(const CSettingsSection&) = delete;
 
@@ -32,6 +30,11 @@ public:
     virtual bool Apply(const SettingsStore& store) = 0;
     // The names of the values of this section the administrator's policy sets, added to names.
     virtual void AddPolicyNames(CString* /*names*/) const {}
+
+protected:
+    // A section is a member of its window, never deleted through this class.
+    CSettingsSection() = default;
+    ~CSettingsSection() = default;
 };
 
 // What a section asks of the window it is part of.

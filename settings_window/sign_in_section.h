@@ -7,7 +7,7 @@
 #include "platform/static_control.h"
 #include "settings_window/section.h"
 
-class CSignInSection : public CSettingsSection {
+class CSignInSection final : public CSettingsSection {
 public:
     CSignInSection(CDialog& dialog, const CString& app) : m_dialog(dialog), m_strApp(app) {}
 

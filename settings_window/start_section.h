@@ -9,7 +9,7 @@
 #include "platform/static_control.h"
 #include "settings_window/section.h"
 
-class CStartSection : public CSettingsSection {
+class CStartSection final : public CSettingsSection {
 public:
     CStartSection(CDialog& dialog, const CString& app) : m_dialog(dialog), m_strApp(app) {}
 
