@@ -3,7 +3,7 @@
 // the placement file; and the section's picture of what Capture takes: this machine's desktop
 // with the stored placement and the Pro Tools window where it is now, with the line that tells
 // the placement file's state.
-#include "settings_window/settings_dlg.h"
+#include "settings_window/capture.h"
 
 #include "model/desktop_picture.h"
 #include "model/picture_palette.h"
@@ -13,13 +13,10 @@
 #include "platform/paint_dc.h"
 #include "platform/system.h"
 #include "platform/winapp.h"
+#include "settings_window/settings_ids.h"
 #include "setup/capture.h"
 
 namespace {
-
-// The buttons that start something; none may while the elevated step runs.
-constexpr int kActingButtons[] = {IDC_BROWSE, IDC_CAPTURE, IDC_EXPORT, IDC_IMPORT,
-                                  IDC_APPLY,  IDOK,        IDCANCEL};
 
 // The monitors in the placement file's pixels: a placement is read and applied in 96-DPI pixels.
 int ReadMonitors(MonitorArea* monitors) {
@@ -74,7 +71,18 @@ CString PlacementLine(const CString& fileText, bool seen, const PlacementRecord&
 
 } // namespace
 
-void CSettingsDlg::WatchProTools() {
+void CCapture::Bind(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_PICTURE, m_picture);
+    DDX_Control(pDX, IDC_PLACEMENT_STATE, m_stcPlacement);
+    DDX_Control(pDX, IDC_CAPTURE, m_btnCapture);
+}
+
+void CCapture::FollowProgram(const CString& folder, const CString& exeName) {
+    m_strFolder = folder;
+    m_strExeName = exeName;
+}
+
+void CCapture::WatchProTools() {
     setup::ProToolsWindow found = setup::FindProToolsWindow(m_strFolder, m_strExeName);
     PlacementRecord placement{};
     bool seen = setup::ReadProToolsPlacement(found.window, &placement);
@@ -86,7 +94,7 @@ void CSettingsDlg::WatchProTools() {
     bool changed = seen != m_bProToolsSeen || up != m_bProToolsUp || moved;
     // A disabled control keeps no focus, and a window without one hears no keys: hand it on.
     if (!up && m_btnCapture.HasFocus())
-        GotoDlgCtrl(IDOK);
+        m_dialog.GotoDlgCtrl(IDOK);
     m_btnCapture.EnableWindow(up ? TRUE : FALSE);
     m_bProToolsSeen = seen;
     m_bProToolsUp = up;
@@ -96,13 +104,12 @@ void CSettingsDlg::WatchProTools() {
         m_stcPlacement.SetWindowText(
             PlacementLine(m_strPlacementText, m_bProToolsSeen, m_proToolsPlacement));
         // The reason beside a greyed Capture comes and goes, and the line's height with it.
-        if (m_templatePlaceCount > 0)
-            Arrange();
+        m_host.Rearrange();
         ShowPicture();
     }
 }
 
-void CSettingsDlg::OnCapture() {
+void CCapture::OnCapture() {
     setup::ProToolsWindow found = setup::FindProToolsWindow(m_strFolder, m_strExeName);
     PlacementRecord placement{};
     if (!setup::ReadProToolsPlacement(found.window, &placement)) {
@@ -112,10 +119,10 @@ void CSettingsDlg::OnCapture() {
     }
     // The approval takes as long as the user does, and the window keeps painting meanwhile; but
     // nothing in it may start anything else before the step has returned.
-    HoldButtons(true);
+    m_host.HoldButtons(true);
     placement_step::Outcome outcome =
-        placement_step::WriteElevated(m_strProgramPath, placement, this);
-    HoldButtons(false);
+        placement_step::WriteElevated(m_strProgramPath, placement, &m_dialog);
+    m_host.HoldButtons(false);
     AfxMessageBox(outcome.message, outcome.result == placement_step::Result::kWritten
                                        ? kMbIconInformation
                                        : kMbIconExclamation);
@@ -123,30 +130,9 @@ void CSettingsDlg::OnCapture() {
     WatchProTools();
 }
 
-void CSettingsDlg::HoldButtons(bool hold) {
-    if (hold) {
-        KillTimer(TIMER_WATCH); // it would offer Capture again
-        bool focused = false;
-        for (int id : kActingButtons)
-            focused = focused || CWnd::FromHandle(GetDlgItem(id))->HasFocus();
-        // A disabled control keeps no focus; the sign-in box is the one no policy disables.
-        if (focused)
-            GotoDlgCtrl(IDC_AUTOSTART);
-        for (int id : kActingButtons)
-            CWnd::FromHandle(GetDlgItem(id))->EnableWindow(FALSE);
-        return;
-    }
-    for (int id : kActingButtons)
-        CWnd::FromHandle(GetDlgItem(id))->EnableWindow(TRUE);
-    ShowPolicy();    // Browse, when the policy fixes the program
-    WatchProTools(); // Capture, when Pro Tools is up
-    GotoDlgCtrl(m_bProToolsUp ? IDC_CAPTURE : IDOK);
-    SetTimer(TIMER_WATCH, kWatchInterval);
-}
-
 // --- the picture and the placement file's state
 
-void CSettingsDlg::ReadPlacementState() {
+void CCapture::ReadPlacementState() {
     m_placementFile = setup::ReadPlacementFile(kPlacementFilePath);
     CString text = CString(kPlacementFilePath) + ": " + setup::PlacementFileText(m_placementFile);
     if (m_placementFile.state == PlacementFileState::kApplies) {
@@ -160,12 +146,11 @@ void CSettingsDlg::ReadPlacementState() {
     m_strPlacementText = text;
     m_stcPlacement.SetWindowText(PlacementLine(text, m_bProToolsSeen, m_proToolsPlacement));
     // The line may have grown or shrunk by a line, and the section with it.
-    if (m_templatePlaceCount > 0)
-        Arrange();
+    m_host.Rearrange();
     ShowPicture();
 }
 
-void CSettingsDlg::ShowPicture() {
+void CCapture::ShowPicture() {
     MonitorArea monitors[kMaxPictureMonitors];
     PictureScene scene;
     scene.monitors = monitors;
@@ -178,23 +163,11 @@ void CSettingsDlg::ShowPicture() {
     scene.current = NormalRect(m_proToolsPlacement);
     PictureWords words = DescribePicture(scene);
     m_picture.SetAccessibleText(words.name, words.description);
-    RedrawNow();
+    m_dialog.RedrawNow();
 }
 
-void CSettingsDlg::OnSysColorChange() {
-    // A high-contrast theme switched on or off, or its colours changed: the picture's palette
-    // follows at the next paint.
-    RedrawNow();
-    Default(); // the controls hear of it too
-}
-
-void CSettingsDlg::OnPaint() {
-    CPaintDC dc(this);
-    PaintPicture(dc);
-}
-
-void CSettingsDlg::PaintPicture(CPaintDC& dc) {
-    CRect canvas = GetItemRect(IDC_PICTURE);
+void CCapture::Paint(CPaintDC& dc) {
+    CRect canvas = m_dialog.GetItemRect(IDC_PICTURE);
     if (canvas.Width() <= 0 || canvas.Height() <= 0)
         return; // left out where the window has no room for it
     const PicturePalette palette = PaletteFor(platform::HighContrastOn());

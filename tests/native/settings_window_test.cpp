@@ -40,6 +40,11 @@ constexpr const char kPolicyKey[] =
 constexpr std::uint32_t kRegSz = 1;
 constexpr std::uint32_t kRegQword = 11;
 constexpr platform::sim::Millis kSecond = 1000;
+// The words beside the delay in the template, with the highest delay as an insertion, and as the
+// window shows them.
+constexpr const char kDelayMeaningTemplate[] =
+    "Seconds Kelvara counts down before it hands over to Pro Tools and closes, from 0 to %1. 0: "
+    "Kelvara waits for the Pro Tools window instead.";
 constexpr const char kDelayMeaning[] =
     "Seconds Kelvara counts down before it hands over to Pro Tools and closes, from 0 to 50. 0: "
     "Kelvara waits for the Pro Tools window instead.";
@@ -62,7 +67,7 @@ protected:
              {IDC_USE_FOUND, ControlKind::kButton, "&Use this", true},
              {IDC_DELAY, ControlKind::kEdit, "", true},
              {IDC_DELAY_SPIN, ControlKind::kSpin, "", false},
-             {IDC_DELAY_MEANING, ControlKind::kStatic, kDelayMeaning, false},
+             {IDC_DELAY_MEANING, ControlKind::kStatic, kDelayMeaningTemplate, false},
              {IDC_MAXIMIZE, ControlKind::kCheckBox, "&Maximize", true},
              {IDC_PICTURE, ControlKind::kPicture, "", true, CRect{21, 232, 429, 401}},
              {IDC_PLACEMENT_STATE, ControlKind::kStatic, "", false},
@@ -370,6 +375,65 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedDelay,
                              return testsupport::CaseName(info.index, info.param);
                          });
 
+// --- a write the registry refuses
+// ------------------------------------------------------------------------------
+
+// The sections are stored in the window's order (the delay, Maximize, the start at sign-in), and
+// the first write the registry refuses stops the rest: what came before it stays stored, the
+// message names the refused value, and the window stays open with the changes in it.
+struct RefusedWriteCase {
+    const char* name;
+    int refusedSet;         // the registry write that fails, counted from 1
+    const char* message;    // in the one message
+    std::uint32_t delay;    // kAbsent: not stored
+    std::uint32_t maximize; // kAbsent: not stored
+    bool signInStored;
+};
+
+class RefusedWrite : public SettingsWindow,
+                     public ::testing::WithParamInterface<RefusedWriteCase> {};
+
+TEST_P(RefusedWrite, StopsTheLaterSectionsAndNamesTheValue) {
+    const RefusedWriteCase& c = GetParam();
+    m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
+    m_desktop.failOnCall = {{platform::sim::Op::kRegSet, c.refusedSet}};
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "7");
+    m_desktop.Click(2 * kSecond, IDC_MAXIMIZE);
+    m_desktop.Click(3 * kSecond, IDC_AUTOSTART);
+    m_desktop.Click(4 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(6 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(m_desktop.faultsFired, 1);
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find(c.message), std::string::npos) << Boxes()[0];
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay").value_or(kAbsent), c.delay);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize").value_or(kAbsent), c.maximize);
+    EXPECT_EQ(m_desktop.String(kRunKey, "Kelvara").has_value(), c.signInStored);
+    // Nothing was loaded again: the fields still hold the changes.
+    EXPECT_EQ(Text(IDC_DELAY), "7");
+    EXPECT_TRUE(Control(IDC_MAXIMIZE).checked);
+    EXPECT_TRUE(Control(IDC_AUTOSTART).checked);
+    EXPECT_EQ(Dialog().result, IDCANCEL); // Apply kept it open; Escape closed it
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedWrite,
+    ::testing::Values(
+        RefusedWriteCase{"delay", 1,
+                         "The registry refused to store \"Program Delay\" under "
+                         "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                         "Location: ",
+                         kAbsent, kAbsent, false},
+        RefusedWriteCase{"maximize", 2, "The registry refused to store \"Maximize\" under ", 7,
+                         kAbsent, false},
+        RefusedWriteCase{"sign_in", 3,
+                         "The registry refused to write the value \"Kelvara\" under "
+                         "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run: ",
+                         7, 1, false}),
+    [](const ::testing::TestParamInfo<RefusedWriteCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
 // --- Browse: Kelvara's own rule
 // ---------------------------------------------------------------------
 
@@ -557,6 +621,74 @@ TEST_F(FoundOnThisMachine, AreNotOfferedWhileTheProgramIsThereOrThePolicyFixesIt
     }
 }
 
+// The Pro Tools section moves as one: wherever the window's arrangement puts it, at each scale
+// and on a short screen, each of its controls (the Found row among them) stays where the
+// template put it in the section, at its size.
+TEST_F(FoundOnThisMachine, TheSectionsControlsMoveTogetherWhereverTheSectionGoes) {
+    struct Place {
+        int id;
+        int x, y, width, height; // dialog units, as in the resource script
+    };
+    const Place kTemplate[] = {
+        {IDC_GROUP_PRO_TOOLS, 7, 4, 286, 63},    {IDC_PROGRAM_LABEL, 14, 18, 30, 8},
+        {IDC_PROGRAM_PATH, 46, 16, 186, 12},     {IDC_BROWSE, 236, 15, 50, 14},
+        {IDC_PROGRAM_STATE, 46, 32, 240, 8},     {IDC_EDITION, 46, 43, 240, 18},
+        {IDC_FOUND_LABEL, 14, 45, 30, 8},        {IDC_FOUND, 46, 43, 186, 12},
+        {IDC_USE_FOUND, 236, 42, 50, 14},        {IDC_GROUP_START, 7, 70, 286, 37},
+        {IDC_GROUP_HAND_OVER, 7, 110, 286, 170}, {IDC_PICTURE, 14, 143, 272, 104},
+        {IDC_LAST_START, 7, 368, 286, 16},       {IDOK, 133, 388, 50, 14},
+    };
+    const struct {
+        const char* what;
+        int scale;
+        int workHeight;
+    } rows[] = {{"one column at 100%", 100, 1040},
+                {"one column at 150%", 150, 1040},
+                {"a work area 300 pixels tall, at 100%", 100, 300}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_desktop.Dialogs().clear();
+        m_desktop.scalePercent = row.scale;
+        m_desktop.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, row.workHeight}, true}};
+        auto pixels = [&row](const Place& p) {
+            auto x = [&row](int v) { return v * 3 * row.scale / 200; };
+            auto y = [&row](int v) { return v * 13 * row.scale / 800; };
+            return CRect{x(p.x), y(p.y), x(p.x + p.width), y(p.y + p.height)};
+        };
+        std::map<int, CRect> before;
+        for (const Place& place : kTemplate)
+            before[place.id] = pixels(place);
+        for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+            if (before.count(control.id))
+                control.rect = before[control.id];
+        }
+        // The group boxes and the label, which the fixture's template leaves out.
+        std::vector<platform::sim::ControlTemplate>& controls =
+            m_desktop.templates[IDD_SETTINGS].controls;
+        for (int id :
+             {IDC_GROUP_PRO_TOOLS, IDC_PROGRAM_LABEL, IDC_GROUP_START, IDC_GROUP_HAND_OVER}) {
+            auto same = [id](const platform::sim::ControlTemplate& c) { return c.id == id; };
+            if (std::none_of(controls.begin(), controls.end(), same))
+                controls.push_back({id, ControlKind::kStatic, "", false, before[id]});
+        }
+        m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+        Run();
+        ASSERT_TRUE(Shown(IDC_FOUND)) << "the Found row is offered";
+        const CRect& group = Control(IDC_GROUP_PRO_TOOLS).rect;
+        const CRect& templateGroup = before[IDC_GROUP_PRO_TOOLS];
+        for (int i = 0; i < 9; ++i) {
+            const int id = kTemplate[i].id;
+            SCOPED_TRACE(id);
+            const CRect& shown = Control(id).rect;
+            const CRect& was = before[id];
+            EXPECT_EQ(shown.left - group.left, was.left - templateGroup.left);
+            EXPECT_EQ(shown.top - group.top, was.top - templateGroup.top);
+            EXPECT_EQ(shown.Width(), was.Width());
+            EXPECT_EQ(shown.Height(), was.Height());
+        }
+    }
+}
+
 // --- capture
 // -----------------------------------------------------------------------------------------
 
@@ -696,6 +828,24 @@ TEST_F(SettingsWindow, WhileTheStepRunsTheWindowPaintsAndItsButtonsWaitForIt) {
     // OK was held during the step; the Escape typed after it still reached the window.
     EXPECT_EQ(Dialog().result, IDCANCEL);
     EXPECT_EQ(m_desktop.keysLost, 0);
+}
+
+// The buttons come back from the step as the policy leaves them: Browse stays greyed while the
+// administrator fixes the program, the path's field with it; the others are given back.
+TEST_F(SettingsWindow, AfterTheStepBrowseStaysGreyedWhileThePolicyFixesTheProgram) {
+    m_desktop.SetMachineString(kPolicyKey, "Program Executable", "ProTools.exe");
+    ShowProTools(1, {120, 100, 900, 640});
+    ElevatedStepRuns();
+    m_desktop.Click(2 * kSecond, IDC_CAPTURE);
+    m_desktop.PressKey(6 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Wrote"), std::string::npos) << Boxes()[0];
+    EXPECT_FALSE(Control(IDC_BROWSE).enabled);
+    EXPECT_FALSE(Control(IDC_PROGRAM_PATH).enabled);
+    for (int id : {IDC_CAPTURE, IDC_EXPORT, IDC_IMPORT, IDC_APPLY, IDOK, IDCANCEL})
+        EXPECT_TRUE(Control(id).enabled) << "control " << id;
+    EXPECT_EQ(Dialog().focusedId, IDC_CAPTURE); // Pro Tools is still up
 }
 
 // --- the placement file and the picture
