@@ -125,7 +125,7 @@ void CSettingsDlg::OnCapture() {
 
 void CSettingsDlg::HoldButtons(bool hold) {
     if (hold) {
-        KillTimer(TIMER_WATCH); // it would offer Capture again
+        KillTimer(kWatchTimer); // it would offer Capture again
         bool focused = false;
         for (int id : kActingButtons)
             focused = focused || CWnd::FromHandle(GetDlgItem(id))->HasFocus();
@@ -141,7 +141,7 @@ void CSettingsDlg::HoldButtons(bool hold) {
     ShowPolicy();    // Browse, when the policy fixes the program
     WatchProTools(); // Capture, when Pro Tools is up
     GotoDlgCtrl(m_bProToolsUp ? IDC_CAPTURE : IDOK);
-    SetTimer(TIMER_WATCH, kWatchInterval);
+    SetTimer(kWatchTimer, kWatchInterval);
 }
 
 // --- the picture and the placement file's state

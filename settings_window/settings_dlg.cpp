@@ -88,7 +88,7 @@ BOOL CSettingsDlg::OnInitDialog() {
     ReadPlacementState();
     WatchProTools();
     Arrange();
-    SetTimer(TIMER_WATCH, kWatchInterval);
+    SetTimer(kWatchTimer, kWatchInterval);
     // The field a set-up changes most; the path above it is there to be read. When the
     // administrator set the delay, the first field the user may change.
     GotoDlgCtrl(m_saved.delayOrigin == settings::Origin::kPolicy ? IDC_AUTOSTART : IDC_DELAY);
@@ -286,7 +286,7 @@ void CSettingsDlg::OnDestroy() {
 }
 
 void CSettingsDlg::OnTimer(TimerId id) {
-    if (id == TIMER_WATCH)
+    if (id == kWatchTimer)
         WatchProTools();
     else
         Default();

@@ -21,8 +21,8 @@ class CPaintDC;
 class CSettingsDlg : public CDialog {
 public:
     enum { IDD = IDD_SETTINGS };
-    // TIMER_WATCH: looks for the Pro Tools window, to enable Capture and draw where it is.
-    static constexpr TimerId TIMER_WATCH = 1;
+    // kWatchTimer: looks for the Pro Tools window, to enable Capture and draw where it is.
+    static constexpr TimerId kWatchTimer = 1;
     static constexpr UINT kWatchInterval = 1000;
 
     // app: the launcher whose settings are shown; programPath: this program, started again
