@@ -228,8 +228,9 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
             fault->complaint.Format("--use belongs to find, not to %s", form.name);
             return false;
         }
-        if (const char* problem = setup::AppNameFault(line->app)) {
-            fault->complaint.Format("--app %s: %s", line->app.GetString(), problem);
+        CString appFault = setup::AppNameFault(line->app);
+        if (!appFault.IsEmpty()) {
+            fault->complaint.Format("--app %s: %s", line->app.GetString(), appFault.GetString());
             return false;
         }
         line->verb = form.verb;

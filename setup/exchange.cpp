@@ -175,7 +175,8 @@ CString ImportFailureText(const ImportResult& result, const CString& app, const 
         return path + ": cannot be read: " + platform::SystemErrorText(result.error) +
                " Copy it to a local disk and import the copy; nothing was applied";
     case ImportStatus::kTooLarge:
-        return path + ": larger than 64 KiB, so not a file made by export; nothing was applied";
+        return path + ": larger than " + UnsignedText(kMaxImportSize / 1024) +
+               " KiB, so not a file made by export; nothing was applied";
     case ImportStatus::kRefused: {
         const settings::ImportRefusal& refusal = result.refusal;
         // The line as the file has it: a value's line is set apart by its own quotes, a key's by
