@@ -6,6 +6,7 @@
 #include "config/policy_text.h"
 #include "model/editions.h"
 #include "model/number_text.h"
+#include "model/placement_record.h"
 #include "platform/file_info.h"
 #include "platform/system_error.h"
 #include "settings/settings_reader.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char kDelayUsage[] =
     "set delay N [--app NAME]\n"
-    "  count down N seconds (0 to 50) instead of waiting for the Pro Tools window;\n"
+    "  count down N seconds (0 to %d) instead of waiting for the Pro Tools window;\n"
     "  0 waits for the window\n";
 constexpr const char kMaximizeUsage[] =
     "set maximize on|off [--app NAME]\n"
@@ -45,20 +46,24 @@ int BadValue(const CommandLine& line, const CString& why, const char* usage) {
 int RunSetDelay(const CommandLine& line) {
     std::uint32_t seconds = 0;
     if (!ParseUnsigned(line.operand, &seconds) ||
-        seconds > static_cast<unsigned>(settings::kMaxDelay))
+        seconds > static_cast<unsigned>(settings::kMaxDelay)) {
+        CString usage;
+        usage.Format(kDelayUsage, settings::kMaxDelay);
         return BadValue(line,
                         CString("\"") + line.operand +
                             "\" is not a delay: give a whole number of seconds from 0 to " +
                             SignedText(settings::kMaxDelay),
-                        kDelayUsage);
+                        usage);
+    }
     if (RefuseIntUnderPolicy(line.name, line.app, settings::kProgramDelay))
         return kExitFailed;
     if (!setup::StoreFor(line.app).WriteInt(settings::kSection, settings::kProgramDelay, seconds))
         return RefusedWrite(line, settings::kProgramDelay, platform::LastErrorCode());
-    Say(seconds == 0 ? CString("Program Delay is 0: Kelvara waits for the Pro Tools window.")
-                     : CString("Program Delay is ") + UnsignedText(seconds) +
-                           ": Kelvara counts down that many seconds instead of waiting for the "
-                           "Pro Tools window.");
+    Say(seconds == 0
+            ? CString(settings::kProgramDelay) + " is 0: Kelvara waits for the Pro Tools window."
+            : CString(settings::kProgramDelay) + " is " + UnsignedText(seconds) +
+                  ": Kelvara counts down that many seconds instead of waiting for the "
+                  "Pro Tools window.");
     return kExitDone;
 }
 
@@ -71,9 +76,10 @@ int RunSetMaximize(const CommandLine& line) {
         return kExitFailed;
     if (!setup::StoreFor(line.app).WriteInt(settings::kSection, settings::kMaximize, on ? 1u : 0u))
         return RefusedWrite(line, settings::kMaximize, platform::LastErrorCode());
-    Say(on ? "Maximize is on: once Pro Tools is up, Kelvara gives its window the placement in "
-             "C:\\ProToolsScrn.grb."
-           : "Maximize is off: Kelvara leaves the Pro Tools window where Pro Tools puts it.");
+    Say(CString(settings::kMaximize) +
+        (on ? CString(" is on: once Pro Tools is up, Kelvara gives its window the placement in ") +
+                  kPlacementFilePath + "."
+            : CString(" is off: Kelvara leaves the Pro Tools window where Pro Tools puts it.")));
     return kExitDone;
 }
 

@@ -1,6 +1,8 @@
 #include "config/output.h"
 
+#include "model/placement_record.h"
 #include "platform/console.h"
+#include "settings/settings_names.h"
 
 namespace config {
 namespace {
@@ -13,7 +15,7 @@ constexpr const char kUsage[] =
     "Commands:\n"
     "  show                    the settings as Kelvara reads them, the program it starts,\n"
     "                          the placement file and whether Pro Tools is running\n"
-    "  set delay N             count down N seconds (0 to 50) instead of waiting for the\n"
+    "  set delay N             count down N seconds (0 to %d) instead of waiting for the\n"
     "                          Pro Tools window; 0 waits for the window\n"
     "  set maximize on|off     once Pro Tools is up, give its window the stored placement\n"
     "  set exe PATH            start this ProTools.exe or ProToolsLE.exe\n"
@@ -23,14 +25,14 @@ constexpr const char kUsage[] =
     "  set autostart on|off    start the launcher beside KelvaraConfig.exe when this user\n"
     "                          signs in\n"
     "  capture [--to FILE]     store the placement of the running Pro Tools window in\n"
-    "                          C:\\ProToolsScrn.grb (or in FILE)\n"
-    "  placement show [FILE]   decode a placement file (default C:\\ProToolsScrn.grb)\n"
+    "                          %s (or in FILE)\n"
+    "  placement show [FILE]   decode a placement file (default %s)\n"
     "  placement check [FILE]  exit status 0 when the file is a placement Kelvara applies,\n"
     "                          1 otherwise\n"
     "  export [FILE]           the settings as a .reg file (standard output without FILE)\n"
     "  import FILE             apply a file made by export\n"
     "  log [--runs N]          what Kelvara did at its last start (or its last N starts),\n"
-    "                          from its launch log in %LOCALAPPDATA%\\Kelvara\n"
+    "                          from its launch log in %%LOCALAPPDATA%%\\Kelvara\n"
     "  help                    this text (also --help or /?)\n"
     "\n"
     "Options:\n"
@@ -54,7 +56,9 @@ void Complain(const char* command, const CString& message) {
 }
 
 void ShowUsage() {
-    platform::WriteStandardOutput(kUsage);
+    CString usage;
+    usage.Format(kUsage, settings::kMaxDelay, kPlacementFilePath, kPlacementFilePath);
+    platform::WriteStandardOutput(usage);
 }
 
 void PointToHelp(const CString& suggestion) {

@@ -136,9 +136,10 @@ void RunEvents::Ended(const char* reason, const CString& executable) {
 
 CString RunEvents::PlacementWords() const {
     if (!m_bPlacementTried)
-        return "not asked for (Maximize is off)";
+        return CString("not asked for (") + settings::kMaximize + " is off)";
     if (!m_bPlaced)
-        return "not applied (see event 2001)";
+        return CString("not applied (see event ") +
+               UnsignedText(static_cast<std::uint32_t>(RunEvent::kPlacementNotApplied)) + ")";
     CString text;
     text.Format("applied, %d,%d to %d,%d", m_placed.left, m_placed.top, m_placed.right,
                 m_placed.bottom);

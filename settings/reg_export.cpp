@@ -10,8 +10,6 @@
 namespace settings {
 namespace {
 
-constexpr const char kHeader[] = "Windows Registry Editor Version 5.00";
-
 bool HasLineBreak(const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i) {
         if (text[i] == '\r' || text[i] == '\n')
@@ -47,8 +45,8 @@ bool ExportText(const char* application, const Effective& settings, CString* tex
     if (!StringLine(kProgramFolder, settings.folder, &folder) ||
         !StringLine(kProgramExecutable, settings.exeName, &exeName))
         return false;
-    *text = CString(kHeader) + "\r\n\r\n" + "[" + SectionKeyPath(application) + "]\r\n" + folder +
-            exeName + DwordLine(kProgramDelay, settings.delay) +
+    *text = CString(kRegHeader5) + "\r\n\r\n" + "[" + SectionKeyPath(application) + "]\r\n" +
+            folder + exeName + DwordLine(kProgramDelay, settings.delay) +
             DwordLine(kMaximize, settings.maximize) + "\r\n";
     return true;
 }

@@ -11,9 +11,6 @@
 namespace settings {
 namespace {
 
-constexpr const char kHeader5[] = "Windows Registry Editor Version 5.00";
-constexpr const char kHeader4[] = "REGEDIT4";
-
 enum class ValueKind { kString, kDword };
 
 // A value Kelvara reads, and where an imported one goes. Every value Kelvara reads without
@@ -128,10 +125,10 @@ bool Parser::Take(const RegLine& line) {
 
 bool Parser::TakeHeader(const RegLine& line) {
     CString text = TrimEnd(line.text);
-    if (text != CString(kHeader5) && text != CString(kHeader4))
-        return Refuse(line, CString("the first line must be \"") + kHeader5 + "\" or \"" +
-                                kHeader4 + "\"");
-    m_unicode = text == CString(kHeader5);
+    if (text != CString(kRegHeader5) && text != CString(kRegHeader4))
+        return Refuse(line, CString("the first line must be \"") + kRegHeader5 + "\" or \"" +
+                                kRegHeader4 + "\"");
+    m_unicode = text == CString(kRegHeader5);
     m_headerSeen = true;
     return true;
 }

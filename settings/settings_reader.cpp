@@ -1,8 +1,8 @@
 #include "settings/settings_reader.h"
 
+#include "platform/buffer.h"
 #include "settings/settings_names.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace settings {
@@ -20,21 +20,18 @@ Lookup ReadStringValue(const platform::registry::Key& key, const char* name, CSt
     if (type != platform::registry::kString)
         return Lookup::kWrongType;
     // One spare zero byte ends a value that was stored without its own.
-    char* buffer = static_cast<char*>(std::calloc(std::size_t{size} + 1, 1));
-    if (!buffer)
-        std::abort();
+    platform::Buffer<char> buffer(std::size_t{size} + 1);
     std::uint32_t read = size;
     Lookup found = Lookup::kUnreadable;
-    platform::registry::Result result = key.QueryValue(name, &type, buffer, &read);
+    platform::registry::Result result = key.QueryValue(name, &type, buffer.Get(), &read);
     if (result == platform::registry::Result::kOk && type == platform::registry::kString) {
-        *value = CString(buffer, std::strlen(buffer));
+        *value = CString(buffer.Get(), std::strlen(buffer.Get()));
         found = Lookup::kStored;
     } else if (result == platform::registry::Result::kOk) {
         found = Lookup::kWrongType; // replaced between the two reads
     } else if (result == platform::registry::Result::kNotFound) {
         found = Lookup::kAbsent;
     }
-    std::free(buffer);
     return found;
 }
 

@@ -1,8 +1,8 @@
 #include "settings/settings_store.h"
 
+#include "platform/buffer.h"
 #include "settings/settings_reader.h"
 
-#include <cstdlib>
 #include <cstring>
 
 void SettingsStore::SetRoot(const char* vendor, const char* application) {
@@ -65,17 +65,14 @@ SettingsStore::Lookup SettingsStore::ReadRaw(const char* section, const char* na
         }
         if (sized != platform::registry::Result::kOk)
             return Lookup::kUnreadable;
-        char* buffer = static_cast<char*>(std::malloc(std::size_t{size} + 1));
-        if (!buffer)
-            std::abort();
+        platform::Buffer<char> buffer(std::size_t{size} + 1);
         std::uint32_t read = size;
-        platform::registry::Result result = key.QueryValue(name, &type, buffer, &read);
+        platform::registry::Result result = key.QueryValue(name, &type, buffer.Get(), &read);
         if (result == platform::registry::Result::kOk) {
             value->present = true;
             value->type = type;
-            value->data = CString(buffer, read);
+            value->data = CString(buffer.Get(), read);
         }
-        std::free(buffer);
         if (result == platform::registry::Result::kOk)
             return Lookup::kStored;
         if (result != platform::registry::Result::kMoreData)

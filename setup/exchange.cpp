@@ -1,11 +1,10 @@
 #include "setup/exchange.h"
 
-#include <cstdlib>
-
 #include "model/editions.h"
 #include "model/number_text.h"
 #include "model/write_failure.h"
 #include "platform/atomic_write.h"
+#include "platform/buffer.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "platform/system_error.h"
@@ -32,19 +31,16 @@ ImportStatus ReadWholeFile(const CString& path, CString* text, unsigned* error) 
         *error = static_cast<unsigned>(opened.m_cause);
         return ImportStatus::kOpenFailed;
     }
-    char* buffer = static_cast<char*>(std::malloc(kMaxImportSize + 1));
-    if (!buffer)
-        std::abort();
+    platform::Buffer<char> buffer(kMaxImportSize + 1);
     UINT total = 0;
     UINT got = 0;
     bool ok = true;
     do {
-        ok = file.Read(buffer + total, kMaxImportSize + 1 - total, &got);
+        ok = file.Read(buffer.Get() + total, kMaxImportSize + 1 - total, &got);
         total += got;
     } while (ok && got > 0 && total <= kMaxImportSize);
     if (ok && total <= kMaxImportSize)
-        *text = CString(buffer, total);
-    std::free(buffer);
+        *text = CString(buffer.Get(), total);
     if (!ok) {
         *error = platform::LastErrorCode();
         return ImportStatus::kReadFailed;
@@ -179,7 +175,8 @@ CString ImportFailureText(const ImportResult& result, const CString& app, const 
         return path + ": cannot be read: " + platform::SystemErrorText(result.error) +
                " Copy it to a local disk and import the copy; nothing was applied";
     case ImportStatus::kTooLarge:
-        return path + ": larger than 64 KiB, so not a file made by export; nothing was applied";
+        return path + ": larger than " + UnsignedText(kMaxImportSize / 1024) +
+               " KiB, so not a file made by export; nothing was applied";
     case ImportStatus::kRefused: {
         const settings::ImportRefusal& refusal = result.refusal;
         // The line as the file has it: a value's line is set apart by its own quotes, a key's by
