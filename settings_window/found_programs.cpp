@@ -10,8 +10,8 @@
 
 CSettingsDlg::FoundRow CSettingsDlg::ShowFoundPrograms(bool programThere) {
     // A program the administrator fixed cannot be changed here, so nothing is offered for it.
-    const bool fixed = m_saved.folderOrigin == settings::Origin::kPolicy ||
-                       m_saved.exeOrigin == settings::Origin::kPolicy;
+    const bool fixed = m_saved[settings::Id::kFolder].origin == settings::Origin::kPolicy ||
+                       m_saved[settings::Id::kExecutable].origin == settings::Origin::kPolicy;
     const bool offered = !programThere && !fixed;
     if (offered && !m_bSearched) {
         m_bSearched = true;

@@ -43,8 +43,9 @@ void CSettingsDlg::ShowProgram() {
     FoundRow found = ShowFoundPrograms(target.found);
     // A stored location Kelvara cannot use: the note takes the state line, beside the field,
     // until the user chooses a program.
-    const char* note =
-        m_bLocationChanged ? nullptr : LocationNote(m_saved.folderOrigin, m_saved.exeOrigin);
+    const char* note = m_bLocationChanged ? nullptr
+                                          : LocationNote(m_saved[settings::Id::kFolder].origin,
+                                                         m_saved[settings::Id::kExecutable].origin);
     if (!target.found) {
         // A stored value that breaks the program rule counts as missing, as Kelvara takes it.
         const bool usable = target.fault == ProgramFault::kNone;

@@ -80,7 +80,7 @@ BOOL CSettingsDlg::OnInitDialog() {
     m_spinDelay.SetRange32(0, settings::kMaxDelay);
     // Writing at the root of C: takes an administrator: the button says so before it is pressed.
     m_btnCapture.SetShield(true);
-    m_store.SetRoot(settings::kVendor, m_strApp);
+    m_store.SetRoot(m_strApp);
     CWnd::FromHandle(GetDlgItem(IDC_DELAY_MEANING))->GetWindowText(m_strDelayMeaning);
     m_chkMaximize.GetWindowText(m_strMaximizeCaption);
     LoadSettings();
@@ -91,24 +91,27 @@ BOOL CSettingsDlg::OnInitDialog() {
     SetTimer(TIMER_WATCH, kWatchInterval);
     // The field a set-up changes most; the path above it is there to be read. When the
     // administrator set the delay, the first field the user may change.
-    GotoDlgCtrl(m_saved.delayOrigin == settings::Origin::kPolicy ? IDC_AUTOSTART : IDC_DELAY);
+    GotoDlgCtrl(m_saved[settings::Id::kDelay].origin == settings::Origin::kPolicy ? IDC_AUTOSTART
+                                                                                  : IDC_DELAY);
     return FALSE;
 }
 
 // Reads without creating a key: opening the window and leaving it with Cancel writes nothing.
 // The values shown are those Kelvara uses: the administrator's where the policy sets them.
 void CSettingsDlg::LoadSettings() {
-    m_saved = SettingsReader(settings::kVendor, m_strApp, settings::kSection).ReadEffective();
-    m_strFolder = m_saved.folder;
-    m_strExeName = m_saved.exeName;
+    m_saved = SettingsReader(m_strApp).ReadEffective();
+    m_strFolder = m_saved[settings::Id::kFolder].text;
+    m_strExeName = m_saved[settings::Id::kExecutable].text;
     m_bLocationChanged = false;
     // A delay that cannot be used shows the default Kelvara counts instead, with the note beside
     // it; the stored value is kept until the user types another.
-    const bool delayUsable = Usable(m_saved.delayOrigin);
-    m_strDelayShown = UnsignedText(delayUsable ? m_saved.delay : settings::kDefaultDelay);
+    const bool delayUsable = Usable(m_saved[settings::Id::kDelay].origin);
+    m_strDelayShown =
+        UnsignedText(delayUsable ? m_saved[settings::Id::kDelay].number : settings::kDefaultDelay);
     m_editDelay.SetWindowText(m_strDelayShown);
     ShowDelayNote();
-    m_bMaximizeShown = Usable(m_saved.maximizeOrigin) && m_saved.maximize != 0;
+    m_bMaximizeShown = Usable(m_saved[settings::Id::kMaximize].origin) &&
+                       m_saved[settings::Id::kMaximize].number != 0;
     m_chkMaximize.SetCheck(m_bMaximizeShown ? CButton::kChecked : CButton::kUnchecked);
     ShowMaximizeNote();
     ShowProgram();
@@ -122,9 +125,9 @@ void CSettingsDlg::LoadSettings() {
 void CSettingsDlg::ShowDelayNote() {
     static_assert(settings::kDefaultDelay == 0, "the note says what the default delay does");
     const char* why = nullptr;
-    if (m_saved.delayOrigin == settings::Origin::kUnusable)
+    if (m_saved[settings::Id::kDelay].origin == settings::Origin::kUnusable)
         why = "Stored with a type Kelvara cannot use, so it";
-    else if (m_saved.delayOrigin == settings::Origin::kUnreadable)
+    else if (m_saved[settings::Id::kDelay].origin == settings::Origin::kUnreadable)
         why = "The registry refused to read it, so Kelvara";
     CWnd::FromHandle(GetDlgItem(IDC_DELAY_MEANING))
         ->SetWindowText(why ? CString(why) +
@@ -137,9 +140,9 @@ void CSettingsDlg::ShowDelayNote() {
 // between it and the picture.
 void CSettingsDlg::ShowMaximizeNote() {
     const char* why = nullptr;
-    if (m_saved.maximizeOrigin == settings::Origin::kUnusable)
+    if (m_saved[settings::Id::kMaximize].origin == settings::Origin::kUnusable)
         why = "&Maximize: stored with a type Kelvara cannot use, so it";
-    else if (m_saved.maximizeOrigin == settings::Origin::kUnreadable)
+    else if (m_saved[settings::Id::kMaximize].origin == settings::Origin::kUnreadable)
         why = "&Maximize: the registry refused to read it, so Kelvara";
     m_chkMaximize.SetWindowText(why ? CString(why) +
                                           " uses the default shown: off. Kept until you change it."
@@ -147,10 +150,10 @@ void CSettingsDlg::ShowMaximizeNote() {
 }
 
 void CSettingsDlg::ShowPolicy() {
-    const bool folder = m_saved.folderOrigin == settings::Origin::kPolicy;
-    const bool exe = m_saved.exeOrigin == settings::Origin::kPolicy;
-    const bool delay = m_saved.delayOrigin == settings::Origin::kPolicy;
-    const bool maximize = m_saved.maximizeOrigin == settings::Origin::kPolicy;
+    const bool folder = m_saved[settings::Id::kFolder].origin == settings::Origin::kPolicy;
+    const bool exe = m_saved[settings::Id::kExecutable].origin == settings::Origin::kPolicy;
+    const bool delay = m_saved[settings::Id::kDelay].origin == settings::Origin::kPolicy;
+    const bool maximize = m_saved[settings::Id::kMaximize].origin == settings::Origin::kPolicy;
     // The program is one choice of folder and file: a policy on either fixes it.
     m_editPath.EnableWindow(!(folder || exe));
     m_btnBrowse.EnableWindow(!(folder || exe));
@@ -183,6 +186,31 @@ bool CSettingsDlg::MaximizeChanged() const {
     return (m_chkMaximize.GetCheck() == CButton::kChecked) != m_bMaximizeShown;
 }
 
+namespace {
+
+// A refused write of the program leaves the program stored before, and the message says so.
+CString ProgramRefusedText(const settings::ApplyOutcome& written, const CString& app) {
+    CString where = CString("\"") + written.refused + "\" under " + settings::SectionKeyPath(app) +
+                    ": " + platform::SystemErrorText(written.error);
+    switch (written.applied) {
+    case settings::Applied::kNotRead:
+        return CString("The registry refused to read ") + where +
+               " Nothing was stored: the program stays as it was. Check that this account may "
+               "change the key and try again.";
+    case settings::Applied::kPutBackFailed:
+        return CString("The registry refused to store ") + where +
+               " Putting back the program stored before failed too: check it with KelvaraConfig "
+               "show and choose the program again.";
+    default:
+        break;
+    }
+    return CString("The registry refused to store ") + where +
+           " Nothing was stored: the program stored before stays Kelvara's program. Check that "
+           "this account may change the key and try again.";
+}
+
+} // namespace
+
 bool CSettingsDlg::ApplyChanges() {
     // Every check comes before the first write: a refused value stores nothing at all.
     std::uint32_t delay = 0;
@@ -213,19 +241,21 @@ bool CSettingsDlg::ApplyChanges() {
         return false;
     }
 
-    const char* refused = nullptr;
+    // The folder and the executable are one choice, stored together or not at all.
     if (m_bLocationChanged) {
-        if (!m_store.WriteString(settings::kSection, settings::kProgramFolder, m_strFolder))
-            refused = settings::kProgramFolder;
-        else if (!m_store.WriteString(settings::kSection, settings::kProgramExecutable,
-                                      m_strExeName))
-            refused = settings::kProgramExecutable;
+        settings::ApplyOutcome written = m_store.WriteProgram(m_strFolder, m_strExeName);
+        if (written.applied != settings::Applied::kAll) {
+            AfxMessageBox(ProgramRefusedText(written, m_strApp), kMbIconExclamation);
+            return false;
+        }
     }
-    if (!refused && delayChanged &&
-        !m_store.WriteInt(settings::kSection, settings::kProgramDelay, delay))
+    const char* refused = nullptr;
+    settings::Value value;
+    value.number = delay;
+    if (delayChanged && !m_store.Write(settings::Id::kDelay, value))
         refused = settings::kProgramDelay;
-    if (!refused && maximizeChanged &&
-        !m_store.WriteInt(settings::kSection, settings::kMaximize, maximize ? 1 : 0))
+    value.number = maximize ? 1 : 0;
+    if (!refused && maximizeChanged && !m_store.Write(settings::Id::kMaximize, value))
         refused = settings::kMaximize;
     if (refused) {
         AfxMessageBox(CString("The registry refused to store \"") + refused + "\" under " +

@@ -32,12 +32,12 @@ const char* AppNameFault(const CString& name) {
 }
 
 SettingsReader ReaderFor(const CString& app) {
-    return SettingsReader(settings::kVendor, app, settings::kSection);
+    return SettingsReader(app);
 }
 
 SettingsStore StoreFor(const CString& app) {
     SettingsStore store;
-    store.SetRoot(settings::kVendor, app);
+    store.SetRoot(app);
     return store;
 }
 
