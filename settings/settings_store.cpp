@@ -40,6 +40,13 @@ bool SettingsStore::Write(Id id, const settings::Value& value) const {
 
 settings::ApplyOutcome SettingsStore::WriteTogether(const Id* ids, int count,
                                                     const settings::Effective& values) const {
+    {
+        // A key that refuses to open for writing refuses every write: nothing is written.
+        platform::registry::Key section;
+        if (count > 0 && !OpenSection(&section))
+            return settings::ApplyOutcome{settings::Applied::kPutBack, settings::NameOf(ids[0]),
+                                          platform::LastErrorCode()};
+    }
     RawValue before[settings::kValueCount];
     for (int i = 0; i < count; ++i) {
         if (ReadRaw(ids[i], &before[i]) != Lookup::kStored)

@@ -275,6 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The folder's write, the executable's (refused), then putting the folder back, refused.
         ProgramWriteCase{"PuttingTheFolderBackRefusedToo", true, Op::kRegSet, 3, true,
                          Applied::kPutBackFailed, "Program Executable"},
+        // The key refuses to open for writing: nothing is written, the first value is named.
+        ProgramWriteCase{"KeyRefusesWrites", true, Op::kRegOpen, 1, false, Applied::kPutBack,
+                         "Program Folder"},
         // The values as they were cannot be read: nothing is written at all.
         ProgramWriteCase{"OldFolderUnreadable", true, Op::kRegQuery, 1, false, Applied::kNotRead,
                          "Program Folder"},
