@@ -80,10 +80,10 @@ void CLauncherApp::RecordStart(RunEvents& events) {
     for (const settings::ValueRow& row : settings::kValues) {
         const int i = static_cast<int>(row.id);
         text[i] = settings::ValueText(row.id, read[row.id]);
-        logged[i] = {text[i], OriginWord(read[row.id].origin)};
+        logged[i] = {row.logWord, row.kind == settings::Kind::kText, text[i],
+                     OriginWord(read[row.id].origin)};
     }
-    m_log.Write(kLogStart,
-                StartDetails(KELVARA_VERSION_TEXT, logged[0], logged[1], logged[2], logged[3]));
+    m_log.Write(kLogStart, StartDetails(KELVARA_VERSION_TEXT, logged, settings::kValueCount));
 }
 
 void CLauncherApp::RecordExit(RunEvents& events, const char* reason, const CString& executable) {

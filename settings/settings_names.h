@@ -58,19 +58,23 @@ struct ValueRow {
     const char* policyElement; // that policy's element holding it; null: the policy's own value
     const char* property;      // the installer's property that writes it to the policy's key
     const char* setWord;       // KelvaraConfig's `set` word for it
+    const char* logWord;       // the launch log's word for it on a start's line
 };
 
+// clang-format off
 constexpr ValueRow kValues[kValueCount] = {
-    {Id::kFolder, kProgramFolder, Kind::kText, kDefaultFolder, 0, Rule::kFolder, 0, "ProgramFolder",
-     "ProgramFolderText", "PROGRAM_FOLDER", "exe"},
+    // id, name, kind, default text, default number, rule, largest number,
+    // policy, policy element, installer property, `set` word, log word
+    {Id::kFolder, kProgramFolder, Kind::kText, kDefaultFolder, 0, Rule::kFolder, 0,
+     "ProgramFolder", "ProgramFolderText", "PROGRAM_FOLDER", "exe", "folder"},
     {Id::kExecutable, kProgramExecutable, Kind::kText, kDefaultExecutable, 0, Rule::kExecutable, 0,
-     "ProgramExecutable", "ProgramExecutableText", "PROGRAM_EXECUTABLE", "exe"},
-    {Id::kDelay, kProgramDelay, Kind::kNumber, "", kDefaultDelay, Rule::kRange,
-     static_cast<unsigned>(kMaxDelay), "ProgramDelay", "ProgramDelaySeconds", "PROGRAM_DELAY",
-     "delay"},
-    {Id::kMaximize, kMaximize, Kind::kNumber, "", kDefaultMaximize, Rule::kOnOff, 1, "Maximize",
-     nullptr, "MAXIMIZE", "maximize"},
+     "ProgramExecutable", "ProgramExecutableText", "PROGRAM_EXECUTABLE", "exe", "executable"},
+    {Id::kDelay, kProgramDelay, Kind::kNumber, "", kDefaultDelay, Rule::kRange, kMaxDelay,
+     "ProgramDelay", "ProgramDelaySeconds", "PROGRAM_DELAY", "delay", "delay"},
+    {Id::kMaximize, kMaximize, Kind::kNumber, "", kDefaultMaximize, Rule::kOnOff, 1,
+     "Maximize", nullptr, "MAXIMIZE", "maximize", "maximize"},
 };
+// clang-format on
 
 constexpr const ValueRow& RowOf(Id id) {
     return kValues[static_cast<int>(id)];
