@@ -11,6 +11,7 @@
 // that stands there is used instead of the user's, and Kelvara never writes it to the user's key.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/cstring.h"
@@ -59,7 +60,7 @@ struct Setting : Value {
 
 // Every value of the table, as read together (or as a file holds them).
 struct Effective {
-    Setting values[kValueCount];
+    std::array<Setting, kValueCount> values;
     Setting& operator[](Id id) { return values[static_cast<int>(id)]; }
     const Setting& operator[](Id id) const { return values[static_cast<int>(id)]; }
 };
