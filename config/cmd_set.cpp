@@ -48,7 +48,7 @@ int RefusedProgram(const CommandLine& line, const settings::ApplyOutcome& writte
                "KelvaraConfig show.";
         break;
     default:
-        left = " Nothing was changed: the program stored before is still stored.";
+        left = " Nothing was changed: Kelvara still starts the program it started before.";
         break;
     }
     Complain(line.name,
@@ -72,7 +72,7 @@ int BadValue(const CommandLine& line, const CString& why, const char* usage) {
 int RunSetDelay(const CommandLine& line) {
     std::uint32_t seconds = 0;
     if (!ParseUnsigned(line.operand, &seconds) ||
-        seconds > static_cast<unsigned>(settings::kMaxDelay))
+        seconds > settings::RowOf(settings::Id::kDelay).maxNumber)
         return BadValue(line,
                         CString("\"") + line.operand +
                             "\" is not a delay: give a whole number of seconds from 0 to " +

@@ -205,7 +205,7 @@ CString ProgramRefusedText(const settings::ApplyOutcome& written, const CString&
         break;
     }
     return CString("The registry refused to store ") + where +
-           " Nothing was stored: the program stored before stays Kelvara's program. Check that "
+           " Nothing was stored: Kelvara still starts the program it started before. Check that "
            "this account may change the key and try again.";
 }
 

@@ -595,7 +595,7 @@ void ChooseFound(Desktop& d) {
 }
 
 constexpr const char kProgramKept[] =
-    "Nothing was stored: the program stored before stays Kelvara's program.";
+    "Nothing was stored: Kelvara still starts the program it started before.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgramRefused,

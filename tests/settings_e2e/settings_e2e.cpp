@@ -634,8 +634,8 @@ void UseThisRefused(const Programs& p) {
             Check(TypeKey(window, VK_RETURN), "typed Enter");
             std::string told = AnswerMessageBox(scene.settings.pid);
             Check(Contains(told, "The registry refused to store \"Program Folder\"") &&
-                      Contains(told, "Nothing was stored: the program stored before stays "
-                                     "Kelvara's program."),
+                      Contains(told, "Nothing was stored: Kelvara still starts the program "
+                                     "it started before."),
                   "the box says nothing was stored");
             Check(!Contains(told, "were stored"), "the box claims no value was stored");
             Check(IsWindow(window), "the window is still up");
