@@ -195,8 +195,8 @@ CString ProgramRefusedText(const settings::ApplyOutcome& written, const CString&
     switch (written.applied) {
     case settings::Applied::kNotRead:
         return CString("The registry refused to read ") + where +
-               " Nothing was stored: the program stays as it was. Check that this account may "
-               "change the key and try again.";
+               " Nothing was stored: Kelvara still starts the program it started before. Check "
+               "that this account may change the key and try again.";
     case settings::Applied::kPutBackFailed:
         return CString("The registry refused to store ") + where +
                " Putting back the program stored before failed too: check it with KelvaraConfig "

@@ -584,6 +584,25 @@ TEST_P(ProgramRefused, LeavesTheProgramStoredBeforeAndSaysSo) {
     EXPECT_EQ(box.find("were stored"), std::string::npos) << box;
 }
 
+// When putting the folder back is refused too, the box says the program must be checked.
+TEST_F(FoundOnThisMachine, AProgramThatCannotBePutBackIsToldToBeChecked) {
+    m_desktop.SetString(kSection, "Program Folder", "X:\\Before\\");
+    m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+    m_desktop.refuseWrite.insert("program executable");
+    m_desktop.failOnCall = {{platform::sim::Op::kRegSet, 3}}; // the folder's put-back
+    m_desktop.Click(1 * kSecond, IDC_USE_FOUND);
+    m_desktop.Click(2 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(Boxes()[0], "The registry refused to store \"Program Executable\" under "
+                          "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                          "Location: Access is denied. Putting back the program stored before "
+                          "failed too: check it with KelvaraConfig show and choose the program "
+                          "again.");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
+}
+
 void ChooseByBrowse(Desktop& d) {
     d.fileDialogAnswers.push_back({IDOK, kAvidLe});
     d.Click(1 * kSecond, IDC_BROWSE);
