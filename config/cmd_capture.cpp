@@ -26,7 +26,8 @@ CString ProgramSource(const setup::ProToolsWindow& found, const CString& app) {
 
 int RunCapture(const CommandLine& line) {
     settings::Effective e = setup::ReaderFor(line.app).ReadEffective();
-    setup::ProToolsWindow found = setup::FindProToolsWindow(e.folder, e.exeName);
+    setup::ProToolsWindow found =
+        setup::FindProToolsWindow(e[settings::Id::kFolder].text, e[settings::Id::kExecutable].text);
     CString source = ProgramSource(found, line.app);
     if (!found.window) {
         Complain(line.name, CString("Pro Tools is not running: no window of class ") +

@@ -11,6 +11,7 @@
 #include "platform/system_error.h"
 #include "settings/settings_reader.h"
 #include "settings/reg_file.h"
+#include "settings/settings_store.h"
 #include "settings/settings_names.h"
 #include "setup/app_settings.h"
 
@@ -34,6 +35,32 @@ int RefusedWrite(const CommandLine& line, const char* name, unsigned error) {
     return kExitFailed;
 }
 
+// The program's two values are stored together: a refusal says what was left.
+int RefusedProgram(const CommandLine& line, const settings::ApplyOutcome& written) {
+    CString key = settings::SectionKeyPath(line.app);
+    CString why = platform::SystemErrorText(written.error);
+    CString left;
+    switch (written.applied) {
+    case settings::Applied::kNotRead:
+        left = " Nothing was changed: the value as it was could not be read to keep it.";
+        break;
+    case settings::Applied::kPutBackFailed:
+        left = " Putting back the values stored before it failed too; check them with "
+               "KelvaraConfig show.";
+        break;
+    default:
+        left = " Nothing was changed: Kelvara still starts the program it started before.";
+        break;
+    }
+    Complain(line.name,
+             CString(written.applied == settings::Applied::kNotRead ? "cannot read \""
+                                                                    : "cannot store \"") +
+                 written.refused + "\" under " + key + ": " + why + left +
+                 " Check that this account may change the key (regedit, "
+                 "Permissions) and try again");
+    return kExitFailed;
+}
+
 // The one line, then the usage of this command alone.
 int BadValue(const CommandLine& line, const CString& why, const char* usage) {
     Complain(line.name, why);
@@ -46,7 +73,7 @@ int BadValue(const CommandLine& line, const CString& why, const char* usage) {
 int RunSetDelay(const CommandLine& line) {
     std::uint32_t seconds = 0;
     if (!ParseUnsigned(line.operand, &seconds) ||
-        seconds > static_cast<unsigned>(settings::kMaxDelay)) {
+        seconds > settings::RowOf(settings::Id::kDelay).maxNumber) {
         CString usage;
         usage.Format(kDelayUsage, settings::kMaxDelay);
         return BadValue(line,
@@ -55,9 +82,11 @@ int RunSetDelay(const CommandLine& line) {
                             SignedText(settings::kMaxDelay),
                         usage);
     }
-    if (RefuseIntUnderPolicy(line.name, line.app, settings::kProgramDelay))
+    if (RefuseUnderPolicy(line.name, line.app, settings::Id::kDelay))
         return kExitFailed;
-    if (!setup::StoreFor(line.app).WriteInt(settings::kSection, settings::kProgramDelay, seconds))
+    settings::Value value;
+    value.number = seconds;
+    if (!setup::StoreFor(line.app).Write(settings::Id::kDelay, value))
         return RefusedWrite(line, settings::kProgramDelay, platform::LastErrorCode());
     Say(seconds == 0
             ? CString(settings::kProgramDelay) + " is 0: Kelvara waits for the Pro Tools window."
@@ -72,9 +101,11 @@ int RunSetMaximize(const CommandLine& line) {
     if (!on && line.operand != CString("off"))
         return BadValue(line, CString("\"") + line.operand + "\" is neither on nor off",
                         kMaximizeUsage);
-    if (RefuseIntUnderPolicy(line.name, line.app, settings::kMaximize))
+    if (RefuseUnderPolicy(line.name, line.app, settings::Id::kMaximize))
         return kExitFailed;
-    if (!setup::StoreFor(line.app).WriteInt(settings::kSection, settings::kMaximize, on ? 1u : 0u))
+    settings::Value value;
+    value.number = on ? 1u : 0u;
+    if (!setup::StoreFor(line.app).Write(settings::Id::kMaximize, value))
         return RefusedWrite(line, settings::kMaximize, platform::LastErrorCode());
     Say(CString(settings::kMaximize) +
         (on ? CString(" is on: once Pro Tools is up, Kelvara gives its window the placement in ") +
@@ -133,24 +164,16 @@ int StoreProgram(const CommandLine& line, const CString& fullPath) {
         break;
     }
     // The two values go together: neither is changed when the policy sets either.
-    if (RefuseStringUnderPolicy(line.name, line.app, settings::kProgramFolder) ||
-        RefuseStringUnderPolicy(line.name, line.app, settings::kProgramExecutable))
-        return kExitFailed;
+    for (settings::Id id : settings::kProgram) {
+        if (RefuseUnderPolicy(line.name, line.app, id))
+            return kExitFailed;
+    }
     CString folder = StoredFolderOf(fullPath);
     CString exeName = GetFilePart(fullPath);
-    SettingsStore store = setup::StoreFor(line.app);
-    SettingsStore::RawValue oldFolder;
-    if (store.ReadRaw(settings::kSection, settings::kProgramFolder, &oldFolder) !=
-        SettingsStore::Lookup::kStored)
-        return RefusedWrite(line, settings::kProgramFolder, platform::LastErrorCode());
-    if (!store.WriteString(settings::kSection, settings::kProgramFolder, folder))
-        return RefusedWrite(line, settings::kProgramFolder, platform::LastErrorCode());
-    if (!store.WriteString(settings::kSection, settings::kProgramExecutable, exeName)) {
-        unsigned error = platform::LastErrorCode();
-        // A new folder with the old name would point Kelvara at a file nobody chose.
-        store.WriteRaw(settings::kSection, settings::kProgramFolder, oldFolder);
-        return RefusedWrite(line, settings::kProgramExecutable, error);
-    }
+    // A new folder with the old name would point Kelvara at a file nobody chose: both or neither.
+    settings::ApplyOutcome written = setup::StoreFor(line.app).WriteProgram(folder, exeName);
+    if (written.applied != settings::Applied::kAll)
+        return RefusedProgram(line, written);
     Say(CString("Kelvara starts ") + fullPath + "\n  Program Folder:     " + folder +
         "\n  Program Executable: " + exeName);
     return kExitDone;

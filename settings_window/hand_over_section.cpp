@@ -17,8 +17,8 @@ void CHandOverSection::Init() {
 }
 
 void CHandOverSection::Load(const settings::Effective& saved) {
-    m_origin = saved.maximizeOrigin;
-    m_bShown = settings_window::Usable(m_origin) && saved.maximize != 0;
+    m_origin = saved[settings::Id::kMaximize].origin;
+    m_bShown = settings_window::Usable(m_origin) && saved[settings::Id::kMaximize].number != 0;
     m_chkMaximize.SetCheck(m_bShown ? CButton::kChecked : CButton::kUnchecked);
     ShowNote();
     ShowPolicy();
@@ -50,7 +50,9 @@ bool CHandOverSection::Changed() const {
 
 bool CHandOverSection::Apply(const SettingsStore& store) {
     bool maximize = m_chkMaximize.GetCheck() == CButton::kChecked;
-    if (store.WriteInt(settings::kSection, settings::kMaximize, maximize ? 1 : 0))
+    settings::Value value;
+    value.number = maximize ? 1 : 0;
+    if (store.Write(settings::Id::kMaximize, value))
         return true;
     settings_window::TellStoreRefused(m_strApp, settings::kMaximize);
     return false;

@@ -6,6 +6,7 @@
 #include "platform/file.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
+#include "platform/system_error.h"
 #include "platform/winapp.h"
 #include "settings/settings_names.h"
 #include "settings_window/settings_ids.h"
@@ -34,6 +35,28 @@ const char* LocationNote(settings::Origin folder, settings::Origin exe) {
     return nullptr;
 }
 
+
+// A refused write of the program leaves the program stored before, and the message says so.
+CString ProgramRefusedText(const settings::ApplyOutcome& written, const CString& app) {
+    CString where = CString("\"") + written.refused + "\" under " + settings::SectionKeyPath(app) +
+                    ": " + platform::SystemErrorText(written.error);
+    switch (written.applied) {
+    case settings::Applied::kNotRead:
+        return CString("The registry refused to read ") + where +
+               " Nothing was stored: Kelvara still starts the program it started before. Check "
+               "that this account may change the key and try again.";
+    case settings::Applied::kPutBackFailed:
+        return CString("The registry refused to store ") + where +
+               " Putting back the program stored before failed too: check it with KelvaraConfig "
+               "show and choose the program again.";
+    default:
+        break;
+    }
+    return CString("The registry refused to store ") + where +
+           " Nothing was stored: Kelvara still starts the program it started before. Check that "
+           "this account may change the key and try again.";
+}
+
 } // namespace
 
 void CProToolsSection::Bind(CDataExchange* pDX) {
@@ -45,10 +68,10 @@ void CProToolsSection::Bind(CDataExchange* pDX) {
 }
 
 void CProToolsSection::Load(const settings::Effective& saved) {
-    m_folderOrigin = saved.folderOrigin;
-    m_exeOrigin = saved.exeOrigin;
-    m_strFolder = saved.folder;
-    m_strExeName = saved.exeName;
+    m_folderOrigin = saved[settings::Id::kFolder].origin;
+    m_exeOrigin = saved[settings::Id::kExecutable].origin;
+    m_strFolder = saved[settings::Id::kFolder].text;
+    m_strExeName = saved[settings::Id::kExecutable].text;
     m_bLocationChanged = false;
     ShowProgram();
     ShowPolicy();
@@ -72,14 +95,11 @@ void CProToolsSection::AddPolicyNames(CString* names) const {
 }
 
 bool CProToolsSection::Apply(const SettingsStore& store) {
-    const char* refused = nullptr;
-    if (!store.WriteString(settings::kSection, settings::kProgramFolder, m_strFolder))
-        refused = settings::kProgramFolder;
-    else if (!store.WriteString(settings::kSection, settings::kProgramExecutable, m_strExeName))
-        refused = settings::kProgramExecutable;
-    if (!refused)
+    // The folder and the executable are one choice, stored together or not at all.
+    settings::ApplyOutcome written = store.WriteProgram(m_strFolder, m_strExeName);
+    if (written.applied == settings::Applied::kAll)
         return true;
-    settings_window::TellStoreRefused(m_strApp, refused);
+    AfxMessageBox(ProgramRefusedText(written, m_strApp), kMbIconExclamation);
     return false;
 }
 

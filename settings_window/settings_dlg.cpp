@@ -55,7 +55,7 @@ BOOL CSettingsDlg::OnInitDialog() {
     SetWindowText(m_strApp + " Settings");
     SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), TRUE);
     SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), FALSE);
-    m_store.SetRoot(settings::kVendor, m_strApp);
+    m_store.SetRoot(m_strApp);
     for (CSettingsSection* section : m_sections)
         section->Init();
     LoadSettings();
@@ -72,8 +72,7 @@ BOOL CSettingsDlg::OnInitDialog() {
 }
 
 void CSettingsDlg::LoadSettings() {
-    const settings::Effective saved =
-        SettingsReader(settings::kVendor, m_strApp, settings::kSection).ReadEffective();
+    const settings::Effective saved = SettingsReader(m_strApp).ReadEffective();
     for (CSettingsSection* section : m_sections)
         section->Load(saved);
     // The program Kelvara would start is the one whose window Capture watches for.

@@ -24,9 +24,9 @@ void CStartSection::Init() {
 // A delay that cannot be used shows the default Kelvara counts instead, with the note beside it;
 // the stored value is kept until the user types another.
 void CStartSection::Load(const settings::Effective& saved) {
-    m_origin = saved.delayOrigin;
+    m_origin = saved[settings::Id::kDelay].origin;
     const bool usable = settings_window::Usable(m_origin);
-    m_strShown = UnsignedText(usable ? saved.delay : settings::kDefaultDelay);
+    m_strShown = UnsignedText(usable ? saved[settings::Id::kDelay].number : settings::kDefaultDelay);
     m_editDelay.SetWindowText(m_strShown);
     ShowNote();
     ShowPolicy();
@@ -77,7 +77,9 @@ bool CStartSection::Check() {
 }
 
 bool CStartSection::Apply(const SettingsStore& store) {
-    if (store.WriteInt(settings::kSection, settings::kProgramDelay, m_checked))
+    settings::Value value;
+    value.number = m_checked;
+    if (store.Write(settings::Id::kDelay, value))
         return true;
     settings_window::TellStoreRefused(m_strApp, settings::kProgramDelay);
     return false;

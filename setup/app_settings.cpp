@@ -34,12 +34,12 @@ CString AppNameFault(const CString& name) {
 }
 
 SettingsReader ReaderFor(const CString& app) {
-    return SettingsReader(settings::kVendor, app, settings::kSection);
+    return SettingsReader(app);
 }
 
 SettingsStore StoreFor(const CString& app) {
     SettingsStore store;
-    store.SetRoot(settings::kVendor, app);
+    store.SetRoot(app);
     return store;
 }
 

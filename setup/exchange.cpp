@@ -123,17 +123,16 @@ ImportResult ImportFromFile(const CString& app, const CString& path) {
         return result;
     }
     // The rule every other way of setting the program keeps, before anything is written.
-    result.fault = CheckProgram(result.values.folder, result.values.exeName);
+    result.fault = CheckProgram(result.values[settings::Id::kFolder].text,
+                                result.values[settings::Id::kExecutable].text);
     if (result.fault != ProgramFault::kNone) {
         result.status = ImportStatus::kNotProgram;
         return result;
     }
     // A value the administrator's policy sets is not stored (the store skips it).
     SettingsStore store = StoreFor(app);
-    result.folderInPolicy = store.InPolicyString(settings::kSection, settings::kProgramFolder);
-    result.exeInPolicy = store.InPolicyString(settings::kSection, settings::kProgramExecutable);
-    result.delayInPolicy = store.InPolicyInt(settings::kSection, settings::kProgramDelay);
-    result.maximizeInPolicy = store.InPolicyInt(settings::kSection, settings::kMaximize);
+    for (const settings::ValueRow& row : settings::kValues)
+        result.inPolicy[static_cast<int>(row.id)] = store.InPolicy(row.id);
     result.outcome = settings::ApplyImport(store, result.values);
     if (result.outcome.applied != settings::Applied::kAll)
         result.status = ImportStatus::kWriteRefused;
@@ -143,21 +142,24 @@ ImportResult ImportFromFile(const CString& app, const CString& path) {
 CString ImportReportText(const ImportResult& result, const CString& app, const CString& path,
                          ReportLayout layout) {
     CString policyNote = CString(" (not stored: ") + PolicyWhere(app) + " sets it)";
-    auto note = [&](bool inPolicy) { return inPolicy ? policyNote : CString(); };
-    const settings::ImportedSettings& v = result.values;
     const bool columns = layout == ReportLayout::kColumns;
     // A console's font has one width for every letter, so its values line up after the names;
     // a message box's has not, so there each value simply follows its name.
-    auto row = [columns](const char* name, const char* padding) {
-        return CString(columns ? "\n  " : "\n") + name + ":" + (columns ? padding : " ");
-    };
-    CString report = CString("Imported ") + path + " into " + settings::SectionKeyPath(app) + ":" +
-                     row(settings::kProgramFolder, "     ") + v.folder +
-                     note(result.folderInPolicy) + row(settings::kProgramExecutable, " ") +
-                     v.exeName + note(result.exeInPolicy) + row(settings::kProgramDelay, "      ") +
-                     UnsignedText(v.delay) + note(result.delayInPolicy) +
-                     row(settings::kMaximize, "           ") + MaximizeText(v.maximize) +
-                     note(result.maximizeInPolicy);
+    int widest = 0;
+    for (const settings::ValueRow& row : settings::kValues)
+        widest = std::max(widest, static_cast<int>(std::strlen(row.name)));
+    CString report = CString("Imported ") + path + " into " + settings::SectionKeyPath(app) + ":";
+    for (const settings::ValueRow& row : settings::kValues) {
+        const settings::Setting& value = result.values[row.id];
+        CString padding = " ";
+        for (int i = static_cast<int>(std::strlen(row.name)); columns && i < widest; ++i)
+            padding += " ";
+        report += CString(columns ? "\n  " : "\n") + row.name + ":" + padding +
+                  (row.rule == settings::Rule::kOnOff ? MaximizeText(value.number)
+                                                      : settings::ValueText(row.id, value));
+        if (result.inPolicy[static_cast<int>(row.id)])
+            report += policyNote;
+    }
     return report;
 }
 
@@ -192,7 +194,8 @@ CString ImportFailureText(const ImportResult& result, const CString& app, const 
         bool name = result.fault == ProgramFault::kNameEmpty ||
                     result.fault == ProgramFault::kNameHasPath ||
                     result.fault == ProgramFault::kNameNotProTools;
-        CString value = name ? result.values.exeName : result.values.folder;
+        CString value =
+            result.values[name ? settings::Id::kExecutable : settings::Id::kFolder].text;
         return CString("refused ") + path + ": its \"" +
                (name ? settings::kProgramExecutable : settings::kProgramFolder) + "\" \"" +
                QuotedPart(value, kQuotedValueBytes) +

@@ -603,6 +603,118 @@ TEST_F(FoundOnThisMachine, AProgramGoneSinceTheSearchIsRefusedAsBrowseRefusesIt)
     EXPECT_FALSE(m_desktop.KeyExists(kSection));
 }
 
+// --- the program stored as one: the registry refusing its second write --------------------------
+
+// Each way the window sets the program Kelvara starts. The registry refuses the second write, the
+// executable after the folder: the program stored before stands whole, and the box says so.
+struct ProgramRefusalCase {
+    const char* name;
+    std::function<void(Desktop&)> act; // from 1 s; Escape closes the window at 9 s
+    const char* told;                  // in the box
+};
+
+class ProgramRefused : public FoundOnThisMachine,
+                       public ::testing::WithParamInterface<ProgramRefusalCase> {};
+
+TEST_P(ProgramRefused, LeavesTheProgramStoredBeforeAndSaysSo) {
+    m_desktop.SetString(kSection, "Program Folder", "X:\\Before\\");
+    m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+    m_desktop.SetDword(kSection, "Program Delay", 4);
+    m_desktop.AddFolder("C:\\Users\\studio");
+    m_desktop.AddFile(
+        "C:\\Users\\studio\\le.reg",
+        platform::sim::Bytes("Windows Registry Editor Version 5.00\r\n\r\n"
+                             "[HKEY_CURRENT_USER\\Software\\Quorvane "
+                             "Software\\Kelvara\\Pro Tools Location]\r\n"
+                             "\"Program Folder\"=\"C:\\\\Program Files\\\\Avid\\\\Pro "
+                             "Tools LE\\\\\"\r\n"
+                             "\"Program Executable\"=\"ProToolsLE.exe\"\r\n"
+                             "\"Program Delay\"=dword:00000009\r\n"
+                             "\"Maximize\"=dword:00000001\r\n\r\n"));
+    m_desktop.failOnCall = {{platform::sim::Op::kRegSet, 2}};
+    GetParam().act(m_desktop);
+    m_desktop.PressKey(9 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(m_desktop.faultsFired, 1);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "X:\\Before\\");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 4u);
+    EXPECT_FALSE(m_desktop.Value(kSection, "Maximize").has_value());
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    const std::string box = Boxes()[0];
+    EXPECT_NE(box.find("\"Program Executable\""), std::string::npos) << box;
+    EXPECT_NE(box.find("Access is denied."), std::string::npos) << box;
+    EXPECT_NE(box.find(GetParam().told), std::string::npos) << box;
+    EXPECT_EQ(box.find("were stored"), std::string::npos) << box;
+}
+
+// When putting the folder back is refused too, the box says the program must be checked.
+TEST_F(FoundOnThisMachine, AProgramThatCannotBePutBackIsToldToBeChecked) {
+    m_desktop.SetString(kSection, "Program Folder", "X:\\Before\\");
+    m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+    m_desktop.refuseWrite.insert("program executable");
+    m_desktop.failOnCall = {{platform::sim::Op::kRegSet, 3}}; // the folder's put-back
+    m_desktop.Click(1 * kSecond, IDC_USE_FOUND);
+    m_desktop.Click(2 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(Boxes()[0], "The registry refused to store \"Program Executable\" under "
+                          "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                          "Location: Access is denied. Putting back the program stored before "
+                          "failed too: check it with KelvaraConfig show and choose the program "
+                          "again.");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
+}
+
+void ChooseByBrowse(Desktop& d) {
+    d.fileDialogAnswers.push_back({IDOK, kAvidLe});
+    d.Click(1 * kSecond, IDC_BROWSE);
+}
+
+void ChooseFound(Desktop& d) {
+    d.SelectRow(1 * kSecond, IDC_FOUND, 1);
+    d.Click(2 * kSecond, IDC_USE_FOUND);
+}
+
+constexpr const char kProgramKept[] =
+    "Nothing was stored: Kelvara still starts the program it started before.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramRefused,
+    ::testing::Values(ProgramRefusalCase{"BrowseThenOk",
+                                         [](Desktop& d) {
+                                             ChooseByBrowse(d);
+                                             d.Click(3 * kSecond, IDOK);
+                                         },
+                                         kProgramKept},
+                      ProgramRefusalCase{"BrowseThenApply",
+                                         [](Desktop& d) {
+                                             ChooseByBrowse(d);
+                                             d.Click(3 * kSecond, IDC_APPLY);
+                                         },
+                                         kProgramKept},
+                      ProgramRefusalCase{"UseThisThenOk",
+                                         [](Desktop& d) {
+                                             ChooseFound(d);
+                                             d.Click(3 * kSecond, IDOK);
+                                         },
+                                         kProgramKept},
+                      ProgramRefusalCase{"UseThisThenApply",
+                                         [](Desktop& d) {
+                                             ChooseFound(d);
+                                             d.Click(3 * kSecond, IDC_APPLY);
+                                         },
+                                         kProgramKept},
+                      ProgramRefusalCase{
+                          "Import",
+                          [](Desktop& d) {
+                              d.fileDialogAnswers.push_back({IDOK, "C:\\Users\\studio\\le.reg"});
+                              d.Click(1 * kSecond, IDC_IMPORT);
+                          },
+                          "Nothing was changed (the values stored before it were put back)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FoundOnThisMachine, AreNotOfferedWhileTheProgramIsThereOrThePolicyFixesIt) {
     for (bool policy : {false, true}) {
         SCOPED_TRACE(policy ? "policy" : "program there");

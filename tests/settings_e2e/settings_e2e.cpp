@@ -19,6 +19,9 @@
 //   found_use_this      with the program Kelvara would start gone, the window lists a stand-in
 //                       under C:\Program Files\Avid\Pro Tools\ (App Paths entry) with its
 //                       version; Alt+U (Use this), Enter: its folder and file are stored
+//   use_this_refused    the same, with a program stored before and the section's permissions
+//                       denying this user's writes: Alt+U, Enter: the box says nothing was
+//                       stored, the window stays up, the registry holds the program stored before
 //   accessible_names    every control's name as the accessibility API (oleacc's
 //                       AccessibleObjectFromWindow, from this process) gives it to a screen
 //                       reader: a field's is its label's, without '&' or ':'; the picture's
@@ -533,6 +536,117 @@ void FoundUseThis(const Programs& p) {
                   "file stored: " + Setting("Program Executable"));
         }
     }
+    RemovePath(avid);
+}
+
+// The section's permissions deny every account the setting of values (and the making of keys),
+// as an administrator's permissions on the key can, for as long as this lives; then they are
+// as they were.
+class DeniedWrites {
+public:
+    DeniedWrites() {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, SettingsPath("Kelvara").c_str(), 0,
+                          READ_CONTROL | WRITE_DAC, &key) != ERROR_SUCCESS)
+            return;
+        DWORD size = 0;
+        RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, nullptr, &size);
+        m_saved.resize(size);
+        if (size == 0 || RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, m_saved.data(), &size) !=
+                             ERROR_SUCCESS) {
+            m_saved.clear();
+            RegCloseKey(key);
+            return;
+        }
+        SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+        PSID everyone = nullptr;
+        if (AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0,
+                                     &everyone)) {
+            std::vector<unsigned char> acl(
+                sizeof(ACL) + 2 * (sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(everyone)));
+            PACL list = reinterpret_cast<PACL>(acl.data());
+            SECURITY_DESCRIPTOR descriptor;
+            m_bDenied =
+                InitializeAcl(list, static_cast<DWORD>(acl.size()), ACL_REVISION) &&
+                AddAccessDeniedAce(list, ACL_REVISION, KEY_SET_VALUE | KEY_CREATE_SUB_KEY,
+                                   everyone) &&
+                AddAccessAllowedAce(list, ACL_REVISION, KEY_ALL_ACCESS, everyone) &&
+                InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+                SetSecurityDescriptorDacl(&descriptor, TRUE, list, FALSE) &&
+                RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &descriptor) == ERROR_SUCCESS;
+            FreeSid(everyone);
+        }
+        RegCloseKey(key);
+    }
+    ~DeniedWrites() {
+        HKEY key = nullptr;
+        if (m_saved.empty() || RegOpenKeyExA(HKEY_CURRENT_USER, SettingsPath("Kelvara").c_str(), 0,
+                                             WRITE_DAC, &key) != ERROR_SUCCESS)
+            return;
+        RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, m_saved.data());
+        RegCloseKey(key);
+    }
+    DeniedWrites(const DeniedWrites&) = delete;
+    DeniedWrites& operator=(const DeniedWrites&) = delete;
+
+    // True when the permissions were set and the system keeps to them: an open for writing
+    // is refused.
+    bool Holds() const {
+        HKEY key = nullptr;
+        LONG opened = RegOpenKeyExA(HKEY_CURRENT_USER, SettingsPath("Kelvara").c_str(), 0,
+                                    KEY_READ | KEY_WRITE, &key);
+        if (opened == ERROR_SUCCESS)
+            RegCloseKey(key);
+        return m_bDenied && opened == ERROR_ACCESS_DENIED;
+    }
+
+private:
+    std::vector<unsigned char> m_saved;
+    bool m_bDenied = false;
+};
+
+void UseThisRefused(const Programs& p) {
+    Prepare(p);
+    RemovePath(std::string(kProToolsFolder) + "ProTools.exe");
+    const std::string folder = "C:\\Program Files\\Avid\\Pro Tools\\";
+    const std::string avid = folder + "ProTools.exe";
+    MakeFolders(folder);
+    Check(CopyFileA(p.standIn.c_str(), avid.c_str(), FALSE) != FALSE, "the stand-in was copied");
+    AppPathCleanup entry("ProTools.exe", false);
+    Check(WriteAppPath("ProTools.exe", avid, false), "the App Paths entry was written");
+    Check(WriteSettingText("Kelvara", "Program Folder", "X:\\Before\\") &&
+              WriteSettingText("Kelvara", "Program Executable", "ProTools.exe"),
+          "the program before was stored");
+    {
+        DeniedWrites denied;
+        if (!Check(denied.Holds(), "the section refuses writes"))
+            return;
+        Scene scene;
+        HWND window = OpenSettings(p, &scene);
+        if (window) {
+            Check(TypeMnemonic(window, 'U'), "typed Alt+U");
+            bool used = Eventually([window, &avid] {
+                return ControlText(GetDlgItem(window, kIdcProgramPath)) == avid;
+            });
+            if (!used)
+                NoteWhereKeysWent(window, scene.settings.pid);
+            Check(used, "the window now shows " + avid);
+            Check(TypeKey(window, VK_RETURN), "typed Enter");
+            std::string told = AnswerMessageBox(scene.settings.pid);
+            Check(Contains(told, "The registry refused to store \"Program Folder\"") &&
+                      Contains(told, "Nothing was stored: Kelvara still starts the program "
+                                     "it started before."),
+                  "the box says nothing was stored");
+            Check(!Contains(told, "were stored"), "the box claims no value was stored");
+            Check(IsWindow(window), "the window is still up");
+            TypeKey(window, VK_ESCAPE);
+            Check(scene.settings.WaitExit(10000), "Escape closed the window");
+        }
+    }
+    Check(Setting("Program Folder") == "REG_SZ \"X:\\Before\\\"",
+          "folder as before: " + Setting("Program Folder"));
+    Check(Setting("Program Executable") == "REG_SZ \"ProTools.exe\"",
+          "file as before: " + Setting("Program Executable"));
     RemovePath(avid);
 }
 
@@ -1343,6 +1457,8 @@ int main(int argc, char** argv) {
         PolicyField(p);
     else if (name == "found_use_this")
         FoundUseThis(p);
+    else if (name == "use_this_refused")
+        UseThisRefused(p);
 
     else if (name == "accessible_names")
         AccessibleNames(p);
