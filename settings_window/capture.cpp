@@ -18,8 +18,9 @@
 namespace {
 
 // The buttons that start something; none may while the elevated step runs.
-constexpr int kActingButtons[] = {IDC_BROWSE, IDC_CAPTURE, IDC_EXPORT, IDC_IMPORT,
-                                  IDC_APPLY,  IDOK,        IDCANCEL};
+constexpr int kActingButtons[] = {IDC_BROWSE, IDC_CAPTURE, IDC_REMOVE_PLACEMENT,
+                                  IDC_EXPORT, IDC_IMPORT,  IDC_APPLY,
+                                  IDOK,       IDCANCEL};
 
 // The monitors in the placement file's pixels: a placement is read and applied in 96-DPI pixels.
 int ReadMonitors(MonitorArea* monitors) {
@@ -150,8 +151,9 @@ void CSettingsDlg::HoldButtons(bool hold) {
     }
     for (int id : kActingButtons)
         CWnd::FromHandle(GetDlgItem(id))->EnableWindow(TRUE);
-    ShowPolicy();    // Browse, when the policy fixes the program
-    WatchProTools(); // Capture, when Pro Tools is up
+    m_placementsSection.OfferRemove(*this); // Remove, when there is one to remove
+    ShowPolicy();                           // Browse, when the policy fixes the program
+    WatchProTools();                        // Capture, when Pro Tools is up
     GotoDlgCtrl(m_bProToolsUp ? IDC_CAPTURE : IDOK);
     SetTimer(TIMER_WATCH, kWatchInterval);
 }
@@ -159,7 +161,11 @@ void CSettingsDlg::HoldButtons(bool hold) {
 // --- the picture and the placement file's state
 
 void CSettingsDlg::ReadPlacementState() {
-    m_placementFile = setup::ReadPlacementFile(kPlacementFilePath);
+    setup::PlacementFileSet read = setup::ReadPlacementFileSet(kPlacementFilePath);
+    m_placementFile = read.file;
+    CapturedDesktop today;
+    const bool known = setup::ReadTodaysDesktop(&today);
+    m_placementsSection.Show(*this, read, known ? &today : nullptr);
     CString text = CString(kPlacementFilePath) + ": " + setup::PlacementFileText(m_placementFile);
     if (m_placementFile.state == PlacementFileState::kApplies) {
         MonitorArea monitors[kMaxPictureMonitors];

@@ -66,6 +66,7 @@ void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_AUTOSTART, m_chkAutostart);
     DDX_Control(pDX, IDC_AUTOSTART_NOTE, m_stcAutostartNote);
     DDX_Control(pDX, IDC_LAST_START, m_stcLastStart);
+    m_placementsSection.Exchange(pDX);
 }
 
 BOOL CSettingsDlg::OnInitDialog() {
@@ -263,6 +264,9 @@ void CSettingsDlg::OnCommand(UINT id, UINT notifyCode) {
         break;
     case IDC_CAPTURE:
         OnCapture();
+        break;
+    case IDC_REMOVE_PLACEMENT:
+        OnRemovePlacement();
         break;
     case IDC_EXPORT:
         OnExport();

@@ -14,6 +14,7 @@
 #include "platform/static_control.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_store.h"
+#include "settings_window/placements_section.h"
 #include "settings_window/settings_ids.h"
 
 class CPaintDC;
@@ -86,6 +87,9 @@ private:
     // and the lines without text taken out of the lower section. Again whenever those lines
     // change.
     void Arrange();
+
+    // placements_section.cpp: the chosen placement removed through the elevated step.
+    void OnRemovePlacement();
 
     // capture.cpp: Capture offered while Pro Tools is up, and the elevated write.
     void WatchProTools();
@@ -171,4 +175,5 @@ private:
     CButton m_chkAutostart;
     CStatic m_stcAutostartNote;
     CStatic m_stcLastStart;
+    CPlacementsSection m_placementsSection;
 };
