@@ -495,7 +495,8 @@ void CaptureApp(const Programs& p) {
               "capture --app took the window of Pro Tools LE at " + RectText(le));
         std::string file = ReadFileText(kPlacementFile);
         RECT stored = {};
-        if (Check(file.size() == 44, "the placement file has 44 bytes"))
+        // The record, then the one monitor it was captured on.
+        if (Check(file.size() == 220, "the placement file has 220 bytes"))
             std::memcpy(&stored, file.data() + 28, sizeof stored);
         Check(SameRect(stored, le), "the file holds " + RectText(le) + ", not " + RectText(stored));
 
