@@ -1968,18 +1968,65 @@ TEST_F(SettingsPlacements, RemoveTakesTheChosenOneOutThroughTheStep) {
         EXPECT_FALSE(LastControl(id).visible) << id;
 }
 
-TEST_F(SettingsPlacements, ARecordWithoutDesktopsListsNoneAndRemovesNothing) {
+// The row under the placement line takes its space only while it is shown: the Hand-over box
+// ends the template's space below the row, or, without it, below the line or Capture. The
+// template's places at 100%, in pixels.
+TEST_F(SettingsPlacements, TheRowTakesItsSpaceOnlyWhileShown) {
+    const CRect group{10, 178, 439, 484};
+    const CRect line{21, 406, 339, 448};
+    const CRect capture{345, 409, 429, 432};
+    const CRect label{21, 458, 66, 471};
+    const CRect list{69, 455, 339, 475};
+    const CRect remove{345, 453, 429, 476};
+    m_desktop.templates[IDD_SETTINGS].controls.push_back(
+        {IDC_GROUP_HAND_OVER, ControlKind::kStatic, "Hand-over", false, group});
+    const std::pair<int, CRect> places[] = {{IDC_PLACEMENT_STATE, line},
+                                            {IDC_CAPTURE, capture},
+                                            {IDC_PLACEMENTS_LABEL, label},
+                                            {IDC_PLACEMENTS, list},
+                                            {IDC_REMOVE_PLACEMENT, remove}};
+    for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+        for (const auto& place : places) {
+            if (control.id == place.first)
+                control.rect = place.second;
+        }
+    }
+    CaptureOn(m_two, {2000, 100, 3000, 900});
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "two placements" : "one placement");
+        if (shown)
+            CaptureOn(m_one, {100, 80, 900, 600});
+        m_desktop.PressKey(m_desktop.Now() + kSecond, platform::sim::kVkEscape);
+        Run();
+        const std::string text = LastControl(IDC_PLACEMENT_STATE).text;
+        const int lines = (static_cast<int>(text.size()) * 6 + line.Width() - 1) / line.Width();
+        const int textBottom =
+            LastControl(IDC_PLACEMENT_STATE).rect.top + std::min(line.Height(), lines * 13);
+        const int content = std::max(textBottom, LastControl(IDC_CAPTURE).rect.bottom);
+        const CRect shownGroup = LastControl(IDC_GROUP_HAND_OVER).rect;
+        EXPECT_EQ(LastControl(IDC_PLACEMENTS).visible, shown);
+        if (shown) {
+            // Below the line as in the template, and the box's edge below it as there.
+            EXPECT_EQ(LastControl(IDC_PLACEMENTS).rect.top - content, list.top - line.bottom)
+                << text;
+            EXPECT_EQ(shownGroup.bottom - LastControl(IDC_REMOVE_PLACEMENT).rect.bottom,
+                      group.bottom - remove.bottom);
+        } else {
+            EXPECT_EQ(shownGroup.bottom - content, group.bottom - remove.bottom) << text;
+        }
+    }
+}
+
+TEST_F(SettingsPlacements, WithoutTwoPlacementsTheRowIsTakenOutAndRemovesNothing) {
     const struct {
         const char* what;
         std::function<void()> arrange;
-        const char* row;
     } rows[] = {
-        {"no file", [] {}, "none captured"},
+        {"no file", [] {}},
         {"a record alone",
          [this] {
              StorePlacementFile({100, 80, 900, 600});
-         },
-         "none recorded: its record alone is used"},
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
