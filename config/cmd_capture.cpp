@@ -2,6 +2,7 @@
 #include "config/commands.h"
 #include "config/exit_status.h"
 #include "config/output.h"
+#include "model/captured_desktop.h"
 #include "model/number_text.h"
 #include "model/placement_record.h"
 #include "model/write_failure.h"
@@ -23,6 +24,32 @@ CString ProgramSource(const setup::ProToolsWindow& found, const CString& app) {
 }
 
 } // namespace
+
+bool WritePlacementFile(const CommandLine& line, const CString& path,
+                        const std::vector<std::uint8_t>& bytes, bool machinesFile) {
+    // The machine's own file is every user's: only administrators may change it.
+    platform::FileStatus status = platform::WriteFileAtomically(
+        path, bytes.data(), bytes.size(),
+        machinesFile ? platform::NewFileAccess::kMachineWide : platform::NewFileAccess::kInherited);
+    if (status == platform::FileStatus::kIsFolder && machinesFile) {
+        Complain(line.name, FolderInPlaceText(path) + "; nothing was changed");
+        return false;
+    }
+    if (status != platform::FileStatus::kOk) {
+        CString message = CString("cannot write ") + path + ": " + WhyNotWritten(status);
+        if (status == platform::FileStatus::kDenied)
+            message += !machinesFile
+                           ? "; run KelvaraConfig as administrator or choose another folder"
+                       : line.verb == Verb::kCapture
+                           ? "; standard users may not create files at the root of C:, so run "
+                             "KelvaraConfig as administrator (or write elsewhere with --to FILE)"
+                           : "; standard users may not change files at the root of C:, so run "
+                             "KelvaraConfig as administrator";
+        Complain(line.name, message + "; nothing was changed");
+        return false;
+    }
+    return true;
+}
 
 int RunCapture(const CommandLine& line) {
     settings::Effective e = setup::ReaderFor(line.app).ReadEffective();
@@ -47,33 +74,34 @@ int RunCapture(const CommandLine& line) {
         return kExitFailed;
     }
     placement = RecordToApply(placement);
-    std::uint8_t bytes[kPlacementRecordSize];
-    EncodePlacement(placement, bytes);
+    // With the desktop it was taken on, which it must be seen on.
+    CapturedPlacement capture;
+    capture.record = placement;
+    if (!setup::ReadCapturedDesktop(found.window, placement, &capture.desktop)) {
+        Complain(line.name, "cannot read this desktop's monitors; nothing was changed");
+        return kExitFailed;
+    }
+    if (FitOnDesktop(placement, capture.desktop) != DesktopFit::kFits) {
+        Complain(line.name, CString("the Pro Tools window (normal rectangle ") +
+                                setup::RectangleText(placement) +
+                                ") is not on any monitor, or too small to see: put it where it "
+                                "belongs first; nothing was changed");
+        return kExitFailed;
+    }
 
     CString path = line.target.IsEmpty() ? CString(kPlacementFilePath) : line.target;
-    // The machine's own file is every user's: only administrators may change it.
-    platform::FileStatus status =
-        platform::WriteFileAtomically(path, bytes, sizeof bytes,
-                                      line.target.IsEmpty() ? platform::NewFileAccess::kMachineWide
-                                                            : platform::NewFileAccess::kInherited);
-    if (status == platform::FileStatus::kIsFolder && line.target.IsEmpty()) {
-        Complain(line.name, FolderInPlaceText(path) + "; nothing was changed");
+    // One placement for each desktop: the capture joins those the file holds.
+    setup::MergedCapture merged = setup::MergeCapture(setup::ReadPlacementFileSet(path), capture);
+    if (!WritePlacementFile(line, path, merged.bytes, line.target.IsEmpty()))
         return kExitFailed;
-    }
-    if (status != platform::FileStatus::kOk) {
-        CString message = CString("cannot write ") + path + ": " + WhyNotWritten(status);
-        if (status == platform::FileStatus::kDenied)
-            message += line.target.IsEmpty()
-                           ? "; standard users may not create files at the root of C:, so run "
-                             "KelvaraConfig as administrator (or write elsewhere with --to FILE)"
-                           : "; run KelvaraConfig as administrator or choose another folder";
-        Complain(line.name, message + "; nothing was changed");
-        return kExitFailed;
-    }
     Say(CString("Captured the Pro Tools window of class ") + found.wndClass +
         (source.IsEmpty() ? CString() : " (" + source + ")") + ": normal rectangle " +
-        setup::RectangleText(placement) + ", " + ShowCommandName(placement.showCmd) + "\nWrote " +
-        path + " (" + UnsignedText(kPlacementRecordSize) + " bytes).");
+        setup::RectangleText(placement) + ", " + ShowCommandName(placement.showCmd) + ", on " +
+        setup::DesktopText(capture.desktop) + "\nWrote " + path + " (" +
+        UnsignedText(static_cast<std::uint32_t>(merged.bytes.size())) + " bytes, " +
+        setup::PlacementsText(merged.set.placements.size()) + ")." +
+        (setup::MergeText(merged.added).IsEmpty() ? CString()
+                                                  : "\n" + setup::MergeText(merged.added)));
     return kExitDone;
 }
 

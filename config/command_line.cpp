@@ -30,6 +30,8 @@ const VerbForm kForms[] = {
     {"capture", nullptr, Verb::kCapture, "capture", 0, 0, nullptr, false},
     {"placement", "show", Verb::kPlacementShow, "placement show", 0, 1, "a file", true},
     {"placement", "check", Verb::kPlacementCheck, "placement check", 0, 1, "a file", true},
+    {"placement", "remove", Verb::kPlacementRemove, "placement remove", 1, 1,
+     "the number placement show gives the placement", false},
     {"export", nullptr, Verb::kExport, "export", 0, 1, "a file", true},
     {"import", nullptr, Verb::kImport, "import", 1, 1, "a file", true},
     {"log", nullptr, Verb::kLog, "log", 0, 0, nullptr, false},

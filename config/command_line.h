@@ -16,6 +16,7 @@ enum class Verb {
     kCapture,
     kPlacementShow,
     kPlacementCheck,
+    kPlacementRemove,
     kExport,
     kImport,
     kLog,

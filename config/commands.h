@@ -1,6 +1,9 @@
 // One function per KelvaraConfig command; each returns the exit status.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "config/command_line.h"
 #include "settings/autostart.h"
 
@@ -14,6 +17,7 @@ int RunSetAutostart(const CommandLine& line);
 int RunCapture(const CommandLine& line);
 int RunPlacementShow(const CommandLine& line);
 int RunPlacementCheck(const CommandLine& line);
+int RunPlacementRemove(const CommandLine& line);
 int RunExport(const CommandLine& line);
 int RunImport(const CommandLine& line);
 int RunLog(const CommandLine& line);
@@ -22,6 +26,12 @@ int RunFind(const CommandLine& line);
 // Stores the program at fullPath as Program Folder and Program Executable, after Kelvara's Browse
 // rule and the policy, and says what was stored: "set exe" and "find --use" alike.
 int StoreProgram(const CommandLine& line, const CString& fullPath);
+
+// Writes a placement file whole, in one step that leaves the old file as it was when it fails,
+// and says why it failed. machinesFile: C:\ProToolsScrn.grb, which only administrators may
+// change, rather than a file of the user's own.
+bool WritePlacementFile(const CommandLine& line, const CString& path,
+                        const std::vector<std::uint8_t>& bytes, bool machinesFile);
 
 // The sign-in start's values in words where they do not start the launcher beside
 // KelvaraConfig.exe, for `show` and `set autostart`: what this user's value names and how to

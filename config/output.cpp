@@ -24,11 +24,16 @@ constexpr const char kUsage[] =
     "                          --use N stores entry N as set exe would\n"
     "  set autostart on|off    start the launcher beside KelvaraConfig.exe when this user\n"
     "                          signs in\n"
-    "  capture [--to FILE]     store the placement of the running Pro Tools window in\n"
-    "                          %s (or in FILE)\n"
-    "  placement show [FILE]   decode a placement file (default %s)\n"
-    "  placement check [FILE]  exit status 0 when the file is a placement Kelvara applies,\n"
-    "                          1 otherwise\n"
+    "  capture [--to FILE]     store the placement of the running Pro Tools window, with\n"
+    "                          the monitors it is on, in %s (or in FILE);\n"
+    "                          it replaces the one captured on the same monitors before\n"
+    "  placement show [FILE]   decode a placement file (default %s) and\n"
+    "                          list its placements, one for each desktop captured on\n"
+    "  placement check [FILE]  exit status 0 when the file is a placement Kelvara applies\n"
+    "                          and, where it kept the desktops, one was captured on this\n"
+    "                          desktop; 1 otherwise\n"
+    "  placement remove N      remove placement N (as placement show numbers them) from\n"
+    "                          %s\n"
     "  export [FILE]           the settings as a .reg file (standard output without FILE)\n"
     "  import FILE             apply a file made by export\n"
     "  log [--runs N]          what Kelvara did at its last start (or its last N starts),\n"
@@ -57,7 +62,8 @@ void Complain(const char* command, const CString& message) {
 
 void ShowUsage() {
     CString usage;
-    usage.Format(kUsage, settings::kMaxDelay, kPlacementFilePath, kPlacementFilePath);
+    usage.Format(kUsage, settings::kMaxDelay, kPlacementFilePath, kPlacementFilePath,
+                 kPlacementFilePath);
     platform::WriteStandardOutput(usage);
 }
 

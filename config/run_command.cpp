@@ -32,6 +32,8 @@ int RunCommand(int count, const char* const* words) {
         return RunPlacementShow(line);
     case Verb::kPlacementCheck:
         return RunPlacementCheck(line);
+    case Verb::kPlacementRemove:
+        return RunPlacementRemove(line);
     case Verb::kExport:
         return RunExport(line);
     case Verb::kImport:

@@ -1,10 +1,11 @@
-// A placement file of any length and content: decoded by itself, and read at the hand-over of a
-// whole run.
+// A placement file of any length and content: decoded by itself with the desktops after its
+// record, and read at the hand-over of a whole run.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/launcher_app.h"
+#include "model/captured_desktop.h"
 #include "model/placement_record.h"
 #include "platform/sim/desktop.h"
 #include "tests/native/launcher_desktop.h"
@@ -29,12 +30,65 @@ void CheckDecoding(const std::uint8_t* data, std::size_t size) {
         std::abort();
 }
 
+// The desktops after the record: read only from whole, well-formed parts of ours, which are then
+// exactly what writing the set gives back; anything else leaves the record alone. A capture
+// added to whatever was read makes a set that reads back as ours, newest first.
+void CheckDesktops(const std::uint8_t* data, std::size_t size) {
+    PlacementSet set;
+    bool read = ReadPlacementSet(data, size, &set);
+    if (read != (size >= kPlacementRecordSize))
+        std::abort();
+    if (!read)
+        return;
+    std::uint8_t record[kPlacementRecordSize];
+    EncodePlacement(set.latest, record);
+    if (std::memcmp(record, data, sizeof record) != 0)
+        std::abort();
+    if ((set.part == DesktopPart::kNone) != (size == kPlacementRecordSize))
+        std::abort();
+    if (set.part != DesktopPart::kDesktops) {
+        if (!set.placements.empty())
+            std::abort();
+    } else {
+        std::vector<std::uint8_t> written = WritePlacementSet(set);
+        if (set.placements.empty() || set.placements.size() > kMaxPlacements ||
+            written.size() != size || std::memcmp(written.data(), data, size) != 0)
+            std::abort();
+        for (std::size_t i = 0; i < set.placements.size(); ++i) {
+            const CapturedDesktop& desktop = set.placements[i].desktop;
+            if (desktop.count < 1 || desktop.count > kMaxCapturedMonitors || desktop.holder < -1 ||
+                desktop.holder >= desktop.count)
+                std::abort();
+            for (std::size_t j = i + 1; j < set.placements.size(); ++j)
+                if (SameDesktop(desktop, set.placements[j].desktop))
+                    std::abort();
+        }
+    }
+    CapturedPlacement capture;
+    capture.record = RecordToApply(set.latest);
+    capture.desktop.count = 1;
+    capture.desktop.monitors[0].monitor = {0, 0, 1920, 1080};
+    capture.desktop.monitors[0].work = {0, 0, 1920, 1040};
+    capture.desktop.monitors[0].primary = true;
+    const std::size_t before = set.part == DesktopPart::kDesktops ? set.placements.size() : 0;
+    AddedCapture added = AddCapture(&set, capture);
+    std::vector<std::uint8_t> again = WritePlacementSet(set);
+    PlacementSet reread;
+    if (!ReadPlacementSet(again.data(), again.size(), &reread) ||
+        reread.part != DesktopPart::kDesktops ||
+        reread.placements.size() != set.placements.size() ||
+        !SameDesktop(reread.placements[0].desktop, capture.desktop) ||
+        added.dropped != (before == kMaxPlacements && !added.replaced))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char kSection[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
     const char kProTools[] = "C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe";
     CheckDecoding(data, size);
+    CheckDesktops(data, size);
     platform::sim::Desktop desktop;
     testsupport::PrepareLauncherDesktop(desktop);
     desktop.deadline = 20 * 1000;

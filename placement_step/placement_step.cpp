@@ -1,5 +1,5 @@
-// The elevated placement step: the record carried on its command line, the elevated side that
-// writes it, and the waiting side that starts the step and tells how it ended.
+// The elevated placement step: the placements carried on its command line, the elevated side
+// that writes them, and the waiting side that starts the step and tells how it ended.
 #include "placement_step/placement_step.h"
 
 #include <cstdint>
@@ -27,19 +27,26 @@ CString Unchanged() {
     return CString(kPlacementFilePath) + " is unchanged.";
 }
 
-Outcome Refused(RecordCheck check) {
+CString Not(Purpose purpose) {
+    return purpose == Purpose::kRemoval ? CString("Not removed: ") : CString("Not captured: ");
+}
+
+Outcome Refused(RecordCheck check, Purpose purpose) {
     CString why = check == RecordCheck::kHidden ? CaptureRefusalText(CaptureRefusal::kHidden)
                   : check == RecordCheck::kMinimised
                       ? CaptureRefusalText(CaptureRefusal::kMinimised)
+                  : check == RecordCheck::kOffDesktop
+                      ? CString("the placement lies on no monitor of the desktop it was "
+                                "captured on, or is too small to see")
                       : CString("the placement cannot be stored");
-    return Outcome{Result::kFailed, 0, CString("Not captured: ") + why + ". " + Unchanged()};
+    return Outcome{Result::kFailed, 0, Not(purpose) + why + ". " + Unchanged()};
 }
 
-Outcome StepEnded(unsigned long exitCode) {
+Outcome StepEnded(unsigned long exitCode, std::size_t size, Purpose purpose) {
     if (exitCode == static_cast<unsigned long>(kStepWritten))
         return Outcome{Result::kWritten, 0,
                        CString("Wrote ") + kPlacementFilePath + " (" +
-                           UnsignedText(kPlacementRecordSize) + " bytes)."};
+                           UnsignedText(static_cast<std::uint32_t>(size)) + " bytes)."};
     CString why;
     if (exitCode == static_cast<unsigned long>(kStepBadRecord)) {
         why = "the step refused the placement it was given";
@@ -55,23 +62,21 @@ Outcome StepEnded(unsigned long exitCode) {
         why = CString("the step ended with the unexpected code ") +
               UnsignedText(static_cast<std::uint32_t>(exitCode));
     }
-    return Outcome{Result::kFailed, exitCode, CString("Not captured: ") + why + ". " + Unchanged()};
+    return Outcome{Result::kFailed, exitCode, Not(purpose) + why + ". " + Unchanged()};
 }
 
 } // namespace
 
-// --- the record argument
+// --- the placements' argument
 
-CString EncodeRecordArgument(const PlacementRecord& record) {
+CString EncodeSetArgument(const std::vector<std::uint8_t>& bytes) {
     static const char kDigits[] = "0123456789ABCDEF";
-    std::uint8_t bytes[kPlacementRecordSize];
-    EncodePlacement(record, bytes);
-    char text[kRecordArgumentLength];
-    for (std::size_t i = 0; i < kPlacementRecordSize; ++i) {
+    std::vector<char> text(2 * bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         text[2 * i] = kDigits[bytes[i] >> 4];
         text[2 * i + 1] = kDigits[bytes[i] & 0xF];
     }
-    return CString(text, sizeof text);
+    return CString(text.data(), text.size());
 }
 
 RecordCheck CheckRecord(const PlacementRecord& record) {
@@ -90,44 +95,57 @@ RecordCheck CheckRecord(const PlacementRecord& record) {
     return RecordCheck::kGood;
 }
 
-RecordCheck DecodeRecordArgument(const char* text, PlacementRecord* record) {
+RecordCheck CheckSet(const PlacementSet& set) {
+    if (set.part != DesktopPart::kDesktops || set.placements.empty())
+        return RecordCheck::kNoDesktop;
+    for (const CapturedPlacement& placement : set.placements) {
+        RecordCheck check = CheckRecord(placement.record);
+        if (check != RecordCheck::kGood)
+            return check;
+        if (FitOnDesktop(placement.record, placement.desktop) != DesktopFit::kFits)
+            return RecordCheck::kOffDesktop;
+    }
+    return RecordCheck::kGood;
+}
+
+RecordCheck DecodeSetArgument(const char* text, PlacementSet* set) {
     while (IsBlank(*text))
         ++text;
     std::size_t size = std::strlen(text);
     while (size > 0 && IsBlank(text[size - 1]))
         --size;
-    if (size != kRecordArgumentLength)
+    if (size < kRecordArgumentLength || size > kLongestArgument || size % 2 != 0)
         return RecordCheck::kWrongSize;
-    std::uint8_t bytes[kPlacementRecordSize];
-    for (std::size_t i = 0; i < kPlacementRecordSize; ++i) {
+    std::vector<std::uint8_t> bytes(size / 2);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         int high = HexDigitValue(text[2 * i]);
         int low = HexDigitValue(text[2 * i + 1]);
         if (high < 0 || low < 0)
             return RecordCheck::kNotHex;
         bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
     }
-    // Judged as Kelvara judges the file it reads, so that the step writes only what applies.
-    PlacementFile judged = JudgePlacementFile(bytes, sizeof bytes);
-    if (judged.state != PlacementFileState::kApplies)
+    // Read as Kelvara reads the file, so that the step writes only what a start reads back.
+    PlacementSet read;
+    if (!ReadPlacementSet(bytes.data(), bytes.size(), &read))
         return RecordCheck::kWrongSize;
-    RecordCheck check = CheckRecord(judged.record);
+    RecordCheck check = CheckSet(read);
     if (check == RecordCheck::kGood)
-        *record = judged.record;
+        *set = read;
     return check;
 }
 
-// --- the elevated side: the record from the command line, checked, written to the one fixed path
+// --- the elevated side: the placements from the command line, checked, written to the one fixed
+// path
 
 int RunStep(const char* argument) {
-    PlacementRecord record{};
-    if (!argument || DecodeRecordArgument(argument, &record) != RecordCheck::kGood)
+    PlacementSet set;
+    if (!argument || DecodeSetArgument(argument, &set) != RecordCheck::kGood)
         return kStepBadRecord;
-    std::uint8_t bytes[kPlacementRecordSize];
-    EncodePlacement(record, bytes);
+    std::vector<std::uint8_t> bytes = WritePlacementSet(set);
     // The path is fixed here, never taken from the caller: an elevated write anywhere else
     // would let a standard user replace any file.
     platform::FileStatus status = platform::WriteFileAtomically(
-        kPlacementFilePath, bytes, sizeof bytes, platform::NewFileAccess::kMachineWide);
+        kPlacementFilePath, bytes.data(), bytes.size(), platform::NewFileAccess::kMachineWide);
     if (status == platform::FileStatus::kOk)
         return kStepWritten;
     return kStepWriteFailed + static_cast<int>(status);
@@ -135,23 +153,27 @@ int RunStep(const char* argument) {
 
 // --- the waiting side: the step started as administrator, and its end told in words
 
-Outcome WriteElevated(const char* programPath, const PlacementRecord& placement,
-                      const CWnd* owner) {
-    PlacementRecord record = RecordToApply(placement);
-    RecordCheck check = CheckRecord(record);
+Outcome WriteElevated(const char* programPath, const PlacementSet& placements, const CWnd* owner,
+                      Purpose purpose) {
+    PlacementSet set = placements;
+    for (CapturedPlacement& placement : set.placements)
+        placement.record = RecordToApply(placement.record);
+    if (!set.placements.empty())
+        set.latest = set.placements.front().record;
+    RecordCheck check = CheckSet(set);
     if (check != RecordCheck::kGood)
-        return Refused(check);
+        return Refused(check, purpose);
     // An administrator's approval would not help: the step never removes a folder.
     if (platform::KindOf(kPlacementFilePath) == platform::PathKind::kFolder)
         return Outcome{Result::kFailed, 0,
-                       CString("Not captured: ") + FolderInPlaceText(kPlacementFilePath) + ". " +
-                           Unchanged()};
-    CString parameters = CString(kSwitch) + " " + EncodeRecordArgument(record);
+                       Not(purpose) + FolderInPlaceText(kPlacementFilePath) + ". " + Unchanged()};
+    std::vector<std::uint8_t> bytes = WritePlacementSet(set);
+    CString parameters = CString(kSwitch) + " " + EncodeSetArgument(bytes);
     platform::ElevatedRun run =
         platform::RunElevatedAndWait(owner ? owner->m_hWnd : nullptr, programPath, parameters);
     switch (run.start) {
     case platform::ElevatedStart::kRan:
-        return StepEnded(run.exitCode);
+        return StepEnded(run.exitCode, bytes.size(), purpose);
     case platform::ElevatedStart::kCancelled:
         return Outcome{Result::kCancelled, run.error,
                        CString("The administrator's approval was cancelled: ") + Unchanged()};

@@ -1,11 +1,17 @@
 // Capturing the placement into C:\ProToolsScrn.grb from a program that runs as a standard user.
 // Only an administrator may write at the root of C:, so the write runs in a step of its own,
-// started elevated: the same program again with kSwitch and the record on its command line. The
-// step takes nothing else from its caller and reads no setting (the elevated account need not be
-// the studio user's): it checks the record and writes that one fixed path, as `capture` does.
+// started elevated: the same program again with kSwitch and the file's bytes on its command line:
+// the record and the desktops of every placement kept. The step takes nothing else from its
+// caller and reads no setting (the elevated account need not be the studio user's): it checks
+// each placement and writes that one fixed path, as `capture` does.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/captured_desktop.h"
+#include "model/placement_record.h"
 
 #include "platform/cstring.h"
 #include "platform/file_status.h"
@@ -14,7 +20,7 @@
 
 namespace placement_step {
 
-// KelvaraSettings.exe <kSwitch> <record>: the elevated side.
+// KelvaraSettings.exe <kSwitch> <placements>: the elevated side.
 inline constexpr const char* kSwitch = "--write-placement";
 
 enum class Result { kWritten, kCancelled, kFailed };
@@ -27,27 +33,35 @@ struct Outcome {
     CString message; // one sentence for the user, naming the file and what became of it
 };
 
-// --- the record on the step's command line: its 44 bytes, as the file holds them, in 88
-// hexadecimal digits. Text with no space or quote passes through any command line unchanged.
+// --- the placements on the step's command line: the bytes of the file to write, as the file
+// holds them, two hexadecimal digits a byte: its first 88 digits are the record. Text with no
+// space or quote passes through any command line unchanged; the largest file makes 16384 digits,
+// well inside a command line's 32767 characters.
 
-constexpr std::size_t kRecordArgumentLength = 88;
+constexpr std::size_t kRecordArgumentLength = 2 * kPlacementRecordSize;
+constexpr std::size_t kLongestArgument = 2 * kMaxPlacementFileSize;
 
 enum class RecordCheck {
     kGood,
-    kWrongSize,          // not 88 characters (blanks around them aside)
+    kWrongSize,          // not an even number of digits from 88 to kLongestArgument
     kNotHex,             // a character that is not a hexadecimal digit
-    kWrongLength,        // the record's length field is not 44, which `capture` always writes
+    kWrongLength,        // a record's length field is not 44, which `capture` always writes
     kHidden,             // SW_HIDE: the window was not shown when captured
     kMinimised,          // a show command that minimises: the window was minimised
     kUnknownShowCommand, // no show command Windows knows
+    kNoDesktop,          // no desktop part of this version after the record, or a damaged one
+    kOffDesktop,         // a record that no monitor of the desktop it was captured on could show
 };
 
-// The record as it goes on the command line.
-CString EncodeRecordArgument(const PlacementRecord& record);
-// Decodes and checks the text after the switch; record is set only when it is good.
-RecordCheck DecodeRecordArgument(const char* text, PlacementRecord* record);
-// The checks of the record's fields alone.
+// The file's bytes as they go on the command line.
+CString EncodeSetArgument(const std::vector<std::uint8_t>& bytes);
+// Decodes and checks the text after the switch; set is set only when it is good: every
+// placement's record passes CheckRecord and fits on its own desktop (FitOnDesktop).
+RecordCheck DecodeSetArgument(const char* text, PlacementSet* set);
+// The checks of one record's fields alone.
 RecordCheck CheckRecord(const PlacementRecord& record);
+// The checks of a whole set, as the step makes them.
+RecordCheck CheckSet(const PlacementSet& set);
 
 // --- the step's exit codes: what the waiting program learns of the write. A failed write carries
 // the reason in the code, since the step has no other way back to its caller.
@@ -61,19 +75,24 @@ constexpr int kStepWriteFailedLast =
 
 // --- the two sides
 
-// Starts programPath elevated ("runas") with the record, waits for it, and reports. A record
-// the step would refuse (hidden or minimised window), and a folder where the file belongs, are
-// reported without asking for elevation.
-Outcome WriteElevated(const char* programPath, const PlacementRecord& placement, const CWnd* owner);
+// What the write is for, which the report names: a capture, or a placement removed.
+enum class Purpose { kCapture, kRemoval };
+
+// Starts programPath elevated ("runas") with the set, waits for it, and reports. A set the step
+// would refuse (its newest record of a hidden or minimised window, a placement off its desktop),
+// and a folder where the file belongs, are reported without asking for elevation. Each record's
+// length is set to 44 first, as a capture stores it.
+Outcome WriteElevated(const char* programPath, const PlacementSet& set, const CWnd* owner,
+                      Purpose purpose = Purpose::kCapture);
 
 // The elevated side: everything after the switch; returns the process exit code.
 int RunStep(const char* argument);
 
 // Recognising the step on the program's command line: `KelvaraSettings.exe --write-placement
-// <record>`. KelvaraSettings.exe and the Wine tests' step host both decide here, on the words
+// <placements>`. KelvaraSettings.exe and the Wine tests' step host both decide here, on the words
 // the C runtime split the command line into (platform::CommandWords), so the two cannot differ.
 // True when the first word is the switch: the program then runs the step and nothing else.
-// *argument is the record's word when exactly one follows the switch, else null (RunStep refuses
+// *argument is the placements' word when exactly one follows the switch, else null (RunStep refuses
 // it); untouched when false.
 bool IsStepCommand(int count, const char* const* words, const char** argument);
 

@@ -75,6 +75,7 @@ void CCapture::Bind(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_PICTURE, m_picture);
     DDX_Control(pDX, IDC_PLACEMENT_STATE, m_stcPlacement);
     DDX_Control(pDX, IDC_CAPTURE, m_btnCapture);
+    m_placements.Exchange(pDX);
 }
 
 void CCapture::FollowProgram(const CString& folder, const CString& exeName) {
@@ -117,23 +118,55 @@ void CCapture::OnCapture() {
         WatchProTools();
         return;
     }
+    // With the desktop it was taken on, merged into what the file holds: one placement for
+    // each desktop.
+    CapturedPlacement capture;
+    capture.record = RecordToApply(placement);
+    if (!setup::ReadCapturedDesktop(found.window, capture.record, &capture.desktop)) {
+        AfxMessageBox("The monitors cannot be read: nothing was captured.", kMbIconExclamation);
+        WatchProTools();
+        return;
+    }
+    setup::MergedCapture merged =
+        setup::MergeCapture(setup::ReadPlacementFileSet(kPlacementFilePath), capture);
     // The approval takes as long as the user does, and the window keeps painting meanwhile; but
     // nothing in it may start anything else before the step has returned.
     m_host.HoldButtons(true);
     placement_step::Outcome outcome =
-        placement_step::WriteElevated(m_strProgramPath, placement, &m_dialog);
+        placement_step::WriteElevated(m_strProgramPath, merged.set, &m_dialog);
     m_host.HoldButtons(false);
-    AfxMessageBox(outcome.message, outcome.result == placement_step::Result::kWritten
-                                       ? kMbIconInformation
-                                       : kMbIconExclamation);
+    const bool written = outcome.result == placement_step::Result::kWritten;
+    CString told = setup::MergeText(merged.added);
+    AfxMessageBox(written && !told.IsEmpty() ? outcome.message + " " + told : outcome.message,
+                  written ? kMbIconInformation : kMbIconExclamation);
     ReadPlacementState();
     WatchProTools();
 }
 
 // --- the picture and the placement file's state
 
+void CCapture::OnRemovePlacement() {
+    PlacementSet rest;
+    CString removed;
+    if (!m_placements.WithoutChosen(&rest, &removed))
+        return;
+    m_host.HoldButtons(true);
+    placement_step::Outcome outcome = placement_step::WriteElevated(
+        m_strProgramPath, rest, &m_dialog, placement_step::Purpose::kRemoval);
+    m_host.HoldButtons(false);
+    const bool written = outcome.result == placement_step::Result::kWritten;
+    AfxMessageBox(written ? CString("Removed placement ") + removed + ". " + outcome.message
+                          : outcome.message,
+                  written ? kMbIconInformation : kMbIconExclamation);
+    ReadPlacementState();
+}
+
 void CCapture::ReadPlacementState() {
-    m_placementFile = setup::ReadPlacementFile(kPlacementFilePath);
+    setup::PlacementFileSet read = setup::ReadPlacementFileSet(kPlacementFilePath);
+    m_placementFile = read.file;
+    CapturedDesktop today;
+    const bool known = setup::ReadTodaysDesktop(&today);
+    m_placements.Show(m_dialog, read, known ? &today : nullptr);
     CString text = CString(kPlacementFilePath) + ": " + setup::PlacementFileText(m_placementFile);
     if (m_placementFile.state == PlacementFileState::kApplies) {
         MonitorArea monitors[kMaxPictureMonitors];

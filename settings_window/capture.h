@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/picture_control.h"
 #include "platform/static_control.h"
+#include "settings_window/placements_section.h"
 #include "settings_window/section.h"
 
 class CPaintDC;
@@ -28,6 +29,11 @@ public:
     // Looks for the Pro Tools window: Capture offered while it is up, the picture where it is.
     void WatchProTools();
     void OnCapture();
+    // The placement chosen in the list of placements removed through the elevated step.
+    void OnRemovePlacement();
+    // The list of the placements the file keeps, one for each desktop.
+    CPlacementsSection& Placements() { return m_placements; }
+    const CPlacementsSection& Placements() const { return m_placements; }
     // The placement file's state, read again.
     void ReadPlacementState();
     void Paint(CPaintDC& dc);
@@ -57,4 +63,5 @@ private:
     CPictureCtrl m_picture;
     CStatic m_stcPlacement;
     CButton m_btnCapture;
+    CPlacementsSection m_placements;
 };

@@ -13,8 +13,9 @@
 namespace {
 
 // The buttons that start something; none may while the elevated step runs.
-constexpr int kActingButtons[] = {IDC_BROWSE, IDC_CAPTURE, IDC_EXPORT, IDC_IMPORT,
-                                  IDC_APPLY,  IDOK,        IDCANCEL};
+constexpr int kActingButtons[] = {IDC_BROWSE, IDC_CAPTURE, IDC_REMOVE_PLACEMENT,
+                                  IDC_EXPORT, IDC_IMPORT,  IDC_APPLY,
+                                  IDOK,       IDCANCEL};
 
 } // namespace
 
@@ -135,6 +136,9 @@ void CSettingsDlg::OnCommand(UINT id, UINT notifyCode) {
     case IDC_CAPTURE:
         m_handOver.Capture().OnCapture();
         break;
+    case IDC_REMOVE_PLACEMENT:
+        m_handOver.Capture().OnRemovePlacement();
+        break;
     case IDC_EXPORT:
         m_exchange.OnExport();
         break;
@@ -176,7 +180,9 @@ void CSettingsDlg::OnPaint() {
 }
 
 void CSettingsDlg::Arrange() {
-    m_layout.Arrange(*this, m_handOver.Capture().PlacementTextHeight());
+    CCapture& capture = m_handOver.Capture();
+    capture.Placements().ShowRow(*this, IDOK);
+    m_layout.Arrange(*this, capture.PlacementTextHeight(), capture.Placements().Shown());
 }
 
 void CSettingsDlg::Rearrange() {
@@ -205,8 +211,9 @@ void CSettingsDlg::HoldButtons(bool hold) {
     }
     for (int id : kActingButtons)
         CWnd::FromHandle(GetDlgItem(id))->EnableWindow(TRUE);
-    m_proTools.ShowPolicy(); // Browse, when the policy fixes the program
     CCapture& capture = m_handOver.Capture();
+    capture.Placements().OfferRemove(*this); // Remove, when there is one to remove
+    m_proTools.ShowPolicy(); // Browse, when the policy fixes the program
     capture.WatchProTools(); // Capture, when Pro Tools is up
     GotoDlgCtrl(capture.ProToolsUp() ? IDC_CAPTURE : IDOK);
     SetTimer(kTimerWatch, kWatchInterval);

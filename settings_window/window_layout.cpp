@@ -6,6 +6,8 @@
 // than its text.
 #include "settings_window/window_layout.h"
 
+#include <initializer_list>
+
 #include "model/window_layout.h"
 #include "settings_window/settings_ids.h"
 
@@ -29,8 +31,9 @@ constexpr SectionItems kSections[] = {
      {IDC_GROUP_START, IDC_DELAY_LABEL, IDC_DELAY, IDC_DELAY_SPIN, IDC_DELAY_MEANING},
      5},
     {kSectionHandOver,
-     {IDC_GROUP_HAND_OVER, IDC_MAXIMIZE, IDC_PICTURE, IDC_PLACEMENT_STATE, IDC_CAPTURE},
-     5},
+     {IDC_GROUP_HAND_OVER, IDC_MAXIMIZE, IDC_PICTURE, IDC_PLACEMENT_STATE, IDC_CAPTURE,
+      IDC_PLACEMENTS_LABEL, IDC_PLACEMENTS, IDC_REMOVE_PLACEMENT},
+     8},
     {kSectionLower, {IDC_NOTES, IDC_AUTOSTART, IDC_AUTOSTART_NOTE, IDC_POLICY, IDC_LAST_START}, 5},
     {kSectionButtons, {IDC_EXPORT, IDC_IMPORT, IDOK, IDCANCEL, IDC_APPLY}, 5},
 };
@@ -78,7 +81,7 @@ CRect CSettingsLayout::TemplatePlace(int id) const {
     return CRect{};
 }
 
-void CSettingsLayout::Arrange(CDialog& dialog, int placementLineHeight) {
+void CSettingsLayout::Arrange(CDialog& dialog, int placementLineHeight, bool placementsShown) {
     if (m_templatePlaceCount == 0) {
         WidenDelayArrows(dialog);
         for (const SectionItems& section : kSections) {
@@ -144,6 +147,15 @@ void CSettingsLayout::Arrange(CDialog& dialog, int placementLineHeight) {
     int spare = belowPicture.Height() > 0 && contentBottom < belowPicture.bottom
                     ? belowPicture.bottom - contentBottom
                     : 0;
+    // The placements' row below the line: out with its space while the file keeps one at most.
+    int rowSpace = 0;
+    if (!placementsShown) {
+        for (int id : {IDC_PLACEMENTS_LABEL, IDC_PLACEMENTS, IDC_REMOVE_PLACEMENT}) {
+            CRect r = TemplatePlace(id);
+            if (r.Height() > 0 && r.bottom - belowPicture.bottom > rowSpace)
+                rowSpace = r.bottom - belowPicture.bottom;
+        }
+    }
     CRect margin = dialog.MapDialogRect(CRect{0, 0, 7, 4});
     CRect gap = dialog.MapDialogRect(CRect{0, 0, 0, 4});
     CRect least = dialog.MapDialogRect(CRect{0, 0, 0, kPictureMinUnits});
@@ -154,7 +166,7 @@ void CSettingsLayout::Arrange(CDialog& dialog, int placementLineHeight) {
     for (int i = 0; i < kSectionCount; ++i)
         input.heights[i] = boxes[i].Height();
     input.heights[kSectionLower] = lowerBottom - boxes[kSectionLower].top;
-    input.heights[kSectionHandOver] -= spare;
+    input.heights[kSectionHandOver] -= spare + rowSpace;
     input.width = boxes[kSectionProTools].Width();
     input.margin = margin.right;
     input.gap = gap.bottom;
@@ -184,11 +196,13 @@ void CSettingsLayout::Arrange(CDialog& dialog, int placementLineHeight) {
                 if (id == IDC_PICTURE)
                     placed.bottom = placed.top + layout.picture;
                 else if (id == IDC_GROUP_HAND_OVER)
-                    placed.bottom -= shrink + spare;
+                    placed.bottom -= shrink + spare + rowSpace;
                 else if (r.top >= picture.bottom)
                     placed = Moved(placed, 0, -shrink);
                 if (id == IDC_PLACEMENT_STATE)
                     placed.bottom -= spare;
+                else if (r.top >= belowPicture.bottom)
+                    placed = Moved(placed, 0, -spare); // the placements' row, below the line
             }
             dialog.MoveItem(id, placed);
         }

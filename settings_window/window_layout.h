@@ -9,8 +9,9 @@ public:
     // True once the template's places are remembered: from then on a line whose text changes
     // may change the arrangement.
     bool Placed() const { return m_templatePlaceCount > 0; }
-    // placementLineHeight: the height the placement line's text takes.
-    void Arrange(CDialog& dialog, int placementLineHeight);
+    // placementLineHeight: the height the placement line's text takes; placementsShown: whether
+    // the row of the placements kept for each desktop is shown, or out with its space.
+    void Arrange(CDialog& dialog, int placementLineHeight, bool placementsShown);
 
 private:
     CRect TemplatePlace(int id) const;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "model/captured_desktop.h"
 #include "model/editions.h"
 #include "model/placement_record.h"
 #include "platform/cstring.h"
@@ -28,10 +30,53 @@ ProToolsWindow FindProToolsWindow(const CString& folder, const CString& exeName)
 // when the window is null or its placement cannot be read (it closed).
 bool ReadProToolsPlacement(const CWnd* window, PlacementRecord* placement);
 
+// The desktop the window is on, in the placement's 96-DPI pixels: the monitors (the first
+// kMaxCapturedMonitors of them), the one that holds the placement's rectangle, and the window's
+// own DPI awareness where the system tells it. False when no monitor could be read.
+bool ReadCapturedDesktop(const CWnd* window, const PlacementRecord& placement,
+                         CapturedDesktop* desktop);
+// Today's monitors, as a capture would record them (no holder, awareness unknown).
+bool ReadTodaysDesktop(CapturedDesktop* desktop);
+
 // --- the placement file, read from disk without changing it
 
 // Looks at the file without changing it; whatever the disk answers is told in the state.
 PlacementFile ReadPlacementFile(const char* path);
+
+// The file read whole: its state as a start judges its first record, and, when that applies,
+// the placements it holds.
+struct PlacementFileSet {
+    PlacementFile file;
+    PlacementSet set; // part kNone and no placements unless the file applies
+};
+PlacementFileSet ReadPlacementFileSet(const char* path);
+
+// A capture merged into what the file holds (one placement per desktop, newest first): the bytes
+// to write, the set they hold, and what the merge did. A placement kept that no capture could
+// have made (hidden or minimised, not 44 long, off its own desktop) is left out.
+struct MergedCapture {
+    PlacementSet set;
+    std::vector<std::uint8_t> bytes;
+    AddedCapture added;
+};
+MergedCapture MergeCapture(const PlacementFileSet& existing, const CapturedPlacement& capture);
+
+// What a merge did beside putting the capture first, in a sentence or two ending each in a full
+// stop; empty when it added a placement and dropped none. "It replaces the placement captured
+// on this desktop before." "Kelvara keeps 4 placements: the oldest, captured on 1 monitor,
+// 1280x1024, was dropped."
+CString MergeText(const AddedCapture& added);
+
+// "1 placement", "3 placements".
+CString PlacementsText(std::size_t count);
+
+// One placement of a set in words: "captured on 2 monitors, 1920x1080 and 1280x1024, on the
+// second: normal rectangle (120,100)-(900,640), SW_SHOWNORMAL (1)".
+CString CapturedPlacementText(const CapturedPlacement& placement);
+
+// "1 monitor, 1920x1080"; "2 monitors, 1920x1080 and 1280x1024"; "3 monitors, 1920x1080,
+// 1920x1080 and 1280x1024": their sizes in the placement's pixels, in the order captured.
+CString DesktopText(const CapturedDesktop& desktop);
 
 // "(120,100)-(900,640)"
 CString RectangleText(const PlacementRecord& record);

@@ -1,5 +1,6 @@
 // `capture`: the running Pro Tools window's placement, written where Kelvara reads it, and every
 // way that can fail without harming the file already there.
+#include "model/captured_desktop.h"
 #include "tests/native/config_fixture.h"
 
 namespace {
@@ -17,12 +18,13 @@ protected:
         return window;
     }
 
+    // The record written first, which the placements after it must begin with.
     PlacementRecord Written(const std::string& path = kPlacementFile) {
         std::vector<std::uint8_t> bytes = FileContent(path);
-        PlacementRecord record{};
-        EXPECT_EQ(bytes.size(), 44u);
-        EXPECT_TRUE(DecodePlacement(bytes.data(), bytes.size(), &record));
-        return record;
+        PlacementSet set;
+        EXPECT_TRUE(ReadPlacementSet(bytes.data(), bytes.size(), &set));
+        EXPECT_EQ(set.part, DesktopPart::kDesktops);
+        return set.latest;
     }
 
     void ExpectOldFileKept(const std::vector<std::uint8_t>& old) {
@@ -59,8 +61,8 @@ TEST_F(ConfigCapture, WritesTheWindowsPlacementAsKelvaraAppliesIt) {
     EXPECT_EQ(Out(), "Captured the Pro Tools window of class DigiAppWndClass (C:\\Program "
                      "Files\\Digidesign\\Pro Tools\\ProTools.exe, the program Kelvara starts "
                      "for this account): normal rectangle "
-                     "(200,150)-(700,550), SW_SHOWMAXIMIZED (3)\n"
-                     "Wrote C:\\ProToolsScrn.grb (44 bytes).\n");
+                     "(200,150)-(700,550), SW_SHOWMAXIMIZED (3), on 1 monitor, 1920x1080\n"
+                     "Wrote C:\\ProToolsScrn.grb (220 bytes, 1 placement).\n");
     EXPECT_EQ(Err(), "");
     EXPECT_EQ(FilesBeside(kPlacementFile), std::vector<std::string>{});
     EXPECT_EQ(m_desktop.dpiUnawareScopes, 0) << "the DPI scope outlived the read";
@@ -90,7 +92,7 @@ TEST_F(ConfigCapture, WithoutAnExecutableEitherEditionsWindowIsTaken) {
 
 TEST_F(ConfigCapture, NoProToolsWindowIsAFailure) {
     InstallProTools(kProTools);
-    ProToolsWindow(Placement(0, 0, 5, 5), "ProToolsMainWndClass"); // not the watched class
+    ProToolsWindow(Placement(0, 0, 500, 400), "ProToolsMainWndClass"); // not the watched class
     m_desktop.AddFile(kPlacementFile, m_oldFile);
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: Pro Tools is not running: no window of class "
@@ -106,7 +108,7 @@ TEST_F(ConfigCapture, AMinimisedWindowIsRefusedAndAHiddenOneNeverStoresHiding) {
     // show command than 1, 2 and 3, whatever the window was shown with).
     InstallProTools(kProTools);
     m_desktop.AddFile(kPlacementFile, m_oldFile);
-    platform::sim::ForeignWindow* window = ProToolsWindow(Placement(0, 0, 5, 5));
+    platform::sim::ForeignWindow* window = ProToolsWindow(Placement(0, 0, 500, 400));
     for (unsigned flags : {0u, 2u}) {
         SCOPED_TRACE(flags);
         window->current.showCmd = 2;
@@ -125,7 +127,7 @@ TEST_F(ConfigCapture, AMinimisedWindowIsRefusedAndAHiddenOneNeverStoresHiding) {
 
 TEST_F(ConfigCapture, AWindowThatClosesBeforeItsPlacementIsReadIsAFailure) {
     InstallProTools(kProTools);
-    ProToolsWindow(Placement(0, 0, 5, 5));
+    ProToolsWindow(Placement(0, 0, 500, 400));
     m_desktop.failOnCall = {
         {platform::sim::Op::kFindWindow, 2}}; // the lookup finds it, the read does not
     EXPECT_EQ(Run({"capture"}), 1);
@@ -136,7 +138,7 @@ TEST_F(ConfigCapture, AWindowThatClosesBeforeItsPlacementIsReadIsAFailure) {
 
 TEST_F(ConfigCapture, ADeniedRootNamesTheAdministratorAndTheWayAround) {
     InstallProTools(kProTools);
-    ProToolsWindow(Placement(0, 0, 5, 5));
+    ProToolsWindow(Placement(0, 0, 500, 400));
     m_desktop.AddFile(kPlacementFile, m_oldFile);
     m_desktop.deniedFolders.insert("c:");
     EXPECT_EQ(Run({"capture"}), 1);
@@ -148,15 +150,15 @@ TEST_F(ConfigCapture, ADeniedRootNamesTheAdministratorAndTheWayAround) {
 
     m_desktop.AddFolder("D:\\Inspect");
     ASSERT_EQ(Run({"capture", "--to", "D:\\Inspect\\look.grb"}), 0) << Err();
-    EXPECT_EQ(Written("D:\\Inspect\\look.grb").right, 5);
+    EXPECT_EQ(Written("D:\\Inspect\\look.grb").right, 500);
     EXPECT_FALSE(m_desktop.File("D:\\Inspect\\look.grb")->machineWide) << "as its folder lets";
-    EXPECT_NE(Out().find("Wrote D:\\Inspect\\look.grb (44 bytes)."), std::string::npos);
+    EXPECT_NE(Out().find("Wrote D:\\Inspect\\look.grb (220 bytes, 1 placement)."), std::string::npos);
     ExpectOldFileKept(m_oldFile);
 }
 
 TEST_F(ConfigCapture, AReadOnlyFileIsNamedAndKept) {
     InstallProTools(kProTools);
-    ProToolsWindow(Placement(0, 0, 5, 5));
+    ProToolsWindow(Placement(0, 0, 500, 400));
     m_desktop.AddFile(kPlacementFile, m_oldFile);
     m_desktop.File(kPlacementFile)->readOnly = true;
     EXPECT_EQ(Run({"capture"}), 1);
@@ -167,7 +169,7 @@ TEST_F(ConfigCapture, AReadOnlyFileIsNamedAndKept) {
 
 TEST_F(ConfigCapture, AFolderInThePlacementFilesPlaceIsNamedWithWhoMayRemoveIt) {
     InstallProTools(kProTools);
-    ProToolsWindow(Placement(0, 0, 5, 5));
+    ProToolsWindow(Placement(0, 0, 500, 400));
     m_desktop.AddFolder(kPlacementFile);
     EXPECT_EQ(Run({"capture"}), 1);
     EXPECT_EQ(ErrLine(), "KelvaraConfig: capture: C:\\ProToolsScrn.grb is a folder, not a "
@@ -181,17 +183,17 @@ TEST_F(ConfigCapture, AFolderInThePlacementFilesPlaceIsNamedWithWhoMayRemoveIt) 
 
 TEST_F(ConfigCapture, FoldersAtTheNumberedTemporaryNamesDoNotStopIt) {
     InstallProTools(kProTools);
-    ProToolsWindow(Placement(0, 0, 5, 5));
+    ProToolsWindow(Placement(0, 0, 500, 400));
     for (int i = 1; i <= 16; ++i)
         m_desktop.AddFolder(std::string(kPlacementFile) + "." + std::to_string(i) + ".tmp");
     EXPECT_EQ(Run({"capture"}), 0);
-    EXPECT_EQ(Written(kPlacementFile).right, 5);
+    EXPECT_EQ(Written(kPlacementFile).right, 500);
     EXPECT_EQ(FilesBeside(kPlacementFile).size(), 16u); // the folders, and nothing else
 }
 
 TEST_F(ConfigCapture, AFailureAtEachStepOfTheWriteKeepsTheOldFile) {
     InstallProTools(kProTools);
-    ProToolsWindow(Placement(0, 0, 5, 5));
+    ProToolsWindow(Placement(0, 0, 500, 400));
     m_desktop.AddFile(kPlacementFile, m_oldFile);
     const std::pair<platform::sim::Op, const char*> steps[] = {
         {platform::sim::Op::kFileCreate, "the system refused the write"},
@@ -215,9 +217,11 @@ TEST_F(ConfigCapture, AFailureAtEachStepOfTheWriteKeepsTheOldFile) {
 TEST_F(ConfigCapture, CaptureThenKelvarasPlacementCheckAgree) {
     InstallProTools(kProTools);
     ProToolsWindow(Placement(-1200, 30, -100, 700)); // on a monitor left of the main one
+    m_desktop.monitors.push_back({{-1280, 0, 0, 1024}, {-1280, 0, 0, 1024}, false});
     ASSERT_EQ(Run({"capture"}), 0);
     EXPECT_EQ(Run({"placement", "check"}), 0);
-    EXPECT_EQ(Out(), "C:\\ProToolsScrn.grb: Kelvara applies it: normal rectangle "
+    EXPECT_EQ(Out(), "C:\\ProToolsScrn.grb: Kelvara applies placement 1 of 1, captured on this "
+                     "desktop (2 monitors, 1920x1080 and 1280x1024): normal rectangle "
                      "(-1200,30)-(-100,700), SW_SHOWNORMAL (1)\n");
 }
 

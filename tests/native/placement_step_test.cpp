@@ -1,11 +1,12 @@
-// The elevated capture step: the record on its command line, the step that checks and writes it,
-// and the waiting side's report of every way the step can end.
+// The elevated capture step: the placements on its command line, the step that checks and writes
+// them, and the waiting side's report of every way the step can end.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/captured_desktop.h"
 #include "model/placement_record.h"
 #include "placement_step/placement_step.h"
 #include "platform/sim/desktop.h"
@@ -39,14 +40,60 @@ PlacementRecord Placement(std::uint32_t showCmd, int left = 120, int top = 100, 
     return record;
 }
 
+// The simulated desktop's one monitor, as a capture records it.
+CapturedDesktop OneMonitor() {
+    CapturedDesktop desktop;
+    desktop.count = 1;
+    desktop.monitors[0].monitor = {0, 0, 1920, 1080};
+    desktop.monitors[0].work = {0, 0, 1920, 1040};
+    desktop.monitors[0].primary = true;
+    desktop.holder = 0;
+    return desktop;
+}
+
+// A studio's two monitors: the primary at 1920x1080 and a second to its left.
+CapturedDesktop TwoMonitors() {
+    CapturedDesktop desktop = OneMonitor();
+    desktop.count = 2;
+    desktop.monitors[1].monitor = {-1280, 56, 0, 1080};
+    desktop.monitors[1].work = {-1280, 56, 0, 1080};
+    return desktop;
+}
+
+CapturedPlacement On(const PlacementRecord& record, const CapturedDesktop& desktop) {
+    CapturedPlacement placement;
+    placement.record = record;
+    placement.desktop = desktop;
+    return placement;
+}
+
+PlacementSet SetOf(std::vector<CapturedPlacement> placements) {
+    PlacementSet set;
+    set.part = DesktopPart::kDesktops;
+    set.placements = std::move(placements);
+    set.latest = set.placements.front().record;
+    return set;
+}
+
+PlacementSet SetOf(const PlacementRecord& record) {
+    return SetOf({On(record, OneMonitor())});
+}
+
+// The placement file that holds the record, captured on the simulated desktop.
 std::vector<std::uint8_t> Bytes(const PlacementRecord& record) {
-    std::vector<std::uint8_t> bytes(kPlacementRecordSize);
-    EncodePlacement(record, bytes.data());
-    return bytes;
+    return WritePlacementSet(SetOf(record));
+}
+
+std::string Argument(const std::vector<std::uint8_t>& bytes) {
+    return placement_step::EncodeSetArgument(bytes).GetString();
 }
 
 std::string Argument(const PlacementRecord& record) {
-    return placement_step::EncodeRecordArgument(record).GetString();
+    return Argument(Bytes(record));
+}
+
+std::string Argument(const PlacementSet& set) {
+    return Argument(WritePlacementSet(set));
 }
 
 class PlacementStep : public ::testing::Test {
@@ -78,7 +125,7 @@ protected:
     }
 
     placement_step::Outcome Write(const PlacementRecord& record) {
-        return placement_step::WriteElevated(kSettingsProgram, record, &m_owner);
+        return placement_step::WriteElevated(kSettingsProgram, SetOf(record), &m_owner);
     }
 
     platform::sim::Desktop m_desktop;
@@ -86,25 +133,33 @@ protected:
     const std::vector<std::uint8_t> m_oldFile = Bytes(Placement(1, 1, 1, 2, 2));
 };
 
-// --- The record on the command line ------------------------------------------------------
+// --- The placements on the command line ------------------------------------------------
 
-TEST(RecordArgument, IsTheFilesBytesInHexadecimal) {
+TEST(SetArgument, IsTheFilesBytesInHexadecimalTheRecordFirst) {
     PlacementRecord record = Placement(3, -1920, -40, -1, 1040);
-    std::string text = Argument(record);
-    EXPECT_EQ(text, "2C000000"
-                    "02000000"
-                    "03000000"
-                    "FFFFFFFF"
-                    "FFFFFFFF"
-                    "F8FFFFFF"
-                    "F7FFFFFF"
-                    "80F8FFFF"
-                    "D8FFFFFF"
-                    "FFFFFFFF"
-                    "10040000");
-    PlacementRecord decoded{};
-    ASSERT_EQ(placement_step::DecodeRecordArgument(text.c_str(), &decoded), RecordCheck::kGood);
-    EXPECT_EQ(Bytes(decoded), Bytes(record));
+    PlacementSet set = SetOf({On(record, TwoMonitors()), On(Placement(1), OneMonitor())});
+    std::vector<std::uint8_t> bytes = WritePlacementSet(set);
+    std::string text = Argument(bytes);
+    EXPECT_EQ(text.size(), 2 * bytes.size());
+    EXPECT_EQ(text.substr(0, 88), "2C000000"
+                                  "02000000"
+                                  "03000000"
+                                  "FFFFFFFF"
+                                  "FFFFFFFF"
+                                  "F8FFFFFF"
+                                  "F7FFFFFF"
+                                  "80F8FFFF"
+                                  "D8FFFFFF"
+                                  "FFFFFFFF"
+                                  "10040000");
+    // The signature after it, byte for byte: "KelvDesk".
+    EXPECT_EQ(text.substr(88, 16), "4B656C764465736B");
+    PlacementSet decoded;
+    ASSERT_EQ(placement_step::DecodeSetArgument(text.c_str(), &decoded), RecordCheck::kGood);
+    EXPECT_EQ(WritePlacementSet(decoded), bytes);
+    // The largest file there is stays well within a command line's 32767 characters.
+    EXPECT_LT(placement_step::kLongestArgument + std::string(placement_step::kSwitch).size() + 300,
+              32767u);
 }
 
 struct ArgumentCase {
@@ -123,28 +178,46 @@ std::string WithLength(std::uint32_t length) {
     return Argument(record);
 }
 
-class RecordArgumentCheck : public ::testing::TestWithParam<ArgumentCase> {};
+std::string WithRectangle(int left, int top, int right, int bottom,
+                          const CapturedDesktop& desktop = OneMonitor()) {
+    return Argument(SetOf({On(Placement(1, left, top, right, bottom), desktop)}));
+}
 
-TEST_P(RecordArgumentCheck, JudgesTheText) {
+// The file's bytes for one good placement, changed at an offset.
+std::string WithField(std::size_t offset, std::uint32_t value) {
+    std::vector<std::uint8_t> bytes = Bytes(Placement(1));
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    return Argument(bytes);
+}
+
+class SetArgumentCheck : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(SetArgumentCheck, JudgesTheText) {
     const ArgumentCase& c = GetParam();
-    PlacementRecord decoded = Placement(5, 7, 7, 7, 7);
-    const std::vector<std::uint8_t> before = Bytes(decoded);
-    EXPECT_EQ(placement_step::DecodeRecordArgument(c.text.c_str(), &decoded), c.expected);
+    PlacementSet decoded = SetOf(Placement(5, 7, 7, 700, 700));
+    const std::vector<std::uint8_t> before = WritePlacementSet(decoded);
+    EXPECT_EQ(placement_step::DecodeSetArgument(c.text.c_str(), &decoded), c.expected);
     std::string digits;
     for (char ch : c.text) {
         if (ch != ' ' && ch != '\t')
             digits += static_cast<char>(ch >= 'a' && ch <= 'f' ? ch - 'a' + 'A' : ch);
     }
     if (c.expected == RecordCheck::kGood)
-        EXPECT_EQ(Argument(decoded), digits) << "not the record that was encoded";
+        EXPECT_EQ(Argument(decoded), digits) << "not the placements that were encoded";
     else
-        EXPECT_EQ(Bytes(decoded), before) << "a refused record was handed out";
+        EXPECT_EQ(WritePlacementSet(decoded), before) << "refused placements were handed out";
 }
 
 const std::string kGood = WithShowCommand(1);
 
+// Offsets in the file of one placement on one monitor (see captured_desktop.h).
+constexpr std::size_t kVersionAt = 44 + 8;
+constexpr std::size_t kMonitorCountAt = 44 + 16 + 44;
+constexpr std::size_t kFirstMonitor = kMonitorCountAt + 12;
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, RecordArgumentCheck,
+    Table, SetArgumentCheck,
     ::testing::Values(
         ArgumentCase{"Good", kGood, RecordCheck::kGood},
         ArgumentCase{"LowerCaseDigits", "2c000000" + kGood.substr(8), RecordCheck::kGood},
@@ -152,13 +225,19 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"Empty", "", RecordCheck::kWrongSize},
         ArgumentCase{"OneDigitShort", kGood.substr(1), RecordCheck::kWrongSize},
         ArgumentCase{"OneDigitLong", kGood + "0", RecordCheck::kWrongSize},
-        ArgumentCase{"TwoRecords", kGood + " " + kGood, RecordCheck::kWrongSize},
+        ArgumentCase{"ShorterThanARecord", kGood.substr(0, 86), RecordCheck::kWrongSize},
+        ArgumentCase{"LongerThanAnyFile",
+                     kGood + std::string(placement_step::kLongestArgument, '0'),
+                     RecordCheck::kWrongSize},
+        ArgumentCase{"TwoSetsAsTwoWords", kGood + " " + kGood, RecordCheck::kWrongSize},
+        ArgumentCase{"TwoSetsAsOne", kGood + kGood, RecordCheck::kNoDesktop},
         ArgumentCase{"BlankInside", kGood.substr(0, 40) + " " + kGood.substr(41),
                      RecordCheck::kNotHex},
-        ArgumentCase{"LastDigitNotHex", kGood.substr(0, 87) + "G", RecordCheck::kNotHex},
+        ArgumentCase{"LastDigitNotHex", kGood.substr(0, kGood.size() - 1) + "G",
+                     RecordCheck::kNotHex},
         ArgumentCase{"SignInside", kGood.substr(0, 10) + "-1" + kGood.substr(12),
                      RecordCheck::kNotHex},
-        ArgumentCase{"Garbage", std::string(88, '?'), RecordCheck::kNotHex},
+        ArgumentCase{"Garbage", std::string(kGood.size(), '?'), RecordCheck::kNotHex},
         ArgumentCase{"APath", "C:\\Windows\\System32\\drivers\\etc\\hosts" + std::string(51, 'A'),
                      RecordCheck::kNotHex},
         ArgumentCase{"LengthZero", WithLength(0), RecordCheck::kWrongLength},
@@ -173,7 +252,49 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"ShowCommandHuge", WithShowCommand(0x80000001u),
                      RecordCheck::kUnknownShowCommand},
         ArgumentCase{"Maximized", WithShowCommand(3), RecordCheck::kGood},
-        ArgumentCase{"ShowDefault", WithShowCommand(10), RecordCheck::kGood}),
+        ArgumentCase{"ShowDefault", WithShowCommand(10), RecordCheck::kGood},
+        // The desktop part: a record alone, or one whose desktop is not whole, is not written.
+        ArgumentCase{"ARecordAlone", kGood.substr(0, 88), RecordCheck::kNoDesktop},
+        ArgumentCase{"NewerVersion", WithField(kVersionAt, 2), RecordCheck::kNoDesktop},
+        ArgumentCase{"NoMonitors", WithField(kMonitorCountAt, 0), RecordCheck::kNoDesktop},
+        ArgumentCase{"MonitorsPastTheFile", WithField(kMonitorCountAt, 2), RecordCheck::kNoDesktop},
+        ArgumentCase{"MonitorWithoutWidth", WithField(kFirstMonitor + 8, 0),
+                     RecordCheck::kNoDesktop},
+        ArgumentCase{"DesktopCut", kGood.substr(0, kGood.size() - 2), RecordCheck::kNoDesktop},
+        // Rectangles no monitor of the desktop could show.
+        ArgumentCase{"EveryCoordinate",
+                     WithRectangle(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647),
+                     RecordCheck::kOffDesktop},
+        ArgumentCase{"OnePixelFarAway", WithRectangle(5000, 5000, 5001, 5001),
+                     RecordCheck::kOffDesktop},
+        ArgumentCase{"FarAwayAndLarge", WithRectangle(5000, 5000, 5800, 5600),
+                     RecordCheck::kOffDesktop},
+        ArgumentCase{"TinyOnTheMonitor", WithRectangle(100, 100, 110, 110),
+                     RecordCheck::kOffDesktop},
+        ArgumentCase{"ASliverAtTheRightEdge", WithRectangle(1900, 100, 2600, 700),
+                     RecordCheck::kOffDesktop},
+        // The work area ends at 1040, above the taskbar: 10 pixels of it are no caption.
+        ArgumentCase{"ASliverOverTheTaskbar", WithRectangle(100, 1030, 800, 1600),
+                     RecordCheck::kOffDesktop},
+        ArgumentCase{"WiderThanTwiceTheDesktop", WithRectangle(0, 0, 3841, 900),
+                     RecordCheck::kOffDesktop},
+        ArgumentCase{"EnoughAtTheRightEdge", WithRectangle(1856, 100, 2600, 700),
+                     RecordCheck::kGood},
+        ArgumentCase{"TheLeastWindow", WithRectangle(10, 10, 74, 42), RecordCheck::kGood},
+        // Judged against the desktop it was captured on, not this one: the second monitor.
+        ArgumentCase{"OnTheOtherMonitorOfItsDesktop",
+                     WithRectangle(-1200, 100, -200, 800, TwoMonitors()), RecordCheck::kGood},
+        ArgumentCase{"OffItsDesktopAboveTheSecondMonitor",
+                     WithRectangle(-1200, -700, -200, 0, TwoMonitors()), RecordCheck::kOffDesktop},
+        // Every placement kept is checked, not only the newest.
+        ArgumentCase{"AnOlderPlacementOffItsDesktop",
+                     Argument(SetOf({On(Placement(1), TwoMonitors()),
+                                     On(Placement(1, 5000, 5000, 5800, 5600), OneMonitor())})),
+                     RecordCheck::kOffDesktop},
+        ArgumentCase{
+            "AnOlderPlacementMinimised",
+            Argument(SetOf({On(Placement(1), TwoMonitors()), On(Placement(6), OneMonitor())})),
+            RecordCheck::kMinimised}),
     RowName<ArgumentCase>);
 
 // --- The step on the program's command line ---------------------------------------------
@@ -212,9 +333,10 @@ TEST(StepCommandLine, FindsTheSwitchOnlyAsTheFirstWord) {
 
 TEST_F(PlacementStep, WritesTheRecordToTheFixedPathOnly) {
     m_desktop.AddFile(kPlacementFile, m_oldFile);
-    PlacementRecord record = Placement(3, -1920, 0, -1, 1040);
-    EXPECT_EQ(placement_step::RunStep(Argument(record).c_str()), placement_step::kStepWritten);
-    EXPECT_EQ(FileContent(), Bytes(record));
+    // Maximised on the monitor left of the primary.
+    PlacementSet set = SetOf({On(Placement(3, -1280, 0, -1, 1024), TwoMonitors())});
+    EXPECT_EQ(placement_step::RunStep(Argument(set).c_str()), placement_step::kStepWritten);
+    EXPECT_EQ(FileContent(), WritePlacementSet(set));
     // Only administrators may change it; at the root of C: every user could otherwise.
     EXPECT_TRUE(m_desktop.File(kPlacementFile)->machineWide);
     ExpectNoStrayFiles();
@@ -393,7 +515,8 @@ TEST_F(PlacementStep, ApprovedTheStepWritesWhatWasCaptured) {
 
     EXPECT_EQ(outcome.result, Result::kWritten);
     EXPECT_EQ(outcome.error, 0u);
-    EXPECT_STREQ(outcome.message, "Wrote C:\\ProToolsScrn.grb (44 bytes).");
+    // The record, the desktop part's head, one placement's head and its monitor.
+    EXPECT_STREQ(outcome.message, "Wrote C:\\ProToolsScrn.grb (220 bytes).");
     EXPECT_EQ(FileContent(), Bytes(Placement(1, 200, 150, 700, 550)));
     ASSERT_EQ(m_desktop.elevatedCalls.size(), 1u);
     EXPECT_EQ(m_desktop.elevatedCalls[0].owner, m_owner.m_hWnd);

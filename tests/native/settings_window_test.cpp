@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/captured_desktop.h"
 #include "model/placement_record.h"
 #include "placement_step/placement_step.h"
 #include "platform/sim/desktop.h"
@@ -72,6 +73,9 @@ protected:
              {IDC_PICTURE, ControlKind::kPicture, "", true, CRect{21, 232, 429, 401}},
              {IDC_PLACEMENT_STATE, ControlKind::kStatic, "", false},
              {IDC_CAPTURE, ControlKind::kButton, "&Capture", true},
+             {IDC_PLACEMENTS_LABEL, ControlKind::kStatic, "Des&ktops", false},
+             {IDC_PLACEMENTS, ControlKind::kComboBox, "", true},
+             {IDC_REMOVE_PLACEMENT, ControlKind::kButton, "&Remove", true},
              {IDC_NOTES, ControlKind::kStatic, "", false},
              {IDC_AUTOSTART, ControlKind::kCheckBox, "&Start Kelvara when I sign in", true},
              {IDC_AUTOSTART_NOTE, ControlKind::kStatic, "", false},
@@ -1745,8 +1749,15 @@ TEST_F(OneWindow, AnotherLaunchersSettingsAndThePlacementStepAreNotHeldBack) {
     EXPECT_TRUE(m_desktop.broughtToFront.empty());
     EXPECT_EQ(m_desktop.lockRequests, std::vector<std::string>{"Local\\Kelvara.Settings.studio"});
 
-    const PlacementRecord record{44, 0, 1, -1, -1, -1, -1, 120, 100, 900, 640};
-    Run({placement_step::kSwitch, placement_step::EncodeRecordArgument(record).GetString()});
+    PlacementSet set;
+    set.part = DesktopPart::kDesktops;
+    set.placements.resize(1);
+    set.placements[0].record = {44, 0, 1, -1, -1, -1, -1, 120, 100, 900, 640};
+    set.placements[0].desktop.count = 1;
+    set.placements[0].desktop.monitors[0] = m_desktop.monitors[0];
+    set.latest = set.placements[0].record;
+    Run({placement_step::kSwitch,
+         placement_step::EncodeSetArgument(WritePlacementSet(set)).GetString()});
     EXPECT_EQ(m_exitCode, 0);
     EXPECT_NE(m_desktop.File(kPlacementFile), nullptr) << "the step did not write";
     EXPECT_TRUE(m_desktop.broughtToFront.empty());
@@ -2120,6 +2131,178 @@ TEST_F(SettingsWindow, TheLastStartLineSummarisesTheLogsLastRunOrSaysThereIsNone
         EXPECT_EQ(m_desktop.Dialogs().back().Find(IDC_LAST_START)->text, c.line) << c.name;
     }
     EXPECT_EQ(m_desktop.openFiles, 0);
+}
+
+// --- the placements kept, one for each desktop
+// ---------------------------------------------------------------------------
+
+class SettingsPlacements : public SettingsWindow {
+protected:
+    SettingsPlacements() { ElevatedStepRuns(); }
+
+    // Pro Tools placed at rect on a desktop of these monitors, and Capture pressed.
+    void CaptureOn(std::vector<MonitorArea> monitors, CRect rect) {
+        m_desktop.monitors = std::move(monitors);
+        if (!m_proTools)
+            m_proTools = ShowProTools(1, rect); // then moved, as a user moves it
+        platform::sim::ForeignWindow* window = m_desktop.Window(m_proTools);
+        window->current =
+            PlacementRecord{44, 0, 1, -1, -1, -1, -1, rect.left, rect.top, rect.right, rect.bottom};
+        m_desktop.Click(m_desktop.Now() + kSecond, IDC_CAPTURE);
+        m_desktop.PressKey(m_desktop.Now() + 2 * kSecond, platform::sim::kVkEscape);
+        m_desktop.messageBoxes.clear();
+        Run();
+    }
+
+    PlacementSet Stored() {
+        PlacementSet set;
+        const auto* file = m_desktop.File(kPlacementFile);
+        EXPECT_NE(file, nullptr);
+        if (file) {
+            EXPECT_TRUE(ReadPlacementSet(file->bytes.data(), file->bytes.size(), &set));
+        }
+        return set;
+    }
+
+    // The window of the last run.
+    platform::sim::DialogRecord& LastDialog() { return m_desktop.Dialogs().back(); }
+    const platform::sim::Control& LastControl(int id) { return *LastDialog().Find(id); }
+
+    HWND m_proTools = nullptr;
+    const std::vector<MonitorArea> m_one{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}};
+    const std::vector<MonitorArea> m_two{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},
+                                         {{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}, false}};
+};
+
+TEST_F(SettingsPlacements, CaptureOnTwoDesktopsKeepsTwoAndListsThem) {
+    CaptureOn(m_two, {2000, 100, 3000, 900});
+    CaptureOn(m_one, {100, 80, 900, 600});
+    ASSERT_EQ(Stored().placements.size(), 2u);
+    EXPECT_NE(Boxes()[0].find("Wrote C:\\ProToolsScrn.grb ("), std::string::npos) << Boxes()[0];
+    // Open again on the two monitors: that placement's row is chosen and marked.
+    m_desktop.monitors = m_two;
+    m_desktop.PressKey(m_desktop.Now() + kSecond, platform::sim::kVkEscape);
+    Run();
+    const platform::sim::Control& list = LastControl(IDC_PLACEMENTS);
+    EXPECT_EQ(list.items, (std::vector<std::string>{"1: 1 monitor, 1920x1080",
+                                                    "2: 2 monitors, 1920x1080 and 1280x1024 "
+                                                    "(this desktop)"}));
+    EXPECT_EQ(list.selection, 1);
+    EXPECT_TRUE(list.visible);
+    EXPECT_TRUE(LastControl(IDC_REMOVE_PLACEMENT).visible);
+    EXPECT_TRUE(LastControl(IDC_REMOVE_PLACEMENT).enabled);
+    // Captured again on the same two monitors: it replaces its own placement and says so.
+    CaptureOn(m_two, {2100, 100, 3100, 900});
+    ASSERT_EQ(Stored().placements.size(), 2u);
+    EXPECT_EQ(Stored().latest.left, 2100);
+    ASSERT_FALSE(m_desktop.messageBoxes.empty());
+    EXPECT_NE(Boxes()[0].find("It replaces the placement captured on this desktop before."),
+              std::string::npos)
+        << Boxes()[0];
+}
+
+TEST_F(SettingsPlacements, RemoveTakesTheChosenOneOutThroughTheStep) {
+    CaptureOn(m_two, {2000, 100, 3000, 900});
+    CaptureOn(m_one, {100, 80, 900, 600});
+    const std::size_t stepsBefore = m_desktop.elevatedCalls.size();
+    // The older one, captured on the two monitors, chosen and removed.
+    m_desktop.SelectRow(m_desktop.Now() + kSecond, IDC_PLACEMENTS, 1);
+    m_desktop.Click(m_desktop.Now() + 2 * kSecond, IDC_REMOVE_PLACEMENT);
+    m_desktop.PressKey(m_desktop.Now() + 3 * kSecond, platform::sim::kVkEscape);
+    m_desktop.messageBoxes.clear();
+    Run();
+    EXPECT_EQ(m_desktop.elevatedCalls.size(), stepsBefore + 1) << "not through the step";
+    PlacementSet set = Stored();
+    ASSERT_EQ(set.placements.size(), 1u);
+    EXPECT_EQ(set.placements[0].desktop.count, 1);
+    EXPECT_EQ(set.latest.left, 100);
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(Boxes()[0].rfind("Removed placement 2, captured on 2 monitors, 1920x1080 and "
+                               "1280x1024, on the second: normal rectangle (2000,100)-(3000,900)",
+                               0),
+              0u)
+        << Boxes()[0];
+    // The one left cannot be removed (a file keeps one), and the row is taken out.
+    EXPECT_EQ(LastControl(IDC_PLACEMENTS).items,
+              std::vector<std::string>{"1: 1 monitor, 1920x1080 (this desktop)"});
+    EXPECT_FALSE(LastControl(IDC_REMOVE_PLACEMENT).enabled);
+    for (int id : {IDC_PLACEMENTS_LABEL, IDC_PLACEMENTS, IDC_REMOVE_PLACEMENT})
+        EXPECT_FALSE(LastControl(id).visible) << id;
+}
+
+// The row under the placement line takes its space only while it is shown: the Hand-over box
+// ends the template's space below the row, or, without it, below the line or Capture. The
+// template's places at 100%, in pixels.
+TEST_F(SettingsPlacements, TheRowTakesItsSpaceOnlyWhileShown) {
+    const CRect group{10, 178, 439, 484};
+    const CRect line{21, 406, 339, 448};
+    const CRect capture{345, 409, 429, 432};
+    const CRect label{21, 458, 66, 471};
+    const CRect list{69, 455, 339, 475};
+    const CRect remove{345, 453, 429, 476};
+    m_desktop.templates[IDD_SETTINGS].controls.push_back(
+        {IDC_GROUP_HAND_OVER, ControlKind::kStatic, "Hand-over", false, group});
+    const std::pair<int, CRect> places[] = {{IDC_PLACEMENT_STATE, line},
+                                            {IDC_CAPTURE, capture},
+                                            {IDC_PLACEMENTS_LABEL, label},
+                                            {IDC_PLACEMENTS, list},
+                                            {IDC_REMOVE_PLACEMENT, remove}};
+    for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+        for (const auto& place : places) {
+            if (control.id == place.first)
+                control.rect = place.second;
+        }
+    }
+    CaptureOn(m_two, {2000, 100, 3000, 900});
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "two placements" : "one placement");
+        if (shown)
+            CaptureOn(m_one, {100, 80, 900, 600});
+        m_desktop.PressKey(m_desktop.Now() + kSecond, platform::sim::kVkEscape);
+        Run();
+        const std::string text = LastControl(IDC_PLACEMENT_STATE).text;
+        const int lines = (static_cast<int>(text.size()) * 6 + line.Width() - 1) / line.Width();
+        const int textBottom =
+            LastControl(IDC_PLACEMENT_STATE).rect.top + std::min(line.Height(), lines * 13);
+        const int content = std::max(textBottom, LastControl(IDC_CAPTURE).rect.bottom);
+        const CRect shownGroup = LastControl(IDC_GROUP_HAND_OVER).rect;
+        EXPECT_EQ(LastControl(IDC_PLACEMENTS).visible, shown);
+        if (shown) {
+            // Below the line as in the template, and the box's edge below it as there.
+            EXPECT_EQ(LastControl(IDC_PLACEMENTS).rect.top - content, list.top - line.bottom)
+                << text;
+            EXPECT_EQ(shownGroup.bottom - LastControl(IDC_REMOVE_PLACEMENT).rect.bottom,
+                      group.bottom - remove.bottom);
+        } else {
+            EXPECT_EQ(shownGroup.bottom - content, group.bottom - remove.bottom) << text;
+        }
+    }
+}
+
+TEST_F(SettingsPlacements, WithoutTwoPlacementsTheRowIsTakenOutAndRemovesNothing) {
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+    } rows[] = {
+        {"no file", [] {}},
+        {"a record alone",
+         [this] {
+             StorePlacementFile({100, 80, 900, 600});
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_desktop.RemoveFile(kPlacementFile);
+        row.arrange();
+        m_desktop.Click(m_desktop.Now() + kSecond, IDC_REMOVE_PLACEMENT);
+        m_desktop.PressKey(m_desktop.Now() + 2 * kSecond, platform::sim::kVkEscape);
+        Run();
+        EXPECT_TRUE(LastControl(IDC_PLACEMENTS).items.empty());
+        EXPECT_FALSE(LastControl(IDC_REMOVE_PLACEMENT).enabled);
+        for (int id : {IDC_PLACEMENTS_LABEL, IDC_PLACEMENTS, IDC_REMOVE_PLACEMENT})
+            EXPECT_FALSE(LastControl(id).visible) << id;
+        EXPECT_TRUE(m_desktop.elevatedCalls.empty());
+    }
 }
 
 // --- the command line

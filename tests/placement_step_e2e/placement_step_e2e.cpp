@@ -1,8 +1,11 @@
 // The elevated capture step end to end under Wine: this program is the waiting side (it calls
 // WriteElevated as the settings window does) and step_host.exe the program it starts.
-//   step_writes       the step writes C:\ProToolsScrn.grb, the exact 44 bytes, no temporary left
-//   bad_record_kept   the step started with bad records exits 2 and leaves the old file as it was;
-//                     a minimised window's placement is refused before anything starts
+//   step_writes       the step writes C:\ProToolsScrn.grb: the exact 44 bytes of the record, then
+//                     the desktop it was captured on; no temporary left
+//   bad_record_kept   the step started with bad records (a record alone, a damaged desktop, a
+//                     rectangle no monitor of its desktop shows) exits 2 and leaves the old file
+//                     as it was; a minimised window's placement, and one off its desktop, are
+//                     refused before anything starts
 //   write_fails_kept  over a read-only file the step's exit code carries the reason back
 //   program_missing   a step program that is not there: the system's reason, the file kept
 //   prepared_folders_written   folders at C:\ProToolsScrn.grb.1.tmp to .16.tmp stop nothing
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "model/captured_desktop.h"
 #include "model/placement_record.h"
 #include "placement_step/placement_step.h"
 #include "tools/testsupport/files.h"
@@ -89,6 +93,49 @@ const std::string kMaximisedBytes("\x2C\0\0\0"
                                   44);
 const std::string kOldBytes(44, '\x07');
 
+// The desktop the placements were captured on: a primary 1920x1080 and a monitor to its left.
+CapturedDesktop StudioDesktop() {
+    CapturedDesktop desktop;
+    desktop.count = 2;
+    desktop.monitors[0].monitor = {0, 0, 1920, 1080};
+    desktop.monitors[0].work = {0, 0, 1920, 1040};
+    desktop.monitors[0].primary = true;
+    desktop.monitors[1].monitor = {-1920, 0, 0, 1080};
+    desktop.monitors[1].work = {-1920, 0, 0, 1040};
+    return desktop;
+}
+
+PlacementSet SetFor(const PlacementRecord& record) {
+    PlacementSet set;
+    set.part = DesktopPart::kDesktops;
+    set.placements.resize(1);
+    set.placements[0].record = record;
+    set.placements[0].desktop = StudioDesktop();
+    set.latest = record;
+    return set;
+}
+
+std::string FileBytes(const PlacementRecord& record) {
+    std::vector<std::uint8_t> bytes = WritePlacementSet(SetFor(record));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The record, the desktop part's head (signature, version, count), the placement's head (its
+// record, monitor count, holder, awareness), and two monitors of 104 bytes each.
+constexpr std::size_t kFileSize = 44 + 16 + 56 + 2 * 104;
+
+// The file written holds the record's bytes first, then our signature, and is as long as one
+// placement on two monitors.
+void ExpectWritten(const std::string& record) {
+    std::string written = ReadFileText(kFile);
+    Check(written.substr(0, 44) == record,
+          "the file starts with " + Hex(written.substr(0, 44)) + ", expected " + Hex(record));
+    Check(written.substr(44, 8) == "KelvDesk",
+          "the desktop part starts with " + Hex(written.substr(44, 8)));
+    Check(written.size() == kFileSize, "the file holds " + std::to_string(written.size()) +
+                                           " bytes, expected " + std::to_string(kFileSize));
+}
+
 // The placement file as the case found it, put back at its end: other suites share the prefix.
 class KeptFile {
 public:
@@ -146,27 +193,35 @@ void StepWrites(const std::string& host) {
                       {Placement(3, -1920, -8, -1, 1040), kMaximisedBytes}};
     for (const auto& row : rows) {
         placement_step::Outcome outcome =
-            placement_step::WriteElevated(host.c_str(), row.placement, nullptr);
-        ExpectOutcome(outcome, Result::kWritten, 0, "Wrote C:\\ProToolsScrn.grb (44 bytes).");
-        std::string written = ReadFileText(kFile);
-        Check(written == row.bytes,
-              "the file holds " + Hex(written) + ", expected " + Hex(row.bytes));
+            placement_step::WriteElevated(host.c_str(), SetFor(row.placement), nullptr);
+        ExpectOutcome(outcome, Result::kWritten, 0, "Wrote C:\\ProToolsScrn.grb (324 bytes).");
+        ExpectWritten(row.bytes);
         ExpectNoTemporary();
     }
 }
 
 void BadRecordKept(const std::string& host) {
     PutOldFile();
-    const std::string good = Hex(kNormalBytes);
-    std::string minimised = kNormalBytes;
+    const std::string good = Hex(FileBytes(Placement(1, 120, 100, 900, 640)));
+    std::string minimised = FileBytes(Placement(1, 120, 100, 900, 640));
     minimised[8] = 6; // SW_MINIMIZE
+    std::string noMonitors = FileBytes(Placement(1, 120, 100, 900, 640));
+    noMonitors[44 + 16 + 44] = 0; // the placement's monitor count
     const std::string refused[] = {
         "--write-placement",
         "--write-placement " + good.substr(2),
         "--write-placement " + Hex(minimised),
         "--write-placement " + good + " " + good,
         "--write-placement C:\\Users\\Public\\evil.grb " + good,
-        "--write-placement " + std::string(88, 'Z'),
+        "--write-placement " + std::string(good.size(), 'Z'),
+        // A record alone, as the step once took it: no desktop to judge it by.
+        "--write-placement " + Hex(kNormalBytes),
+        "--write-placement " + Hex(noMonitors),
+        "--write-placement " + good.substr(0, good.size() - 2),
+        // Rectangles no monitor of the desktop could show.
+        "--write-placement " +
+            Hex(FileBytes(Placement(1, -2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647))),
+        "--write-placement " + Hex(FileBytes(Placement(1, 5000, 5000, 5001, 5001))),
     };
     for (const std::string& arguments : refused) {
         testsupport::Process step = testsupport::StartProcess(host, arguments);
@@ -179,19 +234,25 @@ void BadRecordKept(const std::string& host) {
         Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged after " + arguments);
         ExpectNoTemporary();
     }
-    placement_step::Outcome outcome =
-        placement_step::WriteElevated(host.c_str(), Placement(6, 120, 100, 900, 640), nullptr);
+    placement_step::Outcome outcome = placement_step::WriteElevated(
+        host.c_str(), SetFor(Placement(6, 120, 100, 900, 640)), nullptr);
     ExpectOutcome(outcome, Result::kFailed, 0,
                   "Not captured: the Pro Tools window is minimised: restore it and put it where "
                   "it belongs first. C:\\ProToolsScrn.grb is unchanged.");
     Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged after a minimised window");
+    outcome = placement_step::WriteElevated(host.c_str(),
+                                            SetFor(Placement(1, 3000, 3000, 3640, 3480)), nullptr);
+    ExpectOutcome(outcome, Result::kFailed, 0,
+                  "Not captured: the placement lies on no monitor of the desktop it was captured "
+                  "on, or is too small to see. C:\\ProToolsScrn.grb is unchanged.");
+    Check(ReadFileText(kFile) == kOldBytes, "the old file is unchanged after a window off-screen");
 }
 
 void WriteFailsKept(const std::string& host) {
     PutOldFile();
     Check(::SetFileAttributesA(kFile, FILE_ATTRIBUTE_READONLY) != 0, "the old file is read-only");
-    placement_step::Outcome outcome =
-        placement_step::WriteElevated(host.c_str(), Placement(1, 120, 100, 900, 640), nullptr);
+    placement_step::Outcome outcome = placement_step::WriteElevated(
+        host.c_str(), SetFor(Placement(1, 120, 100, 900, 640)), nullptr);
     ExpectOutcome(outcome, Result::kFailed, 19,
                   "Not captured: cannot write it: the file is read-only; clear its read-only "
                   "attribute first. C:\\ProToolsScrn.grb is unchanged.");
@@ -201,8 +262,9 @@ void WriteFailsKept(const std::string& host) {
 
 void ProgramMissing(const std::string&) {
     PutOldFile();
-    placement_step::Outcome outcome = placement_step::WriteElevated(
-        "C:\\no-such-folder\\KelvaraSettings.exe", Placement(1, 120, 100, 900, 640), nullptr);
+    placement_step::Outcome outcome =
+        placement_step::WriteElevated("C:\\no-such-folder\\KelvaraSettings.exe",
+                                      SetFor(Placement(1, 120, 100, 900, 640)), nullptr);
     Check(outcome.result == Result::kFailed, "the start failed");
     Check(outcome.error == ERROR_PATH_NOT_FOUND,
           "error " + std::to_string(outcome.error) + ", expected 3 (path not found)");
@@ -229,12 +291,10 @@ void PreparedFoldersWritten(const std::string& host) {
     for (int i = 1; i <= 16; ++i)
         Check(::CreateDirectoryA(NumberedName(i).c_str(), nullptr) != 0,
               "the folder " + NumberedName(i) + " is made");
-    placement_step::Outcome outcome =
-        placement_step::WriteElevated(host.c_str(), Placement(1, 120, 100, 900, 640), nullptr);
-    ExpectOutcome(outcome, Result::kWritten, 0, "Wrote C:\\ProToolsScrn.grb (44 bytes).");
-    std::string written = ReadFileText(kFile);
-    Check(written == kNormalBytes,
-          "the file holds " + Hex(written) + ", expected " + Hex(kNormalBytes));
+    placement_step::Outcome outcome = placement_step::WriteElevated(
+        host.c_str(), SetFor(Placement(1, 120, 100, 900, 640)), nullptr);
+    ExpectOutcome(outcome, Result::kWritten, 0, "Wrote C:\\ProToolsScrn.grb (324 bytes).");
+    ExpectWritten(kNormalBytes);
     for (int i = 1; i <= 16; ++i) {
         DWORD attributes = ::GetFileAttributesA(NumberedName(i).c_str());
         Check(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY),
@@ -254,12 +314,12 @@ void FolderAtTargetReported(const std::string& host) {
         "a folder at the root of C:, and Kelvara never removes one: an administrator (or the "
         "user who made it) must remove it (rd C:\\ProToolsScrn.grb), then capture again. "
         "C:\\ProToolsScrn.grb is unchanged.";
-    placement_step::Outcome outcome =
-        placement_step::WriteElevated(host.c_str(), Placement(1, 120, 100, 900, 640), nullptr);
+    placement_step::Outcome outcome = placement_step::WriteElevated(
+        host.c_str(), SetFor(Placement(1, 120, 100, 900, 640)), nullptr);
     ExpectOutcome(outcome, Result::kFailed, 0, message);
     // The step itself, started all the same, gives the folder's code and leaves it.
-    testsupport::Process step =
-        testsupport::StartProcess(host, "--write-placement " + Hex(kNormalBytes));
+    testsupport::Process step = testsupport::StartProcess(
+        host, "--write-placement " + Hex(FileBytes(Placement(1, 120, 100, 900, 640))));
     if (Check(step.Started(), "the step host starts") &&
         Check(step.WaitExit(30000), "the step ends"))
         Check(step.ExitCode() == 22,

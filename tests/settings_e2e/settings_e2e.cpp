@@ -62,6 +62,11 @@
 //                       Program field shows the program Kelvara starts with the note on the line
 //                       under it, Maximize's note is its own text, none below Hand-over; Alt+M,
 //                       Enter stores Maximize and leaves the folder as it was
+//   placements_remove   a file keeping two placements (one for two monitors, the older one for
+//                       this one-monitor desktop): the row under the placement line lists both,
+//                       this desktop's chosen; Alt+K, Up, Alt+R removes the two-monitor one
+//                       through the elevated step; the file keeps the other, first, and the row
+//                       is taken out
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -99,6 +104,8 @@ constexpr int kIdcFound = 1105;
 constexpr int kIdcUseFound = 1106;
 constexpr int kIdcDelay = 1110;
 constexpr int kIdcCapture = 1123;
+constexpr int kIdcPlacements = 1125;
+constexpr int kIdcRemovePlacement = 1126;
 constexpr int kIdcExport = 1140;
 constexpr int kIdcImport = 1141;
 constexpr int kIdcPolicy = 1131;
@@ -313,10 +320,13 @@ void CaptureThenKelvara(const Programs& p) {
     std::string told = AnswerMessageBox(scene.settings.pid);
     Check(Contains(told, "Wrote C:\\ProToolsScrn.grb"), "the capture was reported: " + told);
     std::string file = ReadFileText(kPlacementFile);
-    if (Check(file.size() == 44, "the placement file has 44 bytes")) {
+    // The record, then the one monitor it was captured on.
+    if (Check(file.size() == 220,
+              "the placement file has 220 bytes, not " + std::to_string(file.size()))) {
         RECT stored;
         std::memcpy(&stored, file.data() + 28, sizeof stored);
         Check(SameRect(stored, arranged), "stored " + ShowRect(stored));
+        Check(file.compare(44, 8, "KelvDesk") == 0, "the desktop part follows the record");
     }
     Check(TypeMnemonic(window, 'M') && TypeKey(window, VK_RETURN), "Maximize on, Enter");
     Check(scene.settings.WaitExit(10000), "Enter closed the window");
@@ -834,9 +844,10 @@ void CapturePastFolders(const Programs& p) {
         return;
     Check(TypeMnemonic(window, 'C'), "typed Alt+C");
     std::string told = AnswerMessageBox(scene.settings.pid);
-    Check(Contains(told, "Wrote C:\\ProToolsScrn.grb (44 bytes)."),
+    // The record, then the one monitor it was captured on.
+    Check(Contains(told, "Wrote C:\\ProToolsScrn.grb (220 bytes)."),
           "the capture was reported: " + told);
-    Check(ReadFileText(kPlacementFile).size() == 44, "the placement file has 44 bytes");
+    Check(ReadFileText(kPlacementFile).size() == 220, "the placement file has 220 bytes");
     Check(Eventually([window] {
               return Contains(ControlText(GetDlgItem(window, kIdcPlacementState)), "applies");
           }),
@@ -1399,8 +1410,6 @@ void TextsFit(const Programs& p, DWORD dpi) {
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
 
-} // namespace
-
 void WrongTypeProgramMaximize(const Programs& p) {
     Prepare(p);
     WriteSettingNumber("Kelvara", "Program Folder", 1);
@@ -1430,6 +1439,94 @@ void WrongTypeProgramMaximize(const Programs& p) {
           "the folder is kept as stored: " + Setting("Program Folder"));
 }
 
+// ---- placements for two desktops ------------------------------------------------------
+
+void PutField(std::string* bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes->push_back(static_cast<char>(value >> (8 * i)));
+}
+
+void PutRect(std::string* bytes, const RECT& r) {
+    for (LONG value : {r.left, r.top, r.right, r.bottom})
+        PutField(bytes, static_cast<std::uint32_t>(value));
+}
+
+// A placement as the file lays it out (see model/captured_desktop.h), written out here so that
+// the program's reading is checked, not repeated: its record (a normal window at at), then its
+// monitors, each with the work area its whole, at 96 DPI, with no identity.
+std::string PlacementBytes(const RECT& at, const std::vector<RECT>& monitors, int holder) {
+    std::string bytes;
+    for (std::uint32_t field : {44u, 0u, 1u})
+        PutField(&bytes, field);
+    for (int i = 0; i < 4; ++i)
+        PutField(&bytes, 0xFFFFFFFFu);
+    PutRect(&bytes, at);
+    PutField(&bytes, static_cast<std::uint32_t>(monitors.size()));
+    PutField(&bytes, static_cast<std::uint32_t>(holder));
+    PutField(&bytes, 0xFFFFFFFFu); // the awareness unknown
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        PutRect(&bytes, monitors[i]);
+        PutRect(&bytes, monitors[i]);
+        PutField(&bytes, 96);
+        PutField(&bytes, i == 0 ? 1 : 0);
+        bytes.append(64, '\0');
+    }
+    return bytes;
+}
+
+void PlacementsRemove(const Programs& p) {
+    Prepare(p);
+    const RECT second{1500, 100, 2140, 580};
+    const RECT here{200, 150, 840, 630};
+    std::string twoMonitors =
+        PlacementBytes(second, {{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}}, 1);
+    std::string oneMonitor = PlacementBytes(here, {{0, 0, 1280, 1024}}, 0);
+    std::string file = twoMonitors.substr(0, 44) + "KelvDesk";
+    PutField(&file, 1); // the version
+    PutField(&file, 2); // placements
+    file += twoMonitors + oneMonitor;
+    WriteFileBytes(kPlacementFile, file.data(), file.size());
+
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND list = GetDlgItem(window, kIdcPlacements);
+    HWND remove = GetDlgItem(window, kIdcRemovePlacement);
+    if (!Check(list && IsWindowVisible(list), "the placements' row is shown"))
+        return;
+    Check(SendMessageW(list, CB_GETCOUNT, 0, 0) == 2, "two rows");
+    Check(ComboRow(list, 0) == "1: 2 monitors, 1280x1024 and 1280x1024",
+          "row 1: " + ComboRow(list, 0));
+    Check(ComboRow(list, 1) == "2: 1 monitor, 1280x1024 (this desktop)",
+          "row 2: " + ComboRow(list, 1));
+    Check(SendMessageW(list, CB_GETCURSEL, 0, 0) == 1, "this desktop's row is chosen");
+    Check(IsWindowEnabled(remove) != FALSE, "Remove is offered");
+
+    // The two-monitor placement chosen by keys, and removed.
+    Check(TypeMnemonic(window, 'K') && WaitForFocusOn(list), "Alt+K is on the list");
+    Check(TypeKey(window, VK_UP), "typed Up");
+    Check(Eventually([list] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == 0; }),
+          "the first row is chosen");
+    Check(TypeMnemonic(window, 'R'), "typed Alt+R");
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    Check(Contains(told, "Removed placement 1, captured on 2 monitors, 1280x1024 and 1280x1024, on "
+                         "the second: normal rectangle (1500,100)-(2140,580), SW_SHOWNORMAL (1). "
+                         "Wrote C:\\ProToolsScrn.grb (220 bytes)."),
+          "the removal was reported: " + told);
+    std::string left = ReadFileText(kPlacementFile);
+    Check(left.size() == 220,
+          "one placement on one monitor is left (" + std::to_string(left.size()) + " bytes)");
+    Check(left.size() >= 44 && left.compare(0, 44, oneMonitor, 0, 44) == 0,
+          "the file's record is the one left");
+    Check(Eventually([list] { return !IsWindowVisible(list); }),
+          "with one placement left the row is taken out");
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 5) {
         std::printf("usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> "
@@ -1443,6 +1540,8 @@ int main(int argc, char** argv) {
         KeysEnter(p);
     else if (name == "keys_escape")
         KeysEscape(p);
+    else if (name == "placements_remove")
+        PlacementsRemove(p);
     else if (name == "capture_then_kelvara")
         CaptureThenKelvara(p);
     else if (name == "export_import")

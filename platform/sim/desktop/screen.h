@@ -150,6 +150,8 @@ struct ForeignWindow {
     std::string caption;                     // its title, as another program reads it
     // Where it is now, in physical pixels; applied placements replace it.
     PlacementRecord current{44, 0, 1, -1, -1, -1, -1, 40, 60, 520, 380};
+    // Its DPI awareness as ReadWindowDpiAwareness reports it; -1: the system cannot tell.
+    int dpiAwareness = -1;
 };
 
 class Screen {
