@@ -46,10 +46,8 @@ BOOL CLauncherApp::InitInstance() {
     }
 
     // The launcher's reads make its keys, as the dialog's writes need them.
-    SettingsReader reader(settings::kVendor, m_pszAppName, settings::kSection,
-                          SettingsReader::MissingKeys::kCreate);
-    CString exeName = settings::kDefaultExecutable;
-    reader.ReadString(settings::kProgramExecutable, &exeName);
+    SettingsReader reader(m_pszAppName, SettingsReader::MissingKeys::kCreate);
+    CString exeName = reader.Read(settings::Id::kExecutable).text;
     if (CWnd::FindWindow(GetMainWndClass(exeName))) {
         // The box holds the lock while it is up: marked as the dialog is, so that a second
         // launcher brings it to the front rather than ending unseen.
@@ -61,7 +59,7 @@ BOOL CLauncherApp::InitInstance() {
     }
 
     SettingsStore store;
-    store.SetRoot(settings::kVendor, m_pszAppName);
+    store.SetRoot(m_pszAppName);
     CLauncherDlg dlg(reader, store, m_log, events);
     m_pMainWnd = &dlg;
     int result = dlg.DoModal();
@@ -73,18 +71,19 @@ BOOL CLauncherApp::InitInstance() {
 void CLauncherApp::RecordStart(RunEvents& events) {
     // Read for the records only, so nothing is created: the keys are the dialog's to make. The
     // event reports tell an administrator of unusable values, also when the log is off.
-    settings::Effective read =
-        SettingsReader(settings::kVendor, m_pszAppName, settings::kSection).ReadEffective();
+    settings::Effective read = SettingsReader(m_pszAppName).ReadEffective();
     events.SettingsRead(read);
     if (!m_log.IsOn())
         return;
-    CString delay = UnsignedText(read.delay);
-    CString maximize = UnsignedText(read.maximize);
-    m_log.Write(kLogStart,
-                StartDetails(KELVARA_VERSION_TEXT, {read.folder, OriginWord(read.folderOrigin)},
-                             {read.exeName, OriginWord(read.exeOrigin)},
-                             {delay, OriginWord(read.delayOrigin)},
-                             {maximize, OriginWord(read.maximizeOrigin)}));
+    CString text[settings::kValueCount];
+    LoggedSetting logged[settings::kValueCount] = {};
+    for (const settings::ValueRow& row : settings::kValues) {
+        const int i = static_cast<int>(row.id);
+        text[i] = settings::ValueText(row.id, read[row.id]);
+        logged[i] = {row.logWord, row.kind == settings::Kind::kText, text[i],
+                     OriginWord(read[row.id].origin)};
+    }
+    m_log.Write(kLogStart, StartDetails(KELVARA_VERSION_TEXT, logged, settings::kValueCount));
 }
 
 void CLauncherApp::RecordExit(RunEvents& events, const char* reason, const CString& executable) {

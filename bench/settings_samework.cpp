@@ -47,6 +47,8 @@ constexpr ItemText kTexts[] = {
     {IDC_PROGRAM_STATE, "There: Kelvara starts this program."},
     {IDC_EDITION, "Edition: Pro Tools; Kelvara waits for its main window (class DigiAppWndClass)."},
     {IDC_DELAY, "0"},
+    {IDC_DELAY_MEANING, "Seconds Kelvara counts down before it hands over to Pro Tools and closes, "
+                        "from 0 to 50. 0: Kelvara waits for the Pro Tools window instead."},
     {IDC_AUTOSTART, "&Start Kelvara when I sign in"},
     {IDC_PLACEMENT_STATE, "C:\\ProToolsScrn.grb: missing"},
     {IDC_PICTURE, "Desktop picture: 1 monitor, no stored placement, Pro Tools not running"},

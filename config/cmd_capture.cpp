@@ -53,7 +53,8 @@ bool WritePlacementFile(const CommandLine& line, const CString& path,
 
 int RunCapture(const CommandLine& line) {
     settings::Effective e = setup::ReaderFor(line.app).ReadEffective();
-    setup::ProToolsWindow found = setup::FindProToolsWindow(e.folder, e.exeName);
+    setup::ProToolsWindow found =
+        setup::FindProToolsWindow(e[settings::Id::kFolder].text, e[settings::Id::kExecutable].text);
     CString source = ProgramSource(found, line.app);
     if (!found.window) {
         Complain(line.name, CString("Pro Tools is not running: no window of class ") +

@@ -6,10 +6,12 @@
 #include "config/policy_text.h"
 #include "model/editions.h"
 #include "model/number_text.h"
+#include "model/placement_record.h"
 #include "platform/file_info.h"
 #include "platform/system_error.h"
 #include "settings/settings_reader.h"
 #include "settings/reg_file.h"
+#include "settings/settings_store.h"
 #include "settings/settings_names.h"
 #include "setup/app_settings.h"
 
@@ -18,7 +20,7 @@ namespace {
 
 constexpr const char kDelayUsage[] =
     "set delay N [--app NAME]\n"
-    "  count down N seconds (0 to 50) instead of waiting for the Pro Tools window;\n"
+    "  count down N seconds (0 to %d) instead of waiting for the Pro Tools window;\n"
     "  0 waits for the window\n";
 constexpr const char kMaximizeUsage[] =
     "set maximize on|off [--app NAME]\n"
@@ -30,6 +32,32 @@ int RefusedWrite(const CommandLine& line, const char* name, unsigned error) {
                             settings::SectionKeyPath(line.app) + ": " + why +
                             " Check that this account may change the key (regedit, "
                             "Permissions) and try again");
+    return kExitFailed;
+}
+
+// The program's two values are stored together: a refusal says what was left.
+int RefusedProgram(const CommandLine& line, const settings::ApplyOutcome& written) {
+    CString key = settings::SectionKeyPath(line.app);
+    CString why = platform::SystemErrorText(written.error);
+    CString left;
+    switch (written.applied) {
+    case settings::Applied::kNotRead:
+        left = " Nothing was changed: the value as it was could not be read to keep it.";
+        break;
+    case settings::Applied::kPutBackFailed:
+        left = " Putting back the values stored before it failed too; check them with "
+               "KelvaraConfig show.";
+        break;
+    default:
+        left = " Nothing was changed: Kelvara still starts the program it started before.";
+        break;
+    }
+    Complain(line.name,
+             CString(written.applied == settings::Applied::kNotRead ? "cannot read \""
+                                                                    : "cannot store \"") +
+                 written.refused + "\" under " + key + ": " + why + left +
+                 " Check that this account may change the key (regedit, "
+                 "Permissions) and try again");
     return kExitFailed;
 }
 
@@ -45,20 +73,26 @@ int BadValue(const CommandLine& line, const CString& why, const char* usage) {
 int RunSetDelay(const CommandLine& line) {
     std::uint32_t seconds = 0;
     if (!ParseUnsigned(line.operand, &seconds) ||
-        seconds > static_cast<unsigned>(settings::kMaxDelay))
+        seconds > settings::RowOf(settings::Id::kDelay).maxNumber) {
+        CString usage;
+        usage.Format(kDelayUsage, settings::kMaxDelay);
         return BadValue(line,
                         CString("\"") + line.operand +
                             "\" is not a delay: give a whole number of seconds from 0 to " +
                             SignedText(settings::kMaxDelay),
-                        kDelayUsage);
-    if (RefuseIntUnderPolicy(line.name, line.app, settings::kProgramDelay))
+                        usage);
+    }
+    if (RefuseUnderPolicy(line.name, line.app, settings::Id::kDelay))
         return kExitFailed;
-    if (!setup::StoreFor(line.app).WriteInt(settings::kSection, settings::kProgramDelay, seconds))
+    settings::Value value;
+    value.number = seconds;
+    if (!setup::StoreFor(line.app).Write(settings::Id::kDelay, value))
         return RefusedWrite(line, settings::kProgramDelay, platform::LastErrorCode());
-    Say(seconds == 0 ? CString("Program Delay is 0: Kelvara waits for the Pro Tools window.")
-                     : CString("Program Delay is ") + UnsignedText(seconds) +
-                           ": Kelvara counts down that many seconds instead of waiting for the "
-                           "Pro Tools window.");
+    Say(seconds == 0
+            ? CString(settings::kProgramDelay) + " is 0: Kelvara waits for the Pro Tools window."
+            : CString(settings::kProgramDelay) + " is " + UnsignedText(seconds) +
+                  ": Kelvara counts down that many seconds instead of waiting for the "
+                  "Pro Tools window.");
     return kExitDone;
 }
 
@@ -67,13 +101,16 @@ int RunSetMaximize(const CommandLine& line) {
     if (!on && line.operand != CString("off"))
         return BadValue(line, CString("\"") + line.operand + "\" is neither on nor off",
                         kMaximizeUsage);
-    if (RefuseIntUnderPolicy(line.name, line.app, settings::kMaximize))
+    if (RefuseUnderPolicy(line.name, line.app, settings::Id::kMaximize))
         return kExitFailed;
-    if (!setup::StoreFor(line.app).WriteInt(settings::kSection, settings::kMaximize, on ? 1u : 0u))
+    settings::Value value;
+    value.number = on ? 1u : 0u;
+    if (!setup::StoreFor(line.app).Write(settings::Id::kMaximize, value))
         return RefusedWrite(line, settings::kMaximize, platform::LastErrorCode());
-    Say(on ? "Maximize is on: once Pro Tools is up, Kelvara gives its window the placement in "
-             "C:\\ProToolsScrn.grb."
-           : "Maximize is off: Kelvara leaves the Pro Tools window where Pro Tools puts it.");
+    Say(CString(settings::kMaximize) +
+        (on ? CString(" is on: once Pro Tools is up, Kelvara gives its window the placement in ") +
+                  kPlacementFilePath + "."
+            : CString(" is off: Kelvara leaves the Pro Tools window where Pro Tools puts it.")));
     return kExitDone;
 }
 
@@ -127,24 +164,16 @@ int StoreProgram(const CommandLine& line, const CString& fullPath) {
         break;
     }
     // The two values go together: neither is changed when the policy sets either.
-    if (RefuseStringUnderPolicy(line.name, line.app, settings::kProgramFolder) ||
-        RefuseStringUnderPolicy(line.name, line.app, settings::kProgramExecutable))
-        return kExitFailed;
+    for (settings::Id id : settings::kProgram) {
+        if (RefuseUnderPolicy(line.name, line.app, id))
+            return kExitFailed;
+    }
     CString folder = StoredFolderOf(fullPath);
     CString exeName = GetFilePart(fullPath);
-    SettingsStore store = setup::StoreFor(line.app);
-    SettingsStore::RawValue oldFolder;
-    if (store.ReadRaw(settings::kSection, settings::kProgramFolder, &oldFolder) !=
-        SettingsStore::Lookup::kStored)
-        return RefusedWrite(line, settings::kProgramFolder, platform::LastErrorCode());
-    if (!store.WriteString(settings::kSection, settings::kProgramFolder, folder))
-        return RefusedWrite(line, settings::kProgramFolder, platform::LastErrorCode());
-    if (!store.WriteString(settings::kSection, settings::kProgramExecutable, exeName)) {
-        unsigned error = platform::LastErrorCode();
-        // A new folder with the old name would point Kelvara at a file nobody chose.
-        store.WriteRaw(settings::kSection, settings::kProgramFolder, oldFolder);
-        return RefusedWrite(line, settings::kProgramExecutable, error);
-    }
+    // A new folder with the old name would point Kelvara at a file nobody chose: both or neither.
+    settings::ApplyOutcome written = setup::StoreFor(line.app).WriteProgram(folder, exeName);
+    if (written.applied != settings::Applied::kAll)
+        return RefusedProgram(line, written);
     Say(CString("Kelvara starts ") + fullPath + "\n  Program Folder:     " + folder +
         "\n  Program Executable: " + exeName);
     return kExitDone;

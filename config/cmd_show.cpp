@@ -15,6 +15,9 @@
 #include "setup/app_settings.h"
 #include "setup/capture.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace config {
 namespace {
 
@@ -48,6 +51,20 @@ CString DelayText(unsigned stored) {
 
 CString MaximizeText(unsigned value) {
     return CString(value ? "on (" : "off (") + UnsignedText(value) + ")";
+}
+
+// A value in show's words: the delay and Maximize as Kelvara uses them, any other as stored.
+CString ValueWords(const settings::ValueRow& row, const settings::Setting& value) {
+    switch (row.id) {
+    case settings::Id::kDelay:
+        return DelayText(value.number);
+    case settings::Id::kMaximize:
+        return MaximizeText(value.number);
+    default:
+        break;
+    }
+    return row.kind == settings::Kind::kText ? QuotedPart(value.text, kMaxProgramPath)
+                                             : UnsignedText(value.number);
 }
 
 CString ProgramText(const LaunchTarget& target, const CString& storedPath) {
@@ -136,20 +153,25 @@ CString AutostartText(const CString& app) {
 
 int RunShow(const CommandLine& line) {
     settings::Effective e = setup::ReaderFor(line.app).ReadEffective();
-    LaunchTarget target = ResolveLaunchTarget(e.folder, e.exeName, platform::PathExists);
+    const CString& folder = e[settings::Id::kFolder].text;
+    const CString& exeName = e[settings::Id::kExecutable].text;
+    LaunchTarget target = ResolveLaunchTarget(folder, exeName, platform::PathExists);
     PlacementFile placement = setup::ReadPlacementFile(kPlacementFilePath);
 
     CString text = CString("Settings of ") + line.app + " for this user (" +
                    settings::SectionKeyPath(line.app) + "):\n";
-    text += CString("  Program Folder:     ") + QuotedPart(e.folder, kMaxProgramPath) + " " +
-            OriginText(e.folderOrigin, line.app) + "\n";
-    text += CString("  Program Executable: ") + QuotedPart(e.exeName, kMaxProgramPath) + " " +
-            OriginText(e.exeOrigin, line.app) + "\n";
-    text += CString("  Program Delay:      ") + DelayText(e.delay) + " " +
-            OriginText(e.delayOrigin, line.app) + "\n";
-    text += CString("  Maximize:           ") + MaximizeText(e.maximize) + " " +
-            OriginText(e.maximizeOrigin, line.app) + "\n";
-    text += CString("Program:    ") + ProgramText(target, e.folder + e.exeName) + "\n";
+    // Each value in the table's order, its words lined up after the longest name.
+    int widest = 0;
+    for (const settings::ValueRow& row : settings::kValues)
+        widest = std::max(widest, static_cast<int>(std::strlen(row.name)));
+    for (const settings::ValueRow& row : settings::kValues) {
+        CString padding = " ";
+        for (int i = static_cast<int>(std::strlen(row.name)); i < widest; ++i)
+            padding += " ";
+        text += CString("  ") + row.name + ":" + padding + ValueWords(row, e[row.id]) + " " +
+                OriginText(e[row.id].origin, line.app) + "\n";
+    }
+    text += CString("Program:    ") + ProgramText(target, folder + exeName) + "\n";
     text += CString("Edition:    ") + EditionText(target) + "\n";
     const PlacementSense sense = placement.state == PlacementFileState::kApplies
                                      ? SenseOf(placement.record)
@@ -159,7 +181,7 @@ int RunShow(const CommandLine& line) {
                  ? setup::PlacementFileText(placement)
                  : UnsignedText(static_cast<std::uint32_t>(placement.size)) + " bytes, " +
                        NoPlacementText(placement, sense, true));
-    if (!e.maximize && placement.state == PlacementFileState::kApplies &&
+    if (!e[settings::Id::kMaximize].number && placement.state == PlacementFileState::kApplies &&
         sense == PlacementSense::kPlacement)
         text += " (Maximize is off: not used)";
     text += "\n";

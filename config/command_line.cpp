@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "config/near_miss.h"
+#include "model/number_text.h"
+#include "settings/settings_names.h"
 
 namespace config {
 namespace {
@@ -21,7 +23,7 @@ struct VerbForm {
 const VerbForm kForms[] = {
     {"help", nullptr, Verb::kHelp, "help", 0, 0, nullptr, false},
     {"show", nullptr, Verb::kShow, "show", 0, 0, nullptr, false},
-    {"set", "delay", Verb::kSetDelay, "set delay", 1, 1, "a number of seconds, 0 to 50", false},
+    {"set", "delay", Verb::kSetDelay, "set delay", 1, 1, "a number of seconds", false},
     {"set", "maximize", Verb::kSetMaximize, "set maximize", 1, 1, "on or off", false},
     {"set", "exe", Verb::kSetExe, "set exe", 1, 1, "the path of ProTools.exe", true},
     {"set", "autostart", Verb::kSetAutostart, "set autostart", 1, 1, "on or off", false},
@@ -169,8 +171,12 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
             used = 2;
         }
         int operands = plainCount - used;
+        // The delay's operand is named with its range.
+        CString operand = form.verb == Verb::kSetDelay
+                              ? CString(form.operand) + ", 0 to " + SignedText(settings::kMaxDelay)
+                              : CString(form.operand);
         if (operands < form.minOperands) {
-            fault->complaint.Format("%s needs %s", form.name, form.operand);
+            fault->complaint.Format("%s needs %s", form.name, operand.GetString());
             return false;
         }
         if (operands > form.maxOperands) {
@@ -190,7 +196,7 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
             } else if (!splitPath) {
                 fault->complaint.Format("%s takes %s, and nothing more: \"%s\" is one word too "
                                         "many",
-                                        form.name, form.operand, extra);
+                                        form.name, operand.GetString(), extra);
             } else {
                 // The words of one path that the spaces in it split apart: in quotes, one word.
                 CString path(words[plainAt[used]]);
@@ -224,8 +230,9 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
             fault->complaint.Format("--use belongs to find, not to %s", form.name);
             return false;
         }
-        if (const char* problem = setup::AppNameFault(line->app)) {
-            fault->complaint.Format("--app %s: %s", line->app.GetString(), problem);
+        CString appFault = setup::AppNameFault(line->app);
+        if (!appFault.IsEmpty()) {
+            fault->complaint.Format("--app %s: %s", line->app.GetString(), appFault.GetString());
             return false;
         }
         line->verb = form.verb;

@@ -1,6 +1,8 @@
 #include "config/output.h"
 
+#include "model/placement_record.h"
 #include "platform/console.h"
+#include "settings/settings_names.h"
 
 namespace config {
 namespace {
@@ -13,7 +15,7 @@ constexpr const char kUsage[] =
     "Commands:\n"
     "  show                    the settings as Kelvara reads them, the program it starts,\n"
     "                          the placement file and whether Pro Tools is running\n"
-    "  set delay N             count down N seconds (0 to 50) instead of waiting for the\n"
+    "  set delay N             count down N seconds (0 to %d) instead of waiting for the\n"
     "                          Pro Tools window; 0 waits for the window\n"
     "  set maximize on|off     once Pro Tools is up, give its window the stored placement\n"
     "  set exe PATH            start this ProTools.exe or ProToolsLE.exe\n"
@@ -23,19 +25,19 @@ constexpr const char kUsage[] =
     "  set autostart on|off    start the launcher beside KelvaraConfig.exe when this user\n"
     "                          signs in\n"
     "  capture [--to FILE]     store the placement of the running Pro Tools window, with\n"
-    "                          the monitors it is on, in C:\\ProToolsScrn.grb (or in FILE);\n"
+    "                          the monitors it is on, in %s (or in FILE);\n"
     "                          it replaces the one captured on the same monitors before\n"
-    "  placement show [FILE]   decode a placement file (default C:\\ProToolsScrn.grb) and\n"
+    "  placement show [FILE]   decode a placement file (default %s) and\n"
     "                          list its placements, one for each desktop captured on\n"
     "  placement check [FILE]  exit status 0 when the file is a placement Kelvara applies\n"
     "                          and, where it kept the desktops, one was captured on this\n"
     "                          desktop; 1 otherwise\n"
     "  placement remove N      remove placement N (as placement show numbers them) from\n"
-    "                          C:\\ProToolsScrn.grb\n"
+    "                          %s\n"
     "  export [FILE]           the settings as a .reg file (standard output without FILE)\n"
     "  import FILE             apply a file made by export\n"
     "  log [--runs N]          what Kelvara did at its last start (or its last N starts),\n"
-    "                          from its launch log in %LOCALAPPDATA%\\Kelvara\n"
+    "                          from its launch log in %%LOCALAPPDATA%%\\Kelvara\n"
     "  help                    this text (also --help or /?)\n"
     "\n"
     "Options:\n"
@@ -59,7 +61,10 @@ void Complain(const char* command, const CString& message) {
 }
 
 void ShowUsage() {
-    platform::WriteStandardOutput(kUsage);
+    CString usage;
+    usage.Format(kUsage, settings::kMaxDelay, kPlacementFilePath, kPlacementFilePath,
+                 kPlacementFilePath);
+    platform::WriteStandardOutput(usage);
 }
 
 void PointToHelp(const CString& suggestion) {

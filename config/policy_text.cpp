@@ -1,7 +1,6 @@
 #include "config/policy_text.h"
 
 #include "config/output.h"
-#include "model/number_text.h"
 #include "settings/settings_reader.h"
 #include "setup/app_settings.h"
 
@@ -18,19 +17,11 @@ void ComplainUnderPolicy(const char* command, const CString& app, const char* na
 
 } // namespace
 
-bool RefuseStringUnderPolicy(const char* command, const CString& app, const char* name) {
-    CString value;
-    if (!setup::ReaderFor(app).ReadPolicyString(name, &value))
+bool RefuseUnderPolicy(const char* command, const CString& app, settings::Id id) {
+    settings::Value value;
+    if (!setup::ReaderFor(app).ReadPolicy(id, &value))
         return false;
-    ComplainUnderPolicy(command, app, name, value);
-    return true;
-}
-
-bool RefuseIntUnderPolicy(const char* command, const CString& app, const char* name) {
-    unsigned value = 0;
-    if (!setup::ReaderFor(app).ReadPolicyInt(name, &value))
-        return false;
-    ComplainUnderPolicy(command, app, name, UnsignedText(value));
+    ComplainUnderPolicy(command, app, settings::NameOf(id), settings::ValueText(id, value));
     return true;
 }
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "settings/settings_names.h"
 
 namespace config {
 
-// True, with a complaint naming the policy key and value, when the policy sets this value
-// (string or number as typed); the command then changes nothing.
-bool RefuseStringUnderPolicy(const char* command, const CString& app, const char* name);
-bool RefuseIntUnderPolicy(const char* command, const CString& app, const char* name);
+// True, with a complaint naming the policy key and value, when the policy sets this value with
+// its type; the command then changes nothing.
+bool RefuseUnderPolicy(const char* command, const CString& app, settings::Id id);
 
 } // namespace config

@@ -37,35 +37,20 @@ void RunEvents::SettingsRead(const settings::Effective& read) {
     using settings::Origin;
     CString key = settings::SectionKeyPath(m_strSource);
     CString unreadable;
-    struct Value {
-        const char* name;
-        Origin origin;
-        bool policyIgnored;
-        CString defaultText;
-    };
-    const Value values[] = {
-        {settings::kProgramFolder, read.folderOrigin, read.folderPolicyIgnored,
-         settings::kDefaultFolder},
-        {settings::kProgramExecutable, read.exeOrigin, read.exePolicyIgnored,
-         settings::kDefaultExecutable},
-        {settings::kProgramDelay, read.delayOrigin, read.delayPolicyIgnored,
-         UnsignedText(settings::kDefaultDelay)},
-        {settings::kMaximize, read.maximizeOrigin, read.maximizePolicyIgnored,
-         UnsignedText(settings::kDefaultMaximize)},
-    };
-    for (const Value& value : values) {
-        if (value.origin == Origin::kUnreadable)
-            unreadable += CString(unreadable.IsEmpty() ? "" : ", ") + value.name;
+    for (const settings::ValueRow& row : settings::kValues) {
+        if (read[row.id].origin == Origin::kUnreadable)
+            unreadable += CString(unreadable.IsEmpty() ? "" : ", ") + row.name;
     }
     if (!unreadable.IsEmpty())
         Hold(RunEvent::kSettingsUnreadable, key, unreadable);
-    for (const Value& value : values) {
-        if (value.origin == Origin::kUnusable)
-            Hold(RunEvent::kSettingUnusable, value.name, key, value.defaultText);
+    for (const settings::ValueRow& row : settings::kValues) {
+        if (read[row.id].origin == Origin::kUnusable)
+            Hold(RunEvent::kSettingUnusable, row.name, key,
+                 settings::ValueText(row.id, settings::DefaultOf(row.id)));
     }
-    for (const Value& value : values) {
-        if (value.policyIgnored)
-            Hold(RunEvent::kPolicyIgnored, value.name, settings::PolicyKeyPath(m_strSource));
+    for (const settings::ValueRow& row : settings::kValues) {
+        if (read[row.id].policyIgnored)
+            Hold(RunEvent::kPolicyIgnored, row.name, settings::PolicyKeyPath(m_strSource));
     }
 }
 
@@ -142,9 +127,10 @@ void RunEvents::Ended(const char* reason, const CString& executable) {
 
 CString RunEvents::PlacementWords() const {
     if (!m_bPlacementTried)
-        return "not asked for (Maximize is off)";
+        return CString("not asked for (") + settings::kMaximize + " is off)";
     if (!m_bPlaced)
-        return "not applied (see event 2001)";
+        return CString("not applied (see event ") +
+               UnsignedText(static_cast<std::uint32_t>(RunEvent::kPlacementNotApplied)) + ")";
     CString text;
     text.Format("applied, %d,%d to %d,%d", m_placed.left, m_placed.top, m_placed.right,
                 m_placed.bottom);

@@ -44,7 +44,9 @@ public:
 
 private:
     static constexpr std::size_t kMaxHeld = 8;
-    struct Held {
+    // The copy the compiler writes for the array names its loop __i0, which the checks take for
+    // a name of ours.
+    struct Held { // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
         RunEvent event;
         CString strings[3];
     };

@@ -86,16 +86,17 @@ void Check(const std::string& folder, const std::string& name, bool singleByte) 
 
     // Exported and imported again, the pair comes back whole and is judged the same.
     settings::Effective e;
-    e.folder = folderText;
-    e.exeName = nameText;
+    e[settings::Id::kFolder].text = folderText;
+    e[settings::Id::kExecutable].text = nameText;
     CString text;
     if (settings::ExportText("Kelvara", e, &text)) {
-        settings::ImportedSettings back;
+        settings::Effective back;
         settings::ImportRefusal refusal;
         if (!settings::ParseImport(text.GetString(), static_cast<std::size_t>(text.GetLength()),
                                    "Kelvara", &back, &refusal))
             std::abort();
-        if (CheckProgram(back.folder, back.exeName) != fault)
+        if (CheckProgram(back[settings::Id::kFolder].text, back[settings::Id::kExecutable].text) !=
+            fault)
             std::abort();
     }
 

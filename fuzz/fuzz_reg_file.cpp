@@ -1,6 +1,6 @@
 // Any bytes as a .reg file to import: refused with a reason (and a line, where one is at fault) or
 // accepted, never a crash; an accepted file exported again, in both forms, imports to the same
-// four values. Each input is read in code pages 1252 and 932.
+// values. Each input is read in code pages 1252 and 932.
 #include <cstdint>
 #include <cstdlib>
 
@@ -9,24 +9,23 @@
 
 namespace {
 
-bool Same(const settings::ImportedSettings& a, const settings::ImportedSettings& b) {
-    return a.folder == b.folder && a.exeName == b.exeName && a.delay == b.delay &&
-           a.maximize == b.maximize;
+bool Same(const settings::Effective& a, const settings::Effective& b) {
+    for (const settings::ValueRow& row : settings::kValues) {
+        if (a[row.id].text != b[row.id].text || a[row.id].number != b[row.id].number)
+            return false;
+    }
+    return true;
 }
 
 void Check(const char* bytes, std::size_t size) {
-    settings::ImportedSettings imported;
+    settings::Effective imported;
     settings::ImportRefusal refusal;
     if (!settings::ParseImport(bytes, size, "Kelvara", &imported, &refusal)) {
         if (refusal.line < 0 || refusal.reason.IsEmpty())
             std::abort();
         return;
     }
-    settings::Effective e;
-    e.folder = imported.folder;
-    e.exeName = imported.exeName;
-    e.delay = imported.delay;
-    e.maximize = imported.maximize;
+    const settings::Effective& e = imported;
     CString file;
     CString text;
     bool fileMade = settings::ExportFileBytes("Kelvara", e, &file);
@@ -36,7 +35,7 @@ void Check(const char* bytes, std::size_t size) {
     if (!fileMade)
         return; // bytes that are no text in the code page: export refuses them
     for (const CString* exported : {&file, &text}) {
-        settings::ImportedSettings again;
+        settings::Effective again;
         if (!settings::ParseImport(exported->GetString(),
                                    static_cast<std::size_t>(exported->GetLength()), "Kelvara",
                                    &again, &refusal) ||

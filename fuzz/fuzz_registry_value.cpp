@@ -1,4 +1,4 @@
-// Any registry value, of any type and size, read as a string and as an integer.
+// Any registry value, of any type and size, read as a text value and as a number.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -15,11 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> bytes(data + 1, data + size);
 
     platform::sim::Desktop desktop;
-    desktop.SetValue("Software\\V\\A\\S", "Value", type, bytes);
-    SettingsReader reader("V", "A", "S");
+    desktop.SetValue("Software\\Quorvane Software\\A\\Pro Tools Location", "Value", type, bytes);
+    platform::registry::Key key;
+    if (settings::OpenUserSection("A", &key) != settings::Lookup::kStored)
+        std::abort();
 
-    CString text = "default";
-    reader.ReadString("Value", &text);
+    settings::Value value;
+    value.text = "default";
+    value.number = 12345u;
+    settings::ReadValue(key, "Value", settings::Kind::kText, &value);
+    const CString& text = value.text;
     std::string expected = "default";
     if (type == 1) {
         expected.clear();
@@ -29,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::string(text.GetString(), static_cast<std::size_t>(text.GetLength())) != expected)
         std::abort();
 
-    unsigned number = 12345u;
-    reader.ReadInt("Value", &number);
+    settings::ReadValue(key, "Value", settings::Kind::kNumber, &value);
+    const unsigned number = value.number;
     unsigned expectedNumber = 12345u;
     if (type == 4 && bytes.size() == 4)
         expectedNumber = unsigned{bytes[0]} | unsigned{bytes[1]} << 8 | unsigned{bytes[2]} << 16 |

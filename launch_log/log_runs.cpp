@@ -1,7 +1,6 @@
 #include "launch_log/log_runs.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -13,31 +12,23 @@ enum LineFlag : unsigned char {
     kExitLine = 16,
 };
 
-void* AllocateOrAbort(std::size_t count, std::size_t size) {
-    void* p = std::calloc(count ? count : 1, size);
-    if (!p)
-        std::abort();
-    return p;
-}
-
 // The last line of each process id seen so far: open addressing over a power of two of slots.
 class LastLineOfId {
 public:
     explicit LastLineOfId(std::size_t ids) {
-        while (m_capacity < 2 * ids + 2)
-            m_capacity *= 2;
-        m_slots = static_cast<Slot*>(AllocateOrAbort(m_capacity, sizeof(Slot)));
+        std::size_t capacity = 16;
+        while (capacity < 2 * ids + 2)
+            capacity *= 2;
+        m_slots = platform::Buffer<Slot>(capacity);
     }
-    ~LastLineOfId() { std::free(m_slots); }
-    LastLineOfId(const LastLineOfId&) = delete;
-    LastLineOfId& operator=(const LastLineOfId&) = delete;
 
     // The slot's line (kNone when the id is new), which becomes line.
     std::size_t Replace(std::uint32_t id, std::size_t line) {
         std::uint32_t hash = id * 2654435761u; // spreads ids that differ in their low bits
-        std::size_t i = hash & (m_capacity - 1);
+        std::size_t mask = m_slots.Count() - 1;
+        std::size_t i = hash & mask;
         while (m_slots[i].used && m_slots[i].id != id)
-            i = (i + 1) & (m_capacity - 1);
+            i = (i + 1) & mask;
         std::size_t before = m_slots[i].used ? m_slots[i].line : LaunchLogRuns::kNone;
         m_slots[i] = Slot{true, id, line};
         return before;
@@ -49,8 +40,7 @@ private:
         std::uint32_t id;
         std::size_t line;
     };
-    Slot* m_slots = nullptr;
-    std::size_t m_capacity = 16;
+    platform::Buffer<Slot> m_slots; // a power of two of them
 };
 
 } // namespace
@@ -61,7 +51,7 @@ LaunchLogRuns::LaunchLogRuns(const char* bytes, std::size_t size, bool whole)
         if (m_bytes[i] == '\n' || i + 1 == m_size)
             ++m_count;
     }
-    m_lines = static_cast<LineInfo*>(AllocateOrAbort(m_count, sizeof(LineInfo)));
+    m_lines = platform::Buffer<LineInfo>(m_count);
     LastLineOfId lastOfId(m_count);
     std::size_t lastLogLine = kNone;
     std::size_t start = 0;
@@ -98,10 +88,6 @@ LaunchLogRuns::LaunchLogRuns(const char* bytes, std::size_t size, bool whole)
             m_firstLogLine = index;
         lastLogLine = index;
     }
-}
-
-LaunchLogRuns::~LaunchLogRuns() {
-    std::free(m_lines);
 }
 
 std::size_t LaunchLogRuns::LineEnd(std::size_t start) const {

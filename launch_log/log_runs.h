@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "launch_log/run_summary.h"
+#include "platform/buffer.h"
 
 struct LogRun {
     CString summary; // LaunchRunSummary's line
@@ -25,7 +26,6 @@ public:
     // these bytes alone, and Unsure() tells that an answer depended on it. The lines are taken
     // apart once, here: every question after that costs what its answer spans.
     LaunchLogRuns(const char* bytes, std::size_t size, bool whole = true);
-    ~LaunchLogRuns();
     LaunchLogRuns(const LaunchLogRuns&) = delete;
     LaunchLogRuns& operator=(const LaunchLogRuns&) = delete;
 
@@ -57,7 +57,7 @@ private:
     std::size_t m_size;
     bool m_whole;
     mutable bool m_unsure = false;
-    LineInfo* m_lines = nullptr;
+    platform::Buffer<LineInfo> m_lines;
     std::size_t m_count = 0;
     std::size_t m_firstLogLine = kNone;
     std::size_t m_skippedAtHead = 0; // lines before the first log line

@@ -53,12 +53,14 @@ CString FormatLogLine(const platform::LocalTime& time, std::uint32_t processId, 
     return line;
 }
 
-CString StartDetails(const char* version, const LoggedSetting& folder, const LoggedSetting& exe,
-                     const LoggedSetting& delay, const LoggedSetting& maximize) {
-    CString text;
-    text.Format("Kelvara %s; folder \"%s\" %s; executable \"%s\" %s; delay %s %s; maximize %s %s",
-                version, folder.value, folder.origin, exe.value, exe.origin, delay.value,
-                delay.origin, maximize.value, maximize.origin);
+CString StartDetails(const char* version, const LoggedSetting* settings, int count) {
+    CString text = CString("Kelvara ") + version;
+    for (int i = 0; i < count; ++i) {
+        const LoggedSetting& setting = settings[i];
+        const char* quote = setting.quoted ? "\"" : "";
+        text += CString("; ") + setting.word + " " + quote + setting.value + quote + " " +
+                setting.origin;
+    }
     return text;
 }
 

@@ -44,14 +44,16 @@ CString TenthsText(std::uint32_t millis);
 CString FormatLogLine(const platform::LocalTime& time, std::uint32_t processId, const char* event,
                       const CString& details);
 
-// One setting of the start line: its value as text and where it came from ("stored",
-// "default", "unusable", "unreadable").
+// One setting of the start line: the log's word for it, its value as text (quoted for a text
+// value) and where it came from ("stored", "default", "unusable", "unreadable").
 struct LoggedSetting {
+    const char* word;
+    bool quoted;
     const char* value;
     const char* origin;
 };
-CString StartDetails(const char* version, const LoggedSetting& folder, const LoggedSetting& exe,
-                     const LoggedSetting& delay, const LoggedSetting& maximize);
+// "Kelvara 1.2.3.4; folder "C:\PT" stored; delay 0 default", each setting in the order given.
+CString StartDetails(const char* version, const LoggedSetting* settings, int count);
 
 enum class ResolvedAs { kFound, kOtherEdition, kNotFound };
 CString ResolvedDetails(ResolvedAs how, const CString& fullPath);

@@ -28,8 +28,7 @@ void CLauncherDlg::Launch() {
     m_strExeName = GetFilePart(m_strFullPath);
     StoreLocation();
 
-    unsigned storedDelay = settings::kDefaultDelay;
-    m_settings.ReadInt(settings::kProgramDelay, &storedDelay);
+    unsigned storedDelay = m_settings.Read(settings::Id::kDelay).number;
     int delay = settings::ClampDelay(static_cast<int>(storedDelay));
 
     int result = 0;
@@ -61,14 +60,17 @@ void CLauncherDlg::Launch() {
 void CLauncherDlg::StoreLocation() {
     // The folder and the name go together: when another program has stored either since the
     // dialog read them, neither is written, and what it stored stands.
-    if (!m_bLocationRead || !m_store.Holds(m_strSection, settings::kProgramFolder, m_folderRead) ||
-        !m_store.Holds(m_strSection, settings::kProgramExecutable, m_exeRead))
+    if (!m_bLocationRead || !m_store.Holds(settings::Id::kFolder, m_folderRead) ||
+        !m_store.Holds(settings::Id::kExecutable, m_exeRead))
         return;
+    settings::Value folder;
+    folder.text = m_strFolder;
+    settings::Value exeName;
+    exeName.text = m_strExeName;
     if (!m_bFolderFromPolicy)
-        m_store.WriteStringBack(m_strSection, settings::kProgramFolder, m_folderRead, m_strFolder);
+        m_store.WriteValueBack(settings::Id::kFolder, m_folderRead, folder);
     if (!m_bExeFromPolicy)
-        m_store.WriteStringBack(m_strSection, settings::kProgramExecutable, m_exeRead,
-                                m_strExeName);
+        m_store.WriteValueBack(settings::Id::kExecutable, m_exeRead, exeName);
 }
 
 void CLauncherDlg::ShowSetupPrompt() {

@@ -39,9 +39,8 @@ public:
 CLauncherDlg::CLauncherDlg(const SettingsReader& settings, const SettingsStore& store,
                            LaunchLog& log, RunEvents& events, CWnd* pParent)
     : CDialog(IDD, pParent), m_settings(settings), m_store(store), m_log(log), m_events(events),
-      m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)), m_strSection(settings::kSection),
-      m_strWndClass(kEditions[0].wndClass), m_strProToolsExe(kEditions[0].exeName),
-      m_strProToolsLeExe(kEditions[1].exeName) {}
+      m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)), m_strWndClass(kEditions[0].wndClass),
+      m_strProToolsExe(kEditions[0].exeName), m_strProToolsLeExe(kEditions[1].exeName) {}
 
 void CLauncherDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -95,29 +94,27 @@ void CLauncherDlg::ResolveExecutable() {
     // stores meanwhile (Kelvara Settings' OK) stands.
     SettingsStore::RawValue delayRead;
     SettingsStore::RawValue maximizeRead;
-    bool delaySeen = m_store.ReadRaw(m_strSection, settings::kProgramDelay, &delayRead) ==
-                     settings::Lookup::kStored;
-    bool maximizeSeen = m_store.ReadRaw(m_strSection, settings::kMaximize, &maximizeRead) ==
-                        settings::Lookup::kStored;
-    m_bLocationRead = m_store.ReadRaw(m_strSection, settings::kProgramFolder, &m_folderRead) ==
-                          settings::Lookup::kStored &&
-                      m_store.ReadRaw(m_strSection, settings::kProgramExecutable, &m_exeRead) ==
-                          settings::Lookup::kStored;
+    bool delaySeen = m_store.ReadRaw(settings::Id::kDelay, &delayRead) == settings::Lookup::kStored;
+    bool maximizeSeen =
+        m_store.ReadRaw(settings::Id::kMaximize, &maximizeRead) == settings::Lookup::kStored;
+    m_bLocationRead =
+        m_store.ReadRaw(settings::Id::kFolder, &m_folderRead) == settings::Lookup::kStored &&
+        m_store.ReadRaw(settings::Id::kExecutable, &m_exeRead) == settings::Lookup::kStored;
 
-    unsigned delay = settings::kDefaultDelay;
-    if (WrittenBack(m_settings.ReadInt(settings::kProgramDelay, &delay)) && delaySeen)
-        m_store.WriteIntBack(m_strSection, settings::kProgramDelay, delayRead, delay);
-    unsigned maximize = settings::kDefaultMaximize;
-    if (WrittenBack(m_settings.ReadInt(settings::kMaximize, &maximize)) && maximizeSeen)
-        m_store.WriteIntBack(m_strSection, settings::kMaximize, maximizeRead, maximize);
-    m_bMaximize = static_cast<BOOL>(maximize);
+    settings::Setting delay = m_settings.Read(settings::Id::kDelay);
+    if (WrittenBack(delay.origin) && delaySeen)
+        m_store.WriteValueBack(settings::Id::kDelay, delayRead, delay);
+    settings::Setting maximize = m_settings.Read(settings::Id::kMaximize);
+    if (WrittenBack(maximize.origin) && maximizeSeen)
+        m_store.WriteValueBack(settings::Id::kMaximize, maximizeRead, maximize);
+    m_bMaximize = static_cast<BOOL>(maximize.number);
 
-    m_strFolder = settings::kDefaultFolder;
-    m_bFolderFromPolicy =
-        m_settings.ReadString(settings::kProgramFolder, &m_strFolder) == settings::Origin::kPolicy;
-    m_strExeName = m_strProToolsExe;
-    m_bExeFromPolicy = m_settings.ReadString(settings::kProgramExecutable, &m_strExeName) ==
-                       settings::Origin::kPolicy;
+    settings::Setting folder = m_settings.Read(settings::Id::kFolder);
+    m_strFolder = folder.text;
+    m_bFolderFromPolicy = folder.origin == settings::Origin::kPolicy;
+    settings::Setting exeName = m_settings.Read(settings::Id::kExecutable);
+    m_strExeName = exeName.text;
+    m_bExeFromPolicy = exeName.origin == settings::Origin::kPolicy;
     LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
     m_log.Write(kLogResolved, ResolvedDetails(!target.found         ? ResolvedAs::kNotFound
                                               : target.fellBackToLe ? ResolvedAs::kOtherEdition

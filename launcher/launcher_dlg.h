@@ -121,7 +121,6 @@ private:
     SettingsStore::RawValue m_folderRead;
     SettingsStore::RawValue m_exeRead;
     bool m_bLocationRead = false;
-    CString m_strSection;
     CString m_strWndClass;
     CString m_strProToolsExe;
     CString m_strProToolsLeExe;

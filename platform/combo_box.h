@@ -8,6 +8,8 @@ public:
     static constexpr int kNoSelection = -1; // CB_ERR
 
     int AddString(const char* text);
+    // Removes every row, and the selection with them.
+    void ResetContent();
     int SetCurSel(int index);
     int GetCurSel() const;
     // The open list's least width in pixels, for rows longer than the closed box is wide.

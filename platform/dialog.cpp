@@ -9,12 +9,6 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
         control.m_hWnd = pDX->m_pDlgWnd->GetDlgItem(id);
 }
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-    CDataExchange exchange{this, saveAndValidate};
-    DoDataExchange(&exchange);
-    return TRUE;
-}
-
 HWND CDialog::ModalOwner() const {
     if (m_pParentWnd)
         return m_pParentWnd->m_hWnd;
@@ -30,15 +24,15 @@ bool CDialog::TakeDefaultRequest() {
 }
 
 BOOL CDialog::OnInitDialog() {
-    UpdateData(FALSE);
+    CDataExchange exchange{this};
+    DoDataExchange(&exchange);
     return TRUE;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
 void CDialog::OnOK() {
-    if (UpdateData(TRUE))
-        EndDialog(IDOK);
+    EndDialog(IDOK);
 }
 
 void CDialog::OnCancel() {

@@ -7,9 +7,12 @@
 
 class CDialog;
 
+// What DoDataExchange is handed. The framework's one exchange is DDX_Control's: binding a
+// control wrapper to the dialog's control, once, when the dialog initialises. Values go to and
+// from the controls through their wrappers, never through the exchange, so it has no direction
+// and nothing to validate.
 struct CDataExchange {
     CDialog* m_pDlgWnd;
-    BOOL m_bSaveAndValidate;
 };
 
 // Binds a control wrapper to the dialog's control of that id.
@@ -38,7 +41,6 @@ public:
     void FitClientSize(int width, int height);
     // How much wider and taller the window is than its client area (caption and borders).
     CRect FrameSize() const;
-    BOOL UpdateData(BOOL saveAndValidate = TRUE);
     // The window that owns the modal dialog: its parent, else the application's main window.
     HWND ModalOwner() const;
     // Gives the keyboard focus to the dialog window itself, and keeps it there when the dialog
@@ -51,8 +53,10 @@ public:
     // processing.
     bool TakeDefaultRequest();
 
+    // Binds the controls (DoDataExchange); TRUE: the dialog manager focuses the first tab stop.
     virtual BOOL OnInitDialog();
     virtual void DoDataExchange(CDataExchange* pDX);
+    // Ends the dialog with IDOK; a dialog that checks or stores its fields first overrides it.
     virtual void OnOK();
     virtual void OnCancel();
     // Control notifications (WM_COMMAND other than IDOK and IDCANCEL).

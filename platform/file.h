@@ -10,14 +10,24 @@ struct CFileException {
 
 class CFile {
 public:
-    enum OpenFlags : UINT { modeRead = 0x0000, shareDenyNone = 0x0040 };
+    // The one mode, reading, with what others may do to the file while it is open: nothing
+    // (shareExclusive), only read it (shareDenyWrite), only write it (shareDenyRead), or both.
+    enum OpenFlags : UINT {
+        modeRead = 0x0000,
+        shareExclusive = 0x0010,
+        shareDenyWrite = 0x0020,
+        shareDenyRead = 0x0030,
+        shareDenyNone = 0x0040,
+    };
 
     CFile() = default;
     ~CFile() { Close(); }
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // Opens an existing file for reading, letting others read and write it. False on failure.
+    // Opens an existing file for reading, sharing it as flags say (modeRead and one share flag;
+    // none of them: shareExclusive). False on failure, with the system's code in error: 32 when
+    // the file is open elsewhere in a way the two sharings do not allow, 87 for other flags.
     BOOL Open(const char* path, UINT flags, CFileException* error);
     // Reads up to count bytes; false on an input/output error.
     bool Read(void* buffer, UINT count, UINT* bytesRead);
@@ -32,6 +42,7 @@ private:
     void* m_hFile = nullptr;
     CString m_strPath;
     unsigned long long m_position = 0; // used where the backend keeps no file position
+    UINT m_nOpenFlags = 0;             // the flags it was opened with
 };
 
 // The framework's report of a failed read: a stop-icon box that names the file.
@@ -41,5 +52,13 @@ namespace platform {
 
 // True when the file system has an entry of that name (file or folder).
 bool PathExists(const char* path);
+
+// What CFile::Open's flags let others do with the file while it is open; false for flags that
+// are not modeRead with at most one share flag.
+struct FileSharing {
+    bool othersRead = false;
+    bool othersWrite = false;
+};
+bool SharingOf(UINT flags, FileSharing* sharing);
 
 } // namespace platform

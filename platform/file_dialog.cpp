@@ -1,8 +1,8 @@
 #include "platform/file_dialog.h"
 
+#include "platform/buffer.h"
 #include "platform/winapp.h"
 
-#include <cstdlib>
 #include <cstring>
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName,
@@ -11,13 +11,10 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char
       m_nFlags(flags), m_pParentWnd(parent) {
     // The Win32 filter is a list of zero-terminated strings ending in an empty one.
     std::size_t length = filter ? std::strlen(filter) : 0;
-    char* converted = static_cast<char*>(std::malloc(length + 1));
-    if (!converted)
-        std::abort();
+    platform::Buffer<char> converted(length + 1);
     for (std::size_t i = 0; i < length; ++i)
         converted[i] = filter[i] == '|' ? '\0' : filter[i];
-    m_strFilter = CString(converted, length);
-    std::free(converted);
+    m_strFilter = CString(converted.Get(), length);
 }
 
 HWND CFileDialog::Owner() const {

@@ -20,7 +20,7 @@ case ${1:-} in
         also=(app/main.cpp) ;;
     capture)
         case_filter='Table/Capture.*/2_success'
-        from=CSettingsDlg::OnCapture to="" finish=yes
+        from=CCapture::OnCapture to="" finish=yes
         also=(settings_app/main.cpp settings_app/settings_app.cpp) ;;
     *) echo "usage: $0 launch|capture" >&2; exit 2 ;;
 esac

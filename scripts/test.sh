@@ -41,9 +41,12 @@ show_times() {
 }
 beside_jobs=()
 # On any end, the background jobs end too (a failed stage leaves none running).
-trap 'status=$?
-      for job in "${beside_jobs[@]}"; do kill -- -"$job" 2>/dev/null || true; done
-      [ -z "$stage_name" ] || { show_times; [ $status -eq 0 ] || echo "== failed in: ${stage_names[-1]}"; }' EXIT
+on_exit() {
+    local status=$? job
+    for job in "${beside_jobs[@]}"; do kill -- -"$job" 2>/dev/null || true; done
+    [ -z "$stage_name" ] || { show_times; [ "$status" -eq 0 ] || echo "== failed in: ${stage_names[-1]}"; }
+}
+trap on_exit EXIT
 
 # win32 end to end: the i686 Kelvara.exe, KelvaraConfig.exe, stand-in, keeper and driver in a
 # 32-bit prefix under the emulated 32-bit Wine (scripts/wine32.sh sets it up, or reuses it).
@@ -86,7 +89,11 @@ elif [ -n "$only" ]; then
 fi
 
 scripts/deps.sh clang libclang-rt-14-dev clang-tidy wixl msitools zip unzip faketime osslsigncode \
-    openssl
+    openssl shellcheck
+
+# The scripts first: a second or two, and the stages below run them.
+stage shellcheck "every shell script at warning level"
+scripts/shellcheck.sh
 
 # The order keeps both cores busy: the Wine suites mostly wait on the programs' own timers (the
 # 32-bit one takes about a third of a core), so each runs in the background as soon as its build

@@ -24,8 +24,11 @@ if [ "${1:-}" = "--all" ]; then
     fi
     cmake --preset win64 -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
     gcc_include=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")/include
+    # The files built as the products are (-ffat-lto-objects, which clang does not know) are
+    # read all the same: that flag changes no line of them.
     if ! run-clang-tidy -quiet -p build/win64 -j 2 -checks='-*,readability-identifier-naming' \
             -header-filter="$PWD/(tests|tools|bench)/" \
+            -extra-arg=-Wno-ignored-optimization-argument \
             -extra-arg=--target=x86_64-w64-mingw32 -extra-arg=-isystem"$gcc_include/c++" \
             -extra-arg=-isystem"$gcc_include/c++/x86_64-w64-mingw32" \
             "$PWD/(tests|tools|bench)/" >build/win64/tidy.log 2>&1; then

@@ -1,4 +1,4 @@
-// Writing the four values as a registry file.
+// Writing the table's values as a registry file.
 #include "settings/reg_file.h"
 
 #include "settings/settings_reader.h"
@@ -9,8 +9,6 @@
 
 namespace settings {
 namespace {
-
-constexpr const char kHeader[] = "Windows Registry Editor Version 5.00";
 
 bool HasLineBreak(const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i) {
@@ -42,14 +40,17 @@ CString DwordLine(const char* name, std::uint32_t value) {
 } // namespace
 
 bool ExportText(const char* application, const Effective& settings, CString* text) {
-    CString folder;
-    CString exeName;
-    if (!StringLine(kProgramFolder, settings.folder, &folder) ||
-        !StringLine(kProgramExecutable, settings.exeName, &exeName))
-        return false;
-    *text = CString(kHeader) + "\r\n\r\n" + "[" + SectionKeyPath(application) + "]\r\n" + folder +
-            exeName + DwordLine(kProgramDelay, settings.delay) +
-            DwordLine(kMaximize, settings.maximize) + "\r\n";
+    CString lines;
+    for (const ValueRow& row : kValues) {
+        CString line;
+        if (row.kind == Kind::kNumber)
+            line = DwordLine(row.name, settings[row.id].number);
+        else if (!StringLine(row.name, settings[row.id].text, &line))
+            return false;
+        lines += line;
+    }
+    *text = CString(kRegHeader5) + "\r\n\r\n" + "[" + SectionKeyPath(application) + "]\r\n" + lines +
+            "\r\n";
     return true;
 }
 

@@ -1,4 +1,4 @@
-// Reading Kelvara's four values back from a registry file, refusing anything else.
+// Reading Kelvara's values back from a registry file, refusing anything else.
 #include "settings/reg_file.h"
 
 #include "settings/settings_reader.h"
@@ -11,27 +11,10 @@
 namespace settings {
 namespace {
 
-constexpr const char kHeader5[] = "Windows Registry Editor Version 5.00";
-constexpr const char kHeader4[] = "REGEDIT4";
-
-enum class ValueKind { kString, kDword };
-
-// A value Kelvara reads, and where an imported one goes. Every value Kelvara reads without
-// treating it as missing is taken: the string up to its first zero, any 32-bit number.
-struct KnownValue {
-    const char* name;
-    ValueKind kind;
-    CString ImportedSettings::*text;
-    std::uint32_t ImportedSettings::*number;
-};
-
-const KnownValue kKnownValues[] = {
-    {kProgramFolder, ValueKind::kString, &ImportedSettings::folder, nullptr},
-    {kProgramExecutable, ValueKind::kString, &ImportedSettings::exeName, nullptr},
-    {kProgramDelay, ValueKind::kDword, nullptr, &ImportedSettings::delay},
-    {kMaximize, ValueKind::kDword, nullptr, &ImportedSettings::maximize},
-};
-constexpr int kKnownCount = sizeof kKnownValues / sizeof kKnownValues[0];
+// A value Kelvara reads, and where an imported one goes, is its row of the table. Every value
+// Kelvara reads without treating it as missing is taken: the string up to its first zero, any
+// 32-bit number.
+constexpr int kKnownCount = kValueCount;
 
 // The names a file may set, each in quotes, for the refusal of any other: "Program Folder",
 // "Program Executable", "Program Delay" and "Maximize".
@@ -40,7 +23,7 @@ CString KnownNames() {
     for (int i = 0; i < kKnownCount; ++i) {
         if (i > 0)
             names += i == kKnownCount - 1 ? " and " : ", ";
-        names += CString("\"") + kKnownValues[i].name + "\"";
+        names += CString("\"") + kValues[i].name + "\"";
     }
     return names;
 }
@@ -67,7 +50,7 @@ bool Continues(const CString& text) {
 
 class Parser : public RegLineSink {
 public:
-    Parser(const char* application, ImportedSettings* settings, ImportRefusal* refusal)
+    Parser(const char* application, Effective* settings, ImportRefusal* refusal)
         : m_section(SectionKeyPath(application)), m_settings(settings), m_refusal(refusal) {}
 
     bool Take(const RegLine& line) override;
@@ -86,20 +69,20 @@ private:
     bool TakeKey(const RegLine& line, const CString& text);
     bool TakeValue(const RegLine& line, const CString& text);
     // The value's data, whole (continued lines joined).
-    bool TakeData(const RegLine& line, const KnownValue& known, const CString& data);
-    bool TakeString(const RegLine& line, const KnownValue& known, const CString& data);
-    bool TakeNumber(const RegLine& line, const KnownValue& known, const CString& data);
-    CString WrongType(const KnownValue& known) const;
+    bool TakeData(const RegLine& line, const ValueRow& known, const CString& data);
+    bool TakeString(const RegLine& line, const ValueRow& known, const CString& data);
+    bool TakeNumber(const RegLine& line, const ValueRow& known, const CString& data);
+    CString WrongType(const ValueRow& known) const;
 
     CString m_section;
-    ImportedSettings* m_settings;
+    Effective* m_settings;
     ImportRefusal* m_refusal;
     bool m_headerSeen = false;
     bool m_unicode = true; // 5.00 files hold hex(1) strings as UTF-16LE; REGEDIT4 files as ANSI
     Where m_where = Where::kNowhere;
     bool m_seen[kKnownCount] = {};
     // A value whose hexadecimal data goes on in the next lines.
-    const KnownValue* m_continued = nullptr;
+    const ValueRow* m_continued = nullptr;
     RegLine m_firstLine;
     CString m_data;
 };
@@ -113,7 +96,7 @@ bool Parser::Take(const RegLine& line) {
         m_data += more ? text.Left(text.GetLength() - 1) : text;
         if (more)
             return true;
-        const KnownValue* known = m_continued;
+        const ValueRow* known = m_continued;
         m_continued = nullptr;
         return TakeData(m_firstLine, *known, m_data);
     }
@@ -128,10 +111,10 @@ bool Parser::Take(const RegLine& line) {
 
 bool Parser::TakeHeader(const RegLine& line) {
     CString text = TrimEnd(line.text);
-    if (text != CString(kHeader5) && text != CString(kHeader4))
-        return Refuse(line, CString("the first line must be \"") + kHeader5 + "\" or \"" +
-                                kHeader4 + "\"");
-    m_unicode = text == CString(kHeader5);
+    if (text != CString(kRegHeader5) && text != CString(kRegHeader4))
+        return Refuse(line, CString("the first line must be \"") + kRegHeader5 + "\" or \"" +
+                                kRegHeader4 + "\"");
+    m_unicode = text == CString(kRegHeader5);
     m_headerSeen = true;
     return true;
 }
@@ -164,8 +147,8 @@ bool Parser::TakeValue(const RegLine& line, const CString& text) {
     CString name;
     if (!ReadQuoted(text, &at, &name))
         return Refuse(line, "the value's name has no closing quote (cut short?)");
-    const KnownValue* known = nullptr;
-    for (const KnownValue& candidate : kKnownValues) {
+    const ValueRow* known = nullptr;
+    for (const ValueRow& candidate : kValues) {
         if (EqualsIgnoreCase(name, candidate.name))
             known = &candidate;
     }
@@ -175,7 +158,7 @@ bool Parser::TakeValue(const RegLine& line, const CString& text) {
         return Refuse(line, CString("the value comes before the key [") + m_section + "]");
     if (m_where == Where::kParent)
         return Refuse(line, CString("the value is not under Kelvara's key [") + m_section + "]");
-    int index = static_cast<int>(known - kKnownValues);
+    int index = static_cast<int>(known->id);
     if (m_seen[index])
         return Refuse(line, "the value is set a second time");
     m_seen[index] = true;
@@ -194,26 +177,26 @@ bool Parser::TakeValue(const RegLine& line, const CString& text) {
     return TakeData(line, *known, data);
 }
 
-CString Parser::WrongType(const KnownValue& known) const {
-    return known.kind == ValueKind::kString
+CString Parser::WrongType(const ValueRow& known) const {
+    return known.kind == Kind::kText
                ? CString("wrong type: \"") + known.name +
                      "\" is a string (REG_SZ), written in quotes or as hex(1):"
                : CString("wrong type: \"") + known.name +
                      "\" is a number (REG_DWORD), written as dword:hhhhhhhh";
 }
 
-bool Parser::TakeData(const RegLine& line, const KnownValue& known, const CString& data) {
-    return known.kind == ValueKind::kString ? TakeString(line, known, data)
-                                            : TakeNumber(line, known, data);
+bool Parser::TakeData(const RegLine& line, const ValueRow& known, const CString& data) {
+    return known.kind == Kind::kText ? TakeString(line, known, data)
+                                     : TakeNumber(line, known, data);
 }
 
-bool Parser::TakeString(const RegLine& line, const KnownValue& known, const CString& data) {
+bool Parser::TakeString(const RegLine& line, const ValueRow& known, const CString& data) {
     CString text;
     if (!data.IsEmpty() && data[0] == '"') {
         int end = 0;
         if (!ReadQuoted(data, &end, &text) || end != data.GetLength())
             return Refuse(line, "the string is not closed where the line ends (cut short?)");
-        m_settings->*known.text = text;
+        (*m_settings)[known.id].text = text;
         return true;
     }
     int listStart = 0;
@@ -229,11 +212,11 @@ bool Parser::TakeString(const RegLine& line, const KnownValue& known, const CStr
     } else {
         text = CString(bytes.GetString()); // up to the first zero, as Kelvara reads it
     }
-    m_settings->*known.text = text;
+    (*m_settings)[known.id].text = text;
     return true;
 }
 
-bool Parser::TakeNumber(const RegLine& line, const KnownValue& known, const CString& data) {
+bool Parser::TakeNumber(const RegLine& line, const ValueRow& known, const CString& data) {
     std::uint32_t number = 0;
     int listStart = 0;
     if (StartsWithIgnoringCase(data, kDwordPrefix)) {
@@ -249,7 +232,7 @@ bool Parser::TakeNumber(const RegLine& line, const KnownValue& known, const CStr
     } else {
         return Refuse(line, WrongType(known));
     }
-    m_settings->*known.number = number;
+    (*m_settings)[known.id].number = number;
     return true;
 }
 
@@ -261,7 +244,7 @@ bool Parser::Finish() {
         return Refuse(m_firstLine, "the value goes on past the end of the file (cut short?)");
     for (int i = 0; i < kKnownCount; ++i) {
         if (!m_seen[i])
-            return Refuse(whole, CString("the file has no \"") + kKnownValues[i].name +
+            return Refuse(whole, CString("the file has no \"") + kValues[i].name +
                                      "\" value: it is incomplete or cut short");
     }
     return true;
@@ -269,9 +252,9 @@ bool Parser::Finish() {
 
 } // namespace
 
-bool ParseImport(const char* bytes, std::size_t size, const char* application,
-                 ImportedSettings* settings, ImportRefusal* refusal) {
-    ImportedSettings parsed;
+bool ParseImport(const char* bytes, std::size_t size, const char* application, Effective* settings,
+                 ImportRefusal* refusal) {
+    Effective parsed;
     Parser parser(application, &parsed, refusal);
     if (!ReadRegLines(bytes, size, &parser, refusal) || !parser.Finish())
         return false;

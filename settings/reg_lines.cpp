@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/buffer.h"
 #include "platform/text_conversion.h"
 
 namespace settings {
@@ -13,29 +14,19 @@ enum class Encoding { kAnsi, kUtf8, kUtf16 };
 // UTF-16 units of one line; grows as needed.
 class WideLine {
 public:
-    WideLine() = default;
-    ~WideLine() { std::free(m_units); }
-    WideLine(const WideLine&) = delete;
-    WideLine& operator=(const WideLine&) = delete;
-
     void Clear() { m_count = 0; }
     void Add(char16_t unit) {
-        if (m_count == m_capacity) {
-            m_capacity = m_capacity ? m_capacity * 2 : 256;
-            m_units = static_cast<char16_t*>(std::realloc(m_units, m_capacity * sizeof(char16_t)));
-            if (!m_units)
-                std::abort();
-        }
+        if (m_count == m_units.Count() && !m_units.Resize(m_count ? m_count * 2 : 256))
+            std::abort();
         m_units[m_count++] = unit;
     }
     void DropLast() { --m_count; }
-    const char16_t* Units() const { return m_units; }
+    const char16_t* Units() const { return m_units.Get(); }
     std::size_t Count() const { return m_count; }
 
 private:
-    char16_t* m_units = nullptr;
+    platform::Buffer<char16_t> m_units;
     std::size_t m_count = 0;
-    std::size_t m_capacity = 0;
 };
 
 // One UTF-8 sequence at bytes[*at] as a code point; false when it is not a valid one.

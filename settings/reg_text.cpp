@@ -1,10 +1,10 @@
 #include "settings/reg_text.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 
 #include "model/number_text.h"
+#include "platform/buffer.h"
 #include "platform/code_page.h"
 #include "platform/mbstring.h"
 #include "platform/text_conversion.h"
@@ -104,10 +104,7 @@ CString HexBytes(const CString& bytes) {
 bool WideBytesToAnsi(const CString& bytes, CString* text) {
     if (bytes.GetLength() % 2 != 0)
         return false;
-    auto* units = static_cast<char16_t*>(
-        std::calloc(static_cast<std::size_t>(bytes.GetLength()) / 2 + 1, sizeof(char16_t)));
-    if (!units)
-        std::abort();
+    platform::Buffer<char16_t> units(static_cast<std::size_t>(bytes.GetLength()) / 2 + 1);
     std::size_t count = 0;
     for (int i = 0; i + 1 < bytes.GetLength(); i += 2) {
         auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
@@ -116,33 +113,25 @@ bool WideBytesToAnsi(const CString& bytes, CString* text) {
             break; // Kelvara reads a string up to its first zero
         units[count++] = unit;
     }
-    bool converted = platform::WideToAnsi(units, count, text);
-    std::free(units);
-    return converted;
+    return platform::WideToAnsi(units.Get(), count, text);
 }
 
 bool AnsiToWideBytes(const CString& text, CString* bytes) {
     int count = platform::AnsiToWide(text, nullptr, 0);
     if (count < 0)
         return false;
-    auto* units =
-        static_cast<char16_t*>(std::calloc(static_cast<std::size_t>(count) + 1, sizeof(char16_t)));
-    if (!units)
-        std::abort();
-    platform::AnsiToWide(text, units, count);
+    platform::Buffer<char16_t> units(static_cast<std::size_t>(count) + 1);
+    platform::AnsiToWide(text, units.Get(), count);
     // Some code pages hold one character under two byte sequences; only the one that comes back
     // is exact.
     CString back;
-    if (!platform::WideToAnsi(units, static_cast<std::size_t>(count), &back) || back != text) {
-        std::free(units);
+    if (!platform::WideToAnsi(units.Get(), static_cast<std::size_t>(count), &back) || back != text)
         return false;
-    }
     CString out;
     for (int i = 0; i <= count; ++i) {
         char pair[2] = {static_cast<char>(units[i] & 0xFF), static_cast<char>(units[i] >> 8)};
         out += CString(pair, 2);
     }
-    std::free(units);
     *bytes = out;
     return true;
 }

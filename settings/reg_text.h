@@ -32,6 +32,9 @@ constexpr int kRegTypeBinary = 3;
 constexpr int kRegTypeDword = 4;
 // A number's data: "dword:" and eight hexadecimal digits.
 constexpr const char kDwordPrefix[] = "dword:";
+// The first line of a file the registry editor of today writes (UTF-16), and of its old one's.
+constexpr const char kRegHeader5[] = "Windows Registry Editor Version 5.00";
+constexpr const char kRegHeader4[] = "REGEDIT4";
 
 bool StartsWithIgnoringCase(const CString& text, const char* prefix);
 // "hex:" is type 3, "hex(n):" type n; -1 when the data is not in hexadecimal form, or names a

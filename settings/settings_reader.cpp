@@ -1,15 +1,18 @@
 #include "settings/settings_reader.h"
 
+#include "model/number_text.h"
+#include "platform/buffer.h"
 #include "settings/settings_names.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace settings {
 
 // One value of an open key.
 
-Lookup ReadStringValue(const platform::registry::Key& key, const char* name, CString* value) {
+namespace {
+
+Lookup ReadText(const platform::registry::Key& key, const char* name, CString* value) {
     std::uint32_t type = 0;
     std::uint32_t size = 0;
     platform::registry::Result sized = key.QueryValue(name, &type, nullptr, &size);
@@ -20,25 +23,22 @@ Lookup ReadStringValue(const platform::registry::Key& key, const char* name, CSt
     if (type != platform::registry::kString)
         return Lookup::kWrongType;
     // One spare zero byte ends a value that was stored without its own.
-    char* buffer = static_cast<char*>(std::calloc(std::size_t{size} + 1, 1));
-    if (!buffer)
-        std::abort();
+    platform::Buffer<char> buffer(std::size_t{size} + 1);
     std::uint32_t read = size;
     Lookup found = Lookup::kUnreadable;
-    platform::registry::Result result = key.QueryValue(name, &type, buffer, &read);
+    platform::registry::Result result = key.QueryValue(name, &type, buffer.Get(), &read);
     if (result == platform::registry::Result::kOk && type == platform::registry::kString) {
-        *value = CString(buffer, std::strlen(buffer));
+        *value = CString(buffer.Get(), std::strlen(buffer.Get()));
         found = Lookup::kStored;
     } else if (result == platform::registry::Result::kOk) {
         found = Lookup::kWrongType; // replaced between the two reads
     } else if (result == platform::registry::Result::kNotFound) {
         found = Lookup::kAbsent;
     }
-    std::free(buffer);
     return found;
 }
 
-Lookup ReadIntValue(const platform::registry::Key& key, const char* name, unsigned* value) {
+Lookup ReadNumber(const platform::registry::Key& key, const char* name, std::uint32_t* value) {
     unsigned char bytes[4] = {};
     std::uint32_t type = 0;
     std::uint32_t size = sizeof bytes;
@@ -50,32 +50,52 @@ Lookup ReadIntValue(const platform::registry::Key& key, const char* name, unsign
     if (result != platform::registry::Result::kOk || type != platform::registry::kDword ||
         size != sizeof bytes)
         return Lookup::kWrongType;
-    *value = unsigned{bytes[0]} | unsigned{bytes[1]} << 8 | unsigned{bytes[2]} << 16 |
-             unsigned{bytes[3]} << 24;
+    *value = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+             std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
     return Lookup::kStored;
+}
+
+} // namespace
+
+Lookup ReadValue(const platform::registry::Key& key, const char* name, Kind kind, Value* value) {
+    return kind == Kind::kText ? ReadText(key, name, &value->text)
+                               : ReadNumber(key, name, &value->number);
+}
+
+Lookup ReadStringValue(const platform::registry::Key& key, const char* name, CString* value) {
+    return ReadText(key, name, value);
+}
+
+Setting DefaultOf(Id id) {
+    Setting value;
+    value.text = RowOf(id).defaultText;
+    value.number = RowOf(id).defaultNumber;
+    return value;
+}
+
+CString ValueText(Id id, const Value& value) {
+    return RowOf(id).kind == Kind::kText ? value.text : UnsignedText(value.number);
 }
 
 // The user's key.
 
-bool CreateUserSection(const char* vendor, const char* application, const char* section,
-                       platform::registry::Key* key) {
+bool CreateUserSection(const char* application, platform::registry::Key* key) {
     platform::registry::Key software;
     platform::registry::Key vendorKey;
     platform::registry::Key applicationKey;
-    return software.OpenSoftware() && vendorKey.Create(software, vendor) &&
-           applicationKey.Create(vendorKey, application) && key->Create(applicationKey, section);
+    return software.OpenSoftware() && vendorKey.Create(software, kVendor) &&
+           applicationKey.Create(vendorKey, application) && key->Create(applicationKey, kSection);
 }
 
-Lookup OpenUserSection(const char* vendor, const char* application, const char* section,
-                       platform::registry::Key* key) {
+Lookup OpenUserSection(const char* application, platform::registry::Key* key) {
     platform::registry::Key software;
     platform::registry::Key vendorKey;
     platform::registry::Key applicationKey;
     if (!software.OpenSoftware())
         return Lookup::kUnreadable;
-    if (!vendorKey.OpenForReading(software, vendor) ||
+    if (!vendorKey.OpenForReading(software, kVendor) ||
         !applicationKey.OpenForReading(vendorKey, application) ||
-        !key->OpenForReading(applicationKey, section))
+        !key->OpenForReading(applicationKey, kSection))
         return Lookup::kAbsent;
     return Lookup::kStored;
 }
@@ -87,45 +107,17 @@ CString SectionKeyPath(const char* application) {
 
 // The administrator's key.
 
-namespace {
-
-bool OpenPolicy(const char* vendor, const char* application, const char* section,
-                platform::registry::Key* key) {
-    CString path = CString("Software\\Policies\\") + vendor + "\\" + application + "\\" + section;
-    return key->OpenMachineForReading(path, platform::registry::MachineView::k64Bit);
-}
-
-} // namespace
-
 CString PolicyKeyPath(const char* application) {
     return CString("HKEY_LOCAL_MACHINE\\Software\\Policies\\") + kVendor + "\\" + application +
            "\\" + kSection;
 }
 
-Lookup LookUpPolicyString(const char* vendor, const char* application, const char* section,
-                          const char* name, CString* value) {
+Lookup LookUpPolicy(const char* application, Id id, Value* value) {
+    CString path = CString("Software\\Policies\\") + kVendor + "\\" + application + "\\" + kSection;
     platform::registry::Key key;
-    if (!OpenPolicy(vendor, application, section, &key))
+    if (!key.OpenMachineForReading(path, platform::registry::MachineView::k64Bit))
         return Lookup::kAbsent; // no policy key: the common case, not a failure
-    return ReadStringValue(key, name, value);
-}
-
-Lookup LookUpPolicyInt(const char* vendor, const char* application, const char* section,
-                       const char* name, unsigned* value) {
-    platform::registry::Key key;
-    if (!OpenPolicy(vendor, application, section, &key))
-        return Lookup::kAbsent;
-    return ReadIntValue(key, name, value);
-}
-
-bool ReadPolicyString(const char* vendor, const char* application, const char* section,
-                      const char* name, CString* value) {
-    return LookUpPolicyString(vendor, application, section, name, value) == Lookup::kStored;
-}
-
-bool ReadPolicyInt(const char* vendor, const char* application, const char* section,
-                   const char* name, unsigned* value) {
-    return LookUpPolicyInt(vendor, application, section, name, value) == Lookup::kStored;
+    return ReadValue(key, NameOf(id), RowOf(id).kind, value);
 }
 
 } // namespace settings
@@ -151,96 +143,52 @@ Origin OriginOf(Lookup lookup) {
 
 } // namespace
 
-SettingsReader::SettingsReader(const char* vendor, const char* application, const char* section,
-                               MissingKeys missingKeys)
-    : m_strVendor(vendor), m_strApplication(application), m_strSection(section),
-      m_missingKeys(missingKeys) {}
+SettingsReader::SettingsReader(const char* application, MissingKeys missingKeys)
+    : m_strApplication(application), m_missingKeys(missingKeys) {}
 
 Lookup SettingsReader::OpenSection(platform::registry::Key* key) const {
     if (m_missingKeys == MissingKeys::kLeave)
-        return settings::OpenUserSection(m_strVendor, m_strApplication, m_strSection, key);
-    return settings::CreateUserSection(m_strVendor, m_strApplication, m_strSection, key)
-               ? Lookup::kStored
-               : Lookup::kUnreadable;
+        return settings::OpenUserSection(m_strApplication, key);
+    return settings::CreateUserSection(m_strApplication, key) ? Lookup::kStored
+                                                              : Lookup::kUnreadable;
 }
 
-Origin SettingsReader::ReadUsersString(const char* name, CString* value) const {
+settings::Setting SettingsReader::ReadUsers(settings::Id id) const {
+    settings::Setting value = settings::DefaultOf(id);
     platform::registry::Key key;
-    Lookup opened = OpenSection(&key);
-    return OriginOf(opened == Lookup::kStored ? settings::ReadStringValue(key, name, value)
-                                              : opened);
+    Lookup found = OpenSection(&key);
+    if (found == Lookup::kStored)
+        found = settings::ReadValue(key, settings::NameOf(id), settings::RowOf(id).kind, &value);
+    value.origin = OriginOf(found);
+    return value;
 }
 
-Origin SettingsReader::ReadUsersInt(const char* name, unsigned* value) const {
-    platform::registry::Key key;
-    Lookup opened = OpenSection(&key);
-    return OriginOf(opened == Lookup::kStored ? settings::ReadIntValue(key, name, value) : opened);
-}
-
-Origin SettingsReader::ReadString(const char* name, CString* value) const {
-    if (ReadPolicyString(name, value))
-        return Origin::kPolicy;
-    return ReadUsersString(name, value);
-}
-
-Origin SettingsReader::ReadInt(const char* name, unsigned* value) const {
-    if (ReadPolicyInt(name, value))
-        return Origin::kPolicy;
-    return ReadUsersInt(name, value);
-}
-
-Origin SettingsReader::ReadStringNoting(const char* name, CString* value,
-                                        bool* policyIgnored) const {
-    Lookup policy =
-        settings::LookUpPolicyString(m_strVendor, m_strApplication, m_strSection, name, value);
-    if (policy == Lookup::kStored)
-        return Origin::kPolicy;
-    *policyIgnored = policy == Lookup::kWrongType;
-    return ReadUsersString(name, value);
-}
-
-Origin SettingsReader::ReadIntNoting(const char* name, unsigned* value, bool* policyIgnored) const {
-    Lookup policy =
-        settings::LookUpPolicyInt(m_strVendor, m_strApplication, m_strSection, name, value);
-    if (policy == Lookup::kStored)
-        return Origin::kPolicy;
-    *policyIgnored = policy == Lookup::kWrongType;
-    return ReadUsersInt(name, value);
-}
-
-settings::Effective SettingsReader::ReadFour(bool policyFirst) const {
-    settings::Effective e;
-    e.folder = settings::kDefaultFolder;
-    e.folderOrigin =
-        policyFirst ? ReadStringNoting(settings::kProgramFolder, &e.folder, &e.folderPolicyIgnored)
-                    : ReadUsersString(settings::kProgramFolder, &e.folder);
-    e.exeName = settings::kDefaultExecutable;
-    e.exeOrigin = policyFirst ? ReadStringNoting(settings::kProgramExecutable, &e.exeName,
-                                                 &e.exePolicyIgnored)
-                              : ReadUsersString(settings::kProgramExecutable, &e.exeName);
-    e.delay = settings::kDefaultDelay;
-    e.delayOrigin = policyFirst
-                        ? ReadIntNoting(settings::kProgramDelay, &e.delay, &e.delayPolicyIgnored)
-                        : ReadUsersInt(settings::kProgramDelay, &e.delay);
-    e.maximize = settings::kDefaultMaximize;
-    e.maximizeOrigin =
-        policyFirst ? ReadIntNoting(settings::kMaximize, &e.maximize, &e.maximizePolicyIgnored)
-                    : ReadUsersInt(settings::kMaximize, &e.maximize);
-    return e;
+settings::Setting SettingsReader::Read(settings::Id id) const {
+    settings::Setting policy = settings::DefaultOf(id);
+    Lookup found = settings::LookUpPolicy(m_strApplication, id, &policy);
+    if (found == Lookup::kStored) {
+        policy.origin = Origin::kPolicy;
+        return policy;
+    }
+    settings::Setting value = ReadUsers(id);
+    value.policyIgnored = found == Lookup::kWrongType;
+    return value;
 }
 
 settings::Effective SettingsReader::ReadEffective() const {
-    return ReadFour(true);
+    settings::Effective read;
+    for (const settings::ValueRow& row : settings::kValues)
+        read[row.id] = Read(row.id);
+    return read;
 }
 
 settings::Effective SettingsReader::ReadUsersOwn() const {
-    return ReadFour(false);
+    settings::Effective read;
+    for (const settings::ValueRow& row : settings::kValues)
+        read[row.id] = ReadUsers(row.id);
+    return read;
 }
 
-bool SettingsReader::ReadPolicyString(const char* name, CString* value) const {
-    return settings::ReadPolicyString(m_strVendor, m_strApplication, m_strSection, name, value);
-}
-
-bool SettingsReader::ReadPolicyInt(const char* name, unsigned* value) const {
-    return settings::ReadPolicyInt(m_strVendor, m_strApplication, m_strSection, name, value);
+bool SettingsReader::ReadPolicy(settings::Id id, settings::Value* value) const {
+    return settings::LookUpPolicy(m_strApplication, id, value) == Lookup::kStored;
 }

@@ -1,59 +1,87 @@
 #include "settings/settings_store.h"
 
+#include "platform/buffer.h"
+#include "platform/system_error.h"
 #include "settings/settings_reader.h"
 
-#include <cstdlib>
 #include <cstring>
 
-void SettingsStore::SetRoot(const char* vendor, const char* application) {
-    m_strVendor = vendor;
+using settings::Id;
+
+void SettingsStore::SetRoot(const char* application) {
     m_strApplication = application;
     m_bRootSet = true;
 }
 
-bool SettingsStore::OpenSection(const char* section, platform::registry::Key* key) const {
-    return m_bRootSet && settings::CreateUserSection(m_strVendor, m_strApplication, section, key);
+bool SettingsStore::OpenSection(platform::registry::Key* key) const {
+    return m_bRootSet && settings::CreateUserSection(m_strApplication, key);
 }
 
-bool SettingsStore::InPolicyString(const char* section, const char* name) const {
-    CString ignored;
-    return m_bRootSet &&
-           SettingsReader(m_strVendor, m_strApplication, section).ReadPolicyString(name, &ignored);
+bool SettingsStore::InPolicy(Id id) const {
+    settings::Value ignored;
+    return m_bRootSet && SettingsReader(m_strApplication).ReadPolicy(id, &ignored);
 }
 
-bool SettingsStore::InPolicyInt(const char* section, const char* name) const {
-    unsigned ignored = 0;
-    return m_bRootSet &&
-           SettingsReader(m_strVendor, m_strApplication, section).ReadPolicyInt(name, &ignored);
-}
-
-bool SettingsStore::WriteString(const char* section, const char* name, const char* value) const {
-    if (InPolicyString(section, name))
+bool SettingsStore::Write(Id id, const settings::Value& value) const {
+    if (InPolicy(id))
         return true;
     platform::registry::Key key;
-    if (!OpenSection(section, &key))
+    if (!OpenSection(&key))
         return false;
-    auto size = static_cast<std::uint32_t>(std::strlen(value) + 1);
-    return key.SetValue(name, platform::registry::kString, value, size);
-}
-
-bool SettingsStore::WriteInt(const char* section, const char* name, unsigned value) const {
-    if (InPolicyInt(section, name))
-        return true;
-    platform::registry::Key key;
-    if (!OpenSection(section, &key))
-        return false;
+    if (settings::RowOf(id).kind == settings::Kind::kText) {
+        auto size = static_cast<std::uint32_t>(std::strlen(value.text) + 1);
+        return key.SetValue(settings::NameOf(id), platform::registry::kString, value.text, size);
+    }
+    const std::uint32_t number = value.number;
     unsigned char bytes[4] = {
-        static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-        static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-    return key.SetValue(name, platform::registry::kDword, bytes, sizeof bytes);
+        static_cast<unsigned char>(number), static_cast<unsigned char>(number >> 8),
+        static_cast<unsigned char>(number >> 16), static_cast<unsigned char>(number >> 24)};
+    return key.SetValue(settings::NameOf(id), platform::registry::kDword, bytes, sizeof bytes);
 }
 
-SettingsStore::Lookup SettingsStore::ReadRaw(const char* section, const char* name,
-                                             RawValue* value) const {
+settings::ApplyOutcome SettingsStore::WriteTogether(const Id* ids, int count,
+                                                    const settings::Effective& values) const {
+    {
+        // A key that refuses to open for writing refuses every write: nothing is written.
+        platform::registry::Key section;
+        if (count > 0 && !OpenSection(&section))
+            return settings::ApplyOutcome{settings::Applied::kPutBack, settings::NameOf(ids[0]),
+                                          platform::LastErrorCode()};
+    }
+    RawValue before[settings::kValueCount];
+    for (int i = 0; i < count; ++i) {
+        if (ReadRaw(ids[i], &before[i]) != Lookup::kStored)
+            return settings::ApplyOutcome{settings::Applied::kNotRead, settings::NameOf(ids[i]),
+                                          platform::LastErrorCode()};
+    }
+    for (int i = 0; i < count; ++i) {
+        if (Write(ids[i], values[ids[i]]))
+            continue;
+        // A refused write leaves its value as it was; those before it are put back.
+        unsigned error = platform::LastErrorCode();
+        bool putBack = true;
+        for (int j = i - 1; j >= 0; --j)
+            putBack = WriteRaw(ids[j], before[j]) && putBack;
+        return settings::ApplyOutcome{putBack ? settings::Applied::kPutBack
+                                              : settings::Applied::kPutBackFailed,
+                                      settings::NameOf(ids[i]), error};
+    }
+    return settings::ApplyOutcome{};
+}
+
+settings::ApplyOutcome SettingsStore::WriteProgram(const CString& folder,
+                                                   const CString& exeName) const {
+    settings::Effective program;
+    program[Id::kFolder].text = folder;
+    program[Id::kExecutable].text = exeName;
+    return WriteTogether(settings::kProgram, 2, program);
+}
+
+SettingsStore::Lookup SettingsStore::ReadRaw(Id id, RawValue* value) const {
     platform::registry::Key key;
-    if (!OpenSection(section, &key))
+    if (!OpenSection(&key))
         return Lookup::kUnreadable;
+    const char* name = settings::NameOf(id);
     // Sized first, then read; a value that grows in between is read again.
     for (int attempt = 0; attempt < 4; ++attempt) {
         std::uint32_t type = 0;
@@ -65,17 +93,14 @@ SettingsStore::Lookup SettingsStore::ReadRaw(const char* section, const char* na
         }
         if (sized != platform::registry::Result::kOk)
             return Lookup::kUnreadable;
-        char* buffer = static_cast<char*>(std::malloc(std::size_t{size} + 1));
-        if (!buffer)
-            std::abort();
+        platform::Buffer<char> buffer(std::size_t{size} + 1);
         std::uint32_t read = size;
-        platform::registry::Result result = key.QueryValue(name, &type, buffer, &read);
+        platform::registry::Result result = key.QueryValue(name, &type, buffer.Get(), &read);
         if (result == platform::registry::Result::kOk) {
             value->present = true;
             value->type = type;
-            value->data = CString(buffer, read);
+            value->data = CString(buffer.Get(), read);
         }
-        std::free(buffer);
         if (result == platform::registry::Result::kOk)
             return Lookup::kStored;
         if (result != platform::registry::Result::kMoreData)
@@ -84,13 +109,13 @@ SettingsStore::Lookup SettingsStore::ReadRaw(const char* section, const char* na
     return Lookup::kUnreadable;
 }
 
-bool SettingsStore::WriteRaw(const char* section, const char* name, const RawValue& value) const {
+bool SettingsStore::WriteRaw(Id id, const RawValue& value) const {
     platform::registry::Key key;
-    if (!OpenSection(section, &key))
+    if (!OpenSection(&key))
         return false;
     if (!value.present)
-        return key.DeleteValue(name);
-    return key.SetValue(name, value.type, value.data.GetString(),
+        return key.DeleteValue(settings::NameOf(id));
+    return key.SetValue(settings::NameOf(id), value.type, value.data.GetString(),
                         static_cast<std::uint32_t>(value.data.GetLength()));
 }
 
@@ -100,59 +125,35 @@ bool SameRaw(const SettingsStore::RawValue& a, const SettingsStore::RawValue& b)
     return a.present == b.present && (!a.present || (a.type == b.type && a.data == b.data));
 }
 
-// A REG_SZ as Kelvara reads it: up to its first zero byte.
-bool HoldsString(const SettingsStore::RawValue& raw, const char* value) {
-    return raw.present && raw.type == platform::registry::kString &&
-           std::strcmp(CString(raw.data.GetString()).GetString(), value) == 0;
-}
-
-bool HoldsInt(const SettingsStore::RawValue& raw, unsigned value) {
-    if (!raw.present || raw.type != platform::registry::kDword || raw.data.GetLength() != 4)
+// Whether the raw value holds this value as Kelvara reads it: a REG_SZ up to its first zero
+// byte, or a 4-byte REG_DWORD.
+bool HoldsValue(const SettingsStore::RawValue& raw, Id id, const settings::Value& value) {
+    if (!raw.present)
         return false;
-    auto byte = [&](int i) { return unsigned{static_cast<unsigned char>(raw.data[i])}; };
-    return (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24) == value;
+    if (settings::RowOf(id).kind == settings::Kind::kText)
+        return raw.type == platform::registry::kString &&
+               std::strcmp(CString(raw.data.GetString()).GetString(), value.text) == 0;
+    if (raw.type != platform::registry::kDword || raw.data.GetLength() != 4)
+        return false;
+    auto byte = [&](int i) { return std::uint32_t{static_cast<unsigned char>(raw.data[i])}; };
+    return (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24) == value.number;
 }
 
 } // namespace
 
-bool SettingsStore::Holds(const char* section, const char* name, const RawValue& read) const {
+bool SettingsStore::Holds(Id id, const RawValue& read) const {
     RawValue now;
-    return ReadRaw(section, name, &now) == Lookup::kStored && SameRaw(now, read);
+    return ReadRaw(id, &now) == Lookup::kStored && SameRaw(now, read);
 }
 
-namespace {
-
-// Whether the value may be written back: kWritten while the store still holds what was read
-// (the caller then writes), kOvertaken when another program has written since, kFailed when it
-// cannot be read.
-SettingsStore::WriteBack MayWriteBack(const SettingsStore& store, const char* section,
-                                      const char* name, const SettingsStore::RawValue& read) {
-    SettingsStore::RawValue now;
-    if (store.ReadRaw(section, name, &now) != SettingsStore::Lookup::kStored)
-        return SettingsStore::WriteBack::kFailed;
-    return SameRaw(now, read) ? SettingsStore::WriteBack::kWritten
-                              : SettingsStore::WriteBack::kOvertaken;
-}
-
-} // namespace
-
-SettingsStore::WriteBack SettingsStore::WriteStringBack(const char* section, const char* name,
-                                                        const RawValue& read,
-                                                        const char* value) const {
-    if (HoldsString(read, value))
+SettingsStore::WriteBack SettingsStore::WriteValueBack(Id id, const RawValue& read,
+                                                       const settings::Value& value) const {
+    if (HoldsValue(read, id, value))
         return WriteBack::kSame;
-    WriteBack may = MayWriteBack(*this, section, name, read);
-    if (may != WriteBack::kWritten)
-        return may;
-    return WriteString(section, name, value) ? WriteBack::kWritten : WriteBack::kFailed;
-}
-
-SettingsStore::WriteBack SettingsStore::WriteIntBack(const char* section, const char* name,
-                                                     const RawValue& read, unsigned value) const {
-    if (HoldsInt(read, value))
-        return WriteBack::kSame;
-    WriteBack may = MayWriteBack(*this, section, name, read);
-    if (may != WriteBack::kWritten)
-        return may;
-    return WriteInt(section, name, value) ? WriteBack::kWritten : WriteBack::kFailed;
+    RawValue now;
+    if (ReadRaw(id, &now) != Lookup::kStored)
+        return WriteBack::kFailed;
+    if (!SameRaw(now, read))
+        return WriteBack::kOvertaken;
+    return Write(id, value) ? WriteBack::kWritten : WriteBack::kFailed;
 }

@@ -1,8 +1,9 @@
 // The writes of the per-user settings: HKCU\Software\<vendor>\<application>\<section>, one value
 // per access. Every access opens (or creates) the keys it needs and closes them again. Settings
-// are read through SettingsReader (settings/settings_reader.h), never here.
+// are read through SettingsReader (settings/settings_reader.h), never here; each value is named
+// by its row of the table (settings/settings_names.h), which gives its name and type.
 //
-// An administrator's policy stands above the user's values: a typed write of a value the policy
+// An administrator's policy stands above the user's values: a write of a value the policy
 // sets is skipped, so the user's store keeps what the user had. A caller that
 // writes back what it read skips a value the reader told came from the policy itself, so that the
 // policy's value cannot land in the user's store when the policy cannot be read at the time of the
@@ -15,20 +16,46 @@
 #include "platform/registry.h"
 #include "settings/settings_reader.h"
 
+namespace settings {
+
+// How a write of several values as one ended.
+enum class Applied {
+    kAll,          // every value is stored
+    kNotRead,      // the values as they were could not be read; nothing was written
+    kPutBack,      // a write was refused; every value is as it was before
+    kPutBackFailed // a write was refused and so was putting a value back
+};
+
+struct ApplyOutcome {
+    Applied applied = Applied::kAll;
+    const char* refused = nullptr; // the value whose write (or read) the registry refused
+    unsigned error = 0;            // the system's error code for that refusal
+};
+
+} // namespace settings
+
 class SettingsStore {
 public:
     using Lookup = settings::Lookup;
 
-    // Fixes the vendor and application keys; no access is made before this.
-    void SetRoot(const char* vendor, const char* application);
+    // Fixes the application's key; no access is made before this.
+    void SetRoot(const char* application);
 
-    // True when the policy sets a value of this name and type: a write of it would be skipped.
-    bool InPolicyString(const char* section, const char* name) const;
-    bool InPolicyInt(const char* section, const char* name) const;
+    // True when the policy sets this value with its type: a write of it would be skipped.
+    bool InPolicy(settings::Id id) const;
 
-    // Skipped (true, nothing written) when the policy sets the value.
-    bool WriteString(const char* section, const char* name, const char* value) const;
-    bool WriteInt(const char* section, const char* name, unsigned value) const;
+    // The value's text or number, as its row's kind says. Skipped (true, nothing written) when
+    // the policy sets the value.
+    bool Write(settings::Id id, const settings::Value& value) const;
+
+    // Several values as one: each is read as it was, then written in turn; when the registry
+    // refuses a write, the values written before it are put back as they were (or removed when
+    // they were not there), so that a refused write leaves exactly what was there.
+    settings::ApplyOutcome WriteTogether(const settings::Id* ids, int count,
+                                         const settings::Effective& values) const;
+    // The program Kelvara starts, its folder and executable together (WriteTogether): the one
+    // write of the program for every program that sets it.
+    settings::ApplyOutcome WriteProgram(const CString& folder, const CString& exeName) const;
 
     // A value as the user's key holds it, of any type, or its absence: what putting it back
     // after a failed write needs. These two see the user's key alone, whatever the policy says.
@@ -38,9 +65,9 @@ public:
         CString data; // the bytes as stored
     };
     // kStored (value filled in, present or not) or kUnreadable.
-    Lookup ReadRaw(const char* section, const char* name, RawValue* value) const;
+    Lookup ReadRaw(settings::Id id, RawValue* value) const;
     // Stores the value exactly, or deletes it when it was absent.
-    bool WriteRaw(const char* section, const char* name, const RawValue& value) const;
+    bool WriteRaw(settings::Id id, const RawValue& value) const;
 
     // Writing back what a program read earlier, without undoing a newer write of another
     // program (Kelvara Settings' OK, KelvaraConfig): read is the user's value as it was read
@@ -53,17 +80,14 @@ public:
         kFailed,    // the key could not be read again, or the write was refused
     };
     // True when the user's key holds exactly read now (type and bytes, or absent as it was).
-    bool Holds(const char* section, const char* name, const RawValue& read) const;
-    WriteBack WriteStringBack(const char* section, const char* name, const RawValue& read,
-                              const char* value) const;
-    WriteBack WriteIntBack(const char* section, const char* name, const RawValue& read,
-                           unsigned value) const;
+    bool Holds(settings::Id id, const RawValue& read) const;
+    WriteBack WriteValueBack(settings::Id id, const RawValue& read,
+                             const settings::Value& value) const;
 
 private:
     // Opens Software, then opens or creates the vendor, application and section keys.
-    bool OpenSection(const char* section, platform::registry::Key* key) const;
+    bool OpenSection(platform::registry::Key* key) const;
 
-    CString m_strVendor;
     CString m_strApplication;
     bool m_bRootSet = false;
 };

@@ -28,7 +28,8 @@ bool ParseWords(int count, const char* const* words, CString* app, CString* prob
             return false;
         }
         *app = words[++i];
-        if (const char* fault = setup::AppNameFault(*app)) {
+        CString fault = setup::AppNameFault(*app);
+        if (!fault.IsEmpty()) {
             *problem = CString("--app ") + *app + ": " + fault + ".";
             return false;
         }

@@ -3,7 +3,7 @@
 // the placement file; and the section's picture of what Capture takes: this machine's desktop
 // with the stored placement and the Pro Tools window where it is now, with the line that tells
 // the placement file's state.
-#include "settings_window/settings_dlg.h"
+#include "settings_window/capture.h"
 
 #include "launch_log/placement_words.h"
 #include "model/desktop_picture.h"
@@ -15,13 +15,10 @@
 #include "platform/paint_dc.h"
 #include "platform/system.h"
 #include "platform/winapp.h"
+#include "settings_window/settings_ids.h"
 #include "setup/capture.h"
 
 namespace {
-
-// The buttons that start something; none may while the elevated step runs.
-constexpr int kActingButtons[] = {IDC_BROWSE, IDC_CAPTURE, IDC_EXPORT, IDC_IMPORT,
-                                  IDC_APPLY,  IDOK,        IDCANCEL};
 
 // The monitors in the placement file's pixels: a placement is read and applied in 96-DPI pixels.
 int ReadMonitors(MonitorArea* monitors) {
@@ -144,7 +141,19 @@ NextStart NextStartHere(const PlacementSet& set, const MonitorArea* monitors, in
 
 } // namespace
 
-void CSettingsDlg::WatchProTools() {
+void CCapture::Bind(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_PICTURE, m_picture);
+    DDX_Control(pDX, IDC_PLACEMENT_STATE, m_stcPlacement);
+    DDX_Control(pDX, IDC_CAPTURE, m_btnCapture);
+    m_placements.Exchange(pDX);
+}
+
+void CCapture::FollowProgram(const CString& folder, const CString& exeName) {
+    m_strFolder = folder;
+    m_strExeName = exeName;
+}
+
+void CCapture::WatchProTools() {
     setup::ProToolsWindow found = setup::FindProToolsWindow(m_strFolder, m_strExeName);
     PlacementRecord placement{};
     bool seen = setup::ReadProToolsPlacement(found.window, &placement);
@@ -156,7 +165,7 @@ void CSettingsDlg::WatchProTools() {
     bool changed = seen != m_bProToolsSeen || up != m_bProToolsUp || moved;
     // A disabled control keeps no focus, and a window without one hears no keys: hand it on.
     if (!up && m_btnCapture.HasFocus())
-        GotoDlgCtrl(IDOK);
+        m_dialog.GotoDlgCtrl(IDOK);
     m_btnCapture.EnableWindow(up ? TRUE : FALSE);
     m_bProToolsSeen = seen;
     m_bProToolsUp = up;
@@ -166,13 +175,12 @@ void CSettingsDlg::WatchProTools() {
         m_stcPlacement.SetWindowText(
             PlacementLine(m_strPlacementText, m_bProToolsSeen, m_proToolsPlacement));
         // The reason beside a greyed Capture comes and goes, and the line's height with it.
-        if (m_templatePlaceCount > 0)
-            Arrange();
+        m_host.Rearrange();
         ShowPicture();
     }
 }
 
-void CSettingsDlg::OnCapture() {
+void CCapture::OnCapture() {
     setup::ProToolsWindow found = setup::FindProToolsWindow(m_strFolder, m_strExeName);
     PlacementRecord placement{};
     if (!setup::ReadProToolsPlacement(found.window, &placement)) {
@@ -193,10 +201,10 @@ void CSettingsDlg::OnCapture() {
         setup::MergeCapture(setup::ReadPlacementFileSet(kPlacementFilePath), capture);
     // The approval takes as long as the user does, and the window keeps painting meanwhile; but
     // nothing in it may start anything else before the step has returned.
-    HoldButtons(true);
+    m_host.HoldButtons(true);
     placement_step::Outcome outcome =
-        placement_step::WriteElevated(m_strProgramPath, merged.set, this);
-    HoldButtons(false);
+        placement_step::WriteElevated(m_strProgramPath, merged.set, &m_dialog);
+    m_host.HoldButtons(false);
     const bool written = outcome.result == placement_step::Result::kWritten;
     CString told = setup::MergeText(merged.added);
     AfxMessageBox(written && !told.IsEmpty() ? outcome.message + " " + told : outcome.message,
@@ -205,33 +213,31 @@ void CSettingsDlg::OnCapture() {
     WatchProTools();
 }
 
-void CSettingsDlg::HoldButtons(bool hold) {
-    if (hold) {
-        KillTimer(TIMER_WATCH); // it would offer Capture again
-        bool focused = false;
-        for (int id : kActingButtons)
-            focused = focused || CWnd::FromHandle(GetDlgItem(id))->HasFocus();
-        // A disabled control keeps no focus; the sign-in box is the one no policy disables.
-        if (focused)
-            GotoDlgCtrl(IDC_AUTOSTART);
-        for (int id : kActingButtons)
-            CWnd::FromHandle(GetDlgItem(id))->EnableWindow(FALSE);
-        return;
-    }
-    for (int id : kActingButtons)
-        CWnd::FromHandle(GetDlgItem(id))->EnableWindow(TRUE);
-    ShowPolicy();    // Browse, when the policy fixes the program
-    WatchProTools(); // Capture, when Pro Tools is up
-    GotoDlgCtrl(m_bProToolsUp ? IDC_CAPTURE : IDOK);
-    SetTimer(TIMER_WATCH, kWatchInterval);
-}
-
 // --- the picture and the placement file's state
 
-void CSettingsDlg::ReadPlacementState() {
+void CCapture::OnRemovePlacement() {
+    PlacementSet rest;
+    CString removed;
+    if (!m_placements.WithoutChosen(&rest, &removed))
+        return;
+    m_host.HoldButtons(true);
+    placement_step::Outcome outcome = placement_step::WriteElevated(
+        m_strProgramPath, rest, &m_dialog, placement_step::Purpose::kRemoval);
+    m_host.HoldButtons(false);
+    const bool written = outcome.result == placement_step::Result::kWritten;
+    AfxMessageBox(written ? CString("Removed placement ") + removed + ". " + outcome.message
+                          : outcome.message,
+                  written ? kMbIconInformation : kMbIconExclamation);
+    ReadPlacementState();
+}
+
+void CCapture::ReadPlacementState() {
     setup::PlacementFileSet read = setup::ReadPlacementFileSet(kPlacementFilePath);
     m_placementFile = read.file;
     m_placementSet = read.set;
+    CapturedDesktop today;
+    const bool known = setup::ReadTodaysDesktop(&today);
+    m_placements.Show(m_dialog, read, known ? &today : nullptr);
     CString text = CString(kPlacementFilePath) + ": " + setup::PlacementFileText(m_placementFile);
     if (m_placementFile.state == PlacementFileState::kApplies) {
         MonitorArea monitors[kMaxPictureMonitors];
@@ -247,12 +253,11 @@ void CSettingsDlg::ReadPlacementState() {
     m_strPlacementText = text;
     m_stcPlacement.SetWindowText(PlacementLine(text, m_bProToolsSeen, m_proToolsPlacement));
     // The line may have grown or shrunk by a line, and the section with it.
-    if (m_templatePlaceCount > 0)
-        Arrange();
+    m_host.Rearrange();
     ShowPicture();
 }
 
-void CSettingsDlg::ShowPicture() {
+void CCapture::ShowPicture() {
     MonitorArea monitors[kMaxPictureMonitors];
     PictureScene scene;
     scene.monitors = monitors;
@@ -269,23 +274,11 @@ void CSettingsDlg::ShowPicture() {
                        : CString();
     m_picture.SetAccessibleText(next.IsEmpty() ? words.name : words.name + " " + next,
                                 words.description);
-    RedrawNow();
+    m_dialog.RedrawNow();
 }
 
-void CSettingsDlg::OnSysColorChange() {
-    // A high-contrast theme switched on or off, or its colours changed: the picture's palette
-    // follows at the next paint.
-    RedrawNow();
-    Default(); // the controls hear of it too
-}
-
-void CSettingsDlg::OnPaint() {
-    CPaintDC dc(this);
-    PaintPicture(dc);
-}
-
-void CSettingsDlg::PaintPicture(CPaintDC& dc) {
-    CRect canvas = GetItemRect(IDC_PICTURE);
+void CCapture::Paint(CPaintDC& dc) {
+    CRect canvas = m_dialog.GetItemRect(IDC_PICTURE);
     if (canvas.Width() <= 0 || canvas.Height() <= 0)
         return; // left out where the window has no room for it
     const PicturePalette palette = PaletteFor(platform::HighContrastOn());

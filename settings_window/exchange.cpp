@@ -2,7 +2,7 @@
 // file travels by the same rules whichever tool made or reads it. The result is told in a message.
 // Both open where the user keeps files (Documents, then the folder last used in this run), never
 // in the program's own folder with the example file shipped beside it.
-#include "settings_window/settings_dlg.h"
+#include "settings_window/exchange.h"
 
 #include "model/editions.h"
 #include "model/number_text.h"
@@ -28,14 +28,14 @@ CString Padded(int number, int width) {
 
 } // namespace
 
-CString CSettingsDlg::ExchangeFolder() const {
+CString CExchange::ExchangeFolder() const {
     if (!m_strExchangeFolder.IsEmpty() &&
         platform::KindOf(m_strExchangeFolder) == platform::PathKind::kFolder)
         return m_strExchangeFolder;
     return platform::DocumentsFolder();
 }
 
-CString CSettingsDlg::ExportFileName() const {
+CString CExchange::ExportFileName() const {
     // "Kelvara settings STUDIO-07 2027-01-03.reg": whose, from which machine, and when, so
     // that the files of twenty rooms never take each other's name (nor the shipped example's).
     CString computer = platform::ComputerName();
@@ -45,8 +45,8 @@ CString CSettingsDlg::ExportFileName() const {
            ".reg";
 }
 
-void CSettingsDlg::OnExport() {
-    CFileDialog dlg(FALSE, "reg", ExportFileName(), kSaveFlags, kRegFilter, this);
+void CExchange::OnExport() {
+    CFileDialog dlg(FALSE, "reg", ExportFileName(), kSaveFlags, kRegFilter, &m_dialog);
     dlg.m_strInitialFolder = ExchangeFolder();
     dlg.m_strTitle = CString("Export ") + m_strApp + "'s settings";
     if (dlg.DoModal() != IDOK)
@@ -64,8 +64,8 @@ void CSettingsDlg::OnExport() {
                       kMbIconExclamation);
 }
 
-void CSettingsDlg::OnImport() {
-    CFileDialog dlg(TRUE, "reg", "", kBrowseFlags, kRegFilter, this);
+void CExchange::OnImport() {
+    CFileDialog dlg(TRUE, "reg", "", kBrowseFlags, kRegFilter, &m_dialog);
     dlg.m_strInitialFolder = ExchangeFolder();
     dlg.m_strTitle = CString("Import ") + m_strApp + "'s settings";
     if (dlg.DoModal() != IDOK)
@@ -79,7 +79,7 @@ void CSettingsDlg::OnImport() {
         return;
     }
     // The store now holds the file's values; the window shows them.
-    LoadSettings();
+    m_host.Reload();
     AfxMessageBox(setup::ImportReportText(result, m_strApp, path, setup::ReportLayout::kLines),
                   kMbIconInformation);
 }

@@ -1,18 +1,23 @@
 // The line that tells what the launcher did at its last start, from its launch log: what a
 // technician looks at first when Pro Tools did not come up as it should.
-#include "settings_window/settings_dlg.h"
+#include "settings_window/last_start_line.h"
 
 #include "launch_log/log_reader.h"
 #include "launch_log/log_writer.h"
+#include "settings_window/settings_ids.h"
 
-void CSettingsDlg::ShowLastStart() {
-    CString summary = LastRunSummary(m_strApp);
+void CLastStartLine::Bind(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_LAST_START, m_stcLastStart);
+}
+
+void CLastStartLine::Show(const CString& app) {
+    CString summary = LastRunSummary(app);
     if (!summary.IsEmpty()) {
         m_stcLastStart.SetWindowText(CString("Last start: ") + summary);
         return;
     }
-    CString path = LaunchLogPath(m_strApp);
+    CString path = LaunchLogPath(app);
     m_stcLastStart.SetWindowText(
-        CString("No start of ") + m_strApp + " is recorded yet" +
+        CString("No start of ") + app + " is recorded yet" +
         (path.IsEmpty() ? CString(".") : CString(": each start is written to ") + path + "."));
 }

@@ -1,29 +1,30 @@
-// CSettingsDlg: KelvaraSettings' one window. It shows what Kelvara will start and how, lets the
-// user change the delay, Maximize and the program, and captures the Pro Tools window's placement.
-// Nothing is written before OK or Apply; Apply writes only the fields that changed.
+// CSettingsDlg: KelvaraSettings' one window. It arranges the sections, each of which owns its
+// controls: Pro Tools (the program, Browse, the Found row), Start (the delay), Hand-over
+// (Maximize, and Capture with its picture), the start at sign-in, and below them the policy's
+// line, the last start's line and Export and Import. The window holds OK, Cancel and Apply.
+//
+// What is written when: the sections' values wait for OK or Apply, every changed value checked
+// before the first is stored, and Apply writes only the sections that changed. Two buttons write
+// at once, without waiting: Import... stores the file's values (the window then shows them),
+// and Capture writes the placement file through the elevated step. Export... writes only its
+// file, and Cancel writes nothing.
 #pragma once
 
-#include "model/captured_desktop.h"
-#include "model/found_programs.h"
-#include "model/placement_record.h"
-#include "platform/button.h"
-#include "platform/combo_box.h"
-#include "platform/dialog.h"
-#include "platform/edit.h"
-#include "platform/picture_control.h"
-#include "platform/spin_button.h"
-#include "platform/static_control.h"
-#include "settings/settings_reader.h"
-#include "settings/settings_store.h"
+#include "settings_window/exchange.h"
+#include "settings_window/hand_over_section.h"
+#include "settings_window/last_start_line.h"
+#include "settings_window/pro_tools_section.h"
+#include "settings_window/section.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/sign_in_section.h"
+#include "settings_window/start_section.h"
+#include "settings_window/window_layout.h"
 
-class CPaintDC;
-
-class CSettingsDlg : public CDialog {
+class CSettingsDlg : public CDialog, private CSectionHost {
 public:
     enum { IDD = IDD_SETTINGS };
-    // TIMER_WATCH: looks for the Pro Tools window, to enable Capture and draw where it is.
-    static constexpr TimerId TIMER_WATCH = 1;
+    // kTimerWatch: looks for the Pro Tools window, to enable Capture and draw where it is.
+    static constexpr TimerId kTimerWatch = 1;
     static constexpr UINT kWatchInterval = 1000;
 
     // app: the launcher whose settings are shown; programPath: this program, started again
@@ -45,132 +46,40 @@ public:
     void OnDestroy() override;
 
 private:
-    // settings_dlg.cpp: the four values, as read and as changed.
+    // The values as read, into every section. Reads without creating a key: opening the window
+    // and leaving it with Cancel writes nothing. The values shown are those Kelvara uses: the
+    // administrator's where the policy sets them.
     void LoadSettings();
-    // Beside the delay: its meaning, or why the default is shown in its field.
-    void ShowDelayNote();
-    // Maximize's own words, or why the default is shown in its check box.
-    void ShowMaximizeNote();
     // The fields the administrator's policy sets: shown with its value, disabled, never written.
     void ShowPolicy();
     // False, with the user told why, when a changed value is refused or cannot be stored.
     bool ApplyChanges();
-    bool DelayChanged() const;
-    bool MaximizeChanged() const;
-
-    // pro_tools_section.cpp
-    void ShowProgram();
-    void OnBrowse();
-    // Takes the program at path as Browse does: after Kelvara's Browse rule, stored at OK or
-    // Apply. False, with the user told why, when the rule refuses it.
-    bool ChooseProgram(const CString& path);
-
-    // found_programs.cpp: the Pro Tools programs this machine has, offered in place of the
-    // edition line while the program Kelvara would start is not there.
-    enum class FoundRow {
-        kNotOffered,   // the program is there, or the administrator fixed it
-        kListed,       // the list and Use this are shown
-        kNothingFound, // searched, and no Pro Tools on this machine: the edition line says so
-    };
-    FoundRow ShowFoundPrograms(bool programThere);
-    void OnUseFound();
-    // The chosen row whole, on hover: the box shows its path shortened in the middle.
-    void OnFoundChosen();
-
-    // capture.cpp: the placement file's state and the picture of the desktop.
-    void ReadPlacementState();
-    void PaintPicture(CPaintDC& dc);
-    // The picture's words for the accessibility API, then the picture painted again.
-    void ShowPicture();
-
-    // window_layout.cpp: the sections placed so that the window fits its monitor's work area,
-    // and the lines without text taken out of the lower section. Again whenever those lines
-    // change.
+    // The sections placed so that the window fits its monitor's work area, and the lines
+    // without text taken out of the lower section.
     void Arrange();
 
-    // capture.cpp: Capture offered while Pro Tools is up, and the elevated write.
-    void WatchProTools();
-    void OnCapture();
+    // CSectionHost
+    // Arrange() again, once the first arrangement is made.
+    void Rearrange() override;
+    void ProgramChosen() override;
     // Disables the buttons that start something while the elevated step runs, and gives them
     // back as they were.
-    void HoldButtons(bool hold);
-
-    // sign_in_section.cpp: the start at sign-in, through this user's Run value.
-    void LoadAutostart();
-    bool AutostartChanged() const;
-    // False, with the user told why, when the Run value cannot be written or removed.
-    bool ApplyAutostart();
-
-    // last_start_line.cpp
-    void ShowLastStart();
-
-    // exchange.cpp
-    void OnExport();
-    void OnImport();
-    // Where Export and Import open: the folder of the last file chosen, else Documents.
-    CString ExchangeFolder() const;
-    // What Export proposes: the launcher's name, this computer's and today's date.
-    CString ExportFileName() const;
+    void HoldButtons(bool hold) override;
+    void Reload() override { LoadSettings(); }
 
     CString m_strApp;
     CString m_strProgramPath;
     CString m_strMark;
-    // The folder of the file last exported or imported in this run.
-    CString m_strExchangeFolder;
     SettingsStore m_store;
 
-    // As last read from, or stored into, the registry.
-    settings::Effective m_saved;
-    // The program as chosen in this window; m_bLocationChanged once Browse chose another.
-    CString m_strFolder;
-    CString m_strExeName;
-    bool m_bLocationChanged = false;
-    // What the fields showed when last loaded or applied: a field is changed when it differs.
-    CString m_strDelayShown;
-    // The template's words beside the delay, which give way to a note while the stored delay
-    // cannot be used.
-    CString m_strDelayMeaning;
-    // The template's words of Maximize, which give way to a note in the same way.
-    CString m_strMaximizeCaption;
-    bool m_bMaximizeShown = false;
-    bool m_bAutostartShown = false;
-
-    PlacementFile m_placementFile;
-    PlacementSet m_placementSet; // what the file holds, to tell what the next start does here
-    // The placement file's state in words, to which the line under the picture adds why Capture
-    // is greyed while it is.
-    CString m_strPlacementText;
-    bool m_bProToolsUp = false;   // its main window exists and is not minimised
-    bool m_bProToolsSeen = false; // its main window exists
-    PlacementRecord m_proToolsPlacement{};
-
-    // Where each control of the template was before Arrange() moved it, in pixels.
-    struct ItemPlace {
-        int id;
-        CRect rect;
-    };
-    static constexpr int kArrangedItems = 32;
-    ItemPlace m_templatePlaces[kArrangedItems] = {};
-    int m_templatePlaceCount = 0;
-
-    CEdit m_editPath;
-    CButton m_btnBrowse;
-    CStatic m_stcProgramState;
-    CStatic m_stcEdition;
-    CStatic m_stcFoundLabel;
-    CComboBox m_cmbFound;
-    CButton m_btnUseFound;
-    FoundPrograms m_found;
-    bool m_bSearched = false; // the machine is searched once, when the list is first wanted
-    CEdit m_editDelay;
-    CSpinButtonCtrl m_spinDelay;
-    CButton m_chkMaximize;
-    CPictureCtrl m_picture;
-    CStatic m_stcPlacement;
-    CButton m_btnCapture;
-    CStatic m_stcNotes;
+    CProToolsSection m_proTools;
+    CStartSection m_start;
+    CHandOverSection m_handOver;
+    CSignInSection m_signIn;
+    // The sections of values, in the template's order: the order they are checked and stored.
+    CSettingsSection* const m_sections[4];
+    CExchange m_exchange;
+    CLastStartLine m_lastStart;
     CStatic m_stcPolicy;
-    CButton m_chkAutostart;
-    CStatic m_stcAutostartNote;
-    CStatic m_stcLastStart;
+    CSettingsLayout m_layout;
 };

@@ -5,11 +5,14 @@
 // A value of this user's that starts nothing (its program is not there, or it holds none) or
 // starts another program still ticks the box, with a line below that says what it names, so
 // that unticking it, then OK or Apply, removes it.
-#include "settings_window/settings_dlg.h"
+#include "settings_window/sign_in_section.h"
+
+#include "platform/file_info.h"
 
 #include "platform/system_error.h"
 #include "platform/winapp.h"
 #include "settings/autostart.h"
+#include "settings_window/settings_ids.h"
 
 namespace {
 
@@ -67,23 +70,44 @@ CString MachineNote(const settings::Autostart& autostart, const CString& app) {
 
 } // namespace
 
-void CSettingsDlg::LoadAutostart() {
+void CSignInSection::Bind(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_AUTOSTART, m_chkAutostart);
+    DDX_Control(pDX, IDC_AUTOSTART_NOTE, m_stcNote);
+}
+
+void CSignInSection::Init() {
+    m_chkAutostart.SetWindowText(CString("&Start ") + m_strApp + " when I sign in");
+}
+
+void CSignInSection::Load(const settings::Effective& /*saved*/) {
     settings::Autostart autostart = settings::ReadAutostart(m_strApp);
-    m_bAutostartShown = autostart.perUser.present;
-    m_chkAutostart.SetCheck(m_bAutostartShown ? CButton::kChecked : CButton::kUnchecked);
+    m_bShown = autostart.perUser.present;
+    m_chkAutostart.SetCheck(m_bShown ? CButton::kChecked : CButton::kUnchecked);
     CString perUser = PerUserNote(autostart, m_strApp);
     CString machine = MachineNote(autostart, m_strApp);
-    m_stcAutostartNote.SetWindowText(perUser + (perUser.IsEmpty() || machine.IsEmpty() ? "" : " ") +
-                                     machine);
+    m_stcNote.SetWindowText(perUser + (perUser.IsEmpty() || machine.IsEmpty() ? "" : " ") +
+                            machine);
 }
 
-bool CSettingsDlg::AutostartChanged() const {
-    return (m_chkAutostart.GetCheck() == CButton::kChecked) != m_bAutostartShown;
+bool CSignInSection::Changed() const {
+    return (m_chkAutostart.GetCheck() == CButton::kChecked) != m_bShown;
 }
 
-bool CSettingsDlg::ApplyAutostart() {
-    if (!AutostartChanged())
+// The Run value names the launcher beside this program: it must be there to start.
+bool CSignInSection::Check() {
+    if (m_chkAutostart.GetCheck() != CButton::kChecked ||
+        platform::KindOf(settings::LauncherBesideThisProgram(m_strApp)) ==
+            platform::PathKind::kFile)
         return true;
+    AfxMessageBox(settings::LauncherBesideThisProgram(m_strApp) +
+                      " does not exist, so it cannot start when you sign in: the launcher "
+                      "must stand beside this program. Nothing was stored.",
+                  kMbIconExclamation);
+    m_dialog.GotoDlgCtrl(IDC_AUTOSTART);
+    return false;
+}
+
+bool CSignInSection::Apply(const SettingsStore& /*store*/) {
     bool on = m_chkAutostart.GetCheck() == CButton::kChecked;
     bool done = on ? settings::EnablePerUserAutostart(m_strApp,
                                                       settings::LauncherBesideThisProgram(m_strApp))

@@ -4,30 +4,36 @@
 // the controls keep their sizes, and so their text keeps the room the template gave it; only the
 // delay's arrows are first made as wide as the scale makes them, and the placement line no taller
 // than its text.
-#include "settings_window/settings_dlg.h"
+#include "settings_window/window_layout.h"
+
+#include <initializer_list>
 
 #include "model/window_layout.h"
+#include "settings_window/settings_ids.h"
 
 namespace {
 
+constexpr int kMostSectionItems = 9;
+
 struct SectionItems {
     LayoutSection section;
-    int ids[6];
+    int ids[kMostSectionItems];
     int count;
 };
 
-// Each section's controls, in the template's order.
+// Each section's controls, in the template's order: every control of the template is in one.
 constexpr SectionItems kSections[] = {
     {kSectionProTools,
      {IDC_GROUP_PRO_TOOLS, IDC_PROGRAM_LABEL, IDC_PROGRAM_PATH, IDC_BROWSE, IDC_PROGRAM_STATE,
-      IDC_EDITION},
-     6},
+      IDC_EDITION, IDC_FOUND_LABEL, IDC_FOUND, IDC_USE_FOUND},
+     9},
     {kSectionStart,
      {IDC_GROUP_START, IDC_DELAY_LABEL, IDC_DELAY, IDC_DELAY_SPIN, IDC_DELAY_MEANING},
      5},
     {kSectionHandOver,
-     {IDC_GROUP_HAND_OVER, IDC_MAXIMIZE, IDC_PICTURE, IDC_PLACEMENT_STATE, IDC_CAPTURE},
-     5},
+     {IDC_GROUP_HAND_OVER, IDC_MAXIMIZE, IDC_PICTURE, IDC_PLACEMENT_STATE, IDC_CAPTURE,
+      IDC_PLACEMENTS_LABEL, IDC_PLACEMENTS, IDC_REMOVE_PLACEMENT},
+     8},
     {kSectionLower, {IDC_NOTES, IDC_AUTOSTART, IDC_AUTOSTART_NOTE, IDC_POLICY, IDC_LAST_START}, 5},
     {kSectionButtons, {IDC_EXPORT, IDC_IMPORT, IDOK, IDCANCEL, IDC_APPLY}, 5},
 };
@@ -67,20 +73,21 @@ void WidenDelayArrows(CDialog& dialog) {
 
 } // namespace
 
-void CSettingsDlg::Arrange() {
-    auto templatePlace = [this](int id) {
-        for (int i = 0; i < m_templatePlaceCount; ++i) {
-            if (m_templatePlaces[i].id == id)
-                return m_templatePlaces[i].rect;
-        }
-        return CRect{};
-    };
+CRect CSettingsLayout::TemplatePlace(int id) const {
+    for (int i = 0; i < m_templatePlaceCount; ++i) {
+        if (m_templatePlaces[i].id == id)
+            return m_templatePlaces[i].rect;
+    }
+    return CRect{};
+}
+
+void CSettingsLayout::Arrange(CDialog& dialog, int placementLineHeight, bool placementsShown) {
     if (m_templatePlaceCount == 0) {
-        WidenDelayArrows(*this);
+        WidenDelayArrows(dialog);
         for (const SectionItems& section : kSections) {
             for (int i = 0; i < section.count && m_templatePlaceCount < kArrangedItems; ++i)
                 m_templatePlaces[m_templatePlaceCount++] =
-                    ItemPlace{section.ids[i], GetItemRect(section.ids[i])};
+                    ItemPlace{section.ids[i], dialog.GetItemRect(section.ids[i])};
         }
     }
 
@@ -90,7 +97,7 @@ void CSettingsDlg::Arrange() {
         CRect box;
         bool any = false;
         for (int i = 0; i < section.count; ++i) {
-            CRect r = templatePlace(section.ids[i]);
+            CRect r = TemplatePlace(section.ids[i]);
             if (r.Width() <= 0 && r.Height() <= 0)
                 continue; // not in this template
             if (!any) {
@@ -107,14 +114,14 @@ void CSettingsDlg::Arrange() {
     }
     // The lower section's lines one below the other, each keeping the space above it, except
     // that a line left out takes its space with it.
-    int lowerOffsets[6] = {};
+    int lowerOffsets[kMostSectionItems] = {};
     const SectionItems& lower = kSections[kSectionLower];
     int lowerBottom = boxes[kSectionLower].top;
     int previousBottom = boxes[kSectionLower].top;
     for (int i = 0; i < lower.count; ++i) {
         int id = lower.ids[i];
-        CRect r = templatePlace(id);
-        CWnd* item = CWnd::FromHandle(GetDlgItem(id));
+        CRect r = TemplatePlace(id);
+        CWnd* item = CWnd::FromHandle(dialog.GetDlgItem(id));
         if (!item)
             continue;
         CString text;
@@ -130,27 +137,36 @@ void CSettingsDlg::Arrange() {
         lowerBottom = top + r.Height();
     }
 
-    CRect picture = templatePlace(IDC_PICTURE);
-    CRect belowPicture = templatePlace(IDC_PLACEMENT_STATE);
+    CRect picture = TemplatePlace(IDC_PICTURE);
+    CRect belowPicture = TemplatePlace(IDC_PLACEMENT_STATE);
     // The placement line as tall as its text, Capture beside it: the section ends the template's
     // space below the lower of the two, with no empty band under Capture.
-    CRect capture = templatePlace(IDC_CAPTURE);
-    int textBottom = belowPicture.top + m_stcPlacement.TextHeight();
+    CRect capture = TemplatePlace(IDC_CAPTURE);
+    int textBottom = belowPicture.top + placementLineHeight;
     int contentBottom = textBottom > capture.bottom ? textBottom : capture.bottom;
     int spare = belowPicture.Height() > 0 && contentBottom < belowPicture.bottom
                     ? belowPicture.bottom - contentBottom
                     : 0;
-    CRect margin = MapDialogRect(CRect{0, 0, 7, 4});
-    CRect gap = MapDialogRect(CRect{0, 0, 0, 4});
-    CRect least = MapDialogRect(CRect{0, 0, 0, kPictureMinUnits});
-    CRect work = WorkArea();
-    CRect frame = FrameSize();
+    // The placements' row below the line: out with its space while the file keeps one at most.
+    int rowSpace = 0;
+    if (!placementsShown) {
+        for (int id : {IDC_PLACEMENTS_LABEL, IDC_PLACEMENTS, IDC_REMOVE_PLACEMENT}) {
+            CRect r = TemplatePlace(id);
+            if (r.Height() > 0 && r.bottom - belowPicture.bottom > rowSpace)
+                rowSpace = r.bottom - belowPicture.bottom;
+        }
+    }
+    CRect margin = dialog.MapDialogRect(CRect{0, 0, 7, 4});
+    CRect gap = dialog.MapDialogRect(CRect{0, 0, 0, 4});
+    CRect least = dialog.MapDialogRect(CRect{0, 0, 0, kPictureMinUnits});
+    CRect work = dialog.WorkArea();
+    CRect frame = dialog.FrameSize();
 
     LayoutInput input;
     for (int i = 0; i < kSectionCount; ++i)
         input.heights[i] = boxes[i].Height();
     input.heights[kSectionLower] = lowerBottom - boxes[kSectionLower].top;
-    input.heights[kSectionHandOver] -= spare;
+    input.heights[kSectionHandOver] -= spare + rowSpace;
     input.width = boxes[kSectionProTools].Width();
     input.margin = margin.right;
     input.gap = gap.bottom;
@@ -167,7 +183,7 @@ void CSettingsDlg::Arrange() {
         int dy = layout.sections[section.section].y - box.top;
         for (int i = 0; i < section.count; ++i) {
             int id = section.ids[i];
-            CRect r = templatePlace(id);
+            CRect r = TemplatePlace(id);
             if (r.Width() <= 0 && r.Height() <= 0)
                 continue;
             int extra = 0; // in the hand-over section: what the picture gave up
@@ -180,18 +196,22 @@ void CSettingsDlg::Arrange() {
                 if (id == IDC_PICTURE)
                     placed.bottom = placed.top + layout.picture;
                 else if (id == IDC_GROUP_HAND_OVER)
-                    placed.bottom -= shrink + spare;
+                    placed.bottom -= shrink + spare + rowSpace;
                 else if (r.top >= picture.bottom)
                     placed = Moved(placed, 0, -shrink);
                 if (id == IDC_PLACEMENT_STATE)
                     placed.bottom -= spare;
+                else if (r.top >= belowPicture.bottom)
+                    placed = Moved(placed, 0, -spare); // the placements' row, below the line
             }
-            MoveItem(id, placed);
+            dialog.MoveItem(id, placed);
         }
     }
-    if (layout.picture <= 0 && m_picture.HasFocus())
-        GotoDlgCtrl(IDOK); // a hidden control keeps no focus
-    m_picture.ShowWindow(layout.picture > 0 ? kSwShowNormal : kSwHide);
-    FitClientSize(layout.clientWidth, layout.clientHeight);
-    RedrawNow();
+    CWnd* pictureItem = CWnd::FromHandle(dialog.GetDlgItem(IDC_PICTURE));
+    if (pictureItem && layout.picture <= 0 && pictureItem->HasFocus())
+        dialog.GotoDlgCtrl(IDOK); // a hidden control keeps no focus
+    if (pictureItem)
+        pictureItem->ShowWindow(layout.picture > 0 ? kSwShowNormal : kSwHide);
+    dialog.FitClientSize(layout.clientWidth, layout.clientHeight);
+    dialog.RedrawNow();
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/number_text.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_names.h"
 
@@ -13,11 +14,12 @@ constexpr int kMaxAppName = 200;
 
 } // namespace
 
-const char* AppNameFault(const CString& name) {
+CString AppNameFault(const CString& name) {
     if (name.IsEmpty())
         return "the launcher's name is empty";
     if (name.GetLength() > kMaxAppName)
-        return "the launcher's name is longer than 200 characters";
+        return CString("the launcher's name is longer than ") + SignedText(kMaxAppName) +
+               " characters";
     if (name == CString(".") || name == CString(".."))
         return "the launcher's name cannot be \".\" or \"..\"";
     for (int i = 0; i < name.GetLength(); ++i) {
@@ -28,16 +30,16 @@ const char* AppNameFault(const CString& name) {
     char last = name[name.GetLength() - 1];
     if (last == '.' || last == ' ')
         return "the launcher's name cannot end with a dot or a space";
-    return nullptr;
+    return CString();
 }
 
 SettingsReader ReaderFor(const CString& app) {
-    return SettingsReader(settings::kVendor, app, settings::kSection);
+    return SettingsReader(app);
 }
 
 SettingsStore StoreFor(const CString& app) {
     SettingsStore store;
-    store.SetRoot(settings::kVendor, app);
+    store.SetRoot(app);
     return store;
 }
 

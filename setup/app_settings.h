@@ -13,9 +13,9 @@ namespace setup {
 constexpr const char kAppOption[] = "--app";
 constexpr const char kDefaultApp[] = "Kelvara";
 
-// Why a launcher name cannot name a settings key, or null when it can: it must be a file name
+// Why a launcher name cannot name a settings key, or empty when it can: it must be a file name
 // (no path, no reserved character), since it stands for the launcher's own file name.
-const char* AppNameFault(const CString& name);
+CString AppNameFault(const CString& name);
 
 // Reads without creating keys.
 SettingsReader ReaderFor(const CString& app);

@@ -94,11 +94,29 @@ PlacementFileSet ReadPlacementFileSet(const char* path) {
     return result;
 }
 
+namespace {
+
+// A placement kept that no capture of ours could have made (the file was changed by hand): the
+// elevated step would refuse the whole file for it, so a new capture leaves it behind.
+bool Keepable(const CapturedPlacement& placement) {
+    const PlacementRecord& r = placement.record;
+    return r.length == kPlacementRecordSize &&
+           StartShowCommandOf(r.showCmd) == StartShowCommand::kAsStored &&
+           FitOnDesktop(r, placement.desktop) == DesktopFit::kFits;
+}
+
+} // namespace
+
 MergedCapture MergeCapture(const PlacementFileSet& existing, const CapturedPlacement& capture) {
     MergedCapture merged;
     merged.set = existing.set;
     if (existing.file.state != PlacementFileState::kApplies)
         merged.set = PlacementSet{};
+    std::vector<CapturedPlacement> kept;
+    for (const CapturedPlacement& placement : merged.set.placements)
+        if (Keepable(placement))
+            kept.push_back(placement);
+    merged.set.placements = std::move(kept);
     merged.added = AddCapture(&merged.set, capture);
     merged.bytes = WritePlacementSet(merged.set);
     return merged;

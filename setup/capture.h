@@ -52,7 +52,8 @@ struct PlacementFileSet {
 PlacementFileSet ReadPlacementFileSet(const char* path);
 
 // A capture merged into what the file holds (one placement per desktop, newest first): the bytes
-// to write, the set they hold, and what the merge did.
+// to write, the set they hold, and what the merge did. A placement kept that no capture could
+// have made (hidden or minimised, not 44 long, off its own desktop) is left out.
 struct MergedCapture {
     PlacementSet set;
     std::vector<std::uint8_t> bytes;

@@ -1,11 +1,10 @@
 #include "setup/exchange.h"
 
-#include <cstdlib>
-
 #include "model/editions.h"
 #include "model/number_text.h"
 #include "model/write_failure.h"
 #include "platform/atomic_write.h"
+#include "platform/buffer.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "platform/system_error.h"
@@ -32,19 +31,16 @@ ImportStatus ReadWholeFile(const CString& path, CString* text, unsigned* error) 
         *error = static_cast<unsigned>(opened.m_cause);
         return ImportStatus::kOpenFailed;
     }
-    char* buffer = static_cast<char*>(std::malloc(kMaxImportSize + 1));
-    if (!buffer)
-        std::abort();
+    platform::Buffer<char> buffer(kMaxImportSize + 1);
     UINT total = 0;
     UINT got = 0;
     bool ok = true;
     do {
-        ok = file.Read(buffer + total, kMaxImportSize + 1 - total, &got);
+        ok = file.Read(buffer.Get() + total, kMaxImportSize + 1 - total, &got);
         total += got;
     } while (ok && got > 0 && total <= kMaxImportSize);
     if (ok && total <= kMaxImportSize)
-        *text = CString(buffer, total);
-    std::free(buffer);
+        *text = CString(buffer.Get(), total);
     if (!ok) {
         *error = platform::LastErrorCode();
         return ImportStatus::kReadFailed;
@@ -127,17 +123,16 @@ ImportResult ImportFromFile(const CString& app, const CString& path) {
         return result;
     }
     // The rule every other way of setting the program keeps, before anything is written.
-    result.fault = CheckProgram(result.values.folder, result.values.exeName);
+    result.fault = CheckProgram(result.values[settings::Id::kFolder].text,
+                                result.values[settings::Id::kExecutable].text);
     if (result.fault != ProgramFault::kNone) {
         result.status = ImportStatus::kNotProgram;
         return result;
     }
     // A value the administrator's policy sets is not stored (the store skips it).
     SettingsStore store = StoreFor(app);
-    result.folderInPolicy = store.InPolicyString(settings::kSection, settings::kProgramFolder);
-    result.exeInPolicy = store.InPolicyString(settings::kSection, settings::kProgramExecutable);
-    result.delayInPolicy = store.InPolicyInt(settings::kSection, settings::kProgramDelay);
-    result.maximizeInPolicy = store.InPolicyInt(settings::kSection, settings::kMaximize);
+    for (const settings::ValueRow& row : settings::kValues)
+        result.inPolicy[static_cast<int>(row.id)] = store.InPolicy(row.id);
     result.outcome = settings::ApplyImport(store, result.values);
     if (result.outcome.applied != settings::Applied::kAll)
         result.status = ImportStatus::kWriteRefused;
@@ -147,21 +142,24 @@ ImportResult ImportFromFile(const CString& app, const CString& path) {
 CString ImportReportText(const ImportResult& result, const CString& app, const CString& path,
                          ReportLayout layout) {
     CString policyNote = CString(" (not stored: ") + PolicyWhere(app) + " sets it)";
-    auto note = [&](bool inPolicy) { return inPolicy ? policyNote : CString(); };
-    const settings::ImportedSettings& v = result.values;
     const bool columns = layout == ReportLayout::kColumns;
     // A console's font has one width for every letter, so its values line up after the names;
     // a message box's has not, so there each value simply follows its name.
-    auto row = [columns](const char* name, const char* padding) {
-        return CString(columns ? "\n  " : "\n") + name + ":" + (columns ? padding : " ");
-    };
-    CString report = CString("Imported ") + path + " into " + settings::SectionKeyPath(app) + ":" +
-                     row(settings::kProgramFolder, "     ") + v.folder +
-                     note(result.folderInPolicy) + row(settings::kProgramExecutable, " ") +
-                     v.exeName + note(result.exeInPolicy) + row(settings::kProgramDelay, "      ") +
-                     UnsignedText(v.delay) + note(result.delayInPolicy) +
-                     row(settings::kMaximize, "           ") + MaximizeText(v.maximize) +
-                     note(result.maximizeInPolicy);
+    int widest = 0;
+    for (const settings::ValueRow& row : settings::kValues)
+        widest = std::max(widest, static_cast<int>(std::strlen(row.name)));
+    CString report = CString("Imported ") + path + " into " + settings::SectionKeyPath(app) + ":";
+    for (const settings::ValueRow& row : settings::kValues) {
+        const settings::Setting& value = result.values[row.id];
+        CString padding = " ";
+        for (int i = static_cast<int>(std::strlen(row.name)); columns && i < widest; ++i)
+            padding += " ";
+        report += CString(columns ? "\n  " : "\n") + row.name + ":" + padding +
+                  (row.rule == settings::Rule::kOnOff ? MaximizeText(value.number)
+                                                      : settings::ValueText(row.id, value));
+        if (result.inPolicy[static_cast<int>(row.id)])
+            report += policyNote;
+    }
     return report;
 }
 
@@ -179,7 +177,8 @@ CString ImportFailureText(const ImportResult& result, const CString& app, const 
         return path + ": cannot be read: " + platform::SystemErrorText(result.error) +
                " Copy it to a local disk and import the copy; nothing was applied";
     case ImportStatus::kTooLarge:
-        return path + ": larger than 64 KiB, so not a file made by export; nothing was applied";
+        return path + ": larger than " + UnsignedText(kMaxImportSize / 1024) +
+               " KiB, so not a file made by export; nothing was applied";
     case ImportStatus::kRefused: {
         const settings::ImportRefusal& refusal = result.refusal;
         // The line as the file has it: a value's line is set apart by its own quotes, a key's by
@@ -195,7 +194,8 @@ CString ImportFailureText(const ImportResult& result, const CString& app, const 
         bool name = result.fault == ProgramFault::kNameEmpty ||
                     result.fault == ProgramFault::kNameHasPath ||
                     result.fault == ProgramFault::kNameNotProTools;
-        CString value = name ? result.values.exeName : result.values.folder;
+        CString value =
+            result.values[name ? settings::Id::kExecutable : settings::Id::kFolder].text;
         return CString("refused ") + path + ": its \"" +
                (name ? settings::kProgramExecutable : settings::kProgramFolder) + "\" \"" +
                QuotedPart(value, kQuotedValueBytes) +

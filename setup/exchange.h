@@ -56,16 +56,14 @@ struct ImportResult {
     unsigned error = 0;
     settings::ImportRefusal refusal;
     settings::ApplyOutcome outcome;
-    settings::ImportedSettings values;
-    bool folderInPolicy = false;
-    bool exeInPolicy = false;
-    bool delayInPolicy = false;
-    bool maximizeInPolicy = false;
+    settings::Effective values;
+    bool inPolicy[settings::kValueCount] = {}; // by the table's order
+
     // kNotProgram: why the values cannot be Kelvara's program; nothing was stored.
     ProgramFault fault = ProgramFault::kNone;
 };
 
-// Reads the file at path and stores its four values all or nothing.
+// Reads the file at path and stores its values all or nothing.
 ImportResult ImportFromFile(const CString& app, const CString& path);
 
 // How a report sets out its values: in columns after their names, for a console's font whose

@@ -18,6 +18,13 @@ int CComboBox::AddString(const char* text) {
     return static_cast<int>(control->items.size()) - 1;
 }
 
+void CComboBox::ResetContent() {
+    if (platform::sim::Control* control = Screen().ControlOf(m_hWnd)) {
+        control->items.clear();
+        control->selection = kNoSelection;
+    }
+}
+
 int CComboBox::SetCurSel(int index) {
     platform::sim::Control* control = Screen().ControlOf(m_hWnd);
     if (!control)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/buffer.h"
 #include "platform/sim/desktop.h"
 
 namespace platform {
@@ -31,21 +32,18 @@ iconv_t Converter(const char* to, const char* from) {
     return open[page][wide];
 }
 
-// All of in converted, or false; the result is malloc'd in *out.
-bool Convert(const char* to, const char* from, const char* in, std::size_t size, char** out,
+// All of in converted, or false; *outSize of the bytes in *out are the result.
+bool Convert(const char* to, const char* from, const char* in, std::size_t size, Buffer<char>* out,
              std::size_t* outSize) {
     iconv_t cd = Converter(to, from);
     std::size_t capacity = size * 4 + 4;
-    char* buffer = static_cast<char*>(std::malloc(capacity));
-    if (!buffer)
-        std::abort();
+    *out = Buffer<char>(capacity);
     char* source = const_cast<char*>(in);
     std::size_t left = size;
-    char* target = buffer;
+    char* target = out->Get();
     std::size_t room = capacity;
     bool ok =
         iconv(cd, &source, &left, &target, &room) != static_cast<std::size_t>(-1) && left == 0;
-    *out = buffer;
     *outSize = capacity - room;
     return ok;
 }
@@ -53,25 +51,23 @@ bool Convert(const char* to, const char* from, const char* in, std::size_t size,
 } // namespace
 
 bool WideToAnsi(const char16_t* units, std::size_t count, CString* text) {
-    char* out = nullptr;
+    Buffer<char> out;
     std::size_t size = 0;
     bool ok = Convert(CodePageName(), "UTF-16LE", reinterpret_cast<const char*>(units),
                       count * sizeof(char16_t), &out, &size);
     if (ok)
-        *text = CString(out, size);
-    std::free(out);
+        *text = CString(out.Get(), size);
     return ok;
 }
 
 int AnsiToWide(const CString& text, char16_t* units, int capacity) {
-    char* out = nullptr;
+    Buffer<char> out;
     std::size_t size = 0;
     bool ok = Convert("UTF-16LE", CodePageName(), text.GetString(),
                       static_cast<std::size_t>(text.GetLength()), &out, &size);
     int count = static_cast<int>(size / sizeof(char16_t));
     if (ok && units && capacity >= count && size)
-        std::memcpy(units, out, size);
-    std::free(out);
+        std::memcpy(units, out.Get(), size);
     return ok ? count : -1;
 }
 

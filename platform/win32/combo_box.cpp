@@ -10,6 +10,10 @@ int CComboBox::AddString(const char* text) {
         ::SendMessageA(m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
 }
 
+void CComboBox::ResetContent() {
+    ::SendMessageA(m_hWnd, CB_RESETCONTENT, 0, 0);
+}
+
 int CComboBox::SetCurSel(int index) {
     return static_cast<int>(::SendMessageA(m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0));
 }

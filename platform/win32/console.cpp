@@ -4,6 +4,7 @@
 #include "platform/win32/win32_api.h"
 
 #include "platform/console.h"
+#include "platform/win32/scoped.h"
 
 namespace platform {
 namespace {
@@ -27,14 +28,13 @@ bool WriteToConsole(HANDLE stream, const char* bytes, int size) {
     int wide = ::MultiByteToWideChar(CP_ACP, 0, bytes, size, nullptr, 0);
     if (wide <= 0)
         return false;
-    auto* text = static_cast<wchar_t*>(::HeapAlloc(::GetProcessHeap(), 0, wide * sizeof(wchar_t)));
-    if (!text)
+    Buffer<wchar_t> text;
+    if (!text.Resize(static_cast<std::size_t>(wide)))
         return false;
-    ::MultiByteToWideChar(CP_ACP, 0, bytes, size, text, wide);
+    ::MultiByteToWideChar(CP_ACP, 0, bytes, size, text.Get(), wide);
     DWORD written = 0;
-    BOOL ok = ::WriteConsoleW(stream, text, static_cast<DWORD>(wide), &written, nullptr);
-    ::HeapFree(::GetProcessHeap(), 0, text);
-    return ok != FALSE;
+    return ::WriteConsoleW(stream, text.Get(), static_cast<DWORD>(wide), &written, nullptr) !=
+           FALSE;
 }
 
 // "\n" becomes "\r\n" unless it already follows a "\r".

@@ -131,9 +131,16 @@ CRect CDialog::GetItemRect(int id) const {
 }
 
 void CDialog::MoveItem(int id, const CRect& rect) {
-    if (HWND item = ::GetDlgItem(m_hWnd, id))
-        ::SetWindowPos(item, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                       SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND item = ::GetDlgItem(m_hWnd, id);
+    if (!item)
+        return;
+    // A move that keeps the size leaves it alone: a drop-down list's window is as tall as its
+    // open list, of which GetItemRect gives only the closed box.
+    CRect now = GetItemRect(id);
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (now.Width() == rect.Width() && now.Height() == rect.Height())
+        flags |= SWP_NOSIZE;
+    ::SetWindowPos(item, nullptr, rect.left, rect.top, rect.Width(), rect.Height(), flags);
 }
 
 CRect CDialog::MapDialogRect(const CRect& units) const {

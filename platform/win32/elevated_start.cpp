@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include "platform/elevated_start.h"
+#include "platform/win32/scoped.h"
 
 namespace platform {
 namespace {
@@ -65,24 +66,25 @@ bool WaitDispatching(HWND owner, HANDLE process) {
 
 ElevatedRun RunElevatedAndWait(HWND owner, const char* program, const char* parameters) {
     ElevatedRun run;
-    HANDLE process = nullptr;
-    if (!Start(owner, "runas", program, parameters, &process)) {
+    HANDLE started = nullptr;
+    if (!Start(owner, "runas", program, parameters, &started)) {
         run.error = ::GetLastError();
         run.start =
             run.error == ERROR_CANCELLED ? ElevatedStart::kCancelled : ElevatedStart::kFailed;
         return run;
     }
-    if (!process) {
+    win32::ScopedHandle process(started);
+    if (!process.IsOpen()) {
         // Only a start handed to another program (by DDE) comes back without a process; an
         // .exe never does, but then there is nothing to wait for and no result to report.
         run.error = ERROR_INVALID_HANDLE;
         return run;
     }
     DWORD exitCode = 0;
-    bool waited = WaitDispatching(owner, process) && ::GetExitCodeProcess(process, &exitCode);
+    bool waited =
+        WaitDispatching(owner, process.Get()) && ::GetExitCodeProcess(process.Get(), &exitCode);
     if (!waited)
         run.error = ::GetLastError();
-    ::CloseHandle(process);
     if (waited) {
         run.start = ElevatedStart::kRan;
         run.exitCode = exitCode;

@@ -4,8 +4,7 @@
 
 #include "platform/event_log.h"
 #include "platform/text_conversion.h"
-
-#include <cstdlib>
+#include "platform/win32/scoped.h"
 
 namespace platform {
 namespace {
@@ -22,41 +21,28 @@ WORD EventType(EventLevel level) {
     return EVENTLOG_INFORMATION_TYPE;
 }
 
-// One insertion string as UTF-16, zero-terminated, in memory of its own.
-class WideString {
-public:
-    WideString() = default;
-    ~WideString() { std::free(m_units); }
-    WideString(const WideString&) = delete;
-    WideString& operator=(const WideString&) = delete;
+// One string as UTF-16, zero-terminated; false when it has no such form or no room.
+bool Widen(const CString& text, Buffer<char16_t>* units) {
+    int size = AnsiToWide(text, nullptr, 0);
+    if (size < 0 || !units->Resize(static_cast<std::size_t>(size) + 1))
+        return false;
+    AnsiToWide(text, units->Get(), size);
+    return true;
+}
 
-    bool Assign(const CString& text) {
-        int size = AnsiToWide(text, nullptr, 0);
-        if (size < 0)
-            return false;
-        m_units = static_cast<char16_t*>(std::malloc((static_cast<std::size_t>(size) + 1) *
-                                                     sizeof(char16_t)));
-        if (!m_units)
-            return false;
-        AnsiToWide(text, m_units, size);
-        m_units[size] = 0;
-        return true;
-    }
-    const wchar_t* Units() const { return reinterpret_cast<const wchar_t*>(m_units); }
-
-private:
-    char16_t* m_units = nullptr;
-};
+const wchar_t* UnitsOf(const Buffer<char16_t>& units) {
+    return reinterpret_cast<const wchar_t*>(units.Get());
+}
 
 } // namespace
 
 bool EventSource::Open(const char* sourceName) {
     Close();
     CString name(sourceName);
-    WideString wideName;
-    if (!wideName.Assign(name))
+    Buffer<char16_t> wideName;
+    if (!Widen(name, &wideName))
         return false;
-    m_handle = ::RegisterEventSourceW(nullptr, wideName.Units());
+    m_handle = ::RegisterEventSourceW(nullptr, UnitsOf(wideName));
     return m_handle != nullptr;
 }
 
@@ -64,12 +50,12 @@ bool EventSource::Report(EventLevel level, std::uint32_t eventId, const CString*
                          std::size_t count) {
     if (!m_handle || count > kMaxStrings)
         return false;
-    WideString wide[kMaxStrings];
+    Buffer<char16_t> wide[kMaxStrings];
     const wchar_t* pointers[kMaxStrings] = {};
     for (std::size_t i = 0; i < count; ++i) {
-        if (!wide[i].Assign(strings[i]))
+        if (!Widen(strings[i], &wide[i]))
             return false;
-        pointers[i] = wide[i].Units();
+        pointers[i] = UnitsOf(wide[i]);
     }
     return ::ReportEventW(static_cast<HANDLE>(m_handle), EventType(level), 0, eventId, nullptr,
                           static_cast<WORD>(count), 0, count ? pointers : nullptr,

@@ -3,10 +3,18 @@
 
 #include "platform/file.h"
 
-BOOL CFile::Open(const char* path, UINT, CFileException* error) {
-    // The program only ever reads, sharing the file with readers and writers.
-    HANDLE file = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
+    Close();
+    platform::FileSharing sharing;
+    if (!platform::SharingOf(flags, &sharing)) {
+        if (error)
+            error->m_cause = ERROR_INVALID_PARAMETER;
+        return FALSE;
+    }
+    DWORD share =
+        (sharing.othersRead ? FILE_SHARE_READ : 0) | (sharing.othersWrite ? FILE_SHARE_WRITE : 0);
+    HANDLE file = ::CreateFileA(path, GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         if (error)
             error->m_cause = static_cast<int>(::GetLastError());
@@ -14,6 +22,7 @@ BOOL CFile::Open(const char* path, UINT, CFileException* error) {
     }
     m_hFile = file;
     m_strPath = path;
+    m_nOpenFlags = flags;
     return TRUE;
 }
 

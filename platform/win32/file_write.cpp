@@ -4,6 +4,7 @@
 #include <sddl.h>
 
 #include "platform/file_write.h"
+#include "platform/win32/scoped.h"
 
 namespace platform {
 namespace {
@@ -39,25 +40,15 @@ FileStatus LastStatus() {
 // folder (at the root of C:, Authenticated Users would have Modify).
 constexpr char kMachineWideAccess[] = "D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;FR;;;BU)";
 
-// A security descriptor made from its text form; freed when the object ends.
-class SecurityFromText {
-public:
-    explicit SecurityFromText(const char* text) {
-        if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA(text, SDDL_REVISION_1,
-                                                                    &m_descriptor, nullptr))
-            m_descriptor = nullptr;
-    }
-    ~SecurityFromText() {
-        if (m_descriptor)
-            ::LocalFree(m_descriptor);
-    }
-    SecurityFromText(const SecurityFromText&) = delete;
-    SecurityFromText& operator=(const SecurityFromText&) = delete;
-    PSECURITY_DESCRIPTOR Get() const { return m_descriptor; }
-
-private:
-    PSECURITY_DESCRIPTOR m_descriptor = nullptr;
-};
+// A security descriptor made from its text form, in memory the system allocated; none when it
+// cannot be made.
+win32::ScopedLocal SecurityFromText(const char* text) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA(text, SDDL_REVISION_1, &descriptor,
+                                                                nullptr))
+        descriptor = nullptr;
+    return win32::ScopedLocal(descriptor);
+}
 
 } // namespace
 
@@ -65,9 +56,9 @@ FileStatus NewFile::Create(const char* path, NewFileAccess access) {
     Close();
     SECURITY_ATTRIBUTES attributes{};
     attributes.nLength = sizeof attributes;
-    SecurityFromText machineWide(kMachineWideAccess);
+    win32::ScopedLocal machineWide = SecurityFromText(kMachineWideAccess);
     if (access == NewFileAccess::kMachineWide) {
-        if (!machineWide.Get())
+        if (!machineWide.IsOpen())
             return FileStatus::kFailed; // never written with the folder's wider access instead
         attributes.lpSecurityDescriptor = machineWide.Get();
     }

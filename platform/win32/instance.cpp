@@ -3,6 +3,7 @@
 #include "platform/win32/win32_api.h"
 
 #include "platform/instance.h"
+#include "platform/win32/scoped.h"
 
 namespace platform {
 
@@ -12,15 +13,13 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::Acquire(const char* name) {
-    HANDLE mutex = ::CreateMutexA(nullptr, FALSE, name);
+    win32::ScopedHandle mutex(::CreateMutexA(nullptr, FALSE, name));
     DWORD error = ::GetLastError();
-    if (!mutex)
+    if (!mutex.IsOpen())
         return error != ERROR_ACCESS_DENIED; // held by another copy that we may not open
-    if (error == ERROR_ALREADY_EXISTS) {
-        ::CloseHandle(mutex);
+    if (error == ERROR_ALREADY_EXISTS)
         return false;
-    }
-    m_handle = mutex;
+    m_handle = mutex.Release();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/paint_dc.h"
+#include "platform/win32/scoped.h"
 #include "platform/wnd.h"
 
 CPaintDC::CPaintDC(CWnd* window) : m_pWnd(window) {
@@ -25,38 +26,35 @@ void CPaintDC::DrawIcon(int x, int y, HICON icon) {
 
 void CPaintDC::FillSolidRect(const CRect& rect, std::uint32_t color) {
     RECT area{rect.left, rect.top, rect.right, rect.bottom};
-    HBRUSH brush = ::CreateSolidBrush(color);
-    if (!brush)
+    platform::win32::ScopedGdiObject brush(::CreateSolidBrush(color));
+    if (!brush.IsOpen())
         return;
-    ::FillRect(static_cast<HDC>(m_hDC), &area, brush);
-    ::DeleteObject(brush);
+    ::FillRect(static_cast<HDC>(m_hDC), &area, static_cast<HBRUSH>(brush.Get()));
 }
 
 void CPaintDC::FrameRect(const CRect& rect, std::uint32_t color) {
     RECT area{rect.left, rect.top, rect.right, rect.bottom};
-    HBRUSH brush = ::CreateSolidBrush(color);
-    if (!brush)
+    platform::win32::ScopedGdiObject brush(::CreateSolidBrush(color));
+    if (!brush.IsOpen())
         return;
-    ::FrameRect(static_cast<HDC>(m_hDC), &area, brush);
-    ::DeleteObject(brush);
+    ::FrameRect(static_cast<HDC>(m_hDC), &area, static_cast<HBRUSH>(brush.Get()));
 }
 
 void CPaintDC::DrawFrame(const CRect& rect, std::uint32_t color, int width, PenStyle style) {
     HDC dc = static_cast<HDC>(m_hDC);
     // A styled pen is one pixel wide: a wider frame is drawn as lines side by side.
     int penStyle = style == PenStyle::kDash ? PS_DASH : style == PenStyle::kDot ? PS_DOT : PS_SOLID;
-    HPEN pen = ::CreatePen(penStyle, 1, color);
-    if (!pen)
+    platform::win32::ScopedGdiObject pen(::CreatePen(penStyle, 1, color));
+    if (!pen.IsOpen())
         return;
-    HGDIOBJ oldPen = ::SelectObject(dc, pen);
+    HGDIOBJ oldPen = ::SelectObject(dc, pen.Get());
     HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
     int oldMode = ::SetBkMode(dc, TRANSPARENT);
     for (int i = 0; i < width; ++i)
         ::Rectangle(dc, rect.left + i, rect.top + i, rect.right - i, rect.bottom - i);
     ::SetBkMode(dc, oldMode);
     ::SelectObject(dc, oldBrush);
-    ::SelectObject(dc, oldPen);
-    ::DeleteObject(pen);
+    ::SelectObject(dc, oldPen); // before the pen is deleted, at the end of the scope
 }
 
 void CPaintDC::DrawFocusRect(const CRect& rect) {

@@ -58,6 +58,16 @@ bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
+// The window's name, and the description after it; null when the window keeps none.
+const wchar_t* KeptName(HWND window) {
+    return reinterpret_cast<const wchar_t*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+const wchar_t* KeptDescription(HWND window) {
+    const wchar_t* name = KeptName(window);
+    return name ? name + ::lstrlenW(name) + 1 : nullptr;
+}
+
 // The standard client object of the window, with the picture's own name, description and role.
 class PictureAccessible final : public IAccessible {
 public:
@@ -105,12 +115,12 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (!IsSelf(child))
             return m_standard->get_accName(child, name);
-        return Own(TextOf(m_window) ? TextOf(m_window)->name : nullptr, name);
+        return Own(KeptName(m_window), name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
         if (!IsSelf(child))
             return m_standard->get_accDescription(child, description);
-        return Own(TextOf(m_window) ? TextOf(m_window)->description : nullptr, description);
+        return Own(KeptDescription(m_window), description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!IsSelf(child) || !role)
@@ -194,27 +204,28 @@ private:
 
 } // namespace
 
-wchar_t* Widen(const char* text) {
-    int length = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (length <= 0)
-        return nullptr;
-    auto* wide =
-        static_cast<wchar_t*>(::HeapAlloc(::GetProcessHeap(), 0, length * sizeof(wchar_t)));
-    if (wide)
-        ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide, length);
-    return wide;
+Buffer<wchar_t> MakeAccessibleText(const char* name, const char* description) {
+    // Each with its final zero.
+    int nameLength = ::MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0);
+    int descriptionLength = ::MultiByteToWideChar(CP_ACP, 0, description, -1, nullptr, 0);
+    Buffer<wchar_t> text;
+    if (nameLength <= 0 || descriptionLength <= 0 ||
+        !text.Resize(static_cast<std::size_t>(nameLength) +
+                     static_cast<std::size_t>(descriptionLength)))
+        return text;
+    ::MultiByteToWideChar(CP_ACP, 0, name, -1, text.Get(), nameLength);
+    ::MultiByteToWideChar(CP_ACP, 0, description, -1, text.Get() + nameLength, descriptionLength);
+    return text;
 }
 
-void FreeAccessibleText(AccessibleText* text) {
-    if (!text)
-        return;
-    ::HeapFree(::GetProcessHeap(), 0, text->name);
-    ::HeapFree(::GetProcessHeap(), 0, text->description);
-    ::HeapFree(::GetProcessHeap(), 0, text);
+void KeepAccessibleText(HWND window, Buffer<wchar_t> text) {
+    auto* before = reinterpret_cast<wchar_t*>(
+        ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(text.Release())));
+    Buffer<wchar_t>::Adopt(before, 0); // freed here
 }
 
-AccessibleText* TextOf(HWND window) {
-    return reinterpret_cast<AccessibleText*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+void DropAccessibleText(HWND window) {
+    KeepAccessibleText(window, Buffer<wchar_t>());
 }
 
 LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {

@@ -2,20 +2,17 @@
 // the text is kept with the window (GWLP_USERDATA) and freed when it goes.
 #pragma once
 
-#include "platform/win32/win32_api.h"
+#include "platform/win32/scoped.h"
 
 namespace platform::picture {
 
-// The accessible text, kept with the window (GWLP_USERDATA) and freed when it goes.
-struct AccessibleText {
-    wchar_t* name = nullptr;
-    wchar_t* description = nullptr;
-};
-
-// The text in UTF-16 from the ANSI code page, on the process heap; null when it cannot be made.
-wchar_t* Widen(const char* text);
-void FreeAccessibleText(AccessibleText* text);
-AccessibleText* TextOf(HWND window);
+// The name and the description in UTF-16 from the ANSI code page, each ending in a zero, one
+// after the other; empty when they cannot be made.
+Buffer<wchar_t> MakeAccessibleText(const char* name, const char* description);
+// The window keeps text from now on; the text it kept before is freed.
+void KeepAccessibleText(HWND window, Buffer<wchar_t> text);
+// Frees the window's text, when the window goes.
+void DropAccessibleText(HWND window);
 // WM_GETOBJECT: the standard client object with the window's name, description and role.
 LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam);
 

@@ -7,11 +7,10 @@
 #include "platform/picture_control.h"
 #include "platform/win32/picture_accessible.h"
 
-using platform::picture::AccessibleText;
 using platform::picture::AnswerGetObject;
-using platform::picture::FreeAccessibleText;
-using platform::picture::TextOf;
-using platform::picture::Widen;
+using platform::picture::DropAccessibleText;
+using platform::picture::KeepAccessibleText;
+using platform::picture::MakeAccessibleText;
 
 namespace {
 
@@ -45,8 +44,7 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     }
     case WM_NCDESTROY:
-        FreeAccessibleText(TextOf(window));
-        ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        DropAccessibleText(window);
         break;
     default:
         break;
@@ -66,14 +64,7 @@ bool CPictureCtrl::Register() {
 }
 
 void CPictureCtrl::SetAccessibleText(const char* name, const char* description) {
-    auto* text = static_cast<AccessibleText*>(
-        ::HeapAlloc(::GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(AccessibleText)));
-    if (text) {
-        text->name = Widen(name);
-        text->description = Widen(description);
-    }
-    FreeAccessibleText(reinterpret_cast<AccessibleText*>(
-        ::SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(text))));
+    KeepAccessibleText(m_hWnd, MakeAccessibleText(name, description));
     ::SetWindowTextA(m_hWnd, name);
     // A screen reader that shows the picture hears of the change.
     ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, m_hWnd, OBJID_CLIENT, CHILDID_SELF);

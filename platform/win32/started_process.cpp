@@ -5,6 +5,7 @@
 #include <tlhelp32.h>
 
 #include "platform/started_process.h"
+#include "platform/win32/scoped.h"
 
 namespace platform {
 namespace {
@@ -32,40 +33,35 @@ std::uint64_t CreationTime(HANDLE process) {
 
 bool StartedProcess::Find(const char* fullPath) {
     Close();
-    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
+    win32::ScopedFileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot.IsOpen())
         return false;
     const char* fileName = FilePartOf(fullPath);
-    HANDLE newest = nullptr;
+    win32::ScopedHandle newest;
     std::uint64_t newestTime = 0;
     PROCESSENTRY32 entry;
     entry.dwSize = sizeof entry;
-    for (BOOL more = ::Process32First(snapshot, &entry); more;
-         more = ::Process32Next(snapshot, &entry)) {
+    for (BOOL more = ::Process32First(snapshot.Get(), &entry); more;
+         more = ::Process32Next(snapshot.Get(), &entry)) {
         if (::lstrcmpiA(FilePartOf(entry.szExeFile), fileName) != 0)
             continue;
         // Only what waiting for the end and reading the exit code need.
-        HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
-                                       entry.th32ProcessID);
-        if (!process)
+        win32::ScopedHandle process(::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION,
+                                                  FALSE, entry.th32ProcessID));
+        if (!process.IsOpen())
             continue;
         char image[MAX_PATH * 2] = {};
         DWORD size = sizeof image;
-        std::uint64_t created = CreationTime(process);
+        std::uint64_t created = CreationTime(process.Get());
         // Ties (Wine reports every process's times as the caller's) go to the later entry.
-        if (::QueryFullProcessImageNameA(process, 0, image, &size) &&
-            ::lstrcmpiA(image, fullPath) == 0 && (!newest || created >= newestTime)) {
-            if (newest)
-                ::CloseHandle(newest);
-            newest = process;
+        if (::QueryFullProcessImageNameA(process.Get(), 0, image, &size) &&
+            ::lstrcmpiA(image, fullPath) == 0 && (!newest.IsOpen() || created >= newestTime)) {
+            newest = static_cast<win32::ScopedHandle&&>(process);
             newestTime = created;
-        } else {
-            ::CloseHandle(process);
         }
     }
-    ::CloseHandle(snapshot);
-    m_handle = newest;
-    return newest != nullptr;
+    m_handle = newest.Release();
+    return m_handle != nullptr;
 }
 
 bool StartedProcess::HasEnded(std::uint32_t* exitCode) const {

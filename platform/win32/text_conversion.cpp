@@ -2,8 +2,7 @@
 #include "platform/win32/win32_api.h"
 
 #include "platform/text_conversion.h"
-
-#include <cstdlib>
+#include "platform/win32/scoped.h"
 
 namespace platform {
 
@@ -22,15 +21,12 @@ bool WideToAnsi(const char16_t* units, std::size_t count, CString* text) {
                                      utf8 ? nullptr : &usedDefault);
     if (size <= 0 || usedDefault)
         return false;
-    char* buffer = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
-    if (!buffer)
-        std::abort();
-    int written = ::WideCharToMultiByte(CP_ACP, flags, wide, length, buffer, size, nullptr,
+    Buffer<char> buffer(static_cast<std::size_t>(size));
+    int written = ::WideCharToMultiByte(CP_ACP, flags, wide, length, buffer.Get(), size, nullptr,
                                         utf8 ? nullptr : &usedDefault);
     bool ok = written == size && !usedDefault;
     if (ok)
-        *text = CString(buffer, static_cast<std::size_t>(size));
-    std::free(buffer);
+        *text = CString(buffer.Get(), static_cast<std::size_t>(size));
     return ok;
 }
 

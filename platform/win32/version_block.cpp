@@ -4,9 +4,8 @@
 // first read.
 #include "platform/win32/win32_api.h"
 
-#include <cstdlib>
-
 #include "platform/version_block.h"
+#include "platform/win32/scoped.h"
 #include "platform/win32/system_library.h"
 
 namespace platform {
@@ -38,19 +37,6 @@ const VersionApi& Api() {
     return g_api;
 }
 
-// The block's copy, freed however the read ends.
-class BlockMemory {
-public:
-    explicit BlockMemory(DWORD size) : m_data(std::malloc(size)) {}
-    ~BlockMemory() { std::free(m_data); }
-    BlockMemory(const BlockMemory&) = delete;
-    BlockMemory& operator=(const BlockMemory&) = delete;
-    void* Get() const { return m_data; }
-
-private:
-    void* m_data;
-};
-
 } // namespace
 
 bool ReadFileVersion(const char* path, std::uint16_t version[4]) {
@@ -61,8 +47,8 @@ bool ReadFileVersion(const char* path, std::uint16_t version[4]) {
     DWORD size = api.size(path, &ignored);
     if (size == 0)
         return false;
-    BlockMemory block(size);
-    if (!block.Get() || !api.info(path, 0, size, block.Get()))
+    Buffer<unsigned char> block;
+    if (!block.Resize(size) || !api.info(path, 0, size, block.Get()))
         return false;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixedSize = 0;

@@ -2,6 +2,7 @@
 #include "platform/win32/win32_api.h"
 
 #include "platform/wnd.h"
+#include "platform/win32/scoped.h"
 
 void CWnd::GetWindowText(CString& text) const {
     int length = ::GetWindowTextLengthA(m_hWnd);
@@ -9,14 +10,13 @@ void CWnd::GetWindowText(CString& text) const {
         text = "";
         return;
     }
-    char* buffer = static_cast<char*>(::HeapAlloc(::GetProcessHeap(), 0, length + 1));
-    if (!buffer) {
+    platform::Buffer<char> buffer;
+    if (!buffer.Resize(static_cast<std::size_t>(length) + 1)) {
         text = "";
         return;
     }
-    int copied = ::GetWindowTextA(m_hWnd, buffer, length + 1);
-    text = CString(buffer, copied > 0 ? static_cast<std::size_t>(copied) : 0);
-    ::HeapFree(::GetProcessHeap(), 0, buffer);
+    int copied = ::GetWindowTextA(m_hWnd, buffer.Get(), length + 1);
+    text = CString(buffer.Get(), copied > 0 ? static_cast<std::size_t>(copied) : 0);
 }
 
 void CWnd::SetWindowText(const char* text) {

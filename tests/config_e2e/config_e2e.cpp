@@ -39,6 +39,12 @@
 //                         one), also at C:\ProToolsScrn.grb: its size and no placement of
 //                         Kelvara's, no fields shown
 //   config_icon           KelvaraConfig.exe carries Kelvara's icon, as Explorer reads it
+//   two_monitors_capture  on two monitors (two_monitors.sh gives Wine two): capture of the stand-in
+//                         on the second records both monitors; placement show marks it as this
+//                         desktop's, placement check finds it; the file is kept for the next case
+//   one_monitor_after     the same file on one monitor: check says no placement is this desktop's;
+//                         a capture here adds a second, newest first, which show marks and check
+//                         finds; placement remove 2 takes the two-monitor one out
 //
 // usage: config_e2e.exe <case> <KelvaraConfig.exe> <Kelvara.exe> <stand-in.exe> [FOLDER]
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -273,12 +279,14 @@ void CaptureThenKelvara(const Programs& p) {
     Check(Contains(captured.out, "normal rectangle " + RectText(arranged)),
           "capture reported the arranged rectangle");
     std::string file = ReadFileText(kPlacementFile);
-    if (Check(file.size() == 44,
-              "the placement file has 44 bytes, not " + std::to_string(file.size()))) {
+    // The record, then the desktop it was captured on: one placement on one monitor.
+    if (Check(file.size() == 220,
+              "the placement file has 220 bytes, not " + std::to_string(file.size()))) {
         RECT stored;
         std::memcpy(&stored, file.data() + 28, sizeof stored);
         Check(SameRect(stored, arranged),
               "stored " + RectText(stored) + " is the arranged " + RectText(arranged));
+        Check(file.compare(44, 8, "KelvDesk") == 0, "the desktop part follows the record");
     }
     Check(FilesStartingWith("C:\\", "ProToolsScrn.grb.").empty(), "no temporary file is left");
     Check(Run(p.config, "placement check").status == 0, "placement check accepts the file");
@@ -487,7 +495,8 @@ void CaptureApp(const Programs& p) {
               "capture --app took the window of Pro Tools LE at " + RectText(le));
         std::string file = ReadFileText(kPlacementFile);
         RECT stored = {};
-        if (Check(file.size() == 44, "the placement file has 44 bytes"))
+        // The record, then the one monitor it was captured on.
+        if (Check(file.size() == 220, "the placement file has 220 bytes"))
             std::memcpy(&stored, file.data() + 28, sizeof stored);
         Check(SameRect(stored, le), "the file holds " + RectText(le) + ", not " + RectText(stored));
 
@@ -1104,6 +1113,125 @@ void ConfigIcon(const Programs& p) {
         FreeLibrary(kelvara);
 }
 
+// ---- placements for two desktops --------------------------------------------------------
+
+int CountMonitors() {
+    int count = 0;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR, HDC, LPRECT, LPARAM counted) CALLBACK -> BOOL {
+            ++*reinterpret_cast<int*>(counted);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// The file the first case leaves for the second (the scene removes C:\ProToolsScrn.grb).
+std::string KeptFile() {
+    return std::string(kWork) + "two-monitors.grb";
+}
+
+// The stand-in started and put at this rectangle; its window, or null.
+HWND StandInAt(Scene& scene, const RECT& at) {
+    std::string exe = scene.InstallStandIn(kProToolsFolder, "x = 40\r\ny = 60");
+    scene.standIn = Start(exe);
+    HWND window = WaitForWindow("DigiAppWndClass", 10000);
+    if (!Check(window != nullptr, "the stand-in's window appeared"))
+        return nullptr;
+    SetWindowPos(window, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Sleep(300);
+    RECT now;
+    GetWindowRect(window, &now);
+    Check(SameRect(now, at), "the stand-in is at " + RectText(at) + ", not " + RectText(now));
+    return window;
+}
+
+const char kTwoMonitorsRow[] = "captured on 2 monitors, 1280x1024 and 1280x1024, on the second: "
+                               "normal rectangle (1500,100)-(2140,580), SW_SHOWNORMAL (1)";
+
+void TwoMonitorsCapture(const Programs& p) {
+    Scene scene(p);
+    if (!Check(CountMonitors() == 2, "Wine shows " + std::to_string(CountMonitors()) +
+                                         " monitors, not the two two_monitors.sh set up"))
+        return;
+    if (!StandInAt(scene, RECT{1500, 100, 2140, 580}))
+        return;
+    Result captured = Run(p.config, "capture");
+    Check(captured.status == 0, "capture on the second monitor succeeded");
+    Check(Contains(captured.out, "normal rectangle (1500,100)-(2140,580), SW_SHOWNORMAL (1), on 2 "
+                                 "monitors, 1280x1024 and 1280x1024\r\nWrote C:\\ProToolsScrn.grb "
+                                 "(324 bytes, 1 placement)."),
+          "capture names both monitors and the bytes written");
+    std::string file = ReadFileText(kPlacementFile);
+    Check(file.size() == 324 && file.compare(44, 8, "KelvDesk") == 0,
+          "the file holds the record and the two monitors (" + std::to_string(file.size()) +
+              " bytes)");
+    Result shown = Run(p.config, "placement show");
+    Check(shown.status == 0, "placement show succeeded");
+    Check(Contains(shown.out, std::string("  1  ") + kTwoMonitorsRow + " (this desktop)\r\n"),
+          "show lists the placement as this desktop's");
+    Check(Contains(shown.out, "This desktop: 2 monitors, 1280x1024 and 1280x1024: placement 1 was "
+                              "captured on it"),
+          "show names this desktop");
+    Result checked = Run(p.config, "placement check");
+    Check(checked.status == 0 &&
+              Contains(checked.out, "Kelvara applies placement 1 of 1, captured on this desktop "
+                                    "(2 monitors, 1280x1024 and 1280x1024)"),
+          "check finds the placement for this desktop");
+    Check(CopyFileA(kPlacementFile, KeptFile().c_str(), FALSE) != FALSE,
+          "the file is kept for the one-monitor case");
+}
+
+void OneMonitorAfter(const Programs& p) {
+    Scene scene(p);
+    if (!Check(CountMonitors() == 1,
+               "Wine shows " + std::to_string(CountMonitors()) + " monitors, not one"))
+        return;
+    if (!Check(CopyFileA(KeptFile().c_str(), kPlacementFile, FALSE) != FALSE,
+               "the two-monitor case left its file"))
+        return;
+    Result checked = Run(p.config, "placement check");
+    Check(checked.status == 1, "check fails with no placement for one monitor");
+    Check(Contains(checked.err, "none of its 1 placement was captured on this desktop (1 monitor, "
+                                "1280x1024): a start adapts one to it"),
+          "check says no placement is this desktop's");
+    Result shown = Run(p.config, "placement show");
+    Check(Contains(shown.out, "This desktop: 1 monitor, 1280x1024: no placement was captured on "
+                              "it, so a start adapts one to it"),
+          "show says no placement is this desktop's");
+
+    if (!StandInAt(scene, RECT{200, 150, 840, 630}))
+        return;
+    Result captured = Run(p.config, "capture");
+    Check(captured.status == 0 &&
+              Contains(captured.out, "Wrote C:\\ProToolsScrn.grb (484 bytes, 2 placements)."),
+          "a capture on one monitor adds a second placement");
+    shown = Run(p.config, "placement show");
+    Check(Contains(shown.out, "  1  captured on 1 monitor, 1280x1024: normal rectangle "
+                              "(200,150)-(840,630), SW_SHOWNORMAL (1) (this desktop)\r\n  2  " +
+                                  std::string(kTwoMonitorsRow) + "\r\n"),
+          "show lists both, newest first, this desktop's marked");
+    checked = Run(p.config, "placement check");
+    Check(checked.status == 0 && Contains(checked.out, "Kelvara applies placement 1 of 2"),
+          "check finds the new placement");
+    std::string file = ReadFileText(kPlacementFile);
+    RECT first;
+    std::memcpy(&first, file.data() + 28, sizeof first);
+    Check(SameRect(first, RECT{200, 150, 840, 630}),
+          "the file's first record is the newest capture's, " + RectText(first));
+
+    Result removed = Run(p.config, "placement remove 2");
+    Check(removed.status == 0 &&
+              Contains(removed.out, std::string("Removed placement 2, ") + kTwoMonitorsRow),
+          "remove names the two-monitor placement");
+    file = ReadFileText(kPlacementFile);
+    Check(file.size() == 220,
+          "one placement on one monitor is left (" + std::to_string(file.size()) + " bytes)");
+    DeleteFileA(KeptFile().c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1156,6 +1284,10 @@ int main(int argc, char** argv) {
         RegAsPlacement(p);
     else if (name == "config_icon")
         ConfigIcon(p);
+    else if (name == "two_monitors_capture")
+        TwoMonitorsCapture(p);
+    else if (name == "one_monitor_after")
+        OneMonitorAfter(p);
     else {
         std::fprintf(stderr, "unknown case %s\n", name.c_str());
         return 2;

@@ -54,6 +54,83 @@ void FileLockedWithoutSharing(Stage& stage, Check& check) {
     check.Equal("cause (sharing violation)", error.m_cause, 32);
 }
 
+// The share flags against another program writing the file (as Kelvara writes its launch log
+// while KelvaraConfig reads it): only an open that lets others write may read it meanwhile.
+void SharesWithAWriterAsItsFlagsSay(Stage& stage, Check& check) {
+    struct Row {
+        const char* flags;
+        UINT value;
+        int cause; // 0: opens
+    };
+    const Row rows[] = {
+        {"shareDenyNone", CFile::modeRead | CFile::shareDenyNone, 0},
+        {"shareDenyRead", CFile::modeRead | CFile::shareDenyRead, 0},
+        {"shareDenyWrite", CFile::modeRead | CFile::shareDenyWrite, 32},
+        {"shareExclusive", CFile::modeRead | CFile::shareExclusive, 32},
+        {"no share flag", CFile::modeRead, 32},
+    };
+    std::string path = stage.Folder() + "written.bin";
+    stage.WriteFile(path, "abc");
+    stage.HoldForWriting(path);
+    for (const Row& row : rows) {
+        CFile file;
+        CFileException error;
+        bool opened = file.Open(path.c_str(), row.value, &error) != FALSE;
+        check.Equal(row.flags, opened ? 0 : error.m_cause, row.cause);
+        char buffer[8] = {};
+        UINT got = 0;
+        if (opened)
+            check.True(row.flags, file.Read(buffer, sizeof buffer, &got) && got == 3);
+    }
+}
+
+// Two opens of ours: the second, which lets others do anything, opens only when the first lets
+// it read; once the first is closed it always opens. Both ways round: the sharing of the second
+// must allow the first's reading too.
+void SharesWithItselfAsItsFlagsSay(Stage& stage, Check& check) {
+    struct Row {
+        const char* flags;
+        UINT first;
+        UINT second;
+        int cause; // of the second; 0: opens
+    };
+    const Row rows[] = {
+        {"denyNone, then denyNone", CFile::shareDenyNone, CFile::shareDenyNone, 0},
+        {"denyWrite, then denyNone", CFile::shareDenyWrite, CFile::shareDenyNone, 0},
+        {"denyRead, then denyNone", CFile::shareDenyRead, CFile::shareDenyNone, 32},
+        {"exclusive, then denyNone", CFile::shareExclusive, CFile::shareDenyNone, 32},
+        {"denyNone, then denyRead", CFile::shareDenyNone, CFile::shareDenyRead, 32},
+        {"denyNone, then exclusive", CFile::shareDenyNone, CFile::shareExclusive, 32},
+        {"denyWrite, then denyWrite", CFile::shareDenyWrite, CFile::shareDenyWrite, 0},
+    };
+    std::string path = stage.Folder() + "twice.bin";
+    stage.WriteFile(path, "abc");
+    for (const Row& row : rows) {
+        CFile first;
+        check.True(row.flags, first.Open(path.c_str(), CFile::modeRead | row.first, nullptr));
+        CFile second;
+        CFileException error;
+        bool opened = second.Open(path.c_str(), CFile::modeRead | row.second, &error) != FALSE;
+        check.Equal(row.flags, opened ? 0 : error.m_cause, row.cause);
+        second.Close();
+        first.Close();
+        check.True(row.flags, second.Open(path.c_str(), CFile::modeRead | row.second, nullptr));
+    }
+}
+
+// Flags that are not reading with one share flag: refused before the file is looked at.
+void RefusesFlagsItDoesNotKnow(Stage& stage, Check& check) {
+    std::string path = stage.Folder() + "flags.bin";
+    stage.WriteFile(path, "abc");
+    const UINT unknown[] = {CFile::shareDenyNone | 0x0001, 0x0050, 0x0070};
+    for (UINT flags : unknown) {
+        CFile file;
+        CFileException error;
+        check.True("refused", !file.Open(path.c_str(), flags, &error));
+        check.Equal("cause (invalid parameter)", error.m_cause, 87);
+    }
+}
+
 void MissingFile(Stage& stage, Check& check) {
     CFile file;
     CFileException error;
@@ -100,6 +177,9 @@ const std::vector<Case>& FileCases() {
         {"file.h", "ReadsAFileAndItsEnd", nullptr, ReadsAFileAndItsEnd},
         {"file.h", "SeeksAndTellsItsLength", nullptr, SeeksAndTellsItsLength},
         {"file.h", "FileLockedWithoutSharing", nullptr, FileLockedWithoutSharing},
+        {"file.h", "SharesWithAWriterAsItsFlagsSay", nullptr, SharesWithAWriterAsItsFlagsSay},
+        {"file.h", "SharesWithItselfAsItsFlagsSay", nullptr, SharesWithItselfAsItsFlagsSay},
+        {"file.h", "RefusesFlagsItDoesNotKnow", nullptr, RefusesFlagsItDoesNotKnow},
         {"file.h", "MissingFile", nullptr, MissingFile},
         {"file_write.h", "FileThatExistsOnCreate", nullptr, FileThatExistsOnCreate},
         {"file_write.h", "CreateInMissingFolder", nullptr, CreateInMissingFolder},

@@ -85,13 +85,23 @@ void MissingValue(Stage&, Check& check) {
                 static_cast<int>(Result::kNotFound));
 }
 
-void EmptyKeyNameIsRefused(Stage&, Check& check) {
-    Key software, key;
-    check.True("Software opens", software.OpenSoftware());
-    // RegCreateKeyEx with an empty name opens the parent itself; the layer must not hand that
-    // out as a new key.
-    bool made = key.Create(software, "");
-    check.Equal("an empty name makes a key", made, true);
+// RegCreateKeyEx with an empty name makes no key: it opens the parent once more, so what is
+// written through the key it gives lands in the parent.
+void EmptyKeyNameOpensTheKeyItself(Stage&, Check& check) {
+    Key software, parent;
+    if (!OpenCaseKey(software, parent, check))
+        return;
+    Key same;
+    check.True("an empty name opens", same.Create(parent, ""));
+    std::uint32_t seven = 7;
+    check.True("written through it",
+               same.SetValue("ThroughEmpty", platform::registry::kDword, &seven, sizeof seven));
+    same.Close();
+    std::uint32_t value = 0, type = 0, size = sizeof value;
+    check.Equal("the parent holds the value",
+                static_cast<int>(parent.QueryValue("ThroughEmpty", &type, &value, &size)),
+                static_cast<int>(Result::kOk));
+    check.Equal("value", value, 7u);
 }
 
 void KeyNameOfSeveralLevels(Stage&, Check& check) {
@@ -172,7 +182,7 @@ const std::vector<Case>& RegistryCases() {
         {"registry.h", "KeyThatExists", nullptr, KeyThatExists},
         {"registry.h", "ValueNameInOtherCase", nullptr, ValueNameInOtherCase},
         {"registry.h", "MissingValue", nullptr, MissingValue},
-        {"registry.h", "EmptyKeyName", nullptr, EmptyKeyNameIsRefused},
+        {"registry.h", "EmptyKeyNameOpensTheKeyItself", nullptr, EmptyKeyNameOpensTheKeyItself},
         {"registry.h", "KeyNameOfSeveralLevels", nullptr, KeyNameOfSeveralLevels},
         {"registry.h", "MachineKeyIsReadOnly", nullptr, MachineKeyIsReadOnly},
         {"registry.h", "SubkeysInTheRegistrysOrder", nullptr, SubkeysInTheRegistrysOrder},

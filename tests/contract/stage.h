@@ -29,6 +29,8 @@ public:
     static constexpr const char kProgramVersion[] = "23.12.0.105";
     // Opens the file as another program that shares it with no one, until the stage ends.
     void HoldWithoutSharing(const std::string& path);
+    // Opens the file for writing as another program that lets others read and write it too.
+    void HoldForWriting(const std::string& path);
     // A top-level window of a class of its own, shown the given way.
     HWND ShowWindowOfClass(const char* className, Shown how);
     // A program that, started with the parameters "--exit N", ends with the exit code N.

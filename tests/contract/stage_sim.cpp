@@ -41,6 +41,11 @@ void Stage::HoldWithoutSharing(const std::string& path) {
         file->locked = true;
 }
 
+void Stage::HoldForWriting(const std::string& path) {
+    if (platform::sim::SimFile* file = m_backend->desktop.File(path))
+        ++file->writers;
+}
+
 HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
     HWND window = m_backend->desktop.AddWindow(className);
     // The simulation keeps a window's state as the show command it was last given.

@@ -104,6 +104,12 @@ void Stage::HoldWithoutSharing(const std::string& path) {
                                             FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
+void Stage::HoldForWriting(const std::string& path) {
+    m_backend->held.push_back(::CreateFileA(path.c_str(), GENERIC_WRITE,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
 HWND Stage::ShowWindowOfClass(const char* className, Shown how) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = ::DefWindowProcA;

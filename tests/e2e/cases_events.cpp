@@ -2,14 +2,20 @@
 // but its ReportEventW writes each report to the debug output: a fixme line of the advapi channel
 // with the event's type and number, then each insertion string on the eventlog channel. CTest
 // runs these cases with that output on and sent to a file, which KELVARA_E2E_TRACE names.
+// Every insertion string is held to its value, the seconds too: against the launch log's line
+// that gives the same number, or against the time stamps of the log's lines for the moments
+// the seconds are counted between.
+#include <shlobj.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
-
-#include <shlobj.h>
+#include <cstring>
 
 #include "cases.h"
 #include "session.h"
+#include "tools/testsupport/machine_settings.h"
 
 namespace e2e {
 
@@ -19,6 +25,25 @@ struct Reported {
     unsigned type = 0; // EVENTLOG_ERROR_TYPE, ...
     unsigned id = 0;
     std::vector<std::string> strings;
+};
+
+// An insertion string as a case expects it: one text, or either of two neighbouring tenths of a
+// second where the log's time stamps fall on the edge between them.
+struct Wanted {
+    Wanted(const std::string& text) : one(text) {}
+    Wanted(const char* text) : one(text) {}
+    Wanted(const std::string& text, const std::string& neighbour) : one(text), other(neighbour) {}
+    bool Takes(const std::string& text) const {
+        return text == one || (!other.empty() && text == other);
+    }
+    std::string one;
+    std::string other; // empty: only one is right
+};
+
+struct Expected {
+    unsigned type;
+    unsigned id;
+    std::vector<Wanted> strings;
 };
 
 // "L\"...\"" with Wine's escapes (a doubled backslash, \n, \t, \" and \hhhh, a UTF-16 code
@@ -99,9 +124,9 @@ std::string Show(const Reported& r) {
     return text;
 }
 
-// The reports, shown one per line, against what the case expects: numbers and types, and each
-// string that is given (an empty expected string is not compared: a time in seconds).
-void ExpectReports(const std::vector<Reported>& expected) {
+// The reports, shown one per line, against what the case expects: numbers, types and every
+// string.
+void ExpectReports(const std::vector<Expected>& expected) {
     std::vector<Reported> got = Reports();
     std::string shown;
     for (const Reported& r : got)
@@ -118,9 +143,14 @@ void ExpectReports(const std::vector<Reported>& expected) {
                           static_cast<long long>(got[i].strings.size())))
             continue;
         for (size_t s = 0; s < got[i].strings.size(); ++s) {
-            if (!expected[i].strings[s].empty())
-                ExpectText(which + " string " + std::to_string(s + 1), expected[i].strings[s],
-                           got[i].strings[s]);
+            const Wanted& wanted = expected[i].strings[s];
+            std::string what = which + " string " + std::to_string(s + 1);
+            if (wanted.other.empty())
+                ExpectText(what, wanted.one, got[i].strings[s]);
+            else
+                ExpectTrue(what + " is " + Quoted(wanted.one) + " or " + Quoted(wanted.other) +
+                               ": " + Quoted(got[i].strings[s]),
+                           wanted.Takes(got[i].strings[s]));
         }
     }
 }
@@ -134,6 +164,88 @@ bool TraceIsOn() {
 }
 
 const std::string kStandIn = std::string(kDefaultFolder) + "ProTools.exe";
+
+// --- What the launch log says of the run -----------------------------------------------------
+
+struct LogLine {
+    long long millis; // of the day, from its time stamp
+    std::string text; // after the process id: "window: found after 1.2 s"
+};
+
+// The lines process pid wrote to %LOCALAPPDATA%\Kelvara\launch.log.
+std::vector<LogLine> LogLinesOf(DWORD pid) {
+    char folder[MAX_PATH] = {};
+    if (FAILED(
+            SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder))) {
+        Fail("the local application data folder is unknown");
+        return {};
+    }
+    std::string text = ReadFileText(std::string(folder) + "\\" + kAppName + "\\launch.log");
+    const std::string tag = " [" + std::to_string(pid) + "] ";
+    std::vector<LogLine> lines;
+    size_t from = 0;
+    for (size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2) {
+        std::string line = text.substr(from, end - from);
+        // "YYYY-MM-DD HH:MM:SS.mmm [pid] ..."
+        int h = 0, m = 0, sec = 0, ms = 0;
+        if (line.size() < 23 + tag.size() || line.compare(23, tag.size(), tag) != 0 ||
+            std::sscanf(line.c_str() + 11, "%2d:%2d:%2d.%3d", &h, &m, &sec, &ms) != 4)
+            continue;
+        lines.push_back({((h * 60LL + m) * 60 + sec) * 1000 + ms, line.substr(23 + tag.size())});
+    }
+    return lines;
+}
+
+const LogLine* FindLine(const std::vector<LogLine>& lines, const std::string& start) {
+    for (const LogLine& line : lines) {
+        if (line.text.compare(0, start.size(), start) == 0)
+            return &line;
+    }
+    Fail("no launch log line begins with %s", Quoted(start).c_str());
+    return nullptr;
+}
+
+// Seconds with one decimal, rounded to the nearest tenth, as the program writes them.
+std::string Tenths(long long millis) {
+    long long tenths = millis < 0 ? 0 : (millis + 50) / 100;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+// The seconds from the log's line beginning with `from` to the one beginning with `to`. Each
+// line's stamp is taken within a few milliseconds of the moment the event counts from or to, so
+// where the stamps lie that close to the edge between two tenths, either is right.
+Wanted SecondsBetween(const std::vector<LogLine>& lines, const std::string& from,
+                      const std::string& to) {
+    const LogLine* first = FindLine(lines, from);
+    const LogLine* last = FindLine(lines, to);
+    if (!first || !last)
+        return Wanted("<no line>");
+    long long millis = last->millis - first->millis;
+    if (millis < 0)
+        millis += 24LL * 3600 * 1000; // past midnight
+    constexpr long long kStampSlack = 25;
+    std::string low = Tenths(millis - kStampSlack);
+    std::string high = Tenths(millis + kStampSlack);
+    return low == high ? Wanted(low) : Wanted(low, high);
+}
+
+// The seconds until Pro Tools' window as the log's window line says them, "window: found after
+// 1.2 s": the event tells the same number, which the line's stamp, from the shell's, bears out.
+std::string WindowSeconds(const std::vector<LogLine>& lines) {
+    const std::string start = "window: found after ";
+    const LogLine* line = FindLine(lines, start);
+    if (!line)
+        return "<no window line>";
+    std::string said = line->text.substr(start.size());
+    if (said.size() < 3 || said.compare(said.size() - 2, 2, " s") != 0)
+        return "<" + line->text + ">";
+    said.resize(said.size() - 2);
+    Wanted stamped = SecondsBetween(lines, "shell: ", start);
+    ExpectTrue("the window line's " + said + " s agree with its time stamps (" + stamped.one +
+                   (stamped.other.empty() ? "" : " or " + stamped.other) + ")",
+               stamped.Takes(said));
+    return said;
+}
 
 void WholeRun(const Options& options) {
     if (!TraceIsOn())
@@ -150,7 +262,9 @@ void WholeRun(const Options& options) {
     char placed[80];
     snprintf(placed, sizeof placed, "applied, %ld,%ld to %ld,%ld", kStoredRect.left,
              kStoredRect.top, kStoredRect.right, kStoredRect.bottom);
-    ExpectReports({{EVENTLOG_INFORMATION_TYPE, 3001, {kStandIn, "", placed}}});
+    ExpectReports({{EVENTLOG_INFORMATION_TYPE,
+                    3001,
+                    {kStandIn, WindowSeconds(LogLinesOf(k.process.pid)), placed}}});
 }
 
 void ShellRefused(const Options& options) {
@@ -201,8 +315,14 @@ void StandInEndsEarly(const Options& options) {
                WaitUntil([&] { return Caption(k.dialog) != before; }, 3000, 50));
     ExpectTrue("Kelvara still runs", k.process.Running());
     EscapeAndExpectExit(k);
-    ExpectReports({{EVENTLOG_ERROR_TYPE, 1002, {kStandIn, "7", ""}},
-                   {EVENTLOG_INFORMATION_TYPE, 3004, {kStandIn, ""}}});
+    // Counted from the shell's start: to the poll that saw the end, and to the user's close.
+    std::vector<LogLine> lines = LogLinesOf(k.process.pid);
+    ExpectReports({{EVENTLOG_ERROR_TYPE,
+                    1002,
+                    {kStandIn, "7", SecondsBetween(lines, "shell: ", "process-ended: ")}},
+                   {EVENTLOG_INFORMATION_TYPE,
+                    3004,
+                    {kStandIn, SecondsBetween(lines, "shell: ", "exit: ")}}});
 }
 
 void ShortPlacementFile(const Options& options) {
@@ -219,7 +339,9 @@ void ShortPlacementFile(const Options& options) {
         return;
     ExpectReports(
         {{EVENTLOG_WARNING_TYPE, 2001, {"the placement file is too short", kPlacementFile, "0"}},
-         {EVENTLOG_INFORMATION_TYPE, 3001, {kStandIn, "", "not applied (see event 2001)"}}});
+         {EVENTLOG_INFORMATION_TYPE,
+          3001,
+          {kStandIn, WindowSeconds(LogLinesOf(k.process.pid)), "not applied (see event 2001)"}}});
 }
 
 // A folder where the placement file belongs (any user may make one at the root of C:): the
@@ -244,7 +366,9 @@ void PlacementFolder(const Options& options) {
           {"a folder, not a placement file, has its name; an administrator (or the user "
            "who made it) must remove that folder before the placement can be captured",
            kPlacementFile, "5"}},
-         {EVENTLOG_INFORMATION_TYPE, 3001, {kStandIn, "", "not applied (see event 2001)"}}});
+         {EVENTLOG_INFORMATION_TYPE,
+          3001,
+          {kStandIn, WindowSeconds(LogLinesOf(k.process.pid)), "not applied (see event 2001)"}}});
 }
 
 // A record that would hide Pro Tools: applied as a normal window, and the outcome says so.
@@ -263,23 +387,41 @@ void HidingPlacement(const Options& options) {
     ExpectReports(
         {{EVENTLOG_INFORMATION_TYPE,
           3001,
-          {kStandIn, "",
+          {kStandIn, WindowSeconds(LogLinesOf(k.process.pid)),
            "applied, 100,120 to 740,600, as a normal window: its show command SW_HIDE (0) "
            "would hide Pro Tools"}}});
 }
 
-// The placement line of one run of Kelvara in its launch log, without its time stamp.
-std::string PlacementLineOf(DWORD pid) {
-    char folder[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
-        return std::string();
-    std::string text = ReadFileText(std::string(folder) + "\\" + kAppName + "\\launch.log");
-    const std::string tag = " [" + std::to_string(pid) + "] placement: ";
-    size_t at = text.find(tag);
-    if (at == std::string::npos)
-        return std::string();
-    size_t end = text.find("\r\n", at);
-    return text.substr(at + tag.size(), end == std::string::npos ? end : end - at - tag.size());
+// A value of the wrong type and a policy value of the wrong type, held until the shell's start,
+// then a countdown set by the user's delay: each warning names its value and its key.
+void WarningsAndCountdown(const Options& options) {
+    if (!TraceIsOn())
+        return;
+    Scene scene(options, "events_warnings_and_countdown");
+    testsupport::PolicyCleanup policy(kAppName);
+    if (!ExpectTrue("the policy's delay was stored as text",
+                    testsupport::WritePolicyText(kAppName, "Program Delay", "2")))
+        return;
+    WriteSettingText(kAppName, "Maximize", "1");
+    WriteSettingNumber(kAppName, "Program Delay", 1);
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe", "main_delay_ms = 300");
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    if (!ExpectExit(k, 20000, "the hand-over"))
+        return;
+    const std::string section =
+        "Software\\Quorvane Software\\" + std::string(kAppName) + "\\Pro Tools Location";
+    ExpectReports(
+        {{EVENTLOG_WARNING_TYPE, 2002, {"Maximize", "HKEY_CURRENT_USER\\" + section, "0"}},
+         {EVENTLOG_WARNING_TYPE,
+          2003,
+          {"Program Delay", "HKEY_LOCAL_MACHINE\\Software\\Policies\\Quorvane Software\\" +
+                                std::string(kAppName) + "\\Pro Tools Location"}},
+         {EVENTLOG_INFORMATION_TYPE,
+          3002,
+          {kStandIn, SecondsBetween(LogLinesOf(k.process.pid), "shell: ", "countdown: "),
+           "not asked for (Maximize is off)"}}});
 }
 
 // Another tool's record wholly off the screen (3000,3000 on the 1280x1024 desktop): Windows' own
@@ -321,7 +463,11 @@ void OffScreenPlacement(const Options& options) {
                "applied 640,544-1280,1024; adapted: captured on a desktop not kept with the "
                "record; found 1 monitor, 1280x1024; placed on monitor 1 (1280x1024, primary), "
                "since it was off screen at 3000,3000-3640,3480",
-               PlacementLineOf(k.process.pid));
+               [&] {
+                   std::vector<LogLine> lines = LogLinesOf(k.process.pid);
+                   const LogLine* line = FindLine(lines, "placement: ");
+                   return line ? line->text.substr(std::strlen("placement: ")) : std::string();
+               }());
     ExpectReports({{EVENTLOG_WARNING_TYPE,
                     2004,
                     {"a desktop not kept with the record", "1 monitor, 1280x1024",
@@ -329,7 +475,7 @@ void OffScreenPlacement(const Options& options) {
                      "3000,3000-3640,3480"}},
                    {EVENTLOG_INFORMATION_TYPE,
                     3001,
-                    {kStandIn, "",
+                    {kStandIn, WindowSeconds(LogLinesOf(k.process.pid)),
                      "applied, 640,544 to 1280,1024, the file's record, with no desktop kept"}}});
 }
 
@@ -342,6 +488,7 @@ void AddEventCases(CaseList& cases) {
     cases.push_back({"events_short_placement", ShortPlacementFile});
     cases.push_back({"events_placement_folder", PlacementFolder});
     cases.push_back({"events_hiding_placement", HidingPlacement});
+    cases.push_back({"events_warnings_and_countdown", WarningsAndCountdown});
     cases.push_back({"events_off_screen_placement", OffScreenPlacement});
 }
 

@@ -25,7 +25,8 @@ envfile="$state/e2e.env"
 # server-<device>-<inode of the prefix>, or, with Debian's Wine, the same under the private
 # /tmp folder the prefix's file "wineserver" names.
 server_folder() {
-    local prefix=$1 base=/tmp/.wine-$(id -u) named
+    local prefix=$1 base named
+    base=/tmp/.wine-$(id -u)
     if [ -f "$prefix/wineserver" ]; then
         named=$(cat "$prefix/wineserver")
         [[ $named =~ ^wine-[A-Za-z0-9]+$ ]] || return 1
@@ -65,7 +66,7 @@ if [ ! -f "$envfile" ]; then
     echo "cleanup: nothing to stop ($envfile is missing)"
     exit 0
 fi
-XVFB_PID= DISPLAY= WINEPREFIX= WINEARCH= WINE=
+XVFB_PID='' DISPLAY='' WINEPREFIX='' WINEARCH='' WINE=''
 # shellcheck disable=SC1090
 . "$envfile"
 wine=${WINE:-/usr/lib/wine/wine64}

@@ -10,6 +10,9 @@
 # KELVARA_WINE names the Wine loader (default: the machine's wine64) and KELVARA_WINEARCH the
 # prefix's architecture (win64 or win32); the 32-bit build runs under the emulated 32-bit Wine
 # that scripts/wine32.sh sets up, with the machine's wineserver on both sides.
+# KELVARA_E2E_MONITORS=2 gives the desktop two monitors of 1280x1024 side by side: one screen
+# twice as wide split into two RandR monitors, which Wine reads through Xinerama (UseXRandR=N in
+# the prefix before its first process starts).
 # Every helper process gets its standard input and output on /dev/null: they outlive this
 # script, and a test runner waits for the pipes it handed out to be closed.
 #
@@ -59,8 +62,17 @@ elapsed() {
 # --- X server --------------------------------------------------------------------------
 displayfile="$state/xvfb.display"
 rm -f "$displayfile"
+monitors=${KELVARA_E2E_MONITORS:-1}
+screen=1280x1024x24
+xvfb_options=()
+if [ "$monitors" = 2 ]; then
+    command -v xrandr >/dev/null || { echo "setup: xrandr is missing (x11-xserver-utils)" >&2; exit 1; }
+    # Without -noreset the monitors go when xrandr, the server's only client, disconnects.
+    screen=2560x1024x24
+    xvfb_options=(-noreset)
+fi
 # -displayfd: Xvfb takes the first free display number and writes it to that descriptor.
-setsid Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+setsid Xvfb -displayfd 3 -nolisten tcp "${xvfb_options[@]}" -screen 0 "$screen" \
     3>"$displayfile" </dev/null >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 200); do
@@ -75,6 +87,16 @@ if [ -z "$display_number" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
 fi
 display=":$display_number"
 echo "setup: Xvfb pid $xvfb_pid on display $display"
+if [ "$monitors" = 2 ]; then
+    output=$(DISPLAY=$display xrandr | awk '/ connected/ {print $1; exit}')
+    if [ -z "$output" ] ||
+        ! DISPLAY=$display xrandr --setmonitor LEFT 1280/338x1024/270+0+0 "$output" ||
+        ! DISPLAY=$display xrandr --setmonitor RIGHT 1280/338x1024/270+1280+0 none; then
+        echo "setup: cannot split the screen into two monitors" >&2
+        exit 1
+    fi
+    echo "setup: $(DISPLAY=$display xrandr --listmonitors | head -1)"
+fi
 
 prefix="$state/prefix"
 {
@@ -113,6 +135,13 @@ if [ "$(cat "$pristine/.kelvara-e2e-ready" 2>/dev/null)" != "$winearch" ]; then
 fi
 rm -rf "$prefix"
 cp -a "$pristine" "$prefix"
+if [ "$monitors" = 2 ]; then
+    sed -i 's/^"Managed"="N"$/"Managed"="N"\n"UseXRandR"="N"/' "$prefix/user.reg"
+    grep -q '"UseXRandR"="N"' "$prefix/user.reg" || {
+        echo "setup: cannot turn XRandR off in the prefix" >&2
+        exit 1
+    }
+fi
 
 # --- server and keeper -----------------------------------------------------------------
 export WINEPREFIX="$prefix" DISPLAY="$display" WINEDEBUG=-all WINEARCH="$winearch"

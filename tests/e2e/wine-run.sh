@@ -29,7 +29,7 @@ if [ ! -f "$state/e2e.env" ]; then
     echo "wine-run: $state/e2e.env is missing: the e2e.setup test has not run" >&2
     exit 1
 fi
-XVFB_PID= DISPLAY= WINEPREFIX= WINEARCH= WINE=
+DISPLAY='' WINEPREFIX='' WINEARCH='' WINE=''
 # shellcheck disable=SC1091
 . "$state/e2e.env"
 export DISPLAY WINEPREFIX WINEDEBUG=-all

@@ -137,6 +137,22 @@ TEST_F(ConfigDesktops, AFileOfAnotherToolIsReplacedByOneWithItsDesktop) {
     EXPECT_EQ(set.latest.left, 100);
 }
 
+// A placement changed by hand so that no capture could have made it (here: off its own
+// desktop) would have every later write of the file refused: a capture leaves it out.
+TEST_F(ConfigDesktops, APlacementNoCaptureMakesIsLeftOutByTheNext) {
+    ASSERT_EQ(CaptureOn({kMain, kSide}, Placement(2000, 40, 3100, 900)), 0);
+    std::vector<std::uint8_t> bytes = FileContent(kPlacementFile);
+    PlacementSet set;
+    ASSERT_TRUE(ReadPlacementSet(bytes.data(), bytes.size(), &set));
+    set.placements[0].record.left = set.latest.left = 9000; // beyond both monitors
+    set.placements[0].record.right = set.latest.right = 9700;
+    m_desktop.AddFile(kPlacementFile, WritePlacementSet(set));
+    ASSERT_EQ(CaptureOn({kMain}, Placement(100, 100, 900, 700)), 0) << Err();
+    PlacementSet stored = Stored();
+    ASSERT_EQ(stored.placements.size(), 1u);
+    EXPECT_EQ(stored.placements[0].desktop.count, 1);
+}
+
 TEST_F(ConfigDesktops, AWindowNoMonitorShowsIsNotCaptured) {
     const std::vector<std::uint8_t> old = FileBytes(Placement(1, 1, 2, 2));
     m_desktop.AddFile(kPlacementFile, old);

@@ -406,6 +406,22 @@ TEST_F(ConfigExchange, AnyForeignOrMistypedContentRefusesTheWholeFile) {
          "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]", 3,
          "the file names a key other than Kelvara's own, [HKEY_CURRENT_USER\\Software\\Quorvane "
          "Software\\Kelvara\\Pro Tools Location]"},
+        // Kelvara's section, word for word, under a root it is not read from.
+        {"the section under another root", "[HKEY_CURRENT_USER\\", "[HKEY_LOCAL_MACHINE\\", 3,
+         "the file names a key other than Kelvara's own, [HKEY_CURRENT_USER\\Software\\Quorvane "
+         "Software\\Kelvara\\Pro Tools Location]"},
+        {"the section under the users' root", "[HKEY_CURRENT_USER\\Software\\",
+         "[HKEY_USERS\\.DEFAULT\\Software\\", 3,
+         "the file names a key other than Kelvara's own, [HKEY_CURRENT_USER\\Software\\Quorvane "
+         "Software\\Kelvara\\Pro Tools Location]"},
+        // reg.exe's short name of the root: the registry editor never writes it, nor imports it.
+        {"the root as HKCU", "[HKEY_CURRENT_USER\\", "[HKCU\\", 3,
+         "the file names a key other than Kelvara's own, [HKEY_CURRENT_USER\\Software\\Quorvane "
+         "Software\\Kelvara\\Pro Tools Location]"},
+        {"a key above the section under the root as HKCU", "\r\n\r\n[",
+         "\r\n\r\n[HKCU\\Software\\Quorvane Software]\r\n[", 3,
+         "the file names a key other than Kelvara's own, [HKEY_CURRENT_USER\\Software\\Quorvane "
+         "Software\\Kelvara\\Pro Tools Location]"},
         {"another launcher's key", "Software\\Kelvara\\", "Software\\Studio\\", 3,
          "the file names a key other than Kelvara's own, [HKEY_CURRENT_USER\\Software\\Quorvane "
          "Software\\Kelvara\\Pro Tools Location]"},

@@ -17,11 +17,23 @@ namespace {
 using namespace testsupport;
 
 constexpr const char kLeFolder[] = "C:\\PT\\";
+constexpr const char kPolicyPath[] =
+    "Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools Location";
 constexpr const char kLePath[] = "C:\\PT\\ProToolsLE.exe";
 
 // The policy scenario: the administrator's delay of 2 stands above the user's 0; a failed read of
-// the policy makes the run wait for the window instead, with the user's values.
-enum class Scenario { kPollAndPlace, kCountdown, kPromptAndBrowse, kPolicyCountdown };
+// the policy makes the run wait for the window instead, with the user's values. The last three
+// report several events each, for the event log's own pass: warnings held until the shell's start
+// and reports made as the run goes.
+enum class Scenario {
+    kPollAndPlace,
+    kCountdown,
+    kPromptAndBrowse,
+    kPolicyCountdown,
+    kWarningsAndAnEarlyEnd,
+    kWarningsAndARefusal,
+    kPolicyAndAShortPlacement
+};
 
 const char* Name(Scenario s) {
     switch (s) {
@@ -33,6 +45,12 @@ const char* Name(Scenario s) {
         return "prompt-and-browse";
     case Scenario::kPolicyCountdown:
         return "policy-countdown";
+    case Scenario::kWarningsAndAnEarlyEnd:
+        return "warnings-and-an-early-end";
+    case Scenario::kWarningsAndARefusal:
+        return "warnings-and-a-refusal";
+    case Scenario::kPolicyAndAShortPlacement:
+        return "policy-and-a-short-placement";
     }
     return "?";
 }
@@ -200,6 +218,36 @@ void Prepare(platform::sim::Desktop& desktop, Scenario scenario) {
             2);
         desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
         desktop.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+        break;
+    case Scenario::kWarningsAndAnEarlyEnd:
+        // Two values of the wrong type and a policy of the wrong type, held until the shell's
+        // start; Pro Tools ends once before a second process of it shows its window.
+        desktop.SetString(kSection, "Program Folder", kDefaultFolder);
+        desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+        desktop.SetString(kSection, "Program Delay", "0");
+        desktop.SetString(kSection, "Maximize", "1");
+        desktop.SetMachineString(kPolicyPath, "Program Delay", "2");
+        desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
+        desktop.programEnds[platform::sim::Lower(kProTools)] = {1500, 3221225477u};
+        desktop.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 4500}};
+        break;
+    case Scenario::kWarningsAndARefusal:
+        desktop.SetString(kSection, "Program Folder", kDefaultFolder);
+        desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+        desktop.SetString(kSection, "Program Delay", "0");
+        desktop.SetMachineString(kPolicyPath, "Maximize", "1");
+        desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
+        desktop.shellResults[platform::sim::Lower(kProTools)] = 2;
+        break;
+    case Scenario::kPolicyAndAShortPlacement:
+        desktop.SetString(kSection, "Program Folder", kDefaultFolder);
+        desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+        desktop.SetDword(kSection, "Program Delay", 0);
+        desktop.SetDword(kSection, "Maximize", 1);
+        desktop.SetMachineString(kPolicyPath, "Maximize", "0");
+        desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
+        desktop.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+        desktop.AddFile(kPlacementFile, std::vector<std::uint8_t>(43, 0));
         break;
     }
 }
@@ -621,12 +669,24 @@ TEST(FaultMatrix, TheLogFailingChangesNothingOfTheRun) {
 
 // --- The event log failing --------------------------------------------------------------------
 // The event reports are a record too: registering the source or any report failing leaves the run,
-// its launch log included, exactly as with a working event log, and no later event is reported.
+// its launch log included, exactly as with a working event log, and no later event is reported:
+// the reports before the failure went out as they were, none after it.
+
+// One report as the test shows it: "<id> <E|W|I> string|string|...".
+std::string Shown(const platform::sim::LoggedEvent& event) {
+    const char* level = event.level == platform::EventLevel::kError     ? "E"
+                        : event.level == platform::EventLevel::kWarning ? "W"
+                                                                        : "I";
+    std::string text = std::to_string(event.id) + " " + level;
+    for (std::size_t i = 0; i < event.strings.size(); ++i)
+        text += (i ? "|" : " ") + event.strings[i];
+    return text;
+}
 
 struct EventRun {
     std::string trace;
     std::string log;
-    std::vector<std::uint32_t> events;
+    std::vector<std::string> events;
     int openSources = 0;
     int faultsFired = 0;
     std::map<platform::sim::Op, int> calls;
@@ -642,17 +702,34 @@ EventRun RunWithEvents(Scenario scenario, platform::sim::Op op, int call) {
     EventRun run{Trace(desktop), FileText(desktop, kLogPath), {}, desktop.openEventSources,
                  desktop.faultsFired, desktop.calls};
     for (const platform::sim::LoggedEvent& event : desktop.events)
-        run.events.push_back(event.id);
+        run.events.push_back(Shown(event));
     return run;
 }
 
+// The numbers of a list of shown reports.
+std::vector<std::string> Numbers(const std::vector<std::string>& events) {
+    std::vector<std::string> numbers;
+    for (const std::string& event : events)
+        numbers.push_back(event.substr(0, event.find(' ')));
+    return numbers;
+}
+
 TEST(FaultMatrix, TheEventLogFailingChangesNothingOfTheRun) {
+    // Each scenario with the events a working event log takes from it, in order.
+    const std::vector<std::pair<Scenario, std::vector<std::string>>> scenarios = {
+        {Scenario::kPollAndPlace, {"3001"}},
+        {Scenario::kCountdown, {"3002"}},
+        {Scenario::kPromptAndBrowse, {"3001"}},
+        {Scenario::kPolicyCountdown, {"3002"}},
+        {Scenario::kWarningsAndAnEarlyEnd, {"2002", "2002", "2003", "1002", "3001"}},
+        {Scenario::kWarningsAndARefusal, {"2002", "2003", "1001"}},
+        {Scenario::kPolicyAndAShortPlacement, {"2003", "2001", "3001"}},
+    };
     std::set<platform::sim::Op> reached;
     int runs = 0;
-    for (Scenario scenario : {Scenario::kPollAndPlace, Scenario::kCountdown,
-                              Scenario::kPromptAndBrowse, Scenario::kPolicyCountdown}) {
+    for (const auto& [scenario, numbers] : scenarios) {
         EventRun clean = RunWithEvents(scenario, platform::sim::Op::kEventReport, 0);
-        ASSERT_FALSE(clean.events.empty()) << Name(scenario) << ": a working event log took none";
+        ASSERT_EQ(Numbers(clean.events), numbers) << Name(scenario) << ": a working event log";
         for (const auto& [op, count] : clean.calls) {
             if (!IsEventOp(op))
                 continue;
@@ -671,9 +748,13 @@ TEST(FaultMatrix, TheEventLogFailingChangesNothingOfTheRun) {
                 std::size_t kept = op == platform::sim::Op::kEventReport
                                        ? static_cast<std::size_t>(call - 1)
                                        : 0;
-                EXPECT_EQ(run.events, std::vector<std::uint32_t>(clean.events.begin(),
-                                                                 clean.events.begin() + kept))
+                EXPECT_EQ(run.events, std::vector<std::string>(clean.events.begin(),
+                                                               clean.events.begin() + kept))
                     << what;
+                // Once off, the log is asked nothing more: no report after the failed one.
+                EXPECT_EQ(run.calls[platform::sim::Op::kEventReport],
+                          op == platform::sim::Op::kEventReport ? call : 0)
+                    << what << ": reports went on after the event log was off";
             }
         }
     }

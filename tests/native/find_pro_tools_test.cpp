@@ -67,6 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
                        m.Uninstall(View::k64Bit, "AvidLink", "Avid Link", "E:\\Link");
                    },
                    {"Pro Tools 23.12.0.105: E:\\Audio\\Pro Tools\\ProTools.exe"}},
+        // As some installers write it: in quotes, with a space inside, ending in a backslash.
+        FinderCase{"uninstall entry only, its InstallLocation in quotes",
+                   [](ProToolsMachine& m) {
+                       m.Install("F:\\Studio Apps\\Pro Tools\\ProTools.exe", {24, 6, 0, 2});
+                       m.Uninstall(View::k64Bit, "{7C3B}", "Pro Tools 2024.6",
+                                   "\"F:\\Studio Apps\\Pro Tools\\\"");
+                   },
+                   {"Pro Tools 24.6.0.2: F:\\Studio Apps\\Pro Tools\\ProTools.exe"}},
         FinderCase{"folders only: Avid and Digidesign under both Program Files, Pro Tools* only",
                    [](ProToolsMachine& m) {
                        m.Install(kAvid, {24, 3, 0, 1});

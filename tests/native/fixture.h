@@ -32,9 +32,8 @@ protected:
     void RunDialog(CLauncherDlg& dlg) {
         CLauncherApp app;
         app.InitApplication();
-        m_reader = SettingsReader(settings::kVendor, app.m_pszAppName, settings::kSection,
-                                  SettingsReader::MissingKeys::kCreate);
-        m_settings.SetRoot(settings::kVendor, app.m_pszAppName);
+        m_reader = SettingsReader(app.m_pszAppName, SettingsReader::MissingKeys::kCreate);
+        m_settings.SetRoot(app.m_pszAppName);
         app.m_pMainWnd = &dlg;
         dlg.DoModal();
         app.m_pMainWnd = nullptr;
@@ -72,7 +71,7 @@ protected:
     platform::sim::Desktop m_desktop;
     // The reader and the store a dialog under test is made with; rooted as the application's when
     // it runs.
-    SettingsReader m_reader{"", "", ""};
+    SettingsReader m_reader{""};
     SettingsStore m_settings;
     // The log a dialog under test is handed; never opened, so it writes nothing.
     LaunchLog m_log;

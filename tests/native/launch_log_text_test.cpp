@@ -44,9 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DetailsCase{"start",
                     [] {
-                        return StartDetails("1.2.3.4", {"C:\\PT\\", "stored"},
-                                            {"ProTools.exe", "default"}, {"99", "unusable"},
-                                            {"1", "unreadable"});
+                        const LoggedSetting settings[] = {
+                            {"folder", true, "C:\\PT\\", "stored"},
+                            {"executable", true, "ProTools.exe", "default"},
+                            {"delay", false, "99", "unusable"},
+                            {"maximize", false, "1", "unreadable"}};
+                        return StartDetails("1.2.3.4", settings, 4);
                     },
                     "Kelvara 1.2.3.4; folder \"C:\\PT\\\" stored; executable \"ProTools.exe\" "
                     "default; delay 99 unusable; maximize 1 unreadable"},

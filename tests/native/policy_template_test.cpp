@@ -88,11 +88,11 @@ std::set<Declared> DeclaredValues(const std::vector<XmlTag>& tags) {
 
 // Which of the four settings Kelvara takes from the administrator's policy.
 std::vector<bool> SettingsByPolicy() {
-    settings::Effective e =
-        SettingsReader(settings::kVendor, kApplication, settings::kSection).ReadEffective();
-    return {e.folderOrigin == settings::Origin::kPolicy, e.exeOrigin == settings::Origin::kPolicy,
-            e.delayOrigin == settings::Origin::kPolicy,
-            e.maximizeOrigin == settings::Origin::kPolicy};
+    settings::Effective e = SettingsReader(kApplication).ReadEffective();
+    std::vector<bool> byPolicy;
+    for (const settings::Setting& value : e.values)
+        byPolicy.push_back(value.origin == settings::Origin::kPolicy);
+    return byPolicy;
 }
 
 std::vector<std::uint8_t> SampleData(std::uint32_t type) {
@@ -104,7 +104,7 @@ std::vector<std::uint8_t> SampleData(std::uint32_t type) {
 TEST(PolicyTemplate, DeclaresExactlyTheValuesKelvaraReadsWithTheirTypes) {
     std::set<Declared> declared = DeclaredValues(TemplateTags("kelvara.admx"));
     ASSERT_FALSE(declared.empty());
-    std::vector<bool> covered(4, false);
+    std::vector<bool> covered(settings::kValueCount, false);
     bool autostart = false;
     for (const Declared& value : declared) {
         SCOPED_TRACE(value.policy + ": " + value.key + " \"" + value.name + "\"");
@@ -129,7 +129,7 @@ TEST(PolicyTemplate, DeclaresExactlyTheValuesKelvaraReadsWithTheirTypes) {
         EXPECT_EQ(taken, 1) << "Kelvara does not read this value, at this key, with this type";
     }
     for (std::size_t i = 0; i < covered.size(); ++i)
-        EXPECT_TRUE(covered[i]) << "no policy for setting " << i << " of the four";
+        EXPECT_TRUE(covered[i]) << "no policy for setting " << i << " of the table";
     EXPECT_TRUE(autostart) << "no policy for the sign-in start";
 }
 

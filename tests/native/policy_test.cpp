@@ -79,36 +79,33 @@ const char* PolicyName(Policy policy) {
     return "?";
 }
 
+// The table's row of the value of this name.
+settings::Id IdNamed(const char* name) {
+    for (const settings::ValueRow& row : settings::kValues) {
+        if (std::string(row.name) == name)
+            return row.id;
+    }
+    ADD_FAILURE() << "no value named " << name;
+    return settings::Id::kFolder;
+}
+
 // The launcher's reader of a launcher called application.
 SettingsReader LauncherReader(const char* application) {
-    return SettingsReader(settings::kVendor, application, settings::kSection,
-                          SettingsReader::MissingKeys::kCreate);
+    return SettingsReader(application, SettingsReader::MissingKeys::kCreate);
 }
 
 // The value as the reader hands it to the launcher.
 std::string LauncherRead(const SettingsReader& reader, const ValueForms& v) {
-    if (v.isString) {
-        CString value = v.byDefault.c_str();
-        reader.ReadString(v.name, &value);
-        return value.GetString();
-    }
-    unsigned value = std::stoul(v.byDefault);
-    reader.ReadInt(v.name, &value);
-    return std::to_string(value);
+    settings::Setting value = reader.Read(IdNamed(v.name));
+    return v.isString ? std::string(value.text.GetString()) : std::to_string(value.number);
 }
 
 // The value and its origin as KelvaraConfig show reads them.
 std::pair<std::string, settings::Origin> ShownValue(const ValueForms& v) {
-    settings::Effective e =
-        SettingsReader(settings::kVendor, "Kelvara", settings::kSection).ReadEffective();
-    std::string name = v.name;
-    if (name == "Program Folder")
-        return {e.folder.GetString(), e.folderOrigin};
-    if (name == "Program Executable")
-        return {e.exeName.GetString(), e.exeOrigin};
-    if (name == "Program Delay")
-        return {std::to_string(e.delay), e.delayOrigin};
-    return {std::to_string(e.maximize), e.maximizeOrigin};
+    settings::Effective e = SettingsReader("Kelvara").ReadEffective();
+    const settings::Setting& value = e[IdNamed(v.name)];
+    return {v.isString ? std::string(value.text.GetString()) : std::to_string(value.number),
+            value.origin};
 }
 
 struct PrecedenceCase {
@@ -190,9 +187,11 @@ TEST(PolicyWrites, AValueUnderPolicyIsNeverWrittenToTheUsersStore) {
             SetPolicy(desktop, policy, v);
             auto before = desktop.Value(kSection, v.name);
             SettingsStore store;
-            store.SetRoot(settings::kVendor, "Kelvara");
-            bool written = v.isString ? store.WriteString(settings::kSection, v.name, "Q:\\New\\")
-                                      : store.WriteInt(settings::kSection, v.name, 42);
+            store.SetRoot("Kelvara");
+            settings::Value value;
+            value.text = "Q:\\New\\";
+            value.number = 42;
+            bool written = store.Write(IdNamed(v.name), value);
             SCOPED_TRACE(std::string(v.name) + ", " + PolicyName(policy));
             EXPECT_TRUE(written);
             auto after = desktop.Value(kSection, v.name);

@@ -4,14 +4,14 @@
 // message table compiled into Kelvara.exe has a sentence for each, with the strings it is given.
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
 
+#include "config/config_app.h"
 #include "event_log/event_ids.h"
-#include "event_log/logged_events.h"
-#include "launch_log/log_line.h"
 #include "tests/native/case_name.h"
 #include "tests/native/fixture.h"
 
@@ -20,7 +20,6 @@ namespace {
 using namespace testsupport;
 using platform::EventLevel;
 
-constexpr const char kLogPath[] = "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log";
 constexpr const char kKey[] =
     "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
 constexpr const char kPolicyKey[] =
@@ -62,22 +61,35 @@ protected:
         return shown;
     }
 
-    // The numbers KelvaraConfig names for this run, from its launch log.
+    // The events line `KelvaraConfig log` prints under this run's summary, read from the launch
+    // log the run left, without its two spaces in front; "<no events line>" when it has none.
+    std::string EventsLineOfKelvaraConfig() {
+        std::string launcher = m_desktop.modulePath;
+        m_desktop.modulePath = "C:\\Program Files\\Kelvara\\KelvaraConfig.exe";
+        m_desktop.consoleOutput.clear();
+        m_desktop.consoleError.clear();
+        const char* words[] = {"log"};
+        CConfigApp app(1, words);
+        EXPECT_EQ(app.Run(), 0) << m_desktop.consoleError;
+        m_desktop.modulePath = launcher;
+        const std::string& out = m_desktop.consoleOutput;
+        std::size_t at = out.find("\n  events: ");
+        if (at == std::string::npos)
+            return "<no events line>";
+        at += 3;
+        return out.substr(at, out.find('\n', at) - at);
+    }
+
+    // The numbers KelvaraConfig names for this run, from its launch log: "2002 3001".
     std::string NumbersFromTheLog() {
-        platform::sim::SimFile* file = m_desktop.File(kLogPath);
-        if (!file)
-            return "<no log>";
-        std::string text(file->bytes.begin(), file->bytes.end());
-        LoggedRunEvents logged;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            LogLine parsed;
-            if (ParseLogLine(line.data(), line.size(), &parsed))
-                logged.Take(parsed);
-        }
-        return logged.Numbers().GetString();
+        std::string line = EventsLineOfKelvaraConfig();
+        std::string numbers;
+        static const std::regex kNamed(R"((\d+) \()");
+        for (std::sregex_iterator it(line.begin(), line.end(), kNamed), end; it != end; ++it)
+            numbers += (numbers.empty() ? "" : " ") + (*it)[1].str();
+        if (numbers.empty() && line != "events: none in the Application log")
+            return "<unread: " + line + ">";
+        return numbers;
     }
 
     // The numbers the run reported, but the wrong-typed policy's, which the log cannot show.
@@ -245,6 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                     d.PressKey(4200, platform::sim::kVkEscape);
                 },
                 {"3004 I " + kPath + "|4.2"}},
+        // Counted from the shell's start, 10 ms after Kelvara's (its start timer), not from
+        // Kelvara's own: Escape at 4.05 s is 4.04 s after Pro Tools' start.
+        RunCase{"Escape on the edge of a tenth",
+                [](platform::sim::Desktop& d) {
+                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                    d.PressKey(4050, platform::sim::kVkEscape);
+                },
+                {"3004 I " + kPath + "|4.0"}},
         RunCase{"the prompt left unanswered",
                 [](platform::sim::Desktop& d) { d.PressKey(2000, platform::sim::kVkEscape); },
                 {"3005 I " + kPath}},
@@ -254,6 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"another launcher",
                 [](platform::sim::Desktop& d) { d.heldLocks.insert("Local\\Kelvara.Launcher"); },
                 {"3006 I"}},
+        RunCase{"the launcher's window cannot be made",
+                [](platform::sim::Desktop& d) {
+                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                    d.templates.erase(IDD_LAUNCHER_DIALOG);
+                },
+                {"1004 E"}},
         RunCase{"unusable values, and a policy of the wrong type",
                 [](platform::sim::Desktop& d) {
                     d.SetString(kSection, "Program Delay", "5");
@@ -281,6 +307,97 @@ INSTANTIATE_TEST_SUITE_P(
         return CaseName(info.index, info.param.name);
     });
 
+// Runs at the edges: a start made later than Kelvara's own, and as many held reports as a run's
+// settings can give.
+const std::string kLe = "C:\\PT\\ProToolsLE.exe";
+const char kPolicySection[] = "Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools Location";
+
+void ChosenAtThePrompt(platform::sim::Desktop& d) {
+    d.SetString(kSection, "Program Folder", "C:\\Old\\");
+    d.SetDword(kSection, "Maximize", 0);
+    d.AddFile(kLe, platform::sim::Bytes("MZ"));
+    d.programEnds[platform::sim::Lower(kLe)] = {700, 7};
+    d.programs[platform::sim::Lower(kLe)] = {{"ProToolsMainWndClass", 2500}};
+    d.fileDialogAnswers = {{IDOK, kLe}};
+    d.SelectRow(1000, IDC_VERSION, 1);
+    d.Click(1500, IDC_BROWSE);
+}
+
+void EverythingOfTheWrongType(platform::sim::Desktop& d) {
+    d.SetDword(kSection, "Program Folder", 1);
+    d.SetDword(kSection, "Program Executable", 2);
+    d.SetString(kSection, "Program Delay", "5");
+    d.SetString(kSection, "Maximize", "1");
+    d.SetMachineDword(kPolicySection, "Program Folder", 1);
+    d.SetMachineDword(kPolicySection, "Program Executable", 2);
+    d.SetMachineString(kPolicySection, "Program Delay", "3");
+    d.SetMachineString(kPolicySection, "Maximize", "1");
+    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+    d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+}
+
+void SoftwareKeyUnreachable(platform::sim::Desktop& d) {
+    d.softwareUnreachable = true;
+    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+    d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
+}
+
+const std::string kNotAsked = "not asked for (Maximize is off)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, RunEventsOfWholeRuns,
+    ::testing::Values(
+        // Started when the user chose it, 1.5 s after Kelvara: its seconds count from then.
+        RunCase{"chosen at the prompt, ends early, starts again, handed over",
+                ChosenAtThePrompt,
+                {"1002 E " + kLe + "|7|1.0", "3001 I " + kLe + "|3.0|" + kNotAsked}},
+        RunCase{"every value and every policy value of the wrong type",
+                EverythingOfTheWrongType,
+                {std::string("2002 W Program Folder|") + kKey + "|" + kDefaultFolder,
+                 std::string("2002 W Program Executable|") + kKey + "|ProTools.exe",
+                 std::string("2002 W Program Delay|") + kKey + "|0",
+                 std::string("2002 W Maximize|") + kKey + "|0",
+                 std::string("2003 W Program Folder|") + kPolicyKey,
+                 std::string("2003 W Program Executable|") + kPolicyKey,
+                 std::string("2003 W Program Delay|") + kPolicyKey,
+                 std::string("2003 W Maximize|") + kPolicyKey,
+                 "3001 I " + kPath + "|1.0|" + kNotAsked}},
+        // Held warnings go out before whatever outcome ends the run.
+        RunCase{"a value of the wrong type, then the shell refuses",
+                [](platform::sim::Desktop& d) {
+                    d.SetString(kSection, "Maximize", "1");
+                    d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                    d.shellResults[platform::sim::Lower(kProTools)] = 2;
+                },
+                {std::string("2002 W Maximize|") + kKey + "|0",
+                 "1001 E " + kPath + "|2|The specified file was not found."}},
+        RunCase{"a value of the wrong type, and Pro Tools already running",
+                [](platform::sim::Desktop& d) {
+                    d.SetString(kSection, "Program Delay", "1");
+                    d.AddWindow("DigiAppWndClass");
+                },
+                {std::string("2002 W Program Delay|") + kKey + "|0", "3003 I ProTools.exe"}},
+        RunCase{"a value of the wrong type, and another launcher",
+                [](platform::sim::Desktop& d) {
+                    d.SetString(kSection, "Program Delay", "1");
+                    d.heldLocks.insert("Local\\Kelvara.Launcher");
+                },
+                {std::string("2002 W Program Delay|") + kKey + "|0", "3006 I"}},
+        RunCase{"a value of the wrong type, and the prompt left unanswered",
+                [](platform::sim::Desktop& d) {
+                    d.SetString(kSection, "Program Delay", "1");
+                    d.PressKey(2000, platform::sim::kVkEscape);
+                },
+                {std::string("2002 W Program Delay|") + kKey + "|0", "3005 I " + kPath}},
+        RunCase{"the user's Software key cannot be opened",
+                SoftwareKeyUnreachable,
+                {std::string("1003 E ") + kKey +
+                     "|Program Folder, Program Executable, Program Delay, Maximize",
+                 "3001 I " + kPath + "|1.0|" + kNotAsked}}),
+    [](const ::testing::TestParamInfo<RunCase>& info) {
+        return CaseName(info.index, info.param.name);
+    });
+
 // Every answer of the shell: a refusal is error 1001 with its code and the text the user saw, and
 // the run's only event; a start goes on to the hand-over.
 struct ShellCase {
@@ -297,6 +414,7 @@ TEST_P(RunEventsOfShellResults, AreTheRunsOutcome) {
     m_desktop.shellResults[platform::sim::Lower(kProTools)] = GetParam().result;
     RunProgram();
     EXPECT_EQ(Events(), std::vector<std::string>{GetParam().event});
+    EXPECT_EQ(NumbersFromTheLog(), ReportedNumbers()) << "KelvaraConfig would name other events";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,6 +433,75 @@ INSTANTIATE_TEST_SUITE_P(
                   "occured."},
         ShellCase{33, "3001 I C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe|1.0|not asked "
                       "for (Maximize is off)"}));
+
+// Every answer the shell can give, as the raw value it returns: at or below 32 (read as a signed
+// 32-bit number, whatever the upper bits) a refusal, error 1001 with the number and the text the
+// user saw; above it a start. KelvaraConfig log names, from the launch log, what the run reported.
+struct ShellAnswer {
+    std::intptr_t raw;
+    int code; // the number Windows means by it
+};
+
+std::vector<ShellAnswer> EveryShellAnswer() {
+    std::vector<ShellAnswer> answers;
+    for (int code = -1; code <= 33; ++code)
+        answers.push_back({code, code});
+    answers.push_back({42, 42});
+    answers.push_back({0x7FFFFFFF, 0x7FFFFFFF});
+    answers.push_back({static_cast<std::intptr_t>(0x80000000u), -2147483647 - 1});
+    answers.push_back({static_cast<std::intptr_t>(0xFFFFFFFEu), -2});
+    if (sizeof(std::intptr_t) > 4) {
+        // The upper half of a 64-bit answer says nothing.
+        answers.push_back({static_cast<std::intptr_t>(0x100000005ull), 5});
+        answers.push_back({static_cast<std::intptr_t>(0x100000000ull), 0});
+        answers.push_back({static_cast<std::intptr_t>(0x200000021ull), 33});
+    }
+    return answers;
+}
+
+// The texts of the shell's documented refusals; any other refusal is named by its number.
+std::string RefusalText(int code) {
+    static const std::map<int, std::string> kKnown = {
+        {0, "The operating system is out of memory or resources."},
+        {2, "The specified file was not found."},
+        {3, "The specified path was not found."},
+        {5, "The operating system denied access to the specified file."},
+        {8, "There was not enough memory to complete the operation."},
+        {11, "The .exe file is invalid (non-Microsoft Win32\xAE .exe or error in .exe image)."},
+        {26, "A sharing violation occurred."},
+        {27, "The file name association is incomplete or invalid."}};
+    auto known = kKnown.find(code);
+    return known != kKnown.end() ? known->second : "An error " + std::to_string(code) + " occured.";
+}
+
+class RunEventsOfEveryShellAnswer : public RunEventsRun,
+                                    public ::testing::WithParamInterface<ShellAnswer> {};
+
+TEST_P(RunEventsOfEveryShellAnswer, AreReportedAndNamedAlikeByTheLog) {
+    StoreDefaults(0);
+    InstallProTools(kProTools, 500);
+    m_desktop.shellResults[platform::sim::Lower(kProTools)] = GetParam().raw;
+    RunProgram();
+    int code = GetParam().code;
+    std::string expected =
+        code > 32 ? "3001 I " + kPath + "|1.0|not asked for (Maximize is off)"
+                  : "1001 E " + kPath + "|" + std::to_string(code) + "|" + RefusalText(code);
+    EXPECT_EQ(Events(), std::vector<std::string>{expected});
+    EXPECT_EQ(EventsLineOfKelvaraConfig(),
+              code > 32 ? "events: 3001 (handed over) in the Application log, source Kelvara"
+                        : "events: 1001 (the shell refused the start) in the Application log, "
+                          "source Kelvara")
+        << "KelvaraConfig would name other events than the run reported";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RunEventsOfEveryShellAnswer,
+                         ::testing::ValuesIn(EveryShellAnswer()),
+                         [](const ::testing::TestParamInfo<ShellAnswer>& info) {
+                             std::string code = std::to_string(info.param.code);
+                             if (code[0] == '-')
+                                 code = "minus" + code.substr(1);
+                             return CaseName(info.index, ("raw " + code).c_str());
+                         });
 
 TEST_F(RunEventsRun, TheDialogSaysProToolsEndedAndTheCaptionKeepsCounting) {
     StoreDefaults(0);
@@ -342,8 +529,8 @@ TEST_F(RunEventsRun, ARenamedLauncherReportsUnderItsOwnName) {
     EXPECT_EQ(m_desktop.events[0].id, 3001u);
 }
 
-// The message table's source: each event has its sentence, which uses exactly the insertion
-// strings the program passes, and no sentence is left without an event.
+// The message table's source: each event has its sentence, which uses each insertion string the
+// program passes exactly once, and no sentence is left without an event.
 TEST(RunEventsTable, EachEventHasItsSentenceWithItsStrings) {
     std::ifstream file(KELVARA_SOURCE_DIR "/res/kelvara_events.mc");
     ASSERT_TRUE(file) << "res/kelvara_events.mc not found";
@@ -359,12 +546,17 @@ TEST(RunEventsTable, EachEventHasItsSentenceWithItsStrings) {
         const RunEventInfo* info = FindRunEvent(id);
         ASSERT_NE(info, nullptr) << "a sentence for " << id << ", which the program never reports";
         seen.insert(id);
-        std::size_t highest = 0;
-        static const std::regex kInsert(R"(%(\d))");
+        // Each string the program passes appears once: none dropped, none said twice, and no
+        // insertion the program never fills.
+        std::map<std::size_t, int> uses;
+        static const std::regex kInsert(R"(%(\d+))");
         for (std::sregex_iterator at(sentence.begin(), sentence.end(), kInsert), stop; at != stop;
              ++at)
-            highest = std::max<std::size_t>(highest, std::stoul((*at)[1]));
-        EXPECT_EQ(highest, info->strings) << id << ": " << sentence;
+            ++uses[std::stoul((*at)[1])];
+        std::map<std::size_t, int> once;
+        for (std::size_t n = 1; n <= info->strings; ++n)
+            once[n] = 1;
+        EXPECT_EQ(uses, once) << id << ": " << sentence;
         // The level is the thousands: 1xxx errors, 2xxx warnings, 3xxx information.
         EXPECT_EQ(static_cast<int>(info->level), static_cast<int>(id / 1000) - 1) << id;
     }

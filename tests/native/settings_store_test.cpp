@@ -9,36 +9,39 @@
 namespace {
 
 constexpr const char kKey[] = "Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
-constexpr const char kSection[] = "Pro Tools Location";
 
+using settings::Id;
 using settings::Origin;
+
+settings::Value Text(const char* text) {
+    settings::Value value;
+    value.text = text;
+    return value;
+}
+
+settings::Value Number(std::uint32_t number) {
+    settings::Value value;
+    value.number = number;
+    return value;
+}
 
 class Store : public ::testing::Test {
 protected:
-    Store() { m_store.SetRoot("Quorvane Software", "Kelvara"); }
+    Store() { m_store.SetRoot("Kelvara"); }
 
-    // The value as the launcher reads it, or the default.
-    CString GetString(const char* name, const char* def) const {
-        CString value = def;
-        m_reader.ReadString(name, &value);
-        return value;
-    }
-    unsigned GetInt(const char* name, unsigned def) const {
-        unsigned value = def;
-        m_reader.ReadInt(name, &value);
-        return value;
-    }
+    // The value as the launcher reads it: the stored one, or the table's default.
+    CString GetString(Id id) const { return m_reader.Read(id).text; }
+    unsigned GetInt(Id id) const { return m_reader.Read(id).number; }
 
     platform::sim::Desktop m_desktop;
     SettingsStore m_store;
-    SettingsReader m_reader{"Quorvane Software", "Kelvara", kSection,
-                            SettingsReader::MissingKeys::kCreate};
+    SettingsReader m_reader{"Kelvara", SettingsReader::MissingKeys::kCreate};
 };
 
 TEST_F(Store, FirstReadCreatesTheKeyLayoutButNoValue) {
-    CString folder = "dflt";
-    EXPECT_EQ(m_reader.ReadString("Program Folder", &folder), Origin::kDefault);
-    EXPECT_STREQ(folder.GetString(), "dflt");
+    settings::Setting folder = m_reader.Read(Id::kFolder);
+    EXPECT_EQ(folder.origin, Origin::kDefault);
+    EXPECT_STREQ(folder.text.GetString(), "C:\\Program Files\\Digidesign\\Pro Tools\\");
     EXPECT_TRUE(m_desktop.KeyExists(kKey));
     EXPECT_EQ(m_desktop.registryWrites, 0);
     EXPECT_EQ(m_desktop.Root().subkeys["software"].subkeys.size(), 1u);
@@ -47,58 +50,65 @@ TEST_F(Store, FirstReadCreatesTheKeyLayoutButNoValue) {
 // Reports and exports read the same values without making a key; only an unreachable Software
 // key is a failed read for them.
 TEST_F(Store, AReaderThatLeavesMissingKeysCreatesNone) {
-    SettingsReader leaving("Quorvane Software", "Kelvara", kSection);
-    unsigned delay = 3;
-    EXPECT_EQ(leaving.ReadInt("Program Delay", &delay), Origin::kDefault);
-    EXPECT_EQ(delay, 3u);
+    SettingsReader leaving("Kelvara");
+    EXPECT_EQ(leaving.Read(Id::kDelay).origin, Origin::kDefault);
     EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software"));
     m_desktop.SetDword(kKey, "Program Delay", 7);
-    EXPECT_EQ(leaving.ReadInt("Program Delay", &delay), Origin::kStored);
-    EXPECT_EQ(delay, 7u);
+    EXPECT_EQ(leaving.Read(Id::kDelay).origin, Origin::kStored);
+    EXPECT_EQ(leaving.Read(Id::kDelay).number, 7u);
     m_desktop.softwareUnreachable = true;
-    EXPECT_EQ(leaving.ReadInt("Program Delay", &delay), Origin::kUnreadable);
+    EXPECT_EQ(leaving.Read(Id::kDelay).origin, Origin::kUnreadable);
 }
 
 TEST_F(Store, NoAccessBeforeTheRootIsSet) {
     SettingsStore unset;
-    EXPECT_FALSE(unset.WriteInt(kSection, "Maximize", 1));
-    EXPECT_FALSE(unset.InPolicyInt(kSection, "Maximize"));
+    EXPECT_FALSE(unset.Write(Id::kMaximize, Number(1)));
+    EXPECT_FALSE(unset.InPolicy(Id::kMaximize));
     EXPECT_FALSE(m_desktop.KeyExists("Software\\Quorvane Software"));
 }
 
 TEST_F(Store, WritesTypedValuesThatReadBack) {
-    EXPECT_TRUE(m_store.WriteString(kSection, "Program Folder", "D:\\PT\\"));
-    EXPECT_TRUE(m_store.WriteInt(kSection, "Program Delay", 0xFFFFFFFFu));
+    EXPECT_TRUE(m_store.Write(Id::kFolder, Text("D:\\PT\\")));
+    EXPECT_TRUE(m_store.Write(Id::kDelay, Number(0xFFFFFFFFu)));
     EXPECT_EQ(m_desktop.Value(kKey, "Program Folder")->type, 1u); // REG_SZ, with its zero byte
     EXPECT_EQ(m_desktop.Value(kKey, "Program Folder")->data,
               platform::sim::Bytes(std::string("D:\\PT\\\0", 7)));
     EXPECT_EQ(m_desktop.Value(kKey, "Program Delay")->type, 4u); // REG_DWORD
-    EXPECT_EQ(GetInt("Program Delay", 0), 0xFFFFFFFFu);
-    EXPECT_STREQ(GetString("Program Folder", "x").GetString(), "D:\\PT\\");
+    EXPECT_EQ(GetInt(Id::kDelay), 0xFFFFFFFFu);
+    EXPECT_STREQ(GetString(Id::kFolder).GetString(), "D:\\PT\\");
 }
 
 TEST_F(Store, WriteReplacesAValueOfAnotherType) {
     m_desktop.SetString(kKey, "Program Delay", "5");
-    EXPECT_TRUE(m_store.WriteInt(kSection, "Program Delay", 5));
+    EXPECT_TRUE(m_store.Write(Id::kDelay, Number(5)));
     EXPECT_EQ(m_desktop.Dword(kKey, "Program Delay"), 5u);
 }
 
-// What a stored value reads as, for values of every shape.
+// What a stored value reads as, for values of every shape: the same bytes stored as a text value
+// (the folder) and as a number (the delay); null or 9 where the value is unusable and the
+// default is read instead.
 struct ReadCase {
     const char* name;
     std::uint32_t type;
     std::string data;
-    const char* asString; // with default "dflt"
-    unsigned asInt;       // with default 9
+    const char* asString; // null: unusable
+    unsigned asInt;       // 9: unusable
 };
 
 class StoredValue : public Store, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(StoredValue, ReadsAsStringAndAsInteger) {
     const ReadCase& c = GetParam();
-    m_desktop.SetValue(kKey, "V", c.type, platform::sim::Bytes(c.data));
-    EXPECT_EQ(std::string(GetString("V", "dflt").GetString()), c.asString);
-    EXPECT_EQ(GetInt("V", 9), c.asInt);
+    m_desktop.SetValue(kKey, "Program Folder", c.type, platform::sim::Bytes(c.data));
+    m_desktop.SetValue(kKey, "Program Delay", c.type, platform::sim::Bytes(c.data));
+    settings::Setting text = m_reader.Read(Id::kFolder);
+    settings::Setting number = m_reader.Read(Id::kDelay);
+    EXPECT_EQ(text.origin, c.asString ? Origin::kStored : Origin::kUnusable);
+    if (c.asString) {
+        EXPECT_EQ(std::string(text.text.GetString()), c.asString);
+    }
+    EXPECT_EQ(number.origin, c.asInt != 9 ? Origin::kStored : Origin::kUnusable);
+    EXPECT_EQ(number.number, c.asInt != 9 ? c.asInt : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,47 +118,46 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyString", 1, std::string("\0", 1), "", 9}, ReadCase{"NoBytes", 1, "", "", 9},
         ReadCase{"Unterminated", 1, "abc", "abc", 9},
         ReadCase{"StopsAtFirstZero", 1, std::string("ab\0cd\0", 6), "ab", 9},
-        ReadCase{"Dword", 4, std::string("\x64\0\0\0", 4), "dflt", 100},
-        ReadCase{"DwordAllBitsSet", 4, "\xFF\xFF\xFF\xFF", "dflt", 0xFFFFFFFFu},
-        ReadCase{"ShortDword", 4, std::string("\x05\0", 2), "dflt", 9},
-        ReadCase{"EightByteInteger", 11, std::string("\x05\0\0\0\0\0\0\0", 8), "dflt", 9},
-        ReadCase{"EightBytesAsDword", 4, std::string("\x05\0\0\0\0\0\0\0", 8), "dflt", 9},
-        ReadCase{"BinaryOfFourBytes", 3, std::string("\x05\0\0\0", 4), "dflt", 9},
-        ReadCase{"ExpandString", 2, std::string("x\0", 2), "dflt", 9}),
+        ReadCase{"Dword", 4, std::string("\x64\0\0\0", 4), nullptr, 100},
+        ReadCase{"DwordAllBitsSet", 4, "\xFF\xFF\xFF\xFF", nullptr, 0xFFFFFFFFu},
+        ReadCase{"ShortDword", 4, std::string("\x05\0", 2), nullptr, 9},
+        ReadCase{"EightByteInteger", 11, std::string("\x05\0\0\0\0\0\0\0", 8), nullptr, 9},
+        ReadCase{"EightBytesAsDword", 4, std::string("\x05\0\0\0\0\0\0\0", 8), nullptr, 9},
+        ReadCase{"BinaryOfFourBytes", 3, std::string("\x05\0\0\0", 4), nullptr, 9},
+        ReadCase{"ExpandString", 2, std::string("x\0", 2), nullptr, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Store, MissingValueGivesTheDefault) {
-    EXPECT_STREQ(GetString("Program Executable", "ProTools.exe").GetString(), "ProTools.exe");
-    EXPECT_EQ(GetInt("Program Delay", 0), 0u);
+    EXPECT_STREQ(GetString(Id::kExecutable).GetString(), "ProTools.exe");
+    EXPECT_EQ(GetInt(Id::kDelay), 0u);
+    EXPECT_EQ(GetInt(Id::kMaximize), 0u);
 }
 
 // Only a value the store failed to deliver counts as unreadable; missing or malformed values are
 // told apart from it, and may be replaced by their default.
 TEST_F(Store, TellsAFailedReadFromAMissingOrMalformedValue) {
-    unsigned number = 4;
-    CString text("keep");
-    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kDefault);
+    EXPECT_EQ(m_reader.Read(Id::kDelay).origin, Origin::kDefault);
     m_desktop.SetString(kKey, "Program Delay", "7");
-    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kUnusable);
-    EXPECT_EQ(m_reader.ReadString("Program Delay", &text), Origin::kStored);
-    EXPECT_STREQ(text.GetString(), "7");
+    EXPECT_EQ(m_reader.Read(Id::kDelay).origin, Origin::kUnusable);
+    EXPECT_EQ(m_reader.Read(Id::kDelay).number, 0u) << "an unusable value reads as the default";
+    m_desktop.SetDword(kKey, "Program Folder", 7);
+    EXPECT_EQ(m_reader.Read(Id::kFolder).origin, Origin::kUnusable);
     m_desktop.SetDword(kKey, "Program Delay", 7);
-    EXPECT_EQ(m_reader.ReadString("Program Delay", &text), Origin::kUnusable);
-    EXPECT_EQ(number, 4u) << "a value that was not stored is left untouched";
     m_desktop.failOnCall[platform::sim::Op::kRegQuery] =
         m_desktop.calls[platform::sim::Op::kRegQuery] + 1;
-    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kUnreadable);
-    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kStored);
-    EXPECT_EQ(number, 7u);
+    EXPECT_EQ(m_reader.Read(Id::kDelay).origin, Origin::kUnreadable);
+    settings::Setting again = m_reader.Read(Id::kDelay);
+    EXPECT_EQ(again.origin, Origin::kStored);
+    EXPECT_EQ(again.number, 7u);
     m_desktop.softwareUnreachable = true;
-    EXPECT_EQ(m_reader.ReadInt("Program Delay", &number), Origin::kUnreadable);
-    EXPECT_EQ(m_reader.ReadString("Program Folder", &text), Origin::kUnreadable);
+    EXPECT_EQ(m_reader.Read(Id::kDelay).origin, Origin::kUnreadable);
+    EXPECT_EQ(m_reader.Read(Id::kFolder).origin, Origin::kUnreadable);
 }
 
 TEST_F(Store, OneMebibyteStringIsReadWhole) {
     std::string big(1 << 20, 'x');
     m_desktop.SetString(kKey, "Program Folder", big);
-    EXPECT_EQ(GetString("Program Folder", "").GetLength(), 1 << 20);
+    EXPECT_EQ(GetString(Id::kFolder).GetLength(), 1 << 20);
 }
 
 struct FailureCase {
@@ -162,10 +171,11 @@ class UnusableStore : public Store, public ::testing::WithParamInterface<Failure
 TEST_P(UnusableStore, ReadsGiveDefaultsAndWritesFail) {
     m_desktop.SetDword(kKey, "Program Delay", 7);
     GetParam().inject(m_desktop);
-    EXPECT_EQ(GetInt("Program Delay", 3), 3u);
-    EXPECT_FALSE(m_store.WriteInt(kSection, "Program Delay", 5));
-    EXPECT_STREQ(GetString("Program Folder", "d").GetString(), "d");
-    EXPECT_FALSE(m_store.WriteString(kSection, "Program Folder", "x"));
+    EXPECT_NE(m_reader.Read(Id::kDelay).origin, Origin::kStored);
+    EXPECT_EQ(GetInt(Id::kDelay), 0u);
+    EXPECT_FALSE(m_store.Write(Id::kDelay, Number(5)));
+    EXPECT_NE(m_reader.Read(Id::kFolder).origin, Origin::kStored);
+    EXPECT_FALSE(m_store.Write(Id::kFolder, Text("x")));
     EXPECT_EQ(m_desktop.Dword(kKey, "Program Delay"),
               GetParam().valueKept ? std::optional<std::uint32_t>(7) : std::nullopt);
     EXPECT_EQ(m_desktop.KeyExists(kKey), GetParam().valueKept);
@@ -189,15 +199,88 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Store, SoftwareIsNeverCreated) {
     m_desktop.Root().subkeys.clear();
-    m_store.WriteInt(kSection, "Maximize", 1);
+    m_store.Write(Id::kMaximize, Number(1));
     EXPECT_FALSE(m_desktop.KeyExists("Software"));
 }
 
 TEST_F(Store, RefusedWriteLeavesTheOldValue) {
     m_desktop.SetDword(kKey, "Maximize", 1);
     m_desktop.refuseWrite.insert("maximize");
-    EXPECT_FALSE(m_store.WriteInt(kSection, "Maximize", 0));
-    EXPECT_EQ(GetInt("Maximize", 0), 1u);
+    EXPECT_FALSE(m_store.Write(Id::kMaximize, Number(0)));
+    EXPECT_EQ(GetInt(Id::kMaximize), 1u);
 }
 
 } // namespace
+
+// --- the program: folder and executable written as one
+
+struct ProgramWriteCase {
+    const char* name;
+    bool storedBefore;     // a program was stored before the write
+    platform::sim::Op op;  // the operation that fails
+    int failingCall;       // which of its calls from the write's start (0: none fails)
+    bool refuseExecutable; // the registry refuses every write of the executable
+    settings::Applied applied;
+    const char* refused; // the value the outcome names, or null
+};
+
+class ProgramWrite : public Store, public ::testing::WithParamInterface<ProgramWriteCase> {};
+
+TEST_P(ProgramWrite, StoresBothOrLeavesWhatWasThere) {
+    const ProgramWriteCase& c = GetParam();
+    if (c.storedBefore) {
+        m_desktop.SetString(kKey, "Program Folder", "X:\\Before\\");
+        m_desktop.SetString(kKey, "Program Executable", "ProTools.exe");
+    } else {
+        m_desktop.SetDword(kKey, "Program Delay", 0); // the key, with no program in it
+    }
+    auto folderBefore = m_desktop.String(kKey, "Program Folder");
+    auto exeBefore = m_desktop.String(kKey, "Program Executable");
+    if (c.failingCall > 0)
+        m_desktop.failOnCall = {{c.op, m_desktop.calls[c.op] + c.failingCall}};
+    if (c.refuseExecutable)
+        m_desktop.refuseWrite.insert("program executable");
+    settings::ApplyOutcome written = m_store.WriteProgram("D:\\New\\", "ProToolsLE.exe");
+    m_desktop.failOnCall.clear();
+    m_desktop.refuseWrite.clear();
+    EXPECT_EQ(written.applied, c.applied);
+    EXPECT_STREQ(written.refused, c.refused);
+    if (c.applied == settings::Applied::kAll) {
+        EXPECT_EQ(m_desktop.String(kKey, "Program Folder"), "D:\\New\\");
+        EXPECT_EQ(m_desktop.String(kKey, "Program Executable"), "ProToolsLE.exe");
+        return;
+    }
+    if (c.applied != settings::Applied::kNotRead) {
+        EXPECT_EQ(written.error, 5u) << "the system's code for the refusal";
+    }
+    EXPECT_EQ(m_desktop.String(kKey, "Program Executable"), exeBefore);
+    EXPECT_EQ(m_desktop.String(kKey, "Program Folder"),
+              c.applied == settings::Applied::kPutBackFailed
+                  ? std::optional<std::string>("D:\\New\\")
+                  : folderBefore);
+}
+
+using platform::sim::Op;
+using settings::Applied;
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramWrite,
+    ::testing::Values(
+        ProgramWriteCase{"BothStored", true, Op::kRegSet, 0, false, Applied::kAll, nullptr},
+        ProgramWriteCase{"FolderRefused", true, Op::kRegSet, 1, false, Applied::kPutBack,
+                         "Program Folder"},
+        ProgramWriteCase{"ExecutableRefusedFolderPutBack", true, Op::kRegSet, 2, false,
+                         Applied::kPutBack, "Program Executable"},
+        ProgramWriteCase{"ExecutableRefusedNewFolderRemoved", false, Op::kRegSet, 2, false,
+                         Applied::kPutBack, "Program Executable"},
+        // The folder's write, the executable's (refused), then putting the folder back, refused.
+        ProgramWriteCase{"PuttingTheFolderBackRefusedToo", true, Op::kRegSet, 3, true,
+                         Applied::kPutBackFailed, "Program Executable"},
+        // The key refuses to open for writing: nothing is written, the first value is named.
+        ProgramWriteCase{"KeyRefusesWrites", true, Op::kRegOpen, 1, false, Applied::kPutBack,
+                         "Program Folder"},
+        // The values as they were cannot be read: nothing is written at all.
+        ProgramWriteCase{"OldFolderUnreadable", true, Op::kRegQuery, 1, false, Applied::kNotRead,
+                         "Program Folder"},
+        ProgramWriteCase{"OldExecutableUnreadable", true, Op::kRegQuery, 3, false,
+                         Applied::kNotRead, "Program Executable"}),
+    [](const auto& info) { return std::string(info.param.name); });

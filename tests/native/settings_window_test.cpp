@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/captured_desktop.h"
 #include "model/placement_record.h"
 #include "placement_step/placement_step.h"
 #include "platform/sim/desktop.h"
@@ -41,6 +42,11 @@ constexpr const char kPolicyKey[] =
 constexpr std::uint32_t kRegSz = 1;
 constexpr std::uint32_t kRegQword = 11;
 constexpr platform::sim::Millis kSecond = 1000;
+// The words beside the delay in the template, with the highest delay as an insertion, and as the
+// window shows them.
+constexpr const char kDelayMeaningTemplate[] =
+    "Seconds Kelvara counts down before it hands over to Pro Tools and closes, from 0 to %1. 0: "
+    "Kelvara waits for the Pro Tools window instead.";
 constexpr const char kDelayMeaning[] =
     "Seconds Kelvara counts down before it hands over to Pro Tools and closes, from 0 to 50. 0: "
     "Kelvara waits for the Pro Tools window instead.";
@@ -63,11 +69,14 @@ protected:
              {IDC_USE_FOUND, ControlKind::kButton, "&Use this", true},
              {IDC_DELAY, ControlKind::kEdit, "", true},
              {IDC_DELAY_SPIN, ControlKind::kSpin, "", false},
-             {IDC_DELAY_MEANING, ControlKind::kStatic, kDelayMeaning, false},
+             {IDC_DELAY_MEANING, ControlKind::kStatic, kDelayMeaningTemplate, false},
              {IDC_MAXIMIZE, ControlKind::kCheckBox, "&Maximize", true},
              {IDC_PICTURE, ControlKind::kPicture, "", true, CRect{21, 232, 429, 401}},
              {IDC_PLACEMENT_STATE, ControlKind::kStatic, "", false},
              {IDC_CAPTURE, ControlKind::kButton, "&Capture", true},
+             {IDC_PLACEMENTS_LABEL, ControlKind::kStatic, "Des&ktops", false},
+             {IDC_PLACEMENTS, ControlKind::kComboBox, "", true},
+             {IDC_REMOVE_PLACEMENT, ControlKind::kButton, "&Remove", true},
              {IDC_NOTES, ControlKind::kStatic, "", false},
              {IDC_AUTOSTART, ControlKind::kCheckBox, "&Start Kelvara when I sign in", true},
              {IDC_AUTOSTART_NOTE, ControlKind::kStatic, "", false},
@@ -371,6 +380,65 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedDelay,
                              return testsupport::CaseName(info.index, info.param);
                          });
 
+// --- a write the registry refuses
+// ------------------------------------------------------------------------------
+
+// The sections are stored in the window's order (the delay, Maximize, the start at sign-in), and
+// the first write the registry refuses stops the rest: what came before it stays stored, the
+// message names the refused value, and the window stays open with the changes in it.
+struct RefusedWriteCase {
+    const char* name;
+    int refusedSet;         // the registry write that fails, counted from 1
+    const char* message;    // in the one message
+    std::uint32_t delay;    // kAbsent: not stored
+    std::uint32_t maximize; // kAbsent: not stored
+    bool signInStored;
+};
+
+class RefusedWrite : public SettingsWindow,
+                     public ::testing::WithParamInterface<RefusedWriteCase> {};
+
+TEST_P(RefusedWrite, StopsTheLaterSectionsAndNamesTheValue) {
+    const RefusedWriteCase& c = GetParam();
+    m_desktop.AddFile(kLauncher, platform::sim::Bytes("MZ"));
+    m_desktop.failOnCall = {{platform::sim::Op::kRegSet, c.refusedSet}};
+    m_desktop.Type(1 * kSecond, IDC_DELAY, "7");
+    m_desktop.Click(2 * kSecond, IDC_MAXIMIZE);
+    m_desktop.Click(3 * kSecond, IDC_AUTOSTART);
+    m_desktop.Click(4 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(6 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(m_desktop.faultsFired, 1);
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find(c.message), std::string::npos) << Boxes()[0];
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay").value_or(kAbsent), c.delay);
+    EXPECT_EQ(m_desktop.Dword(kSection, "Maximize").value_or(kAbsent), c.maximize);
+    EXPECT_EQ(m_desktop.String(kRunKey, "Kelvara").has_value(), c.signInStored);
+    // Nothing was loaded again: the fields still hold the changes.
+    EXPECT_EQ(Text(IDC_DELAY), "7");
+    EXPECT_TRUE(Control(IDC_MAXIMIZE).checked);
+    EXPECT_TRUE(Control(IDC_AUTOSTART).checked);
+    EXPECT_EQ(Dialog().result, IDCANCEL); // Apply kept it open; Escape closed it
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedWrite,
+    ::testing::Values(
+        RefusedWriteCase{"delay", 1,
+                         "The registry refused to store \"Program Delay\" under "
+                         "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                         "Location: ",
+                         kAbsent, kAbsent, false},
+        RefusedWriteCase{"maximize", 2, "The registry refused to store \"Maximize\" under ", 7,
+                         kAbsent, false},
+        RefusedWriteCase{"sign_in", 3,
+                         "The registry refused to write the value \"Kelvara\" under "
+                         "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run: ",
+                         7, 1, false}),
+    [](const ::testing::TestParamInfo<RefusedWriteCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
 // --- Browse: Kelvara's own rule
 // ---------------------------------------------------------------------
 
@@ -540,6 +608,118 @@ TEST_F(FoundOnThisMachine, AProgramGoneSinceTheSearchIsRefusedAsBrowseRefusesIt)
     EXPECT_FALSE(m_desktop.KeyExists(kSection));
 }
 
+// --- the program stored as one: the registry refusing its second write --------------------------
+
+// Each way the window sets the program Kelvara starts. The registry refuses the second write, the
+// executable after the folder: the program stored before stands whole, and the box says so.
+struct ProgramRefusalCase {
+    const char* name;
+    std::function<void(Desktop&)> act; // from 1 s; Escape closes the window at 9 s
+    const char* told;                  // in the box
+};
+
+class ProgramRefused : public FoundOnThisMachine,
+                       public ::testing::WithParamInterface<ProgramRefusalCase> {};
+
+TEST_P(ProgramRefused, LeavesTheProgramStoredBeforeAndSaysSo) {
+    m_desktop.SetString(kSection, "Program Folder", "X:\\Before\\");
+    m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+    m_desktop.SetDword(kSection, "Program Delay", 4);
+    m_desktop.AddFolder("C:\\Users\\studio");
+    m_desktop.AddFile(
+        "C:\\Users\\studio\\le.reg",
+        platform::sim::Bytes("Windows Registry Editor Version 5.00\r\n\r\n"
+                             "[HKEY_CURRENT_USER\\Software\\Quorvane "
+                             "Software\\Kelvara\\Pro Tools Location]\r\n"
+                             "\"Program Folder\"=\"C:\\\\Program Files\\\\Avid\\\\Pro "
+                             "Tools LE\\\\\"\r\n"
+                             "\"Program Executable\"=\"ProToolsLE.exe\"\r\n"
+                             "\"Program Delay\"=dword:00000009\r\n"
+                             "\"Maximize\"=dword:00000001\r\n\r\n"));
+    m_desktop.failOnCall = {{platform::sim::Op::kRegSet, 2}};
+    GetParam().act(m_desktop);
+    m_desktop.PressKey(9 * kSecond, platform::sim::kVkEscape);
+    Run();
+    EXPECT_EQ(m_desktop.faultsFired, 1);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "X:\\Before\\");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
+    EXPECT_EQ(m_desktop.Dword(kSection, "Program Delay"), 4u);
+    EXPECT_FALSE(m_desktop.Value(kSection, "Maximize").has_value());
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    const std::string box = Boxes()[0];
+    EXPECT_NE(box.find("\"Program Executable\""), std::string::npos) << box;
+    EXPECT_NE(box.find("Access is denied."), std::string::npos) << box;
+    EXPECT_NE(box.find(GetParam().told), std::string::npos) << box;
+    EXPECT_EQ(box.find("were stored"), std::string::npos) << box;
+}
+
+// When putting the folder back is refused too, the box says the program must be checked.
+TEST_F(FoundOnThisMachine, AProgramThatCannotBePutBackIsToldToBeChecked) {
+    m_desktop.SetString(kSection, "Program Folder", "X:\\Before\\");
+    m_desktop.SetString(kSection, "Program Executable", "ProTools.exe");
+    m_desktop.refuseWrite.insert("program executable");
+    m_desktop.failOnCall = {{platform::sim::Op::kRegSet, 3}}; // the folder's put-back
+    m_desktop.Click(1 * kSecond, IDC_USE_FOUND);
+    m_desktop.Click(2 * kSecond, IDC_APPLY);
+    m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(Boxes()[0], "The registry refused to store \"Program Executable\" under "
+                          "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools "
+                          "Location: Access is denied. Putting back the program stored before "
+                          "failed too: check it with KelvaraConfig show and choose the program "
+                          "again.");
+    EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProTools.exe");
+}
+
+void ChooseByBrowse(Desktop& d) {
+    d.fileDialogAnswers.push_back({IDOK, kAvidLe});
+    d.Click(1 * kSecond, IDC_BROWSE);
+}
+
+void ChooseFound(Desktop& d) {
+    d.SelectRow(1 * kSecond, IDC_FOUND, 1);
+    d.Click(2 * kSecond, IDC_USE_FOUND);
+}
+
+constexpr const char kProgramKept[] =
+    "Nothing was stored: Kelvara still starts the program it started before.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramRefused,
+    ::testing::Values(ProgramRefusalCase{"BrowseThenOk",
+                                         [](Desktop& d) {
+                                             ChooseByBrowse(d);
+                                             d.Click(3 * kSecond, IDOK);
+                                         },
+                                         kProgramKept},
+                      ProgramRefusalCase{"BrowseThenApply",
+                                         [](Desktop& d) {
+                                             ChooseByBrowse(d);
+                                             d.Click(3 * kSecond, IDC_APPLY);
+                                         },
+                                         kProgramKept},
+                      ProgramRefusalCase{"UseThisThenOk",
+                                         [](Desktop& d) {
+                                             ChooseFound(d);
+                                             d.Click(3 * kSecond, IDOK);
+                                         },
+                                         kProgramKept},
+                      ProgramRefusalCase{"UseThisThenApply",
+                                         [](Desktop& d) {
+                                             ChooseFound(d);
+                                             d.Click(3 * kSecond, IDC_APPLY);
+                                         },
+                                         kProgramKept},
+                      ProgramRefusalCase{
+                          "Import",
+                          [](Desktop& d) {
+                              d.fileDialogAnswers.push_back({IDOK, "C:\\Users\\studio\\le.reg"});
+                              d.Click(1 * kSecond, IDC_IMPORT);
+                          },
+                          "Nothing was changed (the values stored before it were put back)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FoundOnThisMachine, AreNotOfferedWhileTheProgramIsThereOrThePolicyFixesIt) {
     for (bool policy : {false, true}) {
         SCOPED_TRACE(policy ? "policy" : "program there");
@@ -555,6 +735,74 @@ TEST_F(FoundOnThisMachine, AreNotOfferedWhileTheProgramIsThereOrThePolicyFixesIt
         EXPECT_FALSE(Shown(IDC_USE_FOUND));
         EXPECT_TRUE(Shown(IDC_EDITION));
         d.RemoveFile(kProTools);
+    }
+}
+
+// The Pro Tools section moves as one: wherever the window's arrangement puts it, at each scale
+// and on a short screen, each of its controls (the Found row among them) stays where the
+// template put it in the section, at its size.
+TEST_F(FoundOnThisMachine, TheSectionsControlsMoveTogetherWhereverTheSectionGoes) {
+    struct Place {
+        int id;
+        int x, y, width, height; // dialog units, as in the resource script
+    };
+    const Place kTemplate[] = {
+        {IDC_GROUP_PRO_TOOLS, 7, 4, 286, 63},    {IDC_PROGRAM_LABEL, 14, 18, 30, 8},
+        {IDC_PROGRAM_PATH, 46, 16, 186, 12},     {IDC_BROWSE, 236, 15, 50, 14},
+        {IDC_PROGRAM_STATE, 46, 32, 240, 8},     {IDC_EDITION, 46, 43, 240, 18},
+        {IDC_FOUND_LABEL, 14, 45, 30, 8},        {IDC_FOUND, 46, 43, 186, 12},
+        {IDC_USE_FOUND, 236, 42, 50, 14},        {IDC_GROUP_START, 7, 70, 286, 37},
+        {IDC_GROUP_HAND_OVER, 7, 110, 286, 170}, {IDC_PICTURE, 14, 143, 272, 104},
+        {IDC_LAST_START, 7, 368, 286, 16},       {IDOK, 133, 388, 50, 14},
+    };
+    const struct {
+        const char* what;
+        int scale;
+        int workHeight;
+    } rows[] = {{"one column at 100%", 100, 1040},
+                {"one column at 150%", 150, 1040},
+                {"a work area 300 pixels tall, at 100%", 100, 300}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_desktop.Dialogs().clear();
+        m_desktop.scalePercent = row.scale;
+        m_desktop.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, row.workHeight}, true}};
+        auto pixels = [&row](const Place& p) {
+            auto x = [&row](int v) { return v * 3 * row.scale / 200; };
+            auto y = [&row](int v) { return v * 13 * row.scale / 800; };
+            return CRect{x(p.x), y(p.y), x(p.x + p.width), y(p.y + p.height)};
+        };
+        std::map<int, CRect> before;
+        for (const Place& place : kTemplate)
+            before[place.id] = pixels(place);
+        for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+            if (before.count(control.id))
+                control.rect = before[control.id];
+        }
+        // The group boxes and the label, which the fixture's template leaves out.
+        std::vector<platform::sim::ControlTemplate>& controls =
+            m_desktop.templates[IDD_SETTINGS].controls;
+        for (int id :
+             {IDC_GROUP_PRO_TOOLS, IDC_PROGRAM_LABEL, IDC_GROUP_START, IDC_GROUP_HAND_OVER}) {
+            auto same = [id](const platform::sim::ControlTemplate& c) { return c.id == id; };
+            if (std::none_of(controls.begin(), controls.end(), same))
+                controls.push_back({id, ControlKind::kStatic, "", false, before[id]});
+        }
+        m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+        Run();
+        ASSERT_TRUE(Shown(IDC_FOUND)) << "the Found row is offered";
+        const CRect& group = Control(IDC_GROUP_PRO_TOOLS).rect;
+        const CRect& templateGroup = before[IDC_GROUP_PRO_TOOLS];
+        for (int i = 0; i < 9; ++i) {
+            const int id = kTemplate[i].id;
+            SCOPED_TRACE(id);
+            const CRect& shown = Control(id).rect;
+            const CRect& was = before[id];
+            EXPECT_EQ(shown.left - group.left, was.left - templateGroup.left);
+            EXPECT_EQ(shown.top - group.top, was.top - templateGroup.top);
+            EXPECT_EQ(shown.Width(), was.Width());
+            EXPECT_EQ(shown.Height(), was.Height());
+        }
     }
 }
 
@@ -697,6 +945,24 @@ TEST_F(SettingsWindow, WhileTheStepRunsTheWindowPaintsAndItsButtonsWaitForIt) {
     // OK was held during the step; the Escape typed after it still reached the window.
     EXPECT_EQ(Dialog().result, IDCANCEL);
     EXPECT_EQ(m_desktop.keysLost, 0);
+}
+
+// The buttons come back from the step as the policy leaves them: Browse stays greyed while the
+// administrator fixes the program, the path's field with it; the others are given back.
+TEST_F(SettingsWindow, AfterTheStepBrowseStaysGreyedWhileThePolicyFixesTheProgram) {
+    m_desktop.SetMachineString(kPolicyKey, "Program Executable", "ProTools.exe");
+    ShowProTools(1, {120, 100, 900, 640});
+    ElevatedStepRuns();
+    m_desktop.Click(2 * kSecond, IDC_CAPTURE);
+    m_desktop.PressKey(6 * kSecond, platform::sim::kVkEscape);
+    Run();
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Wrote"), std::string::npos) << Boxes()[0];
+    EXPECT_FALSE(Control(IDC_BROWSE).enabled);
+    EXPECT_FALSE(Control(IDC_PROGRAM_PATH).enabled);
+    for (int id : {IDC_CAPTURE, IDC_EXPORT, IDC_IMPORT, IDC_APPLY, IDOK, IDCANCEL})
+        EXPECT_TRUE(Control(id).enabled) << "control " << id;
+    EXPECT_EQ(Dialog().focusedId, IDC_CAPTURE); // Pro Tools is still up
 }
 
 // --- the placement file and the picture
@@ -1920,6 +2186,178 @@ TEST_F(SettingsWindow, TheLastStartLineSummarisesTheLogsLastRunOrSaysThereIsNone
         EXPECT_EQ(m_desktop.Dialogs().back().Find(IDC_LAST_START)->text, c.line) << c.name;
     }
     EXPECT_EQ(m_desktop.openFiles, 0);
+}
+
+// --- the placements kept, one for each desktop
+// ---------------------------------------------------------------------------
+
+class SettingsPlacements : public SettingsWindow {
+protected:
+    SettingsPlacements() { ElevatedStepRuns(); }
+
+    // Pro Tools placed at rect on a desktop of these monitors, and Capture pressed.
+    void CaptureOn(std::vector<MonitorArea> monitors, CRect rect) {
+        m_desktop.monitors = std::move(monitors);
+        if (!m_proTools)
+            m_proTools = ShowProTools(1, rect); // then moved, as a user moves it
+        platform::sim::ForeignWindow* window = m_desktop.Window(m_proTools);
+        window->current =
+            PlacementRecord{44, 0, 1, -1, -1, -1, -1, rect.left, rect.top, rect.right, rect.bottom};
+        m_desktop.Click(m_desktop.Now() + kSecond, IDC_CAPTURE);
+        m_desktop.PressKey(m_desktop.Now() + 2 * kSecond, platform::sim::kVkEscape);
+        m_desktop.messageBoxes.clear();
+        Run();
+    }
+
+    PlacementSet Stored() {
+        PlacementSet set;
+        const auto* file = m_desktop.File(kPlacementFile);
+        EXPECT_NE(file, nullptr);
+        if (file) {
+            EXPECT_TRUE(ReadPlacementSet(file->bytes.data(), file->bytes.size(), &set));
+        }
+        return set;
+    }
+
+    // The window of the last run.
+    platform::sim::DialogRecord& LastDialog() { return m_desktop.Dialogs().back(); }
+    const platform::sim::Control& LastControl(int id) { return *LastDialog().Find(id); }
+
+    HWND m_proTools = nullptr;
+    const std::vector<MonitorArea> m_one{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}};
+    const std::vector<MonitorArea> m_two{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},
+                                         {{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}, false}};
+};
+
+TEST_F(SettingsPlacements, CaptureOnTwoDesktopsKeepsTwoAndListsThem) {
+    CaptureOn(m_two, {2000, 100, 3000, 900});
+    CaptureOn(m_one, {100, 80, 900, 600});
+    ASSERT_EQ(Stored().placements.size(), 2u);
+    EXPECT_NE(Boxes()[0].find("Wrote C:\\ProToolsScrn.grb ("), std::string::npos) << Boxes()[0];
+    // Open again on the two monitors: that placement's row is chosen and marked.
+    m_desktop.monitors = m_two;
+    m_desktop.PressKey(m_desktop.Now() + kSecond, platform::sim::kVkEscape);
+    Run();
+    const platform::sim::Control& list = LastControl(IDC_PLACEMENTS);
+    EXPECT_EQ(list.items, (std::vector<std::string>{"1: 1 monitor, 1920x1080",
+                                                    "2: 2 monitors, 1920x1080 and 1280x1024 "
+                                                    "(this desktop)"}));
+    EXPECT_EQ(list.selection, 1);
+    EXPECT_TRUE(list.visible);
+    EXPECT_TRUE(LastControl(IDC_REMOVE_PLACEMENT).visible);
+    EXPECT_TRUE(LastControl(IDC_REMOVE_PLACEMENT).enabled);
+    // Captured again on the same two monitors: it replaces its own placement and says so.
+    CaptureOn(m_two, {2100, 100, 3100, 900});
+    ASSERT_EQ(Stored().placements.size(), 2u);
+    EXPECT_EQ(Stored().latest.left, 2100);
+    ASSERT_FALSE(m_desktop.messageBoxes.empty());
+    EXPECT_NE(Boxes()[0].find("It replaces the placement captured on this desktop before."),
+              std::string::npos)
+        << Boxes()[0];
+}
+
+TEST_F(SettingsPlacements, RemoveTakesTheChosenOneOutThroughTheStep) {
+    CaptureOn(m_two, {2000, 100, 3000, 900});
+    CaptureOn(m_one, {100, 80, 900, 600});
+    const std::size_t stepsBefore = m_desktop.elevatedCalls.size();
+    // The older one, captured on the two monitors, chosen and removed.
+    m_desktop.SelectRow(m_desktop.Now() + kSecond, IDC_PLACEMENTS, 1);
+    m_desktop.Click(m_desktop.Now() + 2 * kSecond, IDC_REMOVE_PLACEMENT);
+    m_desktop.PressKey(m_desktop.Now() + 3 * kSecond, platform::sim::kVkEscape);
+    m_desktop.messageBoxes.clear();
+    Run();
+    EXPECT_EQ(m_desktop.elevatedCalls.size(), stepsBefore + 1) << "not through the step";
+    PlacementSet set = Stored();
+    ASSERT_EQ(set.placements.size(), 1u);
+    EXPECT_EQ(set.placements[0].desktop.count, 1);
+    EXPECT_EQ(set.latest.left, 100);
+    ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+    EXPECT_EQ(Boxes()[0].rfind("Removed placement 2, captured on 2 monitors, 1920x1080 and "
+                               "1280x1024, on the second: normal rectangle (2000,100)-(3000,900)",
+                               0),
+              0u)
+        << Boxes()[0];
+    // The one left cannot be removed (a file keeps one), and the row is taken out.
+    EXPECT_EQ(LastControl(IDC_PLACEMENTS).items,
+              std::vector<std::string>{"1: 1 monitor, 1920x1080 (this desktop)"});
+    EXPECT_FALSE(LastControl(IDC_REMOVE_PLACEMENT).enabled);
+    for (int id : {IDC_PLACEMENTS_LABEL, IDC_PLACEMENTS, IDC_REMOVE_PLACEMENT})
+        EXPECT_FALSE(LastControl(id).visible) << id;
+}
+
+// The row under the placement line takes its space only while it is shown: the Hand-over box
+// ends the template's space below the row, or, without it, below the line or Capture. The
+// template's places at 100%, in pixels.
+TEST_F(SettingsPlacements, TheRowTakesItsSpaceOnlyWhileShown) {
+    const CRect group{10, 178, 439, 484};
+    const CRect line{21, 406, 339, 448};
+    const CRect capture{345, 409, 429, 432};
+    const CRect label{21, 458, 66, 471};
+    const CRect list{69, 455, 339, 475};
+    const CRect remove{345, 453, 429, 476};
+    m_desktop.templates[IDD_SETTINGS].controls.push_back(
+        {IDC_GROUP_HAND_OVER, ControlKind::kStatic, "Hand-over", false, group});
+    const std::pair<int, CRect> places[] = {{IDC_PLACEMENT_STATE, line},
+                                            {IDC_CAPTURE, capture},
+                                            {IDC_PLACEMENTS_LABEL, label},
+                                            {IDC_PLACEMENTS, list},
+                                            {IDC_REMOVE_PLACEMENT, remove}};
+    for (platform::sim::ControlTemplate& control : m_desktop.templates[IDD_SETTINGS].controls) {
+        for (const auto& place : places) {
+            if (control.id == place.first)
+                control.rect = place.second;
+        }
+    }
+    CaptureOn(m_two, {2000, 100, 3000, 900});
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "two placements" : "one placement");
+        if (shown)
+            CaptureOn(m_one, {100, 80, 900, 600});
+        m_desktop.PressKey(m_desktop.Now() + kSecond, platform::sim::kVkEscape);
+        Run();
+        const std::string text = LastControl(IDC_PLACEMENT_STATE).text;
+        const int lines = (static_cast<int>(text.size()) * 6 + line.Width() - 1) / line.Width();
+        const int textBottom =
+            LastControl(IDC_PLACEMENT_STATE).rect.top + std::min(line.Height(), lines * 13);
+        const int content = std::max(textBottom, LastControl(IDC_CAPTURE).rect.bottom);
+        const CRect shownGroup = LastControl(IDC_GROUP_HAND_OVER).rect;
+        EXPECT_EQ(LastControl(IDC_PLACEMENTS).visible, shown);
+        if (shown) {
+            // Below the line as in the template, and the box's edge below it as there.
+            EXPECT_EQ(LastControl(IDC_PLACEMENTS).rect.top - content, list.top - line.bottom)
+                << text;
+            EXPECT_EQ(shownGroup.bottom - LastControl(IDC_REMOVE_PLACEMENT).rect.bottom,
+                      group.bottom - remove.bottom);
+        } else {
+            EXPECT_EQ(shownGroup.bottom - content, group.bottom - remove.bottom) << text;
+        }
+    }
+}
+
+TEST_F(SettingsPlacements, WithoutTwoPlacementsTheRowIsTakenOutAndRemovesNothing) {
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+    } rows[] = {
+        {"no file", [] {}},
+        {"a record alone",
+         [this] {
+             StorePlacementFile({100, 80, 900, 600});
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_desktop.RemoveFile(kPlacementFile);
+        row.arrange();
+        m_desktop.Click(m_desktop.Now() + kSecond, IDC_REMOVE_PLACEMENT);
+        m_desktop.PressKey(m_desktop.Now() + 2 * kSecond, platform::sim::kVkEscape);
+        Run();
+        EXPECT_TRUE(LastControl(IDC_PLACEMENTS).items.empty());
+        EXPECT_FALSE(LastControl(IDC_REMOVE_PLACEMENT).enabled);
+        for (int id : {IDC_PLACEMENTS_LABEL, IDC_PLACEMENTS, IDC_REMOVE_PLACEMENT})
+            EXPECT_FALSE(LastControl(id).visible) << id;
+        EXPECT_TRUE(m_desktop.elevatedCalls.empty());
+    }
 }
 
 // --- the command line

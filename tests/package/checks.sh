@@ -8,4 +8,5 @@ check() { # check <what> <command...>
     local what=$1; shift
     if "$@"; then pass "$what"; else fail "$what"; fi
 }
+# shellcheck disable=SC2034 # read by the scripts that source this file
 version=$(sed -n 's/^ *set(KELVARA_PROJECT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)

@@ -21,7 +21,7 @@
 # usage: tests/package/test.sh [x64|x86]   (after scripts/package.sh, the win64 and win32 builds
 #                                           of the test tools and scripts/wine32.sh)
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 top=$PWD
 packages=$top/build/package
 upgrade=$top/build/package-upgrade
@@ -162,7 +162,12 @@ installer_round() {
         export KELVARA_WINE=/usr/lib/wine/wine64 KELVARA_WINEARCH=win64
     else
         tools=$top/build/win32/tools
-        export KELVARA_WINE="$(scripts/wine32.sh --print-root)/bin/wine32" KELVARA_WINEARCH=win32
+        local wine32_root
+        if ! wine32_root=$(scripts/wine32.sh --print-root); then
+            fail "no 32-bit Wine"
+            return
+        fi
+        export KELVARA_WINE=$wine32_root/bin/wine32 KELVARA_WINEARCH=win32
     fi
     state=$top/build/package/wine-$arch
     if ! bash tests/e2e/setup.sh "$state" "$tools/keeper.exe" >/dev/null; then
@@ -227,6 +232,8 @@ installer_round() {
         values "$run_key" | awk -F'\t' -v k="$run_key" '$1 == "Kelvara" { print k "\\" $1 }'
         values "$installer_key" | awk -F'\t' -v k="$installer_key" '$1 ~ /^(PROGRAM_(FOLDER|EXECUTABLE|DELAY)|MAXIMIZE|AUTOSTART)$/ { print k "\\" $1 }'
     }
+    # written_line: the same on one line, separated by spaces, for a check's name.
+    written_line() { written | paste -sd ' ' -; }
     local msi="$packages/Kelvara-$version-$arch.msi"
     local code
 
@@ -239,7 +246,7 @@ installer_round() {
         check "$arch: msiexec /i AUTOSTART=1 $bad fails (exit $code)" [ "$code" != 0 ]
         check "$arch: ... and installs no file" [ ! -e "$installed/Kelvara.exe" ]
         check "$arch: ... and no product" [ "$(entries)" = 0 ]
-        check "$arch: ... and writes no value: $(echo $(written))" [ -z "$(written)" ]
+        check "$arch: ... and writes no value: $(written_line)" [ -z "$(written)" ]
     done
 
     # --- install without properties ------------------------------------------------------------
@@ -279,7 +286,7 @@ installer_round() {
         [ "$(awk -F'\t' '$1 == "EventMessageFile" { print $2 }' <<<"$source_values")" = 'REG_EXPAND_SZ C:\Program Files\Kelvara\Kelvara.exe' ]
     check "$arch: ... and supports errors, warnings and information" \
         [ "$(awk -F'\t' '$1 == "TypesSupported" { print $2 }' <<<"$source_values")" = 'REG_DWORD 0x7' ]
-    check "$arch: the install without properties writes no policy and no sign-in start: $(echo $(written))" \
+    check "$arch: the install without properties writes no policy and no sign-in start: $(written_line)" \
         [ -z "$(written)" ]
 
     # --- the shipped settings, imported by the installed KelvaraConfig -------------------------
@@ -460,7 +467,7 @@ installer_round() {
     check "$arch uninstalled: no product left" [ "$(entries)" = 0 ]
     check "$arch uninstalled: the event source's key is gone" bash -c \
         "! bash '$state/wine-run.sh' reg query '$event_source' </dev/null >/dev/null 2>&1"
-    check "$arch uninstalled: every value the package wrote is gone: $(echo $(written))" [ -z "$(written)" ]
+    check "$arch uninstalled: every value the package wrote is gone: $(written_line)" [ -z "$(written)" ]
     check "$arch uninstalled: the value set by hand beside them is still there" \
         [ "$(value "$policy" 'Set by hand')" = "REG_SZ kept" ]
     check "$arch uninstalled: the user's sign-in start that named the removed Kelvara.exe is gone" \
@@ -485,7 +492,7 @@ installer_round() {
         check "$arch: a copy's KelvaraConfig writes the user's sign-in start $elsewhere" \
             [ "$(value "$user_run" Kelvara)" = "REG_SZ $elsewhere" ]
         run_msiexec /x "$(winpath "$removing")"
-        check "$arch: removing it removes them: $(echo $(written))" [ -z "$(written)" ]
+        check "$arch: removing it removes them: $(written_line)" [ -z "$(written)" ]
         check "$arch: ... and leaves a sign-in start that names another Kelvara.exe" \
             [ "$(value "$user_run" Kelvara)" = "REG_SZ $elsewhere" ]
     fi

@@ -19,6 +19,9 @@
 //   found_use_this      with the program Kelvara would start gone, the window lists a stand-in
 //                       under C:\Program Files\Avid\Pro Tools\ (App Paths entry) with its
 //                       version; Alt+U (Use this), Enter: its folder and file are stored
+//   use_this_refused    the same, with a program stored before and the section's permissions
+//                       denying this user's writes: Alt+U, Enter: the box says nothing was
+//                       stored, the window stays up, the registry holds the program stored before
 //   accessible_names    every control's name as the accessibility API (oleacc's
 //                       AccessibleObjectFromWindow, from this process) gives it to a screen
 //                       reader: a field's is its label's, without '&' or ':'; the picture's
@@ -59,6 +62,11 @@
 //                       Program field shows the program Kelvara starts with the note on the line
 //                       under it, Maximize's note is its own text, none below Hand-over; Alt+M,
 //                       Enter stores Maximize and leaves the folder as it was
+//   placements_remove   a file keeping two placements (one for two monitors, the older one for
+//                       this one-monitor desktop): the row under the placement line lists both,
+//                       this desktop's chosen; Alt+K, Up, Alt+R removes the two-monitor one
+//                       through the elevated step; the file keeps the other, first, and the row
+//                       is taken out
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -96,6 +104,8 @@ constexpr int kIdcFound = 1105;
 constexpr int kIdcUseFound = 1106;
 constexpr int kIdcDelay = 1110;
 constexpr int kIdcCapture = 1123;
+constexpr int kIdcPlacements = 1125;
+constexpr int kIdcRemovePlacement = 1126;
 constexpr int kIdcExport = 1140;
 constexpr int kIdcImport = 1141;
 constexpr int kIdcPolicy = 1131;
@@ -310,10 +320,13 @@ void CaptureThenKelvara(const Programs& p) {
     std::string told = AnswerMessageBox(scene.settings.pid);
     Check(Contains(told, "Wrote C:\\ProToolsScrn.grb"), "the capture was reported: " + told);
     std::string file = ReadFileText(kPlacementFile);
-    if (Check(file.size() == 44, "the placement file has 44 bytes")) {
+    // The record, then the one monitor it was captured on.
+    if (Check(file.size() == 220,
+              "the placement file has 220 bytes, not " + std::to_string(file.size()))) {
         RECT stored;
         std::memcpy(&stored, file.data() + 28, sizeof stored);
         Check(SameRect(stored, arranged), "stored " + ShowRect(stored));
+        Check(file.compare(44, 8, "KelvDesk") == 0, "the desktop part follows the record");
     }
     Check(TypeMnemonic(window, 'M') && TypeKey(window, VK_RETURN), "Maximize on, Enter");
     Check(scene.settings.WaitExit(10000), "Enter closed the window");
@@ -536,6 +549,117 @@ void FoundUseThis(const Programs& p) {
     RemovePath(avid);
 }
 
+// The section's permissions deny every account the setting of values (and the making of keys),
+// as an administrator's permissions on the key can, for as long as this lives; then they are
+// as they were.
+class DeniedWrites {
+public:
+    DeniedWrites() {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, SettingsPath("Kelvara").c_str(), 0,
+                          READ_CONTROL | WRITE_DAC, &key) != ERROR_SUCCESS)
+            return;
+        DWORD size = 0;
+        RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, nullptr, &size);
+        m_saved.resize(size);
+        if (size == 0 || RegGetKeySecurity(key, DACL_SECURITY_INFORMATION, m_saved.data(), &size) !=
+                             ERROR_SUCCESS) {
+            m_saved.clear();
+            RegCloseKey(key);
+            return;
+        }
+        SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+        PSID everyone = nullptr;
+        if (AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0,
+                                     &everyone)) {
+            std::vector<unsigned char> acl(
+                sizeof(ACL) + 2 * (sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(everyone)));
+            PACL list = reinterpret_cast<PACL>(acl.data());
+            SECURITY_DESCRIPTOR descriptor;
+            m_bDenied =
+                InitializeAcl(list, static_cast<DWORD>(acl.size()), ACL_REVISION) &&
+                AddAccessDeniedAce(list, ACL_REVISION, KEY_SET_VALUE | KEY_CREATE_SUB_KEY,
+                                   everyone) &&
+                AddAccessAllowedAce(list, ACL_REVISION, KEY_ALL_ACCESS, everyone) &&
+                InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+                SetSecurityDescriptorDacl(&descriptor, TRUE, list, FALSE) &&
+                RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &descriptor) == ERROR_SUCCESS;
+            FreeSid(everyone);
+        }
+        RegCloseKey(key);
+    }
+    ~DeniedWrites() {
+        HKEY key = nullptr;
+        if (m_saved.empty() || RegOpenKeyExA(HKEY_CURRENT_USER, SettingsPath("Kelvara").c_str(), 0,
+                                             WRITE_DAC, &key) != ERROR_SUCCESS)
+            return;
+        RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, m_saved.data());
+        RegCloseKey(key);
+    }
+    DeniedWrites(const DeniedWrites&) = delete;
+    DeniedWrites& operator=(const DeniedWrites&) = delete;
+
+    // True when the permissions were set and the system keeps to them: an open for writing
+    // is refused.
+    bool Holds() const {
+        HKEY key = nullptr;
+        LONG opened = RegOpenKeyExA(HKEY_CURRENT_USER, SettingsPath("Kelvara").c_str(), 0,
+                                    KEY_READ | KEY_WRITE, &key);
+        if (opened == ERROR_SUCCESS)
+            RegCloseKey(key);
+        return m_bDenied && opened == ERROR_ACCESS_DENIED;
+    }
+
+private:
+    std::vector<unsigned char> m_saved;
+    bool m_bDenied = false;
+};
+
+void UseThisRefused(const Programs& p) {
+    Prepare(p);
+    RemovePath(std::string(kProToolsFolder) + "ProTools.exe");
+    const std::string folder = "C:\\Program Files\\Avid\\Pro Tools\\";
+    const std::string avid = folder + "ProTools.exe";
+    MakeFolders(folder);
+    Check(CopyFileA(p.standIn.c_str(), avid.c_str(), FALSE) != FALSE, "the stand-in was copied");
+    AppPathCleanup entry("ProTools.exe", false);
+    Check(WriteAppPath("ProTools.exe", avid, false), "the App Paths entry was written");
+    Check(WriteSettingText("Kelvara", "Program Folder", "X:\\Before\\") &&
+              WriteSettingText("Kelvara", "Program Executable", "ProTools.exe"),
+          "the program before was stored");
+    {
+        DeniedWrites denied;
+        if (!Check(denied.Holds(), "the section refuses writes"))
+            return;
+        Scene scene;
+        HWND window = OpenSettings(p, &scene);
+        if (window) {
+            Check(TypeMnemonic(window, 'U'), "typed Alt+U");
+            bool used = Eventually([window, &avid] {
+                return ControlText(GetDlgItem(window, kIdcProgramPath)) == avid;
+            });
+            if (!used)
+                NoteWhereKeysWent(window, scene.settings.pid);
+            Check(used, "the window now shows " + avid);
+            Check(TypeKey(window, VK_RETURN), "typed Enter");
+            std::string told = AnswerMessageBox(scene.settings.pid);
+            Check(Contains(told, "The registry refused to store \"Program Folder\"") &&
+                      Contains(told, "Nothing was stored: Kelvara still starts the program "
+                                     "it started before."),
+                  "the box says nothing was stored");
+            Check(!Contains(told, "were stored"), "the box claims no value was stored");
+            Check(IsWindow(window), "the window is still up");
+            TypeKey(window, VK_ESCAPE);
+            Check(scene.settings.WaitExit(10000), "Escape closed the window");
+        }
+    }
+    Check(Setting("Program Folder") == "REG_SZ \"X:\\Before\\\"",
+          "folder as before: " + Setting("Program Folder"));
+    Check(Setting("Program Executable") == "REG_SZ \"ProTools.exe\"",
+          "file as before: " + Setting("Program Executable"));
+    RemovePath(avid);
+}
+
 // A control's accessible name and description, as a screen reader asks for them; false when
 // the accessibility API gives no object.
 // IID_IAccessible, spelled out: with the one the import libraries resolve to, Wine's oleacc
@@ -720,9 +844,10 @@ void CapturePastFolders(const Programs& p) {
         return;
     Check(TypeMnemonic(window, 'C'), "typed Alt+C");
     std::string told = AnswerMessageBox(scene.settings.pid);
-    Check(Contains(told, "Wrote C:\\ProToolsScrn.grb (44 bytes)."),
+    // The record, then the one monitor it was captured on.
+    Check(Contains(told, "Wrote C:\\ProToolsScrn.grb (220 bytes)."),
           "the capture was reported: " + told);
-    Check(ReadFileText(kPlacementFile).size() == 44, "the placement file has 44 bytes");
+    Check(ReadFileText(kPlacementFile).size() == 220, "the placement file has 220 bytes");
     Check(Eventually([window] {
               return Contains(ControlText(GetDlgItem(window, kIdcPlacementState)), "applies");
           }),
@@ -1285,8 +1410,6 @@ void TextsFit(const Programs& p, DWORD dpi) {
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
 
-} // namespace
-
 void WrongTypeProgramMaximize(const Programs& p) {
     Prepare(p);
     WriteSettingNumber("Kelvara", "Program Folder", 1);
@@ -1316,6 +1439,94 @@ void WrongTypeProgramMaximize(const Programs& p) {
           "the folder is kept as stored: " + Setting("Program Folder"));
 }
 
+// ---- placements for two desktops ------------------------------------------------------
+
+void PutField(std::string* bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes->push_back(static_cast<char>(value >> (8 * i)));
+}
+
+void PutRect(std::string* bytes, const RECT& r) {
+    for (LONG value : {r.left, r.top, r.right, r.bottom})
+        PutField(bytes, static_cast<std::uint32_t>(value));
+}
+
+// A placement as the file lays it out (see model/captured_desktop.h), written out here so that
+// the program's reading is checked, not repeated: its record (a normal window at at), then its
+// monitors, each with the work area its whole, at 96 DPI, with no identity.
+std::string PlacementBytes(const RECT& at, const std::vector<RECT>& monitors, int holder) {
+    std::string bytes;
+    for (std::uint32_t field : {44u, 0u, 1u})
+        PutField(&bytes, field);
+    for (int i = 0; i < 4; ++i)
+        PutField(&bytes, 0xFFFFFFFFu);
+    PutRect(&bytes, at);
+    PutField(&bytes, static_cast<std::uint32_t>(monitors.size()));
+    PutField(&bytes, static_cast<std::uint32_t>(holder));
+    PutField(&bytes, 0xFFFFFFFFu); // the awareness unknown
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        PutRect(&bytes, monitors[i]);
+        PutRect(&bytes, monitors[i]);
+        PutField(&bytes, 96);
+        PutField(&bytes, i == 0 ? 1 : 0);
+        bytes.append(64, '\0');
+    }
+    return bytes;
+}
+
+void PlacementsRemove(const Programs& p) {
+    Prepare(p);
+    const RECT second{1500, 100, 2140, 580};
+    const RECT here{200, 150, 840, 630};
+    std::string twoMonitors =
+        PlacementBytes(second, {{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}}, 1);
+    std::string oneMonitor = PlacementBytes(here, {{0, 0, 1280, 1024}}, 0);
+    std::string file = twoMonitors.substr(0, 44) + "KelvDesk";
+    PutField(&file, 1); // the version
+    PutField(&file, 2); // placements
+    file += twoMonitors + oneMonitor;
+    WriteFileBytes(kPlacementFile, file.data(), file.size());
+
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    HWND list = GetDlgItem(window, kIdcPlacements);
+    HWND remove = GetDlgItem(window, kIdcRemovePlacement);
+    if (!Check(list && IsWindowVisible(list), "the placements' row is shown"))
+        return;
+    Check(SendMessageW(list, CB_GETCOUNT, 0, 0) == 2, "two rows");
+    Check(ComboRow(list, 0) == "1: 2 monitors, 1280x1024 and 1280x1024",
+          "row 1: " + ComboRow(list, 0));
+    Check(ComboRow(list, 1) == "2: 1 monitor, 1280x1024 (this desktop)",
+          "row 2: " + ComboRow(list, 1));
+    Check(SendMessageW(list, CB_GETCURSEL, 0, 0) == 1, "this desktop's row is chosen");
+    Check(IsWindowEnabled(remove) != FALSE, "Remove is offered");
+
+    // The two-monitor placement chosen by keys, and removed.
+    Check(TypeMnemonic(window, 'K') && WaitForFocusOn(list), "Alt+K is on the list");
+    Check(TypeKey(window, VK_UP), "typed Up");
+    Check(Eventually([list] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == 0; }),
+          "the first row is chosen");
+    Check(TypeMnemonic(window, 'R'), "typed Alt+R");
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    Check(Contains(told, "Removed placement 1, captured on 2 monitors, 1280x1024 and 1280x1024, on "
+                         "the second: normal rectangle (1500,100)-(2140,580), SW_SHOWNORMAL (1). "
+                         "Wrote C:\\ProToolsScrn.grb (220 bytes)."),
+          "the removal was reported: " + told);
+    std::string left = ReadFileText(kPlacementFile);
+    Check(left.size() == 220,
+          "one placement on one monitor is left (" + std::to_string(left.size()) + " bytes)");
+    Check(left.size() >= 44 && left.compare(0, 44, oneMonitor, 0, 44) == 0,
+          "the file's record is the one left");
+    Check(Eventually([list] { return !IsWindowVisible(list); }),
+          "with one placement left the row is taken out");
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 5) {
         std::printf("usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> "
@@ -1329,6 +1540,8 @@ int main(int argc, char** argv) {
         KeysEnter(p);
     else if (name == "keys_escape")
         KeysEscape(p);
+    else if (name == "placements_remove")
+        PlacementsRemove(p);
     else if (name == "capture_then_kelvara")
         CaptureThenKelvara(p);
     else if (name == "export_import")
@@ -1343,6 +1556,8 @@ int main(int argc, char** argv) {
         PolicyField(p);
     else if (name == "found_use_this")
         FoundUseThis(p);
+    else if (name == "use_this_refused")
+        UseThisRefused(p);
 
     else if (name == "accessible_names")
         AccessibleNames(p);

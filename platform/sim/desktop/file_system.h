@@ -13,10 +13,13 @@ namespace platform::sim {
 struct SimFile {
     bool folder = false;
     std::vector<std::uint8_t> bytes;
-    bool readError = false;   // opens, but every read fails
-    bool locked = false;      // held by another process without sharing: cannot be opened
-    bool readOnly = false;    // has the read-only attribute
-    bool machineWide = false; // made for administrators to change and every user to read
+    bool readError = false;     // opens, but every read fails
+    bool locked = false;        // held by another process without sharing: cannot be opened
+    int writers = 0;            // held open for writing by another process, sharing it
+    int readers = 0;            // CFile opens of it now
+    int readersDenyingRead = 0; // of those, the ones that let nobody else read it
+    bool readOnly = false;      // has the read-only attribute
+    bool machineWide = false;   // made for administrators to change and every user to read
     // The bytes every read of it asked for, together: what a reader costs, whatever it got.
     unsigned long long bytesAskedFor = 0;
     std::string spelled; // the path as the test added it; the map's key is lower case
