@@ -39,8 +39,24 @@ CRect Offset(const CRect& rect, int dx, int dy) {
     return CRect{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
+// Coordinates kept within what Windows gives a window (16 bits), so that no sum or product of
+// them overflows, whatever a file holds.
+int Bounded(int value) {
+    return std::max(-kFarthestPlacedCoordinate, std::min(value, kFarthestPlacedCoordinate));
+}
+
+CRect Bounded(const CRect& rect) {
+    return CRect{Bounded(rect.left), Bounded(rect.top), Bounded(rect.right), Bounded(rect.bottom)};
+}
+
+void Bound(MonitorArea* monitor) {
+    monitor->monitor = Bounded(monitor->monitor);
+    monitor->work = Bounded(monitor->work);
+}
+
+// The record's normal rectangle, as the rule reckons with it.
 CRect NormalRect(const PlacementRecord& record) {
-    return CRect{record.left, record.top, record.right, record.bottom};
+    return Bounded(CRect{record.left, record.top, record.right, record.bottom});
 }
 
 void SetNormalRect(PlacementRecord* record, const CRect& rect) {
@@ -68,10 +84,11 @@ CRect Rescaled(const CRect& rect, const CRect& from, const CRect& to) {
                  Across(rect.bottom, from.top, Height(from), to.top, Height(to))};
 }
 
-// Inside the work area: no larger than it, moved in as little as needed.
+// Inside the work area: no larger than it, no smaller than a window that can be seen and taken
+// by its caption, moved in as little as needed.
 CRect FittedInto(const CRect& rect, const CRect& work, bool* fitted) {
-    int width = std::min(std::max(Width(rect), 1), std::max(Width(work), 1));
-    int height = std::min(std::max(Height(rect), 1), std::max(Height(work), 1));
+    int width = std::min(std::max(Width(rect), kLeastVisibleWidth), std::max(Width(work), 1));
+    int height = std::min(std::max(Height(rect), kLeastVisibleHeight), std::max(Height(work), 1));
     *fitted = *fitted || width < Width(rect) || height < Height(rect);
     int left = std::max(work.left, std::min(rect.left, work.right - width));
     int top = std::max(work.top, std::min(rect.top, work.bottom - height));
@@ -190,12 +207,21 @@ const PlacementRecord& ChosenStoredRecord(const PlacementSet& set, const Placeme
     return set.latest;
 }
 
-PlacementChoice ChoosePlacement(const PlacementSet& set, const MonitorArea* today, int count) {
+PlacementChoice ChoosePlacement(const PlacementSet& given, const MonitorArea* monitors, int count) {
     if (count <= 0) {
         PlacementChoice asStored;
-        asStored.record = set.latest;
+        asStored.record = given.latest;
         return asStored;
     }
+    count = std::min(count, kMaxCapturedMonitors);
+    MonitorArea today[kMaxCapturedMonitors];
+    std::copy(monitors, monitors + count, today);
+    for (int i = 0; i < count; ++i)
+        Bound(&today[i]);
+    PlacementSet set = given;
+    for (CapturedPlacement& placement : set.placements)
+        for (MonitorArea& monitor : placement.desktop.monitors)
+            Bound(&monitor);
     if (set.part != DesktopPart::kDesktops || set.placements.empty())
         return RecordAlone(set.latest, today, count);
 

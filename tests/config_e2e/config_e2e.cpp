@@ -1148,6 +1148,42 @@ HWND StandInAt(Scene& scene, const RECT& at) {
     return window;
 }
 
+// Kelvara started with Maximize on, after the stand-in the case arranged has ended: where the
+// stand-in it starts ends, its show state, the launch log's placement line of that run and the
+// events KelvaraConfig log names for it.
+void HandOverPlaces(const Programs& p, Scene& scene, const RECT& expected, const std::string& line,
+                    const std::string& events) {
+    scene.standIn.End();
+    scene.InstallStandIn(kProToolsFolder, "x = 40\r\ny = 60");
+    Check(Run(p.config, "set maximize on").status == 0, "set maximize on");
+    scene.kelvara = Start(p.kelvara);
+    if (!Check(scene.kelvara.WaitExit(40000), "Kelvara handed over and ended within 40 s"))
+        return;
+    HWND window = WaitForWindow("DigiAppWndClass", 2000);
+    if (!Check(window != nullptr, "Kelvara started the stand-in"))
+        return;
+    Sleep(300);
+    RECT now;
+    GetWindowRect(window, &now);
+    Check(SameRect(now, expected),
+          "the stand-in ends at " + RectText(expected) + ", not " + RectText(now));
+    Check(IsWindowVisible(window) && !IsIconic(window) && !IsZoomed(window),
+          "the stand-in's window is visible, normal, neither minimised nor maximised");
+    std::string log = ReadFileText(LocalAppData() + "\\Kelvara\\launch.log");
+    size_t at = log.rfind("] placement: ");
+    std::string logged;
+    if (at != std::string::npos) {
+        at += std::strlen("] placement: ");
+        logged = log.substr(at, log.find("\r\n", at) - at);
+    }
+    Check(logged == line,
+          "the launch log's placement line is \"" + line + "\", not \"" + logged + "\"");
+    Result told = Run(p.config, "log");
+    Check(Contains(told.out, "  events: " + events),
+          "KelvaraConfig log names the run's events " + events + ":\n" + told.out);
+    EndOwnerOf(window);
+}
+
 const char kTwoMonitorsRow[] = "captured on 2 monitors, 1280x1024 and 1280x1024, on the second: "
                                "normal rectangle (1500,100)-(2140,580), SW_SHOWNORMAL (1)";
 
@@ -1182,6 +1218,10 @@ void TwoMonitorsCapture(const Programs& p) {
           "check finds the placement for this desktop");
     Check(CopyFileA(kPlacementFile, KeptFile().c_str(), FALSE) != FALSE,
           "the file is kept for the one-monitor case");
+    // The next start on the same two monitors puts Pro Tools back on the second.
+    HandOverPlaces(p, scene, RECT{1500, 100, 2140, 580},
+                   "applied 1500,100-2140,580; placement 1 of 1, captured on this desktop",
+                   "3001 (handed over)");
 }
 
 void OneMonitorAfter(const Programs& p) {
@@ -1201,6 +1241,14 @@ void OneMonitorAfter(const Programs& p) {
     Check(Contains(shown.out, "This desktop: 1 monitor, 1280x1024: no placement was captured on "
                               "it, so a start adapts one to it"),
           "show says no placement is this desktop's");
+    // The second monitor is off: the next start puts Pro Tools on the primary, inside its work
+    // area, and says that it adapted the placement.
+    HandOverPlaces(p, scene, RECT{640, 100, 1280, 580},
+                   "applied 640,100-1280,580; placement 1 of 1; adapted: captured on 2 monitors, "
+                   "1280x1024 and 1280x1024, Pro Tools on monitor 2; found 1 monitor, 1280x1024; "
+                   "placed on monitor 1 (1280x1024, primary), since the monitor it was captured on "
+                   "is not there",
+                   "2004 (placement adapted to this desktop), 3001 (handed over)");
 
     if (!StandInAt(scene, RECT{200, 150, 840, 630}))
         return;

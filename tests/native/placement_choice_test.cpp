@@ -340,6 +340,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "; adapted: captured on a desktop not kept with the record; found 1 monitor, "
                    "1280x1024; placed on monitor 1 (1280x1024, primary), since it was off screen "
                    "at -50,-40-1500,1200, fitted to its work area"},
+        // A rectangle upside down (its bottom above its top) and far below the screen: brought on
+        // as a window the least size that can be seen and taken by its caption.
+        ChoiceCase{"RecordAloneUpsideDownBroughtOnAtTheLeastSize",
+                   Alone({2000, 7471144, 793600, 2917376}),
+                   {kSmall},
+                   PlacementCase::kBroughtOn,
+                   -1,
+                   0,
+                   {0, 992, 1280, 1024},
+                   true,
+                   "; adapted: captured on a desktop not kept with the record; found 1 monitor, "
+                   "1280x1024; placed on monitor 1 (1280x1024, primary), since it was off screen "
+                   "at 2000,7471144-793600,2917376, fitted to its work area"},
         ChoiceCase{"NewerVersionTheRecordAlone",
                    Alone({3000, 3000, 3640, 3480}, DesktopPart::kNewerVersion),
                    {kSmall},
