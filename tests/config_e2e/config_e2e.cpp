@@ -1264,6 +1264,11 @@ void OneMonitorAfter(const Programs& p) {
     checked = Run(p.config, "placement check");
     Check(checked.status == 0 && Contains(checked.out, "Kelvara applies placement 1 of 2"),
           "check finds the new placement");
+    // Each desktop has a placement of its own now: a start on this one applies the one captured
+    // here, as it is, with nothing to warn of.
+    HandOverPlaces(p, scene, RECT{200, 150, 840, 630},
+                   "applied 200,150-840,630; placement 1 of 2, captured on this desktop",
+                   "3001 (handed over)");
     std::string file = ReadFileText(kPlacementFile);
     RECT first;
     std::memcpy(&first, file.data() + 28, sizeof first);
