@@ -37,11 +37,12 @@ public:
 } // namespace
 
 CLauncherDlg::CLauncherDlg(const SettingsReader& settings, const SettingsStore& store,
-                           LaunchLog& log, RunEvents& events, CWnd* pParent)
+                           LaunchLog& log, RunEvents& events, StartRecord* startRecord,
+                           CWnd* pParent)
     : CDialog(IDD, pParent), m_settings(settings), m_store(store), m_log(log), m_events(events),
-      m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)), m_strSection(settings::kSection),
-      m_strWndClass(kEditions[0].wndClass), m_strProToolsExe(kEditions[0].exeName),
-      m_strProToolsLeExe(kEditions[1].exeName) {}
+      m_pStartRecord(startRecord), m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)),
+      m_strSection(settings::kSection), m_strWndClass(kEditions[0].wndClass),
+      m_strProToolsExe(kEditions[0].exeName), m_strProToolsLeExe(kEditions[1].exeName) {}
 
 void CLauncherDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -104,20 +105,33 @@ void CLauncherDlg::ResolveExecutable() {
                       m_store.ReadRaw(m_strSection, settings::kProgramExecutable, &m_exeRead) ==
                           settings::Lookup::kStored;
 
-    unsigned delay = settings::kDefaultDelay;
-    if (WrittenBack(m_settings.ReadInt(settings::kProgramDelay, &delay)) && delaySeen)
-        m_store.WriteIntBack(m_strSection, settings::kProgramDelay, delayRead, delay);
-    unsigned maximize = settings::kDefaultMaximize;
-    if (WrittenBack(m_settings.ReadInt(settings::kMaximize, &maximize)) && maximizeSeen)
-        m_store.WriteIntBack(m_strSection, settings::kMaximize, maximizeRead, maximize);
-    m_bMaximize = static_cast<BOOL>(maximize);
+    // Each value as the run uses it, with its origin: also what the start record tells.
+    settings::Effective read;
+    read.delay = settings::kDefaultDelay;
+    read.delayOrigin =
+        m_settings.ReadIntNoting(settings::kProgramDelay, &read.delay, &read.delayPolicyIgnored);
+    if (WrittenBack(read.delayOrigin) && delaySeen)
+        m_store.WriteIntBack(m_strSection, settings::kProgramDelay, delayRead, read.delay);
+    read.maximize = settings::kDefaultMaximize;
+    read.maximizeOrigin =
+        m_settings.ReadIntNoting(settings::kMaximize, &read.maximize, &read.maximizePolicyIgnored);
+    if (WrittenBack(read.maximizeOrigin) && maximizeSeen)
+        m_store.WriteIntBack(m_strSection, settings::kMaximize, maximizeRead, read.maximize);
+    m_bMaximize = static_cast<BOOL>(read.maximize);
 
-    m_strFolder = settings::kDefaultFolder;
-    m_bFolderFromPolicy =
-        m_settings.ReadString(settings::kProgramFolder, &m_strFolder) == settings::Origin::kPolicy;
-    m_strExeName = m_strProToolsExe;
-    m_bExeFromPolicy = m_settings.ReadString(settings::kProgramExecutable, &m_strExeName) ==
-                       settings::Origin::kPolicy;
+    read.folder = settings::kDefaultFolder;
+    read.folderOrigin = m_settings.ReadStringNoting(settings::kProgramFolder, &read.folder,
+                                                    &read.folderPolicyIgnored);
+    m_strFolder = read.folder;
+    m_bFolderFromPolicy = read.folderOrigin == settings::Origin::kPolicy;
+    read.exeName = m_strProToolsExe;
+    read.exeOrigin = m_settings.ReadStringNoting(settings::kProgramExecutable, &read.exeName,
+                                                 &read.exePolicyIgnored);
+    m_strExeName = read.exeName;
+    m_bExeFromPolicy = read.exeOrigin == settings::Origin::kPolicy;
+    if (m_pStartRecord)
+        m_pStartRecord->SettingsRead(read);
+
     LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
     m_log.Write(kLogResolved, ResolvedDetails(!target.found         ? ResolvedAs::kNotFound
                                               : target.fellBackToLe ? ResolvedAs::kOtherEdition
@@ -144,8 +158,10 @@ void CLauncherDlg::ResolveExecutable() {
         m_bReady = FALSE;
     }
 
-    if (!SetTimer(TIMER_START, kStartInterval))
+    if (!SetTimer(TIMER_START, kStartInterval)) {
+        m_log.Release(); // nothing will be started: the log is not held while the box is up
         AfxMessageBox("SetTimer(1) failure.", kMbOk);
+    }
 }
 
 void CLauncherDlg::AddAboutItem() {

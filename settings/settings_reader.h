@@ -113,6 +113,10 @@ public:
     settings::Origin ReadString(const char* name, CString* value) const;
     settings::Origin ReadInt(const char* name, unsigned* value) const;
 
+    // As ReadString and ReadInt, also telling whether a wrong-typed policy value was ignored.
+    settings::Origin ReadStringNoting(const char* name, CString* value, bool* policyIgnored) const;
+    settings::Origin ReadIntNoting(const char* name, unsigned* value, bool* policyIgnored) const;
+
     // The four values, each read as above, in the order folder, executable, delay, maximize.
     settings::Effective ReadEffective() const;
     // The four values as the user's key holds them, whatever the policy says: what an export
@@ -127,9 +131,6 @@ public:
 private:
     settings::Origin ReadUsersString(const char* name, CString* value) const;
     settings::Origin ReadUsersInt(const char* name, unsigned* value) const;
-    // As ReadString and ReadInt, also telling whether a wrong-typed policy value was ignored.
-    settings::Origin ReadStringNoting(const char* name, CString* value, bool* policyIgnored) const;
-    settings::Origin ReadIntNoting(const char* name, unsigned* value, bool* policyIgnored) const;
     settings::Effective ReadFour(bool policyFirst) const;
     // Opens the user's section as missingKeys says; kStored when it is open, else what every
     // read of it finds.

@@ -153,8 +153,11 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
                        std::uint32_t* size) const {
     if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
         return Result::kFailed;
+    std::string lower = platform::sim::Lower(name);
+    if (!Node(m_handle)->machine && platform::sim::TheHive().refuseRead.count(lower))
+        return Result::kFailed;
     auto& values = Node(m_handle)->values;
-    auto found = values.find(platform::sim::Lower(name));
+    auto found = values.find(lower);
     if (found == values.end())
         return Result::kNotFound;
     const platform::sim::RegistryValue& value = found->second;
