@@ -57,8 +57,22 @@ Lookup ReadIntValue(const platform::registry::Key& key, const char* name, unsign
 
 // The user's key.
 
+namespace {
+
+// Once the user's keys exist, one open reaches the section with the access the steps below give
+// it, at a third of their cost; the steps run only when it fails (the first run, or a store
+// that refuses), and so decide what a failure means.
+bool OpenExistingSection(const char* vendor, const char* application, const char* section,
+                         platform::registry::Key* key) {
+    return key->OpenUserKey(CString("Software\\") + vendor + "\\" + application + "\\" + section);
+}
+
+} // namespace
+
 bool CreateUserSection(const char* vendor, const char* application, const char* section,
                        platform::registry::Key* key) {
+    if (OpenExistingSection(vendor, application, section, key))
+        return true;
     platform::registry::Key software;
     platform::registry::Key vendorKey;
     platform::registry::Key applicationKey;
@@ -68,6 +82,8 @@ bool CreateUserSection(const char* vendor, const char* application, const char* 
 
 Lookup OpenUserSection(const char* vendor, const char* application, const char* section,
                        platform::registry::Key* key) {
+    if (OpenExistingSection(vendor, application, section, key))
+        return Lookup::kStored;
     platform::registry::Key software;
     platform::registry::Key vendorKey;
     platform::registry::Key applicationKey;

@@ -76,6 +76,26 @@ bool Key::OpenSoftware() {
     return true;
 }
 
+bool Key::OpenUserKey(const char* path) {
+    Close();
+    platform::sim::Hive& hive = platform::sim::TheHive();
+    // Write access is asked for: a read-only store refuses it at every level below Software, as
+    // the access it inherits from Software would.
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegOpen) || hive.softwareUnreachable ||
+        hive.registryReadOnly) {
+        platform::sim::TheSession().lastError = 5;
+        return false;
+    }
+    platform::sim::RegistryKey* key = Walk(&hive.Root(), path);
+    if (!key) {
+        platform::sim::TheSession().lastError = 2;
+        return false;
+    }
+    m_handle = key;
+    ++hive.openKeys;
+    return true;
+}
+
 bool Key::Create(const Key& parent, const char* name) {
     Close();
     platform::sim::Hive& hive = platform::sim::TheHive();
