@@ -2,6 +2,8 @@
 // types and an unreachable store, seen through the one reader and the store's writes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sim/desktop.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_store.h"
@@ -42,6 +44,41 @@ TEST_F(Store, FirstReadCreatesTheKeyLayoutButNoValue) {
     EXPECT_TRUE(m_desktop.KeyExists(kKey));
     EXPECT_EQ(m_desktop.registryWrites, 0);
     EXPECT_EQ(m_desktop.Root().subkeys["software"].subkeys.size(), 1u);
+}
+
+// Once the keys exist, every read and write reaches the section in one open with write access;
+// the key-by-key steps come in only when that open fails, and then find the same value.
+TEST_F(Store, ExistingSectionIsReachedInOneOpen) {
+    m_desktop.SetDword(kKey, "Program Delay", 7);
+    SettingsReader leaving("Quorvane Software", "Kelvara", kSection);
+    auto opens = [&] { return m_desktop.calls[platform::sim::Op::kRegOpen]; };
+    auto creates = [&] { return m_desktop.calls[platform::sim::Op::kRegCreate]; };
+    struct Access {
+        const char* what;
+        std::function<bool()> made;
+    };
+    const Access accesses[] = {
+        {"the launcher's read", [&] { return GetInt("Program Delay", 3) == 7u; }},
+        {"a report's read",
+         [&] {
+             unsigned delay = 3;
+             return leaving.ReadInt("Program Delay", &delay) == Origin::kStored && delay == 7u;
+         }},
+        {"a write", [&] { return m_store.WriteInt(kSection, "Program Delay", 7); }},
+    };
+    for (const Access& access : accesses) {
+        SCOPED_TRACE(access.what);
+        int opensBefore = opens();
+        int createsBefore = creates();
+        EXPECT_TRUE(access.made());
+        EXPECT_EQ(opens() - opensBefore, 1);
+        EXPECT_EQ(creates() - createsBefore, 0);
+        // The one open failing: Software and the keys below it, one by one, as on a first run.
+        m_desktop.failOnCall[platform::sim::Op::kRegOpen] = opens() + 1;
+        EXPECT_TRUE(access.made());
+        EXPECT_EQ(m_desktop.faultsFired, &access - accesses + 1);
+        EXPECT_GT(opens() + creates() - opensBefore - createsBefore, 3);
+    }
 }
 
 // Reports and exports read the same values without making a key; only an unreachable Software
