@@ -9,6 +9,10 @@
 //                    <KelvaraSettings.exe> <settings_samework.exe> <stand-in.exe>
 //                    <KelvaraConfig.exe> <work folder>
 //                    [rounds (16)] [CPU windows (8)] [seconds per CPU window (5)]
+//                    [--startup-only]
+//
+// --startup-only runs the rounds of the four programs alone (start-up, memory, hand-over): no
+// Kelvara Settings pair, no `KelvaraConfig log` pair, no polling windows.
 //
 // The parts, one level each:
 //   clock.h          the one clock, shared with the stand-in's start stamps
@@ -45,9 +49,14 @@ struct Options {
     int rounds = 16;
     int cpuWindows = 8;
     int windowSeconds = 5;
+    bool startupOnly = false;
 };
 
 bool ReadOptions(int argc, char** argv, Options* options) {
+    if (argc > 1 && std::string(argv[argc - 1]) == "--startup-only") {
+        options->startupOnly = true;
+        --argc;
+    }
     if (argc < 10) {
         std::fprintf(stderr, "usage: bench_runner <Kelvara.exe> <classic Kelvara.exe> "
                              "<samework.exe> <baseline.exe> <KelvaraSettings.exe> "
@@ -78,10 +87,12 @@ bool ReadOptions(int argc, char** argv, Options* options) {
 }
 
 // One run of each first, not counted: the first start of a program reads its files.
-void WarmUp(const Paths& paths) {
+void WarmUp(const Paths& paths, bool startupOnly) {
     std::printf("warm-up\n");
     for (int w = 0; w < kWhoCount; ++w)
         PrintRun(static_cast<Who>(w), 0, RunOne(paths, static_cast<Who>(w), 0));
+    if (startupOnly)
+        return;
     for (int p = 0; p < kPainterCount; ++p)
         PrintPaintRun(static_cast<Painter>(p), 0, PaintOnce(paths, static_cast<Painter>(p)));
 }
@@ -121,6 +132,8 @@ RoundResults RunRounds(const Options& options, PaintResults* paints, LogResults*
             PrintRun(who, round, runs[who]);
         }
         results.Add(runs);
+        if (options.startupOnly)
+            continue;
         RunPaintPair(paths, round, paints);
         RunLogPair(options.config, round, logs);
     }
@@ -134,14 +147,21 @@ int main(int argc, char** argv) {
     if (!ReadOptions(argc, argv, &options))
         return 2;
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    if (!PrepareWorkFolder(options.paths) || !PrepareLogs())
+    if (!PrepareWorkFolder(options.paths) || (!options.startupOnly && !PrepareLogs()))
         return 1;
-    WarmUp(options.paths);
+    WarmUp(options.paths, options.startupOnly);
     PaintResults paints;
-    LogResults warmUp; // not counted
-    RunLogPair(options.config, 0, &warmUp);
     LogResults logs;
+    if (!options.startupOnly) {
+        LogResults warmUp; // not counted
+        RunLogPair(options.config, 0, &warmUp);
+    }
     RoundResults rounds = RunRounds(options, &paints, &logs);
+    if (options.startupOnly) {
+        rounds.Print();
+        std::printf("RESULT_INFO failed_rounds %d\n", rounds.Incomplete());
+        return rounds.Whole() >= 10 ? 0 : 1;
+    }
     RemoveLogs();
     std::printf("polling CPU: %d windows of %d s, side by side\n", options.cpuWindows,
                 options.windowSeconds);

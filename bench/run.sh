@@ -5,6 +5,11 @@
 #
 #   bench/run.sh [--rounds N] [--windows N] [--window-seconds S] [--update-docs]
 #                (defaults: 16 rounds, 8 windows of 5 s; --pairs is another name for --rounds)
+#   bench/run.sh --startup-only [--rounds N]
+#                only the rounds of the four programs, and the rows they and the files give (B1
+#                start-up, B2 hand-over, B3 sizes and memory): no Kelvara Settings first paint,
+#                no polling CPU, no KelvaraConfig log. Its table goes to
+#                build/bench/table-startup.md; it never updates the docs.
 #
 # Four programs, each started once per round in an order that rotates from round to round:
 #   Kelvara    build/win64/Kelvara.exe
@@ -56,15 +61,21 @@ rounds=16
 windows=8
 window_seconds=5
 update_docs=0
+startup_only=0
 while [ $# -gt 0 ]; do
     case "$1" in
     --rounds | --pairs) rounds=$2; shift 2 ;;
     --windows) windows=$2; shift 2 ;;
     --window-seconds) window_seconds=$2; shift 2 ;;
     --update-docs) update_docs=1; shift ;;
-    *) echo "usage: $0 [--rounds N] [--windows N] [--window-seconds S] [--update-docs]" >&2; exit 2 ;;
+    --startup-only) startup_only=1; shift ;;
+    *) echo "usage: $0 [--rounds N] [--windows N] [--window-seconds S] [--update-docs] | --startup-only [--rounds N]" >&2; exit 2 ;;
     esac
 done
+if [ "$startup_only" -eq 1 ] && [ "$update_docs" -eq 1 ]; then
+    echo "bench: --startup-only measures part of the table: it cannot update the docs" >&2
+    exit 2
+fi
 if [ "$rounds" -lt 10 ] || [ "$windows" -lt 5 ] || [ "$window_seconds" -lt 2 ]; then
     echo "bench: medians need at least 10 rounds and 5 windows of at least 2 s" >&2
     exit 2
@@ -156,15 +167,22 @@ winpath() { echo "Z:$1" | tr / '\\'; }
 log="$state/runner.log"
 work="$state/work"
 rm -rf "$work"
-echo "bench: $rounds rounds of four programs and the settings pair, then $windows windows of" \
-    "${window_seconds} s of polling (about $((rounds * 15 + windows * window_seconds + 25)) s)"
+runner_flags=()
+if [ "$startup_only" -eq 1 ]; then
+    runner_flags=(--startup-only)
+    echo "bench: $rounds rounds of four programs (about $((rounds * 9 + 10)) s)"
+else
+    echo "bench: $rounds rounds of four programs and the settings pair, then $windows windows of" \
+        "${window_seconds} s of polling (about $((rounds * 15 + windows * window_seconds + 25)) s)"
+fi
 # The runner writes to a file, never to a pipe: the programs it starts would keep a pipe open.
 : >"$log"
 /usr/lib/wine/wine64 "$programs/bench_runner.exe" "$(winpath "$win64/Kelvara.exe")" \
     "$(winpath "$classic/Kelvara.exe")" "$(winpath "$programs/samework.exe")" \
     "$(winpath "$programs/baseline.exe")" "$(winpath "$win64/KelvaraSettings.exe")" \
     "$(winpath "$programs/settings_samework.exe")" "$(winpath "$win64/tools/ProToolsStandIn.exe")" \
-    "$(winpath "$win64/KelvaraConfig.exe")" "$(winpath "$work")" "$rounds" "$windows" "$window_seconds" </dev/null >"$log" 2>&1 &
+    "$(winpath "$win64/KelvaraConfig.exe")" "$(winpath "$work")" "$rounds" "$windows" "$window_seconds" "${runner_flags[@]}" \
+    </dev/null >"$log" 2>&1 &
 runner=$!
 tail -s 0.2 -n +1 -f --pid=$runner "$log" | tr -d '\r' |
     sed -n 's/^\(RUN\|PAINT\|LOG\|CPU\|warm\|polling\|warning\)/  &/p' || true
@@ -202,13 +220,20 @@ nw=$(count cpu.kelvara)
 machine="$(nproc) CPUs, $(lscpu | sed -n 's/^Model name:[[:space:]]*//p' | head -1), Linux $(uname -r)"
 wine_version=$(/usr/lib/wine/wine64 --version)
 table="$state/table.md"
+[ "$startup_only" -eq 0 ] || table="$state/table-startup.md"
 {
     echo "Run of \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'); $machine; $wine_version."
-    echo "Load average (1, 5, 15 min) at the start $load_start, at the end $load_end." \
-        "$n whole rounds of four programs ($(info failed_rounds) incomplete)," \
-        "$np whole pairs of KelvaraSettings and its same-work program ($(info failed_paint_pairs) incomplete)," \
-        "$nl whole pairs of KelvaraConfig log on the large and the small log ($(info failed_log_pairs) incomplete)," \
-        "$nw polling windows of ${window_seconds} s."
+    if [ "$startup_only" -eq 1 ]; then
+        echo "Load average (1, 5, 15 min) at the start $load_start, at the end $load_end." \
+            "$n whole rounds of four programs ($(info failed_rounds) incomplete); start-up only" \
+            "(--startup-only): no first paint, polling or KelvaraConfig log rows."
+    else
+        echo "Load average (1, 5, 15 min) at the start $load_start, at the end $load_end." \
+            "$n whole rounds of four programs ($(info failed_rounds) incomplete)," \
+            "$np whole pairs of KelvaraSettings and its same-work program ($(info failed_paint_pairs) incomplete)," \
+            "$nl whole pairs of KelvaraConfig log on the large and the small log ($(info failed_log_pairs) incomplete)," \
+            "$nw polling windows of ${window_seconds} s."
+    fi
     echo "Every cell is a median with its interquartile range (IQR); a ratio is the median of the per-round (B4: per-window) ratios, a difference the median of the per-round differences."
     echo
     echo "| Row | What is measured | Kelvara (or the first program) | Compared with | Ratio (IQR) | Goal | Result |"
@@ -223,7 +248,9 @@ table="$state/table.md"
     else
         echo "| B1 start-up | no complete round: see build/bench/runner.log | | | | <= 1.02 | MISS |"
     fi
-    if [ "$np" -gt 0 ]; then
+    if [ "$startup_only" -eq 1 ]; then
+        : # no Kelvara Settings pair was run
+    elif [ "$np" -gt 0 ]; then
         r=$(med ratio.paint.settings/settings_samework)
         echo "| B1 KelvaraSettings first paint | process creation -> window visible and painted, its controls too (update regions empty, looked for every 1 ms), $np rounds | $(cell paint.settings ms 1) | settings_samework $(cell paint.settings_samework ms 1) | $(cell ratio.paint.settings/settings_samework '' 3) | <= 1.10 | $(verdict "$r" 1.10) |"
         echo "| B1 KelvaraSettings shown | process creation -> window first seen visible | $(cell shown.settings ms 1) | settings_samework $(cell shown.settings_samework ms 1) | $(cell ratio.shown.settings/settings_samework '' 3) | - | - |"
@@ -264,14 +291,18 @@ table="$state/table.md"
     else
         echo "| B3 memory | no sample: see build/bench/runner.log | | | | <= 1.05 | MISS |"
     fi
-    if [ "$nw" -gt 0 ]; then
+    if [ "$startup_only" -eq 1 ]; then
+        : # no polling windows were run
+    elif [ "$nw" -gt 0 ]; then
         r=$(med ratio.cpu.kelvara/samework)
         echo "| B4 polling CPU | processor time per second of waiting ($(info cpu_source)), $nw windows side by side | $(cell cpu.kelvara ms/s 2) | samework $(cell cpu.samework ms/s 2) | $(cell ratio.cpu.kelvara/samework '' 3) | <= 1.05 | $(verdict "$r" 1.05) |"
         echo "| B4 polling CPU, bare | same windows; a bare dialog waits without ticking | $(cell cpu.kelvara ms/s 2) | baseline $(cell cpu.baseline ms/s 2) | - | - | - |"
     else
         echo "| B4 polling CPU | no measurement: see build/bench/runner.log | | | | <= 1.05 | MISS |"
     fi
-    if [ "$nl" -gt 0 ]; then
+    if [ "$startup_only" -eq 1 ]; then
+        : # no KelvaraConfig log pair was run
+    elif [ "$nl" -gt 0 ]; then
         l=$(med log.large)
         echo "| B5 KelvaraConfig log, 200 MB log | process creation -> exit of \`KelvaraConfig log\` on a 200 MB launch log, $nl rounds | $(cell log.large ms 1) | a log of one run $(cell log.small ms 1) | $(cell ratio.log.large/small '' 3) | <= 1000 ms | $(verdict "$l" 1000) |"
     else

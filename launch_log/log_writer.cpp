@@ -29,6 +29,27 @@ CString LaunchLogPath(const char* launcherName) {
 }
 
 void LaunchLog::Open(const char* launcherName) {
+    m_begunAt = platform::LocalTimeNow();
+    OpenFile(launcherName);
+}
+
+void LaunchLog::Hold(const char* launcherName) {
+    m_begunAt = platform::LocalTimeNow();
+    m_strName = launcherName;
+    m_bHeld = true;
+}
+
+void LaunchLog::Release() {
+    if (!m_bHeld)
+        return;
+    m_bHeld = false;
+    OpenFile(m_strName);
+    if (m_file.IsOpen() && !m_strLines.IsEmpty())
+        m_file.Append(m_strLines, static_cast<std::size_t>(m_strLines.GetLength()));
+    m_strLines = CString();
+}
+
+void LaunchLog::OpenFile(const char* launcherName) {
     CString folder = LaunchLogFolder(launcherName);
     if (folder.IsEmpty() || !platform::EnsureFolder(folder))
         return;
@@ -37,9 +58,18 @@ void LaunchLog::Open(const char* launcherName) {
 }
 
 void LaunchLog::Write(const char* event, const CString& details) {
-    if (!m_file.IsOpen())
+    if (!IsOn())
         return; // asks the system nothing once the log is off
-    CString line =
-        FormatLogLine(platform::LocalTimeNow(), platform::CurrentProcessId(), event, details);
-    m_file.Append(line, static_cast<std::size_t>(line.GetLength()));
+    WriteStamped(platform::LocalTimeNow(), event, details);
+}
+
+void LaunchLog::WriteStamped(const platform::LocalTime& at, const char* event,
+                             const CString& details) {
+    if (!IsOn())
+        return;
+    CString line = FormatLogLine(at, platform::CurrentProcessId(), event, details);
+    if (m_bHeld)
+        m_strLines += line;
+    else
+        m_file.Append(line, static_cast<std::size_t>(line.GetLength()));
 }

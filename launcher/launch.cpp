@@ -36,6 +36,8 @@ void CLauncherDlg::Launch() {
     m_bLaunched = true;
     CString failure = started ? CString() : ShellErrorMessage(result);
     m_log.Write(kLogShell, ShellDetails(m_strFullPath, result, failure));
+    // The shell has been asked: what the log and the event reports held goes out now.
+    m_log.Release();
     m_events.ShellAnswered(m_strFullPath, result, failure);
     if (!started) {
         ReportShellError(result);
@@ -74,6 +76,7 @@ void CLauncherDlg::StoreLocation() {
 }
 
 void CLauncherDlg::ShowSetupPrompt() {
+    m_log.Release(); // nothing is started before the user answers: the log is not held meanwhile
     m_cboVersion.SetCurSel(m_nVersion);
     m_ctlPath.SetWindowText(" [Undefined]");
     m_ctlMessage.SetWindowText("Kelvara needs you to indicate which\n\nversion of Pro Tools to "

@@ -37,10 +37,12 @@ public:
 } // namespace
 
 CLauncherDlg::CLauncherDlg(const SettingsReader& settings, const SettingsStore& store,
-                           LaunchLog& log, RunEvents& events, CWnd* pParent)
+                           LaunchLog& log, RunEvents& events, StartRecord* startRecord,
+                           CWnd* pParent)
     : CDialog(IDD, pParent), m_settings(settings), m_store(store), m_log(log), m_events(events),
-      m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)), m_strWndClass(kEditions[0].wndClass),
-      m_strProToolsExe(kEditions[0].exeName), m_strProToolsLeExe(kEditions[1].exeName) {}
+      m_pStartRecord(startRecord), m_hIcon(platform::LoadAppIcon(IDR_MAINFRAME)),
+      m_strWndClass(kEditions[0].wndClass), m_strProToolsExe(kEditions[0].exeName),
+      m_strProToolsLeExe(kEditions[1].exeName) {}
 
 void CLauncherDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -101,20 +103,29 @@ void CLauncherDlg::ResolveExecutable() {
         m_store.ReadRaw(settings::Id::kFolder, &m_folderRead) == settings::Lookup::kStored &&
         m_store.ReadRaw(settings::Id::kExecutable, &m_exeRead) == settings::Lookup::kStored;
 
-    settings::Setting delay = m_settings.Read(settings::Id::kDelay);
+    // Each value as the run uses it, with its origin: also what the start record tells.
+    settings::Effective read;
+    read[settings::Id::kDelay] = m_settings.Read(settings::Id::kDelay);
+    const settings::Setting& delay = read[settings::Id::kDelay];
     if (WrittenBack(delay.origin) && delaySeen)
         m_store.WriteValueBack(settings::Id::kDelay, delayRead, delay);
-    settings::Setting maximize = m_settings.Read(settings::Id::kMaximize);
+    read[settings::Id::kMaximize] = m_settings.Read(settings::Id::kMaximize);
+    const settings::Setting& maximize = read[settings::Id::kMaximize];
     if (WrittenBack(maximize.origin) && maximizeSeen)
         m_store.WriteValueBack(settings::Id::kMaximize, maximizeRead, maximize);
     m_bMaximize = static_cast<BOOL>(maximize.number);
 
-    settings::Setting folder = m_settings.Read(settings::Id::kFolder);
+    read[settings::Id::kFolder] = m_settings.Read(settings::Id::kFolder);
+    const settings::Setting& folder = read[settings::Id::kFolder];
     m_strFolder = folder.text;
     m_bFolderFromPolicy = folder.origin == settings::Origin::kPolicy;
-    settings::Setting exeName = m_settings.Read(settings::Id::kExecutable);
+    read[settings::Id::kExecutable] = m_settings.Read(settings::Id::kExecutable);
+    const settings::Setting& exeName = read[settings::Id::kExecutable];
     m_strExeName = exeName.text;
     m_bExeFromPolicy = exeName.origin == settings::Origin::kPolicy;
+    if (m_pStartRecord)
+        m_pStartRecord->SettingsRead(read);
+
     LaunchTarget target = ResolveLaunchTarget(m_strFolder, m_strExeName, platform::PathExists);
     m_log.Write(kLogResolved, ResolvedDetails(!target.found         ? ResolvedAs::kNotFound
                                               : target.fellBackToLe ? ResolvedAs::kOtherEdition
@@ -141,8 +152,10 @@ void CLauncherDlg::ResolveExecutable() {
         m_bReady = FALSE;
     }
 
-    if (!SetTimer(TIMER_START, kStartInterval))
+    if (!SetTimer(TIMER_START, kStartInterval)) {
+        m_log.Release(); // nothing will be started: the log is not held while the box is up
         AfxMessageBox("SetTimer(1) failure.", kMbOk);
+    }
 }
 
 void CLauncherDlg::AddAboutItem() {

@@ -4,7 +4,8 @@
 // The application makes it with a settings reader, a settings store, and the launch log and
 // event reports it owns; the dialog reads its settings afresh through that reader when it
 // starts, writes them through that store, records what it does in that log and those reports,
-// and knows nothing else of the application.
+// tells the run's start record what its start read found, and knows nothing else of the
+// application.
 //
 // "Version" in m_nVersion and OnSelchangeVersion means the Pro Tools edition (Pro Tools or
 // Pro Tools LE), as the list's label "Pro Tools version:" says; they keep the names they have
@@ -50,9 +51,24 @@ CString EarlyEndMessage(std::uint32_t exitCode);
 
 class CLauncherDlg : public CDialog {
 public:
-    // The reader, the store, the log and the events must outlive the dialog.
+    // Told what the dialog's read of the settings found when it starts, before the dialog writes
+    // its first line: the run's start line and the reports of unusable values come from the
+    // reads the start makes anyway, and need none of their own.
+    class StartRecord {
+    public:
+        virtual void SettingsRead(const settings::Effective& read) = 0;
+
+    protected:
+        StartRecord() = default;
+        ~StartRecord() = default;
+        StartRecord(const StartRecord&) = default;
+        StartRecord& operator=(const StartRecord&) = default;
+    };
+
+    // The reader, the store, the log, the events and the start record (none: nobody is told)
+    // must outlive the dialog.
     CLauncherDlg(const SettingsReader& settings, const SettingsStore& store, LaunchLog& log,
-                 RunEvents& events, CWnd* pParent = nullptr);
+                 RunEvents& events, StartRecord* startRecord = nullptr, CWnd* pParent = nullptr);
     ~CLauncherDlg() override = default;
 
     enum { IDD = IDD_LAUNCHER_DIALOG };
@@ -105,6 +121,7 @@ private:
     const SettingsStore& m_store;
     LaunchLog& m_log;
     RunEvents& m_events;
+    StartRecord* m_pStartRecord;
     HICON m_hIcon;
     CStatic m_ctlMessage;
     CButton m_btnBrowse;

@@ -33,6 +33,9 @@ public:
     // Opens or creates a non-volatile subkey of parent with read and write access; name may hold
     // several levels separated by backslashes.
     bool Create(const Key& parent, const char* name);
+    // Opens the existing key HKEY_CURRENT_USER\<path> (several levels separated by backslashes)
+    // with read and write access, in one step; never creates it or any level on the way.
+    bool OpenUserKey(const char* path);
     // Opens an existing subkey of parent (one or several levels) for reading only; never creates
     // it.
     bool OpenForReading(const Key& parent, const char* name);

@@ -79,7 +79,20 @@ CString ValueText(Id id, const Value& value) {
 
 // The user's key.
 
+namespace {
+
+// Once the user's keys exist, one open reaches the section with the access the steps below give
+// it, at a third of their cost; the steps run only when it fails (the first run, or a store
+// that refuses), and so decide what a failure means.
+bool OpenExistingSection(const char* application, platform::registry::Key* key) {
+    return key->OpenUserKey(CString("Software\\") + kVendor + "\\" + application + "\\" + kSection);
+}
+
+} // namespace
+
 bool CreateUserSection(const char* application, platform::registry::Key* key) {
+    if (OpenExistingSection(application, key))
+        return true;
     platform::registry::Key software;
     platform::registry::Key vendorKey;
     platform::registry::Key applicationKey;
@@ -88,6 +101,8 @@ bool CreateUserSection(const char* application, platform::registry::Key* key) {
 }
 
 Lookup OpenUserSection(const char* application, platform::registry::Key* key) {
+    if (OpenExistingSection(application, key))
+        return Lookup::kStored;
     platform::registry::Key software;
     platform::registry::Key vendorKey;
     platform::registry::Key applicationKey;

@@ -74,6 +74,7 @@ bool LogFile::Append(const char* bytes, std::size_t size) {
         Close(); // a full disk: nothing of the line, and no further line
         return false;
     }
+    file->appendedAt.push_back(file->bytes.size());
     file->bytes.insert(file->bytes.end(), bytes, bytes + size);
     platform::sim::Clock& clock = platform::sim::TheClock();
     clock.AdvanceTo(clock.Now() + clock.logWriteCost);

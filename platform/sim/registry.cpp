@@ -76,6 +76,26 @@ bool Key::OpenSoftware() {
     return true;
 }
 
+bool Key::OpenUserKey(const char* path) {
+    Close();
+    platform::sim::Hive& hive = platform::sim::TheHive();
+    // Write access is asked for: a read-only store refuses it at every level below Software, as
+    // the access it inherits from Software would.
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegOpen) || hive.softwareUnreachable ||
+        hive.registryReadOnly) {
+        platform::sim::TheSession().lastError = 5;
+        return false;
+    }
+    platform::sim::RegistryKey* key = Walk(&hive.Root(), path);
+    if (!key) {
+        platform::sim::TheSession().lastError = 2;
+        return false;
+    }
+    m_handle = key;
+    ++hive.openKeys;
+    return true;
+}
+
 bool Key::Create(const Key& parent, const char* name) {
     Close();
     platform::sim::Hive& hive = platform::sim::TheHive();
@@ -153,8 +173,11 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
                        std::uint32_t* size) const {
     if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
         return Result::kFailed;
+    std::string lower = platform::sim::Lower(name);
+    if (!Node(m_handle)->machine && platform::sim::TheHive().refuseRead.count(lower))
+        return Result::kFailed;
     auto& values = Node(m_handle)->values;
-    auto found = values.find(platform::sim::Lower(name));
+    auto found = values.find(lower);
     if (found == values.end())
         return Result::kNotFound;
     const platform::sim::RegistryValue& value = found->second;

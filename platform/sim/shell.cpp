@@ -45,9 +45,18 @@ bool ShellOpen(HWND owner, const char* file, int* result) {
     platform::sim::Shell& shell = platform::sim::TheShell();
     platform::sim::Millis now = platform::sim::TheClock().Now();
     std::map<platform::sim::Op, int>& calls = platform::sim::TheFaults().calls;
-    shell.shellCalls.push_back(platform::sim::ShellCall{
-        now, owner, file, false,
-        calls[platform::sim::Op::kEventRegister] + calls[platform::sim::Op::kEventReport]});
+    // Looked up, not indexed: an operation never called stays out of the counts.
+    int launchLogCalls = 0;
+    for (platform::sim::Op op : {platform::sim::Op::kLogLocate, platform::sim::Op::kLogFolder,
+                                 platform::sim::Op::kLogSize, platform::sim::Op::kLogRotate,
+                                 platform::sim::Op::kLogOpen, platform::sim::Op::kLogWrite}) {
+        auto made = calls.find(op);
+        launchLogCalls += made == calls.end() ? 0 : made->second;
+    }
+    shell.shellCalls.push_back(platform::sim::ShellCall{now, owner, file, false,
+                                                        calls[platform::sim::Op::kEventRegister] +
+                                                            calls[platform::sim::Op::kEventReport],
+                                                        launchLogCalls});
     std::string key = platform::sim::Lower(file);
     std::intptr_t scriptedResult = 0;
     auto scripted = shell.shellResults.find(key);

@@ -16,6 +16,17 @@ bool Key::OpenSoftware() {
     return true;
 }
 
+bool Key::OpenUserKey(const char* path) {
+    Close();
+    HKEY opened = nullptr;
+    LONG status = ::RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ | KEY_WRITE, &opened);
+    ::SetLastError(static_cast<DWORD>(status));
+    if (status != ERROR_SUCCESS)
+        return false;
+    m_handle = opened;
+    return true;
+}
+
 bool Key::Create(const Key& parent, const char* name) {
     Close();
     HKEY opened = nullptr;

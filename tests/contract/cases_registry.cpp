@@ -125,6 +125,34 @@ void KeyNameOfSeveralLevels(Stage&, Check& check) {
                !missing.OpenForReading(software, "KelvaraContract\\NoSuchKey\\Deep"));
 }
 
+void UserKeyOpensInOneStepAndIsNeverMade(Stage&, Check& check) {
+    Key software;
+    check.True("Software opens", software.OpenSoftware());
+    Key deep;
+    check.True("made with every level", deep.Create(software, "KelvaraContract\\Whole\\Path"));
+    deep.Close();
+    Key whole;
+    check.True("opens by its path below HKEY_CURRENT_USER",
+               whole.OpenUserKey("Software\\KelvaraContract\\Whole\\Path"));
+    std::uint32_t three = 3;
+    check.True("opened for writing too",
+               whole.SetValue("Three", platform::registry::kDword, &three, sizeof three));
+    std::uint32_t value = 0, type = 0, size = sizeof value;
+    check.Equal("its value read back",
+                static_cast<int>(whole.QueryValue("THREE", &type, &value, &size)),
+                static_cast<int>(Result::kOk));
+    check.Equal("value", value, 3u);
+    Key missing;
+    check.True("a missing last level does not open",
+               !missing.OpenUserKey("Software\\KelvaraContract\\Whole\\Made"));
+    check.True("nor a missing middle level",
+               !missing.OpenUserKey("Software\\KelvaraContract\\Gone\\Path"));
+    Key made;
+    check.True("neither open made a key",
+               !made.OpenForReading(software, "KelvaraContract\\Whole\\Made") &&
+                   !made.OpenForReading(software, "KelvaraContract\\Gone"));
+}
+
 void MachineKeyIsReadOnly(Stage& stage, Check& check) {
     stage.WriteMachineDword("Software\\KelvaraContractMachine", "Number", 7);
     Key machine;
@@ -184,6 +212,7 @@ const std::vector<Case>& RegistryCases() {
         {"registry.h", "MissingValue", nullptr, MissingValue},
         {"registry.h", "EmptyKeyNameOpensTheKeyItself", nullptr, EmptyKeyNameOpensTheKeyItself},
         {"registry.h", "KeyNameOfSeveralLevels", nullptr, KeyNameOfSeveralLevels},
+        {"registry.h", "UserKeyOpensInOneStep", nullptr, UserKeyOpensInOneStepAndIsNeverMade},
         {"registry.h", "MachineKeyIsReadOnly", nullptr, MachineKeyIsReadOnly},
         {"registry.h", "SubkeysInTheRegistrysOrder", nullptr, SubkeysInTheRegistrysOrder},
     };

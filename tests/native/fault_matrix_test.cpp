@@ -544,16 +544,6 @@ std::string FileText(platform::sim::Desktop& desktop, const char* path) {
     return file && !file->folder ? std::string(file->bytes.begin(), file->bytes.end()) : "";
 }
 
-// The first count lines of a log.
-std::string FirstLines(const std::string& text, int count) {
-    std::size_t end = 0;
-    for (int i = 0; i < count && end != std::string::npos; ++i) {
-        end = text.find("\r\n", end);
-        end = end == std::string::npos ? end : end + 2;
-    }
-    return end == std::string::npos ? text : text.substr(0, end);
-}
-
 // What a broken log place looks like to the program.
 enum class BrokenLog { kNone, kNoLocalAppData, kFolderIsAFile, kLogIsAFolder, kLogLocked };
 
@@ -571,6 +561,7 @@ struct LogRun {
     int openFiles = 0;
     int faultsFired = 0;
     std::map<platform::sim::Op, int> calls;
+    std::vector<std::size_t> writesAt; // where each write of the log began in launch.log
 };
 
 LogRun RunWithLog(Scenario scenario, const LogFault* fault) {
@@ -600,8 +591,14 @@ LogRun RunWithLog(Scenario scenario, const LogFault* fault) {
         break;
     }
     RunWholeProgram();
-    return LogRun{Trace(desktop),    FileText(desktop, kLogPath), FileText(desktop, kOldLogPath),
-                  desktop.openFiles, desktop.faultsFired,         desktop.calls};
+    platform::sim::SimFile* log = desktop.File(kLogPath);
+    return LogRun{Trace(desktop),
+                  FileText(desktop, kLogPath),
+                  FileText(desktop, kOldLogPath),
+                  desktop.openFiles,
+                  desktop.faultsFired,
+                  desktop.calls,
+                  log ? log->appendedAt : std::vector<std::size_t>{}};
 }
 
 std::string Describe(const LogFault& f) {
@@ -644,9 +641,11 @@ TEST(FaultMatrix, TheLogFailingChangesNothingOfTheRun) {
             if (fault.call > 0) {
                 EXPECT_EQ(run.faultsFired, 1) << what << ": the fault never fired";
             }
-            // From the failure on, the log takes no line of this run.
+            // From the failure on, the log takes no line of this run: it holds what the writes
+            // before the failed one wrote (the lines held until the shell's start are one write).
             if (fault.op == platform::sim::Op::kLogWrite && fault.call > 0) {
-                EXPECT_EQ(run.log, FirstLines(clean.log, fault.call - 1)) << what;
+                ASSERT_LE(static_cast<std::size_t>(fault.call), clean.writesAt.size()) << what;
+                EXPECT_EQ(run.log, clean.log.substr(0, clean.writesAt[fault.call - 1])) << what;
             } else if (fault.op == platform::sim::Op::kProcessFind ||
                        fault.op == platform::sim::Op::kProcessEnd) {
                 EXPECT_EQ(run.log, clean.log) << what << ": the log lost a line";

@@ -17,6 +17,10 @@ constexpr const char kStartStored[] =
     "start: Kelvara " KELVARA_EXPECTED_VERSION
     "; folder \"C:\\Program Files\\Digidesign\\Pro Tools\\\" stored; executable \"ProTools.exe\" "
     "stored; delay 0 stored; maximize 1 stored";
+constexpr const char kStartStoredMaximizeOff[] =
+    "start: Kelvara " KELVARA_EXPECTED_VERSION
+    "; folder \"C:\\Program Files\\Digidesign\\Pro Tools\\\" stored; executable \"ProTools.exe\" "
+    "stored; delay 0 stored; maximize 0 stored";
 constexpr const char kResolvedFound[] =
     "resolved: found \"C:\\Program Files\\Digidesign\\Pro Tools\\ProTools.exe\"";
 constexpr const char kShellStarted[] =
@@ -98,6 +102,55 @@ TEST_F(LaunchLogRun, PollDialogsAndPlacementInOrder) {
     EXPECT_EQ(FileText(kLogPath).substr(0, 31), "2026-12-15 09:00:00.000 [4242] ");
     EXPECT_EQ(m_desktop.openFiles, 0);
 }
+
+// Nothing of the log comes before the shell's start of Pro Tools: the lines until then are held,
+// each with its own time, and written after it, so that however slow the log is, the start
+// comes at the first tick. The runs that start nothing hold nothing back either.
+struct HeldCase {
+    const char* name;
+    std::function<void(platform::sim::Desktop&)> arrange;
+    std::vector<std::string> lines;
+};
+
+class LaunchLogHeld : public LaunchLogRun, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(LaunchLogHeld, UntilTheShellsStartAndOnlyThen) {
+    constexpr platform::sim::Millis kWriteCost = 400;
+    StoreDefaults(0);
+    m_desktop.logWriteCost = kWriteCost;
+    GetParam().arrange(m_desktop);
+    RunProgram();
+    EXPECT_EQ(Lines(), GetParam().lines);
+    for (const platform::sim::ShellCall& call : m_desktop.shellCalls) {
+        EXPECT_EQ(call.launchLogCallsBefore, 0) << "the log was asked before the shell's start";
+        EXPECT_EQ(call.at, 10) << "the start waited for the log";
+    }
+    // The first lines keep the moments they tell of, not the moment they were written.
+    EXPECT_EQ(FileText(kLogPath).substr(0, 31), "2026-12-15 09:00:00.000 [4242] ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LaunchLogHeld,
+    ::testing::Values(HeldCase{"started",
+                               [](platform::sim::Desktop& d) {
+                                   d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                                   d.PressKey(4200, platform::sim::kVkEscape);
+                               },
+                               {kStartStoredMaximizeOff, kResolvedFound, kShellStarted,
+                                "exit: closed by the user; total 4.2 s"}},
+                      HeldCase{"refused by the shell",
+                               [](platform::sim::Desktop& d) {
+                                   d.AddFile(kProTools, platform::sim::Bytes("MZ"));
+                                   d.shellResults[platform::sim::Lower(kProTools)] = 2;
+                               },
+                               {kStartStoredMaximizeOff, kResolvedFound,
+                                std::string("shell: \"") + kProTools +
+                                    "\" result 2 The specified file was not "
+                                    "found.",
+                                "exit: start refused; total 0.4 s"}}),
+    [](const ::testing::TestParamInfo<HeldCase>& info) {
+        return CaseName(info.index, info.param.name);
+    });
 
 TEST_F(LaunchLogRun, CountdownEndsTheRun) {
     StoreDefaults(0, 2);
@@ -321,7 +374,7 @@ TEST_F(LaunchLogRun, StartLineMarksEachSettingsOrigin) {
     StoreLocation("C:\\Elsewhere\\", nullptr);
     m_desktop.SetString(kSection, "Program Delay", "5"); // the wrong type
     m_desktop.SetDword(kSection, "Maximize", 1);
-    m_desktop.failOnCall[platform::sim::Op::kRegQuery] = 1; // the first read: the folder
+    m_desktop.refuseRead.insert("program folder");
     InstallProTools(kProTools, 500);
     RunProgram();
     EXPECT_EQ(Line("start"), "start: Kelvara " KELVARA_EXPECTED_VERSION

@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "3001 I " + kPath + "|1.0|not asked for (Maximize is off)"}},
         RunCase{"settings unreadable",
                 [](platform::sim::Desktop& d) {
-                    d.failOnCall[platform::sim::Op::kRegQuery] = 1; // the folder, at the start
+                    d.refuseRead.insert("program folder");
                     d.AddFile(kProTools, platform::sim::Bytes("MZ"));
                     d.programs[platform::sim::Lower(kProTools)] = {{"DigiAppWndClass", 500}};
                     d.AddFile(kPlacementFile, Placement());

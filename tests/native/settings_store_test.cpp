@@ -2,6 +2,8 @@
 // types and an unreachable store, seen through the one reader and the store's writes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sim/desktop.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_store.h"
@@ -45,6 +47,46 @@ TEST_F(Store, FirstReadCreatesTheKeyLayoutButNoValue) {
     EXPECT_TRUE(m_desktop.KeyExists(kKey));
     EXPECT_EQ(m_desktop.registryWrites, 0);
     EXPECT_EQ(m_desktop.Root().subkeys["software"].subkeys.size(), 1u);
+}
+
+// Once the keys exist, every read and write reaches the section in one open with write access;
+// the key-by-key steps come in only when that open fails, and then find the same value.
+TEST_F(Store, ExistingSectionIsReachedInOneOpen) {
+    m_desktop.SetDword(kKey, "Program Delay", 7);
+    SettingsReader leaving("Kelvara");
+    auto opens = [&] { return m_desktop.calls[platform::sim::Op::kRegOpen]; };
+    auto creates = [&] { return m_desktop.calls[platform::sim::Op::kRegCreate]; };
+    struct Access {
+        const char* what;
+        std::function<bool()> made;
+    };
+    const Access accesses[] = {
+        {"the launcher's read", [&] { return GetInt(Id::kDelay) == 7u; }},
+        {"a report's read",
+         [&] {
+             settings::Setting delay = leaving.Read(Id::kDelay);
+             return delay.origin == Origin::kStored && delay.number == 7u;
+         }},
+        {"a write",
+         [&] {
+             settings::Value value;
+             value.number = 7;
+             return m_store.Write(Id::kDelay, value);
+         }},
+    };
+    for (const Access& access : accesses) {
+        SCOPED_TRACE(access.what);
+        int opensBefore = opens();
+        int createsBefore = creates();
+        EXPECT_TRUE(access.made());
+        EXPECT_EQ(opens() - opensBefore, 1);
+        EXPECT_EQ(creates() - createsBefore, 0);
+        // The one open failing: Software and the keys below it, one by one, as on a first run.
+        m_desktop.failOnCall[platform::sim::Op::kRegOpen] = opens() + 1;
+        EXPECT_TRUE(access.made());
+        EXPECT_EQ(m_desktop.faultsFired, &access - accesses + 1);
+        EXPECT_GT(opens() + creates() - opensBefore - createsBefore, 3);
+    }
 }
 
 // Reports and exports read the same values without making a key; only an unreachable Software
@@ -222,6 +264,7 @@ struct ProgramWriteCase {
     bool refuseExecutable; // the registry refuses every write of the executable
     settings::Applied applied;
     const char* refused; // the value the outcome names, or null
+    bool readOnly = false; // the registry opens the user's keys for reading only
 };
 
 class ProgramWrite : public Store, public ::testing::WithParamInterface<ProgramWriteCase> {};
@@ -240,9 +283,11 @@ TEST_P(ProgramWrite, StoresBothOrLeavesWhatWasThere) {
         m_desktop.failOnCall = {{c.op, m_desktop.calls[c.op] + c.failingCall}};
     if (c.refuseExecutable)
         m_desktop.refuseWrite.insert("program executable");
+    m_desktop.registryReadOnly = c.readOnly;
     settings::ApplyOutcome written = m_store.WriteProgram("D:\\New\\", "ProToolsLE.exe");
     m_desktop.failOnCall.clear();
     m_desktop.refuseWrite.clear();
+    m_desktop.registryReadOnly = false;
     EXPECT_EQ(written.applied, c.applied);
     EXPECT_STREQ(written.refused, c.refused);
     if (c.applied == settings::Applied::kAll) {
@@ -276,8 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramWriteCase{"PuttingTheFolderBackRefusedToo", true, Op::kRegSet, 3, true,
                          Applied::kPutBackFailed, "Program Executable"},
         // The key refuses to open for writing: nothing is written, the first value is named.
-        ProgramWriteCase{"KeyRefusesWrites", true, Op::kRegOpen, 1, false, Applied::kPutBack,
-                         "Program Folder"},
+        ProgramWriteCase{"KeyRefusesWrites", true, Op::kRegOpen, 0, false, Applied::kPutBack,
+                         "Program Folder", true},
         // The values as they were cannot be read: nothing is written at all.
         ProgramWriteCase{"OldFolderUnreadable", true, Op::kRegQuery, 1, false, Applied::kNotRead,
                          "Program Folder"},

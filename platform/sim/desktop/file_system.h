@@ -22,6 +22,8 @@ struct SimFile {
     bool machineWide = false;   // made for administrators to change and every user to read
     // The bytes every read of it asked for, together: what a reader costs, whatever it got.
     unsigned long long bytesAskedFor = 0;
+    // The file's size before each append of the launch log's writer: where each write began.
+    std::vector<std::size_t> appendedAt;
     std::string spelled; // the path as the test added it; the map's key is lower case
     // The file version of its version block; empty when the file has none.
     std::vector<std::uint16_t> version;

@@ -52,6 +52,7 @@ public:
     bool registryReadOnly = false;           // Software opens for reading only
     std::set<std::string> refuseCreate;      // key names (lower case) that cannot be created
     std::set<std::string> refuseWrite;       // value names (lower case) whose writes fail
+    std::set<std::string> refuseRead;        // value names (lower case) whose reads fail, HKCU's
     std::set<std::string> refuseMachineOpen; // machine key paths (lower case) whose open fails
     int registryWrites = 0;
     int openKeys = 0; // registry keys open right now

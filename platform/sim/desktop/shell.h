@@ -24,8 +24,9 @@ struct ShellCall {
     Millis at;
     HWND owner;
     std::string file;
-    bool started = false; // the shell reported success
-    int eventLogCallsBefore = 0; // event sources registered and events reported before this call
+    bool started = false;         // the shell reported success
+    int eventLogCallsBefore = 0;  // event sources registered and events reported before this call
+    int launchLogCallsBefore = 0; // the launch log's operations before this call (kLogLocate on)
 };
 
 // The user's answer to an administrator's approval.
