@@ -34,7 +34,7 @@ if [ -z "$host_wine" ]; then
     exit 1
 fi
 stamp="$root/.kelvara-wine32"
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "wine $host_wine, layout 3" ] && [ -x "$root/bin/wine32" ]; then
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "wine $host_wine, layout 4" ] && [ -x "$root/bin/wine32" ]; then
     echo "wine32: reusing $root (Wine $host_wine)"
     exit 0
 fi
@@ -76,9 +76,11 @@ apt-get "${apt_private[@]}" update >"$work/update.log" 2>&1 || {
     exit 1
 }
 
-# Every i386 package that installing wine32 (of the 64-bit Wine's version) would bring in.
+# Every i386 package that installing wine32 (of the 64-bit Wine's version) would bring in, and
+# Xinerama, which Wine's X11 driver loads when present (only a recommendation of Wine's): without
+# it the 32-bit Wine sees one monitor where the tests give the desktop two.
 if ! apt-get "${apt_private[@]}" -s install --no-install-recommends "wine32:i386=$host_wine" \
-    >"$work/plan.txt" 2>&1; then
+    libxinerama1:i386 >"$work/plan.txt" 2>&1; then
     cat "$work/plan.txt" >&2
     echo "wine32: apt cannot resolve wine32:i386=$host_wine" >&2
     exit 1
@@ -150,7 +152,7 @@ ldconfig -r "$new"
 # 4. One wineserver for both sides: the machine's 64-bit one, of the same version.
 ln -sfn /usr/lib/wine/wineserver64 "$new/usr/lib/wine/wineserver"
 
-echo "wine $host_wine, layout 3" >"$new/.kelvara-wine32"
+echo "wine $host_wine, layout 4" >"$new/.kelvara-wine32"
 rm -rf "$root"
 mkdir -p "$(dirname "$root")"
 mv "$new" "$root"
