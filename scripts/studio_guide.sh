@@ -67,7 +67,7 @@ if n != 1:
 
 def link(match):
     target = html.unescape(match.group(1))
-    within = re.fullmatch(r"(?:\.\./README\.md|studio-guide\.md)?#(.+)", target)
+    within = re.fullmatch(r"(?:\.\./README\.md|(?:docs/)?studio-guide\.md)?#(.+)", target)
     if within:
         if within.group(1) not in ids:
             fail("no heading of the page is #%s" % within.group(1))
