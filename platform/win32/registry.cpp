@@ -2,6 +2,8 @@
 #include "platform/win32/win32_api.h"
 
 #include "platform/registry.h"
+#include "platform/text_conversion.h"
+#include "platform/buffer.h"
 
 namespace platform::registry {
 
@@ -76,6 +78,54 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
     if (status == ERROR_MORE_DATA)
         return Result::kMoreData;
     return status == ERROR_FILE_NOT_FOUND ? Result::kNotFound : Result::kFailed;
+}
+
+Result Key::QueryText(const char* name, std::uint32_t* type, CString* text, bool* exact) const {
+    *exact = true;
+    // The value's name in UTF-16; the program's names are ASCII.
+    int nameUnits = AnsiToWide(CString(name), nullptr, 0);
+    if (nameUnits < 0)
+        return Result::kFailed;
+    Buffer<char16_t> wideName(static_cast<std::size_t>(nameUnits) + 1);
+    AnsiToWide(CString(name), wideName.Get(), nameUnits);
+    wideName.Get()[nameUnits] = 0;
+    const auto* valueName = reinterpret_cast<const wchar_t*>(wideName.Get());
+    // The value may grow between asking its size and reading it: ask again a few times.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        DWORD valueType = 0;
+        DWORD size = 0;
+        LONG status = ::RegQueryValueExW(static_cast<HKEY>(m_handle), valueName, nullptr,
+                                         &valueType, nullptr, &size);
+        *type = valueType;
+        if (status == ERROR_FILE_NOT_FOUND)
+            return Result::kNotFound;
+        if (status != ERROR_SUCCESS)
+            return Result::kFailed;
+        if (valueType != REG_SZ && valueType != REG_EXPAND_SZ)
+            return Result::kOk;
+        // Room for a zero unit after a value that was stored without its own.
+        std::size_t units = size / sizeof(char16_t) + 1;
+        Buffer<char16_t> data(units);
+        DWORD read = static_cast<DWORD>((units - 1) * sizeof(char16_t));
+        status = ::RegQueryValueExW(static_cast<HKEY>(m_handle), valueName, nullptr, &valueType,
+                                    reinterpret_cast<BYTE*>(data.Get()), &read);
+        *type = valueType;
+        if (status == ERROR_MORE_DATA)
+            continue;
+        if (status == ERROR_FILE_NOT_FOUND)
+            return Result::kNotFound;
+        if (status != ERROR_SUCCESS)
+            return Result::kFailed;
+        if (valueType != REG_SZ && valueType != REG_EXPAND_SZ)
+            return Result::kOk;
+        std::size_t count = 0;
+        std::size_t held = read / sizeof(char16_t);
+        while (count < held && data.Get()[count] != 0)
+            ++count;
+        *text = AnsiMarked(data.Get(), count, exact);
+        return Result::kOk;
+    }
+    return Result::kMoreData;
 }
 
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
