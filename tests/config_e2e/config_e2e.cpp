@@ -39,6 +39,9 @@
 //                         one), also at C:\ProToolsScrn.grb: its size and no placement of
 //                         Kelvara's, no fields shown
 //   config_icon           KelvaraConfig.exe carries Kelvara's icon, as Explorer reads it
+//   near_miss_refused     set exe of a path with omega, beside its look-alike "Studio O": refused
+//                         naming U+03A9, nothing stored; a lone surrogate likewise; e acute stored
+//                         exactly and the answer on the pipe in UTF-8
 //   two_monitors_capture  on two monitors (two_monitors.sh gives Wine two): capture of the stand-in
 //                         on the second records both monitors; placement show marks it as this
 //                         desktop's, placement check finds it; the file is kept for the next case
@@ -985,6 +988,100 @@ void FindThenKelvara(const Programs& p) {
     EndOwnerOf(window);
 }
 
+// ---- paths the ANSI code page cannot hold ----------------------------------------------
+
+// Runs a console program with a UTF-16 command line, as a console or a script hands it over.
+Result RunWide(const std::string& exe, const std::wstring& arguments) {
+    Result result;
+    std::string outPath = std::string(kWork) + "out.txt";
+    std::string errPath = std::string(kWork) + "err.txt";
+    HANDLE in = Inheritable("NUL", false);
+    HANDLE out = Inheritable(outPath, true);
+    HANDLE err = Inheritable(errPath, true);
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = in;
+    si.hStdOutput = out;
+    si.hStdError = err;
+    PROCESS_INFORMATION pi = {};
+    std::wstring wideExe(exe.begin(), exe.end());
+    std::wstring line = L"\"" + wideExe + L"\" " + arguments;
+    if (CreateProcessW(wideExe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &si, &pi)) {
+        if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
+            Fail("KelvaraConfig did not end within 30 s");
+        GetExitCodeProcess(pi.hProcess, &result.status);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    } else {
+        Fail("cannot start " + exe + " (error " + std::to_string(GetLastError()) + ")");
+    }
+    CloseHandle(in);
+    CloseHandle(out);
+    CloseHandle(err);
+    result.out = ReadFileText(outPath);
+    result.err = ReadFileText(errPath);
+    Note("KelvaraConfig (UTF-16 command line) -> " + std::to_string(result.status) + "\n" +
+         result.out + result.err);
+    return result;
+}
+
+std::wstring Widened(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// set exe "...\Studio Ω\ProTools.exe" with a stand-in there and at its best-fit look-alike
+// "...\Studio O\": refused naming U+03A9, nothing stored, the look-alike never named. Then a
+// path code page 1252 holds (e acute) is stored exactly, and the answer reaches the pipe in UTF-8.
+void NearMissRefused(const Programs& p) {
+    Scene scene(p);
+    if (GetACP() != 1252) {
+        Note("the ANSI code page is " + std::to_string(GetACP()) + ", not 1252");
+        return;
+    }
+    const std::string nearMiss = std::string(kWork) + "Studio O\\";
+    const std::string lookAlike = scene.InstallStandIn(nearMiss, "");
+    const std::wstring exact = Widened(kWork) + L"Studio \u03A9\\";
+    CreateDirectoryW(exact.c_str(), nullptr);
+    Check(CopyFileW(Widened(lookAlike).c_str(), (exact + L"ProTools.exe").c_str(), FALSE) != FALSE,
+          "a stand-in at the exact path too");
+
+    Result refused = RunWide(p.config, L"set exe \"" + exact + L"ProTools.exe\"");
+    Check(refused.status == 1, "set exe of the omega path ended with status 1");
+    Check(Contains(refused.err, "KelvaraConfig: set: ") && Contains(refused.err, "U+03A9") &&
+              Contains(refused.err, "(1252)"),
+          "the refusal names the character and the code page");
+    Check(!Contains(refused.err + refused.out, "Studio O"), "the look-alike is never named");
+    RegValue folder = ReadSetting("Kelvara", "Program Folder");
+    RegValue exe = ReadSetting("Kelvara", "Program Executable");
+    Check(!folder.present && !exe.present, "nothing stored: " + DescribeSetting(folder) + ", " +
+                                               DescribeSetting(exe));
+
+    // A lone surrogate: no character at all.
+    std::wstring lone = Widened(kWork) + L"Studio ";
+    lone += static_cast<wchar_t>(0xD800);
+    Result half = RunWide(p.config, L"set exe \"" + lone + L"\\ProTools.exe\"");
+    Check(half.status == 1 && Contains(half.err, "U+D800") && Contains(half.err, "UTF-16 pair"),
+          "a lone surrogate is refused as such");
+    Check(!ReadSetting("Kelvara", "Program Folder").present, "nothing stored for it either");
+
+    // Held exactly: stored as the code page's byte, said in UTF-8 on the pipe.
+    const std::string acute = std::string(kWork) + "Studio \xE9\\";
+    scene.InstallStandIn(acute, "");
+    Result stored =
+        RunWide(p.config, L"set exe \"" + Widened(kWork) + L"Studio \u00E9\\ProTools.exe\"");
+    Check(stored.status == 0, "set exe of the e-acute path ended with status 0");
+    folder = ReadSetting("Kelvara", "Program Folder");
+    Check(folder.type == REG_SZ && folder.text == acute,
+          "the folder stored exactly: " + DescribeSetting(folder));
+    Check(Contains(stored.out, "Studio \xC3\xA9\\ProTools.exe"),
+          "the answer on the pipe is UTF-8");
+    Check(!Contains(stored.out, "Studio \xE9\\"), "and not the ANSI byte");
+    DeleteFileW((exact + L"ProTools.exe").c_str());
+    RemoveDirectoryW(exact.c_str());
+}
+
 // ---- the command line at a small console ------------------------------------------------
 
 const char kHelpLine[] = "See KelvaraConfig --help for every command and option.\r\n";
@@ -1284,6 +1381,8 @@ int main(int argc, char** argv) {
         RegAsPlacement(p);
     else if (name == "config_icon")
         ConfigIcon(p);
+    else if (name == "near_miss_refused")
+        NearMissRefused(p);
     else if (name == "two_monitors_capture")
         TwoMonitorsCapture(p);
     else if (name == "one_monitor_after")
