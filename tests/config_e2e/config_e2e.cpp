@@ -1007,8 +1007,8 @@ Result RunWide(const std::string& exe, const std::wstring& arguments) {
     PROCESS_INFORMATION pi = {};
     std::wstring wideExe(exe.begin(), exe.end());
     std::wstring line = L"\"" + wideExe + L"\" " + arguments;
-    if (CreateProcessW(wideExe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &si, &pi)) {
+    if (CreateProcessW(wideExe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
+                       &pi)) {
         if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
             Fail("KelvaraConfig did not end within 30 s");
         GetExitCodeProcess(pi.hProcess, &result.status);
@@ -1055,8 +1055,8 @@ void NearMissRefused(const Programs& p) {
     Check(!Contains(refused.err + refused.out, "Studio O"), "the look-alike is never named");
     RegValue folder = ReadSetting("Kelvara", "Program Folder");
     RegValue exe = ReadSetting("Kelvara", "Program Executable");
-    Check(!folder.present && !exe.present, "nothing stored: " + DescribeSetting(folder) + ", " +
-                                               DescribeSetting(exe));
+    Check(!folder.present && !exe.present,
+          "nothing stored: " + DescribeSetting(folder) + ", " + DescribeSetting(exe));
 
     // A lone surrogate: no character at all.
     std::wstring lone = Widened(kWork) + L"Studio ";
@@ -1075,8 +1075,7 @@ void NearMissRefused(const Programs& p) {
     folder = ReadSetting("Kelvara", "Program Folder");
     Check(folder.type == REG_SZ && folder.text == acute,
           "the folder stored exactly: " + DescribeSetting(folder));
-    Check(Contains(stored.out, "Studio \xC3\xA9\\ProTools.exe"),
-          "the answer on the pipe is UTF-8");
+    Check(Contains(stored.out, "Studio \xC3\xA9\\ProTools.exe"), "the answer on the pipe is UTF-8");
     Check(!Contains(stored.out, "Studio \xE9\\"), "and not the ANSI byte");
     DeleteFileW((exact + L"ProTools.exe").c_str());
     RemoveDirectoryW(exact.c_str());

@@ -205,8 +205,8 @@ const WideFolderRow kWideFolders[] = {{"wide_folder_near_miss"}};
 bool WriteWideFolder(const std::wstring& folder) {
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER,
-                        L"Software\\Quorvane Software\\Kelvara\\Pro Tools Location", 0, nullptr,
-                        0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+                        L"Software\\Quorvane Software\\Kelvara\\Pro Tools Location", 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return false;
     LONG status = RegSetValueExW(key, L"Program Folder", 0, REG_SZ,
                                  reinterpret_cast<const BYTE*>(folder.c_str()),
