@@ -55,6 +55,13 @@ public:
     // '?', which no path may hold: never as a look-alike that names another file. kOk with
     // another type in *type and text untouched for a value that holds no text.
     Result QueryText(const char* name, std::uint32_t* type, CString* text, bool* exact) const;
+    // A REG_SZ or REG_EXPAND_SZ value's UTF-16 units as the registry keeps them, as bytes (its
+    // zero unit included when it was stored with one): what putting back a value the ANSI code
+    // page cannot hold exactly needs. kOk with another type in *type and bytes untouched for a
+    // value that holds no text.
+    Result QueryWideBytes(const char* name, std::uint32_t* type, CString* bytes) const;
+    // Stores such bytes again as a value of that type.
+    bool SetWideValue(const char* name, std::uint32_t type, const CString& bytes);
     bool SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size);
     // True when the value is gone afterwards (also when there was none).
     bool DeleteValue(const char* name);

@@ -237,6 +237,40 @@ Result Key::QueryText(const char* name, std::uint32_t* type, CString* text, bool
     return Result::kOk;
 }
 
+Result Key::QueryWideBytes(const char* name, std::uint32_t* type, CString* bytes) const {
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
+        return Result::kFailed;
+    auto& values = Node(m_handle)->values;
+    auto found = values.find(platform::sim::Lower(name));
+    if (found == values.end())
+        return Result::kNotFound;
+    const platform::sim::RegistryValue& value = found->second;
+    *type = value.type;
+    if (value.type != kString && value.type != kExpandString)
+        return Result::kOk;
+    if (value.wide) {
+        *bytes = CString(reinterpret_cast<const char*>(value.data.data()), value.data.size());
+        return Result::kOk;
+    }
+    CString ansi(reinterpret_cast<const char*>(value.data.data()), value.data.size());
+    int units = AnsiToWide(ansi, nullptr, 0);
+    if (units < 0)
+        return Result::kFailed;
+    std::vector<char16_t> wide(static_cast<std::size_t>(units) + 1);
+    AnsiToWide(ansi, wide.data(), units);
+    *bytes = CString(reinterpret_cast<const char*>(wide.data()),
+                     static_cast<std::size_t>(units) * sizeof(char16_t));
+    return Result::kOk;
+}
+
+bool Key::SetWideValue(const char* name, std::uint32_t type, const CString& bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.GetString());
+    if (!SetValue(name, type, data, static_cast<std::uint32_t>(bytes.GetLength())))
+        return false;
+    Node(m_handle)->values[platform::sim::Lower(name)].wide = true;
+    return true;
+}
+
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
     platform::sim::Hive& hive = platform::sim::TheHive();
     std::string lower = platform::sim::Lower(name);

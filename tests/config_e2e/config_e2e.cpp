@@ -1058,6 +1058,30 @@ void NearMissRefused(const Programs& p) {
     Check(!folder.present && !exe.present,
           "nothing stored: " + DescribeSetting(folder) + ", " + DescribeSetting(exe));
 
+    // An installer recorded the omega folder in its uninstall entry (in UTF-16): find does not
+    // offer its look-alike, and find --use 1 stores nothing.
+    const wchar_t kEntry[] =
+        L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KelvaraE2EOmega";
+    HKEY entry = nullptr;
+    if (Check(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kEntry, 0, nullptr, 0,
+                              KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &entry,
+                              nullptr) == ERROR_SUCCESS,
+              "the uninstall entry was made")) {
+        const wchar_t name[] = L"Pro Tools";
+        RegSetValueExW(entry, L"DisplayName", 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
+                       sizeof name);
+        RegSetValueExW(entry, L"InstallLocation", 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(exact.c_str()),
+                       static_cast<DWORD>((exact.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(entry);
+        Result found = Run(p.config, "find");
+        Check(!Contains(found.out, "Studio O"), "find does not offer the look-alike");
+        Run(p.config, "find --use 1");
+        Check(!Contains(ReadSetting("Kelvara", "Program Folder").text, "Studio O"),
+              "find --use 1 did not store the look-alike");
+        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kEntry, KEY_WOW64_64KEY, 0);
+    }
+
     // A lone surrogate: no character at all.
     std::wstring lone = Widened(kWork) + L"Studio ";
     lone += static_cast<wchar_t>(0xD800);

@@ -204,6 +204,24 @@ TEST_P(ExactConfig, ImportOfAUtf16OrUtf8FileStoresExactlyOrRefusesNamingTheChara
     }
 }
 
+TEST_P(ExactConfig, AFailedWritePutsBackAUtf16FolderAsItWasNeverItsLookAlike) {
+    const ExactCase& c = GetParam();
+    m_desktop.SetWideString(kSection, "Program Folder", WideFolder(c));
+    const std::vector<std::uint8_t> before = m_desktop.Value(kSection, "Program Folder")->data;
+    InstallProTools("D:\\PT\\ProTools.exe");
+    m_desktop.refuseWrite.insert("program executable");
+    EXPECT_EQ(Run({"set", "exe", "D:\\PT\\ProTools.exe"}), 1);
+    std::optional<platform::sim::RegistryValue> after = m_desktop.Value(kSection, "Program Folder");
+    ASSERT_TRUE(after.has_value());
+    if (c.held) {
+        // Held exactly, it is put back in the code page, which names the same folder.
+        EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), HeldFolder(c));
+        return;
+    }
+    EXPECT_TRUE(after->wide) << "put back through the code page";
+    EXPECT_EQ(after->data, before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ExactConfig, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
