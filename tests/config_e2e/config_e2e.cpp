@@ -42,6 +42,8 @@
 //   near_miss_refused     set exe of a path with omega, beside its look-alike "Studio O": refused
 //                         naming U+03A9, nothing stored; a lone surrogate likewise; e acute stored
 //                         exactly and the answer on the pipe in UTF-8
+//   console_characters    the same answer at a console of its own: characters, read back from
+//                         the screen buffer
 //   two_monitors_capture  on two monitors (two_monitors.sh gives Wine two): capture of the stand-in
 //                         on the second records both monitors; placement show marks it as this
 //                         desktop's, placement check finds it; the file is kept for the next case
@@ -1105,6 +1107,54 @@ void NearMissRefused(const Programs& p) {
     RemoveDirectoryW(exact.c_str());
 }
 
+// KelvaraConfig at a console of its own: the answer is there as characters (e acute as one
+// character, not the two that its UTF-8 bytes would show as), read back from the screen buffer.
+void ConsoleCharacters(const Programs& p) {
+    Scene scene(p);
+    const std::string acute = std::string(kWork) + "Studio \xE9\\";
+    scene.InstallStandIn(acute, "");
+    FreeConsole();
+    if (!Check(AllocConsole() != FALSE, "a console of the case's own"))
+        return;
+    HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    std::wstring exe = Widened(p.config);
+    std::wstring line =
+        L"\"" + exe + L"\" set exe \"" + Widened(kWork) + L"Studio \u00E9\\ProTools.exe\"";
+    DWORD status = 99;
+    if (Check(CreateProcessW(exe.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &si, &pi) != FALSE,
+              "KelvaraConfig started at the console")) {
+        WaitForSingleObject(pi.hProcess, 30000);
+        GetExitCodeProcess(pi.hProcess, &status);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    Check(status == 0, "set exe ended with status 0");
+    CONSOLE_SCREEN_BUFFER_INFO info = {};
+    std::wstring shown;
+    if (GetConsoleScreenBufferInfo(screen, &info)) {
+        DWORD cells =
+            static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwCursorPosition.Y + 1);
+        shown.resize(cells);
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen, &shown[0], cells, COORD{0, 0}, &read);
+        shown.resize(read);
+    }
+    CloseHandle(screen);
+    FreeConsole();
+    std::string ascii;
+    for (wchar_t c : shown)
+        ascii += c < 0x80 ? static_cast<char>(c) : '#';
+    Note("the console shows: " + ascii);
+    Check(shown.find(L"Studio \u00E9\\ProTools.exe") != std::wstring::npos,
+          "the console shows e acute as one character");
+}
+
 // ---- the command line at a small console ------------------------------------------------
 
 const char kHelpLine[] = "See KelvaraConfig --help for every command and option.\r\n";
@@ -1406,6 +1456,8 @@ int main(int argc, char** argv) {
         ConfigIcon(p);
     else if (name == "near_miss_refused")
         NearMissRefused(p);
+    else if (name == "console_characters")
+        ConsoleCharacters(p);
     else if (name == "two_monitors_capture")
         TwoMonitorsCapture(p);
     else if (name == "one_monitor_after")
