@@ -662,6 +662,21 @@ TEST_F(FoundOnThisMachine, UseThisTakesTheChosenRowAsBrowseWouldAndOkStoresIt) {
     EXPECT_EQ(Control(IDC_FOUND).hoverText, std::string("Pro Tools LE 8.0.0.0: ") + kAvidLe);
 }
 
+TEST_F(FoundOnThisMachine, AnEntryTheCodePageCannotHoldIsNotOfferedNorItsLookAlike) {
+    // An installer recorded a folder with omega (in UTF-16); its best-fit look-alike holds a
+    // Pro Tools too, which no entry names.
+    const std::string key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{PT}";
+    m_desktop.SetMachineString(key, "DisplayName", "Pro Tools");
+    m_desktop.SetMachineWideString(key, "InstallLocation", u"D:\\Studio \u03A9\\");
+    m_machine.Install("D:\\Studio O\\ProTools.exe", {24, 3, 0, 1});
+    m_desktop.Click(1 * kSecond, IDC_USE_FOUND);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkReturn); // OK
+    Run();
+    // The two of the fixture only: the look-alike read from the entry would be a third.
+    EXPECT_EQ(Control(IDC_FOUND).items.size(), 2u);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "C:\\Program Files\\Avid\\Pro Tools\\");
+}
+
 TEST_F(FoundOnThisMachine, OnceUsedTheListGivesWayToTheProgramAndTheFocusToItsPath) {
     m_desktop.Click(1 * kSecond, IDC_USE_FOUND);
     m_desktop.PressKey(5 * kSecond, platform::sim::kVkEscape);
