@@ -9,6 +9,11 @@
 
 namespace config {
 
+// The command line's words as the system keeps them, in UTF-16: each converted to the ANSI code
+// page exactly and then run, or, when a word holds a character the code page cannot hold exactly
+// (or a lone surrogate), refused with a sentence that names it before anything is read or
+// written.
+int RunWideCommand(int count, const char16_t* const* words);
 int RunShow(const CommandLine& line);
 int RunSetDelay(const CommandLine& line);
 int RunSetMaximize(const CommandLine& line);

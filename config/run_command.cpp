@@ -1,8 +1,49 @@
 #include "config/commands.h"
+#include "config/config_resource.h"
 #include "config/exit_status.h"
 #include "config/output.h"
+#include "platform/code_page.h"
+#include "platform/text_conversion.h"
+
+#include <vector>
 
 namespace config {
+namespace {
+
+// The word in the ANSI code page exactly; else false with the sentence that names the character
+// it cannot hold.
+bool ExactWord(const char16_t* word, CString* text, CString* refusal) {
+    std::size_t count = 0;
+    while (word[count] != 0)
+        ++count;
+    if (platform::WideToAnsi(word, count, text))
+        return true;
+    platform::Unholdable found;
+    platform::FindUnholdable(word, count, &found);
+    CString format;
+    format.LoadString(found.loneSurrogate ? IDS_LONE_SURROGATE : IDS_NOT_IN_CODE_PAGE);
+    refusal->Format(format, platform::CodePointText(found.codePoint).GetString(),
+                    static_cast<int>(platform::AnsiCodePage()));
+    return false;
+}
+
+} // namespace
+
+int RunWideCommand(int count, const char16_t* const* words) {
+    // Every word is converted before any command runs, so a refusal leaves everything as it was.
+    std::vector<CString> texts(static_cast<std::size_t>(count > 0 ? count : 0));
+    for (int i = 0; i < count; ++i) {
+        CString refusal;
+        if (!ExactWord(words[i], &texts[static_cast<std::size_t>(i)], &refusal)) {
+            Complain(i > 0 ? texts[0].GetString() : "", refusal);
+            return kExitFailed;
+        }
+    }
+    std::vector<const char*> pointers;
+    for (const CString& text : texts)
+        pointers.push_back(text.GetString());
+    return RunCommand(count, pointers.data());
+}
 
 int RunCommand(int count, const char* const* words) {
     CommandLine line;

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// The ANSI code page's number (1252, 932, ...), for messages that name it.
+unsigned AnsiCodePage();
+
 // True when the byte starts a double-byte character in the ANSI code page.
 bool IsLeadByte(unsigned char byte);
 

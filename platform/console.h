@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Text in the ANSI code page with "\n" line ends; the backend writes what its system expects.
+// Text in the ANSI code page with "\n" line ends; the backend writes what its system expects
+// (on Windows: characters to a console, UTF-8 with "\r\n" to a file or pipe).
 void WriteStandardOutput(const CString& text);
 void WriteStandardError(const CString& text);
 

@@ -23,3 +23,10 @@ HWND CFileDialog::Owner() const {
     CWinApp* app = AfxGetApp();
     return app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
 }
+
+void CFileDialog::TakePath(const char16_t* units, std::size_t count) {
+    m_strPathName = platform::AnsiMarked(units, count, &m_bPathExact);
+    m_unholdable = platform::Unholdable();
+    if (!m_bPathExact)
+        platform::FindUnholdable(units, count, &m_unholdable);
+}

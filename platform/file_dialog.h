@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/text_conversion.h"
 #include "platform/wnd.h"
 
 class CFileDialog {
@@ -13,6 +14,11 @@ public:
     // IDOK when a file was chosen, IDCANCEL otherwise (also when the dialog could not be shown).
     int DoModal();
     CString GetPathName() const { return m_strPathName; }
+    // False when the chosen path holds a character the ANSI code page cannot hold exactly (or a
+    // lone surrogate): GetPathName then has '?' in its place, never a look-alike, and
+    // Unholdable() names it. The dialog works in UTF-16; only its answer meets the code page.
+    bool PathIsExact() const { return m_bPathExact; }
+    const platform::Unholdable& Unholdable() const { return m_unholdable; }
     // The given parent, else the application's main window.
     HWND Owner() const;
 
@@ -28,5 +34,10 @@ public:
     CString m_strTitle;
 
 private:
+    // The dialog's answer in UTF-16, as the path to hand back.
+    void TakePath(const char16_t* units, std::size_t count);
+
     CString m_strPathName;
+    bool m_bPathExact = true;
+    platform::Unholdable m_unholdable;
 };

@@ -12,7 +12,8 @@ using FolderEntryVisit = void (*)(void* context, const CString& name, PathKind k
 
 // Visits every entry of folder (with or without its final backslash) whose name begins with
 // prefix, letter case ignored; "." and ".." are left out. The order is the file system's. A
-// missing or unreadable folder has no entries.
+// missing or unreadable folder has no entries, and an entry whose name the ANSI code page cannot
+// hold exactly is left out (its ANSI form would be a look-alike that can name another).
 void VisitFolderEntries(const char* folder, const char* prefix, FolderEntryVisit visit,
                         void* context);
 

@@ -8,7 +8,13 @@
 
 namespace platform::registry {
 
-enum ValueType : std::uint32_t { kString = 1, kBinary = 3, kDword = 4, kQword = 11 };
+enum ValueType : std::uint32_t {
+    kString = 1,
+    kExpandString = 2,
+    kBinary = 3,
+    kDword = 4,
+    kQword = 11
+};
 
 enum class Result { kOk, kMoreData, kNotFound, kFailed };
 
@@ -46,6 +52,19 @@ public:
 
     // data null asks for the size only; size is the buffer size in, the value's size out.
     Result QueryValue(const char* name, std::uint32_t* type, void* data, std::uint32_t* size) const;
+    // A REG_SZ or REG_EXPAND_SZ value as text, up to its first zero: read as the UTF-16 the
+    // registry keeps and converted to the ANSI code page exactly. When one of its characters has
+    // no exact form there (another tool stored it), *exact is false and that character reads as
+    // '?', which no path may hold: never as a look-alike that names another file. kOk with
+    // another type in *type and text untouched for a value that holds no text.
+    Result QueryText(const char* name, std::uint32_t* type, CString* text, bool* exact) const;
+    // A REG_SZ or REG_EXPAND_SZ value's UTF-16 units as the registry keeps them, as bytes (its
+    // zero unit included when it was stored with one): what putting back a value the ANSI code
+    // page cannot hold exactly needs. kOk with another type in *type and bytes untouched for a
+    // value that holds no text.
+    Result QueryWideBytes(const char* name, std::uint32_t* type, CString* bytes) const;
+    // Stores such bytes again as a value of that type.
+    bool SetWideValue(const char* name, std::uint32_t type, const CString& bytes);
     bool SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size);
     // True when the value is gone afterwards (also when there was none).
     bool DeleteValue(const char* name);

@@ -121,10 +121,19 @@ public:
         if (zero) // shown up to the zero, which no message can carry
             return RefuseLine(refusal, line->number, CString(line->text.GetString()),
                               "the file holds a zero character: it is not a text file");
-        if (!converted)
+        if (!converted) {
+            platform::Unholdable found;
+            platform::FindUnholdable(m_wide.Units(), m_wide.Count(), &found);
+            CString character = platform::CodePointText(found.codePoint);
             return RefuseLine(refusal, line->number, line->text,
-                              "the line holds a character that this machine's ANSI code page "
-                              "cannot hold, so Kelvara could not use it");
+                              found.loneSurrogate
+                                  ? "the line holds " + character +
+                                        ", half of a UTF-16 pair without its other half, "
+                                        "which is no character, so Kelvara could not use it"
+                                  : "the line holds " + character +
+                                        ", a character that this machine's ANSI code page "
+                                        "cannot hold, so Kelvara could not use it");
+        }
         if (!ended)
             return RefuseLine(refusal, line->number, line->text,
                               "the last line has no line end: the file is cut short");

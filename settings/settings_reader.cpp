@@ -1,10 +1,7 @@
 #include "settings/settings_reader.h"
 
 #include "model/number_text.h"
-#include "platform/buffer.h"
 #include "settings/settings_names.h"
-
-#include <cstring>
 
 namespace settings {
 
@@ -12,30 +9,22 @@ namespace settings {
 
 namespace {
 
+// Read as the UTF-16 the registry keeps and converted exactly: a character the ANSI code page
+// cannot hold (another tool stored it) reads as '?', which breaks the program rule, so the value
+// is not usable and is never turned into another, existing path.
 Lookup ReadText(const platform::registry::Key& key, const char* name, CString* value) {
     std::uint32_t type = 0;
-    std::uint32_t size = 0;
-    platform::registry::Result sized = key.QueryValue(name, &type, nullptr, &size);
-    if (sized == platform::registry::Result::kNotFound)
+    CString text;
+    bool exact = true;
+    platform::registry::Result result = key.QueryText(name, &type, &text, &exact);
+    if (result == platform::registry::Result::kNotFound)
         return Lookup::kAbsent;
-    if (sized != platform::registry::Result::kOk)
+    if (result != platform::registry::Result::kOk)
         return Lookup::kUnreadable;
     if (type != platform::registry::kString)
         return Lookup::kWrongType;
-    // One spare zero byte ends a value that was stored without its own.
-    platform::Buffer<char> buffer(std::size_t{size} + 1);
-    std::uint32_t read = size;
-    Lookup found = Lookup::kUnreadable;
-    platform::registry::Result result = key.QueryValue(name, &type, buffer.Get(), &read);
-    if (result == platform::registry::Result::kOk && type == platform::registry::kString) {
-        *value = CString(buffer.Get(), std::strlen(buffer.Get()));
-        found = Lookup::kStored;
-    } else if (result == platform::registry::Result::kOk) {
-        found = Lookup::kWrongType; // replaced between the two reads
-    } else if (result == platform::registry::Result::kNotFound) {
-        found = Lookup::kAbsent;
-    }
-    return found;
+    *value = text;
+    return Lookup::kStored;
 }
 
 Lookup ReadNumber(const platform::registry::Key& key, const char* name, std::uint32_t* value) {

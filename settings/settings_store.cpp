@@ -77,10 +77,35 @@ settings::ApplyOutcome SettingsStore::WriteProgram(const CString& folder,
     return WriteTogether(settings::kProgram, 2, program);
 }
 
+namespace {
+
+// A text value's bytes read through the A call are its look-alike when the code page cannot hold
+// it exactly: then its UTF-16 bytes stand in their place.
+SettingsStore::Lookup ReadWideWhenNotExact(const platform::registry::Key& key, const char* name,
+                                           SettingsStore::RawValue* value) {
+    std::uint32_t type = 0;
+    CString text;
+    bool exact = true;
+    if (key.QueryText(name, &type, &text, &exact) != platform::registry::Result::kOk ||
+        type != value->type)
+        return settings::Lookup::kUnreadable; // changed between the reads
+    if (exact)
+        return settings::Lookup::kStored;
+    CString bytes;
+    if (key.QueryWideBytes(name, &type, &bytes) != platform::registry::Result::kOk ||
+        type != value->type)
+        return settings::Lookup::kUnreadable;
+    value->data = bytes;
+    value->wide = true;
+    return settings::Lookup::kStored;
+}
+
+} // namespace
+
 SettingsStore::Lookup SettingsStore::ReadRaw(Id id, RawValue* value) const {
     platform::registry::Key key;
     if (!OpenSection(&key))
-        return Lookup::kUnreadable;
+        return settings::Lookup::kUnreadable;
     const char* name = settings::NameOf(id);
     // Sized first, then read; a value that grows in between is read again.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -100,9 +125,11 @@ SettingsStore::Lookup SettingsStore::ReadRaw(Id id, RawValue* value) const {
             value->present = true;
             value->type = type;
             value->data = CString(buffer.Get(), read);
-        }
-        if (result == platform::registry::Result::kOk)
+            value->wide = false;
+            if (type == platform::registry::kString || type == platform::registry::kExpandString)
+                return ReadWideWhenNotExact(key, name, value);
             return Lookup::kStored;
+        }
         if (result != platform::registry::Result::kMoreData)
             return Lookup::kUnreadable;
     }
@@ -115,6 +142,8 @@ bool SettingsStore::WriteRaw(Id id, const RawValue& value) const {
         return false;
     if (!value.present)
         return key.DeleteValue(settings::NameOf(id));
+    if (value.wide)
+        return key.SetWideValue(settings::NameOf(id), value.type, value.data);
     return key.SetValue(settings::NameOf(id), value.type, value.data.GetString(),
                         static_cast<std::uint32_t>(value.data.GetLength()));
 }
@@ -122,14 +151,15 @@ bool SettingsStore::WriteRaw(Id id, const RawValue& value) const {
 namespace {
 
 bool SameRaw(const SettingsStore::RawValue& a, const SettingsStore::RawValue& b) {
-    return a.present == b.present && (!a.present || (a.type == b.type && a.data == b.data));
+    return a.present == b.present &&
+           (!a.present || (a.type == b.type && a.wide == b.wide && a.data == b.data));
 }
 
 // Whether the raw value holds this value as Kelvara reads it: a REG_SZ up to its first zero
 // byte, or a 4-byte REG_DWORD.
 bool HoldsValue(const SettingsStore::RawValue& raw, Id id, const settings::Value& value) {
-    if (!raw.present)
-        return false;
+    if (!raw.present || raw.wide)
+        return false; // a text the code page cannot hold is no value Kelvara could have read
     if (settings::RowOf(id).kind == settings::Kind::kText)
         return raw.type == platform::registry::kString &&
                std::strcmp(CString(raw.data.GetString()).GetString(), value.text) == 0;

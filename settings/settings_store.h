@@ -63,6 +63,9 @@ public:
         bool present = false;
         std::uint32_t type = 0;
         CString data; // the bytes as stored
+        // data holds the UTF-16 bytes of a text the ANSI code page cannot hold exactly (another
+        // tool stored it): put back as it was, never as its look-alike.
+        bool wide = false;
     };
     // kStored (value filled in, present or not) or kUnreadable.
     Lookup ReadRaw(settings::Id id, RawValue* value) const;

@@ -11,6 +11,7 @@
 #include "platform/local_app_data.h"
 #include "platform/system.h"
 #include "platform/winapp.h"
+#include "settings_window/chosen_path.h"
 #include "setup/exchange.h"
 
 namespace {
@@ -49,7 +50,7 @@ void CExchange::OnExport() {
     CFileDialog dlg(FALSE, "reg", ExportFileName(), kSaveFlags, kRegFilter, &m_dialog);
     dlg.m_strInitialFolder = ExchangeFolder();
     dlg.m_strTitle = CString("Export ") + m_strApp + "'s settings";
-    if (dlg.DoModal() != IDOK)
+    if (dlg.DoModal() != IDOK || !settings_window::ChosenPathIsExact(dlg))
         return;
     CString path = dlg.GetPathName();
     m_strExchangeFolder = GetFolderPart(path);
@@ -68,7 +69,7 @@ void CExchange::OnImport() {
     CFileDialog dlg(TRUE, "reg", "", kBrowseFlags, kRegFilter, &m_dialog);
     dlg.m_strInitialFolder = ExchangeFolder();
     dlg.m_strTitle = CString("Import ") + m_strApp + "'s settings";
-    if (dlg.DoModal() != IDOK)
+    if (dlg.DoModal() != IDOK || !settings_window::ChosenPathIsExact(dlg))
         return;
     CString path = dlg.GetPathName();
     m_strExchangeFolder = GetFolderPart(path);

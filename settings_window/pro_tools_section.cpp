@@ -9,6 +9,7 @@
 #include "platform/system_error.h"
 #include "platform/winapp.h"
 #include "settings/settings_names.h"
+#include "settings_window/chosen_path.h"
 #include "settings_window/settings_ids.h"
 #include "setup/app_settings.h"
 #include "setup/find_pro_tools.h"
@@ -34,7 +35,6 @@ const char* LocationNote(settings::Origin folder, settings::Origin exe) {
         return "The registry refused to read it";
     return nullptr;
 }
-
 
 // A refused write of the program leaves the program stored before, and the message says so.
 CString ProgramRefusedText(const settings::ApplyOutcome& written, const CString& app) {
@@ -152,7 +152,7 @@ void CProToolsSection::OnBrowse() {
         folder = setup::ProToolsInstallFolder();
     dlg.m_strInitialFolder = folder;
     dlg.m_strTitle = "Choose the Pro Tools program";
-    if (dlg.DoModal() != IDOK)
+    if (dlg.DoModal() != IDOK || !settings_window::ChosenPathIsExact(dlg))
         return;
     ChooseProgram(dlg.GetPathName());
 }

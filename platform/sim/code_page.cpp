@@ -4,6 +4,10 @@
 
 namespace platform {
 
+unsigned AnsiCodePage() {
+    return static_cast<unsigned>(platform::sim::TheSession().codePage);
+}
+
 bool IsLeadByte(unsigned char byte) {
     if (platform::sim::TheSession().codePage != 932)
         return false;

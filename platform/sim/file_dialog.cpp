@@ -16,7 +16,9 @@ int CFileDialog::DoModal() {
     if (used >= screen.fileDialogAnswers.size())
         return IDCANCEL;
     const platform::sim::FileDialogAnswer& answer = screen.fileDialogAnswers[used];
-    if (answer.result == IDOK)
+    if (answer.result == IDOK && !answer.widePath.empty())
+        TakePath(answer.widePath.data(), answer.widePath.size());
+    else if (answer.result == IDOK)
         m_strPathName = answer.path.c_str();
     return answer.result == IDOK ? IDOK : IDCANCEL;
 }

@@ -1,5 +1,6 @@
 // The registry calls, served from the simulated desktop's in-memory keys.
 #include "platform/registry.h"
+#include "platform/text_conversion.h"
 
 #include <cstring>
 #include <iterator>
@@ -169,6 +170,39 @@ void Key::Close() {
     m_handle = nullptr;
 }
 
+namespace {
+
+// A value stored as UTF-16, in the ANSI code page, up to its first zero unit.
+CString WideValueText(const platform::sim::RegistryValue& value, bool* exact) {
+    std::vector<char16_t> units;
+    for (std::size_t i = 0; i + 1 < value.data.size(); i += 2) {
+        auto unit = static_cast<char16_t>(value.data[i] | value.data[i + 1] << 8);
+        if (unit == 0)
+            break;
+        units.push_back(unit);
+    }
+    return AnsiMarked(units.data(), units.size(), exact);
+}
+
+// What the system's A call hands back for a value stored as UTF-16: Windows' best fit, as far as
+// the tests' characters go (omega as O, e acute as e), else its default character.
+CString BestFitText(const platform::sim::RegistryValue& value) {
+    CString text;
+    for (std::size_t i = 0; i + 1 < value.data.size(); i += 2) {
+        auto unit = static_cast<char16_t>(value.data[i] | value.data[i + 1] << 8);
+        if (unit == 0)
+            break;
+        CString one;
+        if (WideToAnsi(&unit, 1, &one))
+            text += one;
+        else
+            text += unit == 0x03A9 ? "O" : unit == 0x00E9 ? "e" : "?";
+    }
+    return text;
+}
+
+} // namespace
+
 Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
                        std::uint32_t* size) const {
     if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
@@ -180,7 +214,12 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
     auto found = values.find(lower);
     if (found == values.end())
         return Result::kNotFound;
-    const platform::sim::RegistryValue& value = found->second;
+    platform::sim::RegistryValue value = found->second;
+    if (value.wide) {
+        // The A call hands back its look-alike, which is all a caller of it can see.
+        CString ansi = BestFitText(value);
+        value.data.assign(ansi.GetString(), ansi.GetString() + ansi.GetLength() + 1);
+    }
     auto needed = static_cast<std::uint32_t>(value.data.size());
     *type = value.type;
     if (!data) {
@@ -195,6 +234,64 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
         std::memcpy(data, value.data.data(), needed);
     *size = needed;
     return Result::kOk;
+}
+
+Result Key::QueryText(const char* name, std::uint32_t* type, CString* text, bool* exact) const {
+    *exact = true;
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
+        return Result::kFailed;
+    auto& values = Node(m_handle)->values;
+    auto found = values.find(platform::sim::Lower(name));
+    if (found == values.end())
+        return Result::kNotFound;
+    const platform::sim::RegistryValue& value = found->second;
+    *type = value.type;
+    if (value.type != kString && value.type != kExpandString)
+        return Result::kOk;
+    if (!value.wide) {
+        // The program's own values: ANSI bytes, which the system keeps as their UTF-16 form.
+        std::size_t length = 0;
+        while (length < value.data.size() && value.data[length] != 0)
+            ++length;
+        *text = CString(reinterpret_cast<const char*>(value.data.data()), length);
+        return Result::kOk;
+    }
+    *text = WideValueText(value, exact);
+    return Result::kOk;
+}
+
+Result Key::QueryWideBytes(const char* name, std::uint32_t* type, CString* bytes) const {
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
+        return Result::kFailed;
+    auto& values = Node(m_handle)->values;
+    auto found = values.find(platform::sim::Lower(name));
+    if (found == values.end())
+        return Result::kNotFound;
+    const platform::sim::RegistryValue& value = found->second;
+    *type = value.type;
+    if (value.type != kString && value.type != kExpandString)
+        return Result::kOk;
+    if (value.wide) {
+        *bytes = CString(reinterpret_cast<const char*>(value.data.data()), value.data.size());
+        return Result::kOk;
+    }
+    CString ansi(reinterpret_cast<const char*>(value.data.data()), value.data.size());
+    int units = AnsiToWide(ansi, nullptr, 0);
+    if (units < 0)
+        return Result::kFailed;
+    std::vector<char16_t> wide(static_cast<std::size_t>(units) + 1);
+    AnsiToWide(ansi, wide.data(), units);
+    *bytes = CString(reinterpret_cast<const char*>(wide.data()),
+                     static_cast<std::size_t>(units) * sizeof(char16_t));
+    return Result::kOk;
+}
+
+bool Key::SetWideValue(const char* name, std::uint32_t type, const CString& bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.GetString());
+    if (!SetValue(name, type, data, static_cast<std::uint32_t>(bytes.GetLength())))
+        return false;
+    Node(m_handle)->values[platform::sim::Lower(name)].wide = true;
+    return true;
 }
 
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {

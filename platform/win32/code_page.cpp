@@ -5,6 +5,10 @@
 
 namespace platform {
 
+unsigned AnsiCodePage() {
+    return ::GetACP();
+}
+
 bool IsLeadByte(unsigned char byte) {
     return ::IsDBCSLeadByte(byte) != FALSE;
 }

@@ -1,6 +1,7 @@
 // The standard streams on Win32: a console gets the text as characters (so that the ANSI code
-// page's letters show right whatever the console's own code page), a file or pipe gets the bytes
-// with Windows line ends.
+// page's letters show right whatever the console's own code page), a file or pipe gets it in
+// UTF-8, with Windows line ends: one encoding that holds every character, whatever the machine's
+// code pages.
 #include "platform/win32/win32_api.h"
 
 #include "platform/console.h"
@@ -19,22 +20,36 @@ void WriteBytes(HANDLE stream, const char* bytes, DWORD size) {
     }
 }
 
-bool WriteToConsole(HANDLE stream, const char* bytes, int size) {
+// The ANSI text in UTF-16; empty when it holds bytes that are no text in the code page.
+Buffer<wchar_t> Wide(const char* bytes, int size, int* count) {
+    *count = size > 0 ? ::MultiByteToWideChar(CP_ACP, 0, bytes, size, nullptr, 0) : 0;
+    Buffer<wchar_t> text;
+    if (*count <= 0 || !text.Resize(static_cast<std::size_t>(*count))) {
+        *count = 0;
+        return text;
+    }
+    ::MultiByteToWideChar(CP_ACP, 0, bytes, size, text.Get(), *count);
+    return text;
+}
+
+bool WriteToConsole(HANDLE stream, const wchar_t* text, int count) {
     DWORD mode = 0;
     if (!::GetConsoleMode(stream, &mode))
         return false; // a file or a pipe
-    if (size == 0)
-        return true;
-    int wide = ::MultiByteToWideChar(CP_ACP, 0, bytes, size, nullptr, 0);
-    if (wide <= 0)
-        return false;
-    Buffer<wchar_t> text;
-    if (!text.Resize(static_cast<std::size_t>(wide)))
-        return false;
-    ::MultiByteToWideChar(CP_ACP, 0, bytes, size, text.Get(), wide);
     DWORD written = 0;
-    return ::WriteConsoleW(stream, text.Get(), static_cast<DWORD>(wide), &written, nullptr) !=
-           FALSE;
+    return count == 0 ||
+           ::WriteConsoleW(stream, text, static_cast<DWORD>(count), &written, nullptr) != FALSE;
+}
+
+void WriteUtf8(HANDLE stream, const wchar_t* text, int count) {
+    if (count == 0)
+        return;
+    int size = ::WideCharToMultiByte(CP_UTF8, 0, text, count, nullptr, 0, nullptr, nullptr);
+    Buffer<char> bytes;
+    if (size <= 0 || !bytes.Resize(static_cast<std::size_t>(size)))
+        return;
+    ::WideCharToMultiByte(CP_UTF8, 0, text, count, bytes.Get(), size, nullptr, nullptr);
+    WriteBytes(stream, bytes.Get(), static_cast<DWORD>(size));
 }
 
 // "\n" becomes "\r\n" unless it already follows a "\r".
@@ -57,8 +72,15 @@ void WriteStream(DWORD which, const CString& text) {
     if (stream == nullptr || stream == INVALID_HANDLE_VALUE)
         return;
     CString converted = WithWindowsLineEnds(text);
-    if (!WriteToConsole(stream, converted.GetString(), converted.GetLength()))
+    int count = 0;
+    Buffer<wchar_t> wide = Wide(converted.GetString(), converted.GetLength(), &count);
+    if (count == 0 && converted.GetLength() > 0) {
+        // No text in the code page: the bytes as they are, so that nothing is lost.
         WriteBytes(stream, converted.GetString(), static_cast<DWORD>(converted.GetLength()));
+        return;
+    }
+    if (!WriteToConsole(stream, wide.Get(), count))
+        WriteUtf8(stream, wide.Get(), count);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // A folder's entries, through FindFirstFile on Win32.
 #include "platform/win32/win32_api.h"
 
+#include "platform/buffer.h"
 #include "platform/folder_entries.h"
 #include "platform/mbstring.h"
+#include "platform/text_conversion.h"
 
 namespace platform {
 namespace {
@@ -23,8 +25,8 @@ private:
     HANDLE m_handle;
 };
 
-bool IsDots(const char* name) {
-    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+bool IsDots(const wchar_t* name) {
+    return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0));
 }
 
 } // namespace
@@ -37,20 +39,35 @@ void VisitFolderEntries(const char* folder, const char* prefix, FolderEntryVisit
     if (FindLastBackslash(base) != base.GetLength() - 1)
         base += "\\";
     CString prefixText(prefix);
-    WIN32_FIND_DATAA found;
-    FindHandle search(::FindFirstFileA(base + prefixText + "*", &found));
+    CString pattern = base + prefixText + "*";
+    int units = AnsiToWide(pattern, nullptr, 0);
+    if (units <= 0)
+        return;
+    Buffer<wchar_t> widePattern(static_cast<std::size_t>(units) + 1);
+    AnsiToWide(pattern, reinterpret_cast<char16_t*>(widePattern.Get()), units);
+    widePattern.Get()[units] = 0;
+    WIN32_FIND_DATAW found;
+    FindHandle search(::FindFirstFileW(widePattern.Get(), &found));
     if (search.Get() == INVALID_HANDLE_VALUE)
         return;
     do {
+        if (IsDots(found.cFileName))
+            continue;
+        // A name the ANSI code page cannot hold exactly is left out: its A form would be a
+        // look-alike, which can name another entry.
+        std::size_t length = 0;
+        while (length < MAX_PATH && found.cFileName[length] != 0)
+            ++length;
+        CString name;
+        if (!WideToAnsi(reinterpret_cast<const char16_t*>(found.cFileName), length, &name))
+            continue;
         // The pattern also matches the short (8.3) names; only the long name counts.
-        CString name(found.cFileName);
-        if (IsDots(found.cFileName) ||
-            !EqualsIgnoreCase(name.Left(prefixText.GetLength()), prefixText))
+        if (!EqualsIgnoreCase(name.Left(prefixText.GetLength()), prefixText))
             continue;
         visit(context, name,
               (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::kFolder
                                                                   : PathKind::kFile);
-    } while (::FindNextFileA(search.Get(), &found));
+    } while (::FindNextFileW(search.Get(), &found));
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 #include "platform/win32/win32_api.h"
 
 #include "platform/registry.h"
+#include "platform/text_conversion.h"
+#include "platform/buffer.h"
 
 namespace platform::registry {
 
@@ -87,6 +89,101 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
     if (status == ERROR_MORE_DATA)
         return Result::kMoreData;
     return status == ERROR_FILE_NOT_FOUND ? Result::kNotFound : Result::kFailed;
+}
+
+namespace {
+
+// The value's name in UTF-16, with its zero unit; the program's names are ASCII.
+Buffer<wchar_t> WideName(const char* name) {
+    int units = AnsiToWide(CString(name), nullptr, 0);
+    if (units < 0)
+        units = 0;
+    Buffer<wchar_t> wide(static_cast<std::size_t>(units) + 1);
+    AnsiToWide(CString(name), reinterpret_cast<char16_t*>(wide.Get()), units);
+    wide.Get()[units] = 0;
+    return wide;
+}
+
+} // namespace
+
+Result Key::QueryWideBytes(const char* name, std::uint32_t* type, CString* bytes) const {
+    Buffer<wchar_t> valueName = WideName(name);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        DWORD valueType = 0;
+        DWORD size = 0;
+        LONG status = ::RegQueryValueExW(static_cast<HKEY>(m_handle), valueName.Get(), nullptr,
+                                         &valueType, nullptr, &size);
+        *type = valueType;
+        if (status == ERROR_FILE_NOT_FOUND)
+            return Result::kNotFound;
+        if (status != ERROR_SUCCESS)
+            return Result::kFailed;
+        if (valueType != REG_SZ && valueType != REG_EXPAND_SZ)
+            return Result::kOk;
+        Buffer<char> data(std::size_t{size} + 1);
+        DWORD read = size;
+        status = ::RegQueryValueExW(static_cast<HKEY>(m_handle), valueName.Get(), nullptr,
+                                    &valueType, reinterpret_cast<BYTE*>(data.Get()), &read);
+        *type = valueType;
+        if (status == ERROR_MORE_DATA)
+            continue;
+        if (status != ERROR_SUCCESS)
+            return status == ERROR_FILE_NOT_FOUND ? Result::kNotFound : Result::kFailed;
+        *bytes = CString(data.Get(), read);
+        return Result::kOk;
+    }
+    return Result::kMoreData;
+}
+
+bool Key::SetWideValue(const char* name, std::uint32_t type, const CString& bytes) {
+    Buffer<wchar_t> valueName = WideName(name);
+    LONG status = ::RegSetValueExW(static_cast<HKEY>(m_handle), valueName.Get(), 0, type,
+                                   reinterpret_cast<const BYTE*>(bytes.GetString()),
+                                   static_cast<DWORD>(bytes.GetLength()));
+    ::SetLastError(static_cast<DWORD>(status));
+    return status == ERROR_SUCCESS;
+}
+
+Result Key::QueryText(const char* name, std::uint32_t* type, CString* text, bool* exact) const {
+    *exact = true;
+    Buffer<wchar_t> wideName = WideName(name);
+    const wchar_t* valueName = wideName.Get();
+    // The value may grow between asking its size and reading it: ask again a few times.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        DWORD valueType = 0;
+        DWORD size = 0;
+        LONG status = ::RegQueryValueExW(static_cast<HKEY>(m_handle), valueName, nullptr,
+                                         &valueType, nullptr, &size);
+        *type = valueType;
+        if (status == ERROR_FILE_NOT_FOUND)
+            return Result::kNotFound;
+        if (status != ERROR_SUCCESS)
+            return Result::kFailed;
+        if (valueType != REG_SZ && valueType != REG_EXPAND_SZ)
+            return Result::kOk;
+        // Room for a zero unit after a value that was stored without its own.
+        std::size_t units = size / sizeof(char16_t) + 1;
+        Buffer<char16_t> data(units);
+        DWORD read = static_cast<DWORD>((units - 1) * sizeof(char16_t));
+        status = ::RegQueryValueExW(static_cast<HKEY>(m_handle), valueName, nullptr, &valueType,
+                                    reinterpret_cast<BYTE*>(data.Get()), &read);
+        *type = valueType;
+        if (status == ERROR_MORE_DATA)
+            continue;
+        if (status == ERROR_FILE_NOT_FOUND)
+            return Result::kNotFound;
+        if (status != ERROR_SUCCESS)
+            return Result::kFailed;
+        if (valueType != REG_SZ && valueType != REG_EXPAND_SZ)
+            return Result::kOk;
+        std::size_t count = 0;
+        std::size_t held = read / sizeof(char16_t);
+        while (count < held && data.Get()[count] != 0)
+            ++count;
+        *text = AnsiMarked(data.Get(), count, exact);
+        return Result::kOk;
+    }
+    return Result::kMoreData;
 }
 
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {

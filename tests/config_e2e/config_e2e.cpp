@@ -39,6 +39,11 @@
 //                         one), also at C:\ProToolsScrn.grb: its size and no placement of
 //                         Kelvara's, no fields shown
 //   config_icon           KelvaraConfig.exe carries Kelvara's icon, as Explorer reads it
+//   near_miss_refused     set exe of a path with omega, beside its look-alike "Studio O": refused
+//                         naming U+03A9, nothing stored; a lone surrogate likewise; e acute stored
+//                         exactly and the answer on the pipe in UTF-8
+//   console_characters    the same answer at a console of its own: characters, read back from
+//                         the screen buffer
 //   two_monitors_capture  on two monitors (two_monitors.sh gives Wine two): capture of the stand-in
 //                         on the second records both monitors; placement show marks it as this
 //                         desktop's, placement check finds it; the file is kept for the next case
@@ -985,6 +990,171 @@ void FindThenKelvara(const Programs& p) {
     EndOwnerOf(window);
 }
 
+// ---- paths the ANSI code page cannot hold ----------------------------------------------
+
+// Runs a console program with a UTF-16 command line, as a console or a script hands it over.
+Result RunWide(const std::string& exe, const std::wstring& arguments) {
+    Result result;
+    std::string outPath = std::string(kWork) + "out.txt";
+    std::string errPath = std::string(kWork) + "err.txt";
+    HANDLE in = Inheritable("NUL", false);
+    HANDLE out = Inheritable(outPath, true);
+    HANDLE err = Inheritable(errPath, true);
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = in;
+    si.hStdOutput = out;
+    si.hStdError = err;
+    PROCESS_INFORMATION pi = {};
+    std::wstring wideExe(exe.begin(), exe.end());
+    std::wstring line = L"\"" + wideExe + L"\" " + arguments;
+    if (CreateProcessW(wideExe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
+                       &pi)) {
+        if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
+            Fail("KelvaraConfig did not end within 30 s");
+        GetExitCodeProcess(pi.hProcess, &result.status);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    } else {
+        Fail("cannot start " + exe + " (error " + std::to_string(GetLastError()) + ")");
+    }
+    CloseHandle(in);
+    CloseHandle(out);
+    CloseHandle(err);
+    result.out = ReadFileText(outPath);
+    result.err = ReadFileText(errPath);
+    Note("KelvaraConfig (UTF-16 command line) -> " + std::to_string(result.status) + "\n" +
+         result.out + result.err);
+    return result;
+}
+
+std::wstring Widened(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// set exe "...\Studio Ω\ProTools.exe" with a stand-in there and at its best-fit look-alike
+// "...\Studio O\": refused naming U+03A9, nothing stored, the look-alike never named. Then a
+// path code page 1252 holds (e acute) is stored exactly, and the answer reaches the pipe in UTF-8.
+void NearMissRefused(const Programs& p) {
+    Scene scene(p);
+    if (GetACP() != 1252) {
+        Note("the ANSI code page is " + std::to_string(GetACP()) + ", not 1252");
+        return;
+    }
+    const std::string nearMiss = std::string(kWork) + "Studio O\\";
+    const std::string lookAlike = scene.InstallStandIn(nearMiss, "");
+    const std::wstring exact = Widened(kWork) + L"Studio \u03A9\\";
+    CreateDirectoryW(exact.c_str(), nullptr);
+    Check(CopyFileW(Widened(lookAlike).c_str(), (exact + L"ProTools.exe").c_str(), FALSE) != FALSE,
+          "a stand-in at the exact path too");
+
+    Result refused = RunWide(p.config, L"set exe \"" + exact + L"ProTools.exe\"");
+    Check(refused.status == 1, "set exe of the omega path ended with status 1");
+    Check(Contains(refused.err, "KelvaraConfig: set: ") && Contains(refused.err, "U+03A9") &&
+              Contains(refused.err, "(1252)"),
+          "the refusal names the character and the code page");
+    Check(!Contains(refused.err + refused.out, "Studio O"), "the look-alike is never named");
+    RegValue folder = ReadSetting("Kelvara", "Program Folder");
+    RegValue exe = ReadSetting("Kelvara", "Program Executable");
+    Check(!folder.present && !exe.present,
+          "nothing stored: " + DescribeSetting(folder) + ", " + DescribeSetting(exe));
+
+    // An installer recorded the omega folder in its uninstall entry (in UTF-16): find does not
+    // offer its look-alike, and find --use 1 stores nothing.
+    const wchar_t kEntry[] =
+        L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KelvaraE2EOmega";
+    HKEY entry = nullptr;
+    if (Check(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kEntry, 0, nullptr, 0,
+                              KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &entry,
+                              nullptr) == ERROR_SUCCESS,
+              "the uninstall entry was made")) {
+        const wchar_t name[] = L"Pro Tools";
+        RegSetValueExW(entry, L"DisplayName", 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
+                       sizeof name);
+        RegSetValueExW(entry, L"InstallLocation", 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(exact.c_str()),
+                       static_cast<DWORD>((exact.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(entry);
+        Result found = Run(p.config, "find");
+        Check(!Contains(found.out, "Studio O"), "find does not offer the look-alike");
+        Run(p.config, "find --use 1");
+        Check(!Contains(ReadSetting("Kelvara", "Program Folder").text, "Studio O"),
+              "find --use 1 did not store the look-alike");
+        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kEntry, KEY_WOW64_64KEY, 0);
+    }
+
+    // A lone surrogate: no character at all.
+    std::wstring lone = Widened(kWork) + L"Studio ";
+    lone += static_cast<wchar_t>(0xD800);
+    Result half = RunWide(p.config, L"set exe \"" + lone + L"\\ProTools.exe\"");
+    Check(half.status == 1 && Contains(half.err, "U+D800") && Contains(half.err, "UTF-16 pair"),
+          "a lone surrogate is refused as such");
+    Check(!ReadSetting("Kelvara", "Program Folder").present, "nothing stored for it either");
+
+    // Held exactly: stored as the code page's byte, said in UTF-8 on the pipe.
+    const std::string acute = std::string(kWork) + "Studio \xE9\\";
+    scene.InstallStandIn(acute, "");
+    Result stored =
+        RunWide(p.config, L"set exe \"" + Widened(kWork) + L"Studio \u00E9\\ProTools.exe\"");
+    Check(stored.status == 0, "set exe of the e-acute path ended with status 0");
+    folder = ReadSetting("Kelvara", "Program Folder");
+    Check(folder.type == REG_SZ && folder.text == acute,
+          "the folder stored exactly: " + DescribeSetting(folder));
+    Check(Contains(stored.out, "Studio \xC3\xA9\\ProTools.exe"), "the answer on the pipe is UTF-8");
+    Check(!Contains(stored.out, "Studio \xE9\\"), "and not the ANSI byte");
+    DeleteFileW((exact + L"ProTools.exe").c_str());
+    RemoveDirectoryW(exact.c_str());
+}
+
+// KelvaraConfig at a console of its own: the answer is there as characters (e acute as one
+// character, not the two that its UTF-8 bytes would show as), read back from the screen buffer.
+void ConsoleCharacters(const Programs& p) {
+    Scene scene(p);
+    const std::string acute = std::string(kWork) + "Studio \xE9\\";
+    scene.InstallStandIn(acute, "");
+    FreeConsole();
+    if (!Check(AllocConsole() != FALSE, "a console of the case's own"))
+        return;
+    HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    std::wstring exe = Widened(p.config);
+    std::wstring line =
+        L"\"" + exe + L"\" set exe \"" + Widened(kWork) + L"Studio \u00E9\\ProTools.exe\"";
+    DWORD status = 99;
+    if (Check(CreateProcessW(exe.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &si, &pi) != FALSE,
+              "KelvaraConfig started at the console")) {
+        WaitForSingleObject(pi.hProcess, 30000);
+        GetExitCodeProcess(pi.hProcess, &status);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    Check(status == 0, "set exe ended with status 0");
+    CONSOLE_SCREEN_BUFFER_INFO info = {};
+    std::wstring shown;
+    if (GetConsoleScreenBufferInfo(screen, &info)) {
+        DWORD cells =
+            static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwCursorPosition.Y + 1);
+        shown.resize(cells);
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen, &shown[0], cells, COORD{0, 0}, &read);
+        shown.resize(read);
+    }
+    CloseHandle(screen);
+    FreeConsole();
+    std::string ascii;
+    for (wchar_t c : shown)
+        ascii += c < 0x80 ? static_cast<char>(c) : '#';
+    Note("the console shows: " + ascii);
+    Check(shown.find(L"Studio \u00E9\\ProTools.exe") != std::wstring::npos,
+          "the console shows e acute as one character");
+}
+
 // ---- the command line at a small console ------------------------------------------------
 
 const char kHelpLine[] = "See KelvaraConfig --help for every command and option.\r\n";
@@ -1337,6 +1507,10 @@ int main(int argc, char** argv) {
         RegAsPlacement(p);
     else if (name == "config_icon")
         ConfigIcon(p);
+    else if (name == "near_miss_refused")
+        NearMissRefused(p);
+    else if (name == "console_characters")
+        ConsoleCharacters(p);
     else if (name == "two_monitors_capture")
         TwoMonitorsCapture(p);
     else if (name == "one_monitor_after")

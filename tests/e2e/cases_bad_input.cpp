@@ -1,4 +1,5 @@
-// Cases: settings of the wrong type and folders that cannot hold Pro Tools.
+// Cases: settings of the wrong type, folders that cannot hold Pro Tools, and a folder stored in
+// UTF-16 that the ANSI code page cannot hold.
 #include "cases.h"
 #include "session.h"
 
@@ -189,11 +190,92 @@ void RunBadFolder(const Options& options, const BadFolderRow& row) {
     ExpectSettingNumber(kAppName, "Maximize", 0);
 }
 
+// ---- cases: a folder another tool stored in UTF-16 --------------------------------------
+
+// "Program Folder" written by another tool's RegSetValueExW as "...\Studio Ω\", with a stand-in
+// there and one at its best-fit look-alike "...\Studio O\" (and at the default place). The
+// ANSI code page 1252 has no omega: the value is not usable, so Kelvara shows its prompt, as for
+// a program that is not there, and starts none of them; the stored value stays as it was.
+struct WideFolderRow {
+    const char* name;
+};
+
+const WideFolderRow kWideFolders[] = {{"wide_folder_near_miss"}};
+
+bool WriteWideFolder(const std::wstring& folder) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER,
+                        L"Software\\Quorvane Software\\Kelvara\\Pro Tools Location", 0, nullptr, 0,
+                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return false;
+    LONG status = RegSetValueExW(key, L"Program Folder", 0, REG_SZ,
+                                 reinterpret_cast<const BYTE*>(folder.c_str()),
+                                 static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+std::wstring ReadWideFolder() {
+    wchar_t data[512] = {};
+    DWORD size = sizeof data - sizeof(wchar_t);
+    DWORD type = REG_NONE;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER,
+                      L"Software\\Quorvane Software\\Kelvara\\Pro Tools Location", 0,
+                      KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return L"";
+    LONG status = RegQueryValueExW(key, L"Program Folder", nullptr, &type,
+                                   reinterpret_cast<BYTE*>(data), &size);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS && type == REG_SZ ? std::wstring(data) : L"";
+}
+
+void RunWideFolder(const Options& options, const WideFolderRow& row) {
+    Scene scene(options, row.name);
+    if (GetACP() != 1252) {
+        Note("the ANSI code page is %u, not 1252: omega may be held there", GetACP());
+        return;
+    }
+    const std::string nearMiss = scene.Folder() + "Studio O\\";
+    std::string lookAlike = scene.InstallStandIn(nearMiss, "ProTools.exe");
+    scene.InstallStandIn(kDefaultFolder, "ProTools.exe");
+    std::wstring exact;
+    for (char c : scene.Folder())
+        exact += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    exact += L"Studio \u03A9\\";
+    CreateDirectoryW(exact.c_str(), nullptr);
+    std::wstring lookAlikeW(lookAlike.begin(), lookAlike.end());
+    ExpectTrue("a stand-in at the exact path too",
+               CopyFileW(lookAlikeW.c_str(), (exact + L"ProTools.exe").c_str(), FALSE) != FALSE &&
+                   CopyFileW((lookAlikeW + L".ini").c_str(), (exact + L"ProTools.exe.ini").c_str(),
+                             FALSE) != FALSE);
+    if (!ExpectTrue("the folder was stored in UTF-16", WriteWideFolder(exact)))
+        return;
+    WriteSettingText(kAppName, "Program Executable", "ProTools.exe");
+
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    bool prompted = WaitDialog(k) && WaitPrompt(k);
+    if (prompted)
+        WaitUntil([&] { return !k.process.Running(); }, 1500);
+    ExpectNumber("starts of a stand-in", 0,
+                 static_cast<long long>(scene.StandInStarts("ProTools.exe").size()));
+    if (!prompted || !ExpectTrue("Kelvara still shows its prompt", k.process.Running()))
+        return;
+    PressKey(k.dialog, VK_ESCAPE);
+    ExpectTrue("Kelvara ended after Escape", WaitUntil([&] { return !k.process.Running(); }, 3000));
+    ExpectCleanExit(k);
+    ExpectTrue("the stored folder is as the other tool wrote it", ReadWideFolder() == exact);
+    DeleteFileW((exact + L"ProTools.exe").c_str());
+    DeleteFileW((exact + L"ProTools.exe.ini").c_str());
+    RemoveDirectoryW(exact.c_str());
+}
+
 } // namespace
 
 void AddBadInputCases(CaseList& cases) {
     AddRows(cases, kWrongTypes, RunWrongType);
     AddRows(cases, kBadFolders, RunBadFolder);
+    AddRows(cases, kWideFolders, RunWideFolder);
 }
 
 } // namespace e2e

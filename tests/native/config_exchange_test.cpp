@@ -228,9 +228,9 @@ TEST_F(ConfigExchange, ACharacterTheCodePageCannotHoldIsRefusedWithItsLine) {
     for (const std::string& file : {Utf16(text), "\xEF\xBB\xBF" + text, text}) {
         EXPECT_EQ(Import(file), 1);
         EXPECT_EQ(ErrLine(), "KelvaraConfig: import: refused D:\\in.reg, line 8, \"Program "
-                             "Folder\"=\"D:\\\\??\\\\\": the line holds a character that this "
-                             "machine's ANSI code page cannot hold, so Kelvara could not use it; "
-                             "nothing was applied");
+                             "Folder\"=\"D:\\\\??\\\\\": the line holds U+6771, a character "
+                             "that this machine's ANSI code page cannot hold, so Kelvara could "
+                             "not use it; nothing was applied");
         ExpectNothingStored();
     }
     // In code page 932 the same file imports, as Shift-JIS.

@@ -326,6 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The values as they were cannot be read: nothing is written at all.
         ProgramWriteCase{"OldFolderUnreadable", true, Op::kRegQuery, 1, false, Applied::kNotRead,
                          "Program Folder"},
-        ProgramWriteCase{"OldExecutableUnreadable", true, Op::kRegQuery, 3, false,
+        // The folder's size, its bytes and its text as UTF-16 are read, then the executable's.
+        ProgramWriteCase{"OldExecutableUnreadable", true, Op::kRegQuery, 4, false,
                          Applied::kNotRead, "Program Executable"}),
     [](const auto& info) { return std::string(info.param.name); });

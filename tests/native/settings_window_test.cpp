@@ -486,6 +486,88 @@ INSTANTIATE_TEST_SUITE_P(
         return testsupport::CaseName(info.index, info.param.chosen);
     });
 
+// --- Browse, Import and Export: a path the ANSI code page cannot hold
+// ---------------------------------------------------------------------
+
+// A settings file that a look-alike path would name; importing it would store a delay.
+const char kLookAlikeFile[] =
+    "Windows Registry Editor Version 5.00\r\n\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools Location]\r\n"
+    "\"Program Delay\"=dword:00000009\r\n\r\n";
+
+struct UnholdableCase {
+    const char* name;
+    int codePage;
+    std::u16string step; // the folder's last step: "Studio " and one character
+    const char* named;
+    bool lone;
+};
+
+class UnholdablePath : public SettingsWindow, public ::testing::WithParamInterface<UnholdableCase> {
+protected:
+    UnholdablePath() {
+        m_desktop.codePage = GetParam().codePage;
+        // Marked sentences: the refusal must come from the string table, filled in.
+        m_desktop.stringTable[IDS_PATH_NOT_IN_CODE_PAGE] = "<not in the code page: %s, %d>";
+        m_desktop.stringTable[IDS_PATH_LONE_SURROGATE] = "<lone: %s>";
+        // What a look-alike of the path would name: Windows' best fit, or the default character.
+        for (const char* folder : {"D:\\Studio O\\", "D:\\Studio e\\", "D:\\Studio ?\\"}) {
+            m_desktop.AddFile(std::string(folder) + "ProTools.exe", platform::sim::Bytes("MZ"));
+            m_desktop.AddFile(std::string(folder) + "k.reg", platform::sim::Bytes(kLookAlikeFile));
+        }
+    }
+
+    void Choose(const char16_t* file) {
+        platform::sim::FileDialogAnswer answer{IDOK, ""};
+        answer.widePath = u"D:\\" + GetParam().step + u"\\" + file;
+        m_desktop.fileDialogAnswers.push_back(answer);
+    }
+
+    std::string Refusal() const {
+        const UnholdableCase& c = GetParam();
+        return c.lone ? std::string("<lone: ") + c.named + ">"
+                      : std::string("<not in the code page: ") + c.named + ", " +
+                            std::to_string(c.codePage) + ">";
+    }
+};
+
+TEST_P(UnholdablePath, BrowseRefusesItNamingTheCharacter) {
+    Choose(u"ProTools.exe");
+    m_desktop.Click(1 * kSecond, IDC_BROWSE);
+    m_desktop.Click(2 * kSecond, IDOK);
+    Run();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], Refusal());
+    EXPECT_EQ(Text(IDC_PROGRAM_PATH), kProTools);
+    EXPECT_FALSE(m_desktop.KeyExists(kSection));
+}
+
+TEST_P(UnholdablePath, ImportAndExportRefuseItBeforeTouchingAFile) {
+    Choose(u"k.reg");
+    Choose(u"k.reg");
+    m_desktop.Click(1 * kSecond, IDC_IMPORT);
+    m_desktop.Click(2 * kSecond, IDC_EXPORT);
+    m_desktop.Click(3 * kSecond, IDCANCEL);
+    Run();
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0], Refusal());
+    EXPECT_EQ(Boxes()[1], Refusal());
+    EXPECT_FALSE(m_desktop.KeyExists(kSection)) << "a look-alike file was imported";
+    for (const char* folder : {"D:\\Studio O\\", "D:\\Studio e\\", "D:\\Studio ?\\"})
+        EXPECT_EQ(m_desktop.File(std::string(folder) + "k.reg")->bytes,
+                  platform::sim::Bytes(kLookAlikeFile))
+            << "a look-alike file was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnholdablePath,
+    ::testing::Values(UnholdableCase{"OmegaOn1252", 1252, u"Studio \u03A9", "U+03A9", false},
+                      UnholdableCase{"AcuteEOn932", 932, u"Studio \u00E9", "U+00E9", false},
+                      UnholdableCase{"LoneSurrogate", 1252,
+                                     u"Studio " + std::u16string(1, char16_t{0xD83C}), "U+D83C",
+                                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- the Pro Tools section
 // --------------------------------------------------------------------------
 
@@ -579,6 +661,21 @@ TEST_F(FoundOnThisMachine, UseThisTakesTheChosenRowAsBrowseWouldAndOkStoresIt) {
     EXPECT_EQ(m_desktop.String(kSection, "Program Executable"), "ProToolsLE.exe");
     // The row chosen by keys is the one shown whole on hover.
     EXPECT_EQ(Control(IDC_FOUND).hoverText, std::string("Pro Tools LE 8.0.0.0: ") + kAvidLe);
+}
+
+TEST_F(FoundOnThisMachine, AnEntryTheCodePageCannotHoldIsNotOfferedNorItsLookAlike) {
+    // An installer recorded a folder with omega (in UTF-16); its best-fit look-alike holds a
+    // Pro Tools too, which no entry names.
+    const std::string key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{PT}";
+    m_desktop.SetMachineString(key, "DisplayName", "Pro Tools");
+    m_desktop.SetMachineWideString(key, "InstallLocation", u"D:\\Studio \u03A9\\");
+    m_machine.Install("D:\\Studio O\\ProTools.exe", {24, 3, 0, 1});
+    m_desktop.Click(1 * kSecond, IDC_USE_FOUND);
+    m_desktop.PressKey(2 * kSecond, platform::sim::kVkReturn); // OK
+    Run();
+    // The two of the fixture only: the look-alike read from the entry would be a third.
+    EXPECT_EQ(Control(IDC_FOUND).items.size(), 2u);
+    EXPECT_EQ(m_desktop.String(kSection, "Program Folder"), "C:\\Program Files\\Avid\\Pro Tools\\");
 }
 
 TEST_F(FoundOnThisMachine, OnceUsedTheListGivesWayToTheProgramAndTheFocusToItsPath) {

@@ -41,6 +41,17 @@ std::vector<std::uint8_t> StringBytes(const std::string& text) {
     return data;
 }
 
+std::vector<std::uint8_t> WideBytes(const std::u16string& text) {
+    std::vector<std::uint8_t> data;
+    for (char16_t unit : text) {
+        data.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        data.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    data.push_back(0);
+    data.push_back(0);
+    return data;
+}
+
 std::vector<std::uint8_t> DwordBytes(std::uint32_t value) {
     return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
             static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
@@ -75,6 +86,12 @@ void Hive::SetString(const std::string& keyPath, const std::string& name, const 
     SetValue(keyPath, name, 1, StringBytes(text));
 }
 
+void Hive::SetWideString(const std::string& keyPath, const std::string& name,
+                         const std::u16string& text) {
+    SetValue(keyPath, name, 1, WideBytes(text));
+    const_cast<RegistryKey*>(Find(m_hkcu, keyPath))->values.find(Lower(name))->second.wide = true;
+}
+
 void Hive::SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value) {
     SetValue(keyPath, name, 4, DwordBytes(value));
 }
@@ -82,6 +99,12 @@ void Hive::SetDword(const std::string& keyPath, const std::string& name, std::ui
 void Hive::SetMachineValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
                            std::vector<std::uint8_t> data) {
     Put(&m_hklm, keyPath, name, type, std::move(data));
+}
+
+void Hive::SetMachineWideString(const std::string& keyPath, const std::string& name,
+                                const std::u16string& text) {
+    SetMachineValue(keyPath, name, 1, WideBytes(text));
+    const_cast<RegistryKey*>(Find(m_hklm, keyPath))->values.find(Lower(name))->second.wide = true;
 }
 
 void Hive::SetMachineString(const std::string& keyPath, const std::string& name,

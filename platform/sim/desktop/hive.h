@@ -16,6 +16,8 @@ namespace platform::sim {
 struct RegistryValue {
     std::uint32_t type;
     std::vector<std::uint8_t> data;
+    // data holds UTF-16LE, as another tool's W call stores it; the program's values are ANSI.
+    bool wide = false;
 };
 
 struct RegistryKey {
@@ -34,6 +36,9 @@ public:
                   std::vector<std::uint8_t> data);
     void SetString(const std::string& keyPath, const std::string& name, const std::string& text);
     void SetDword(const std::string& keyPath, const std::string& name, std::uint32_t value);
+    // A REG_SZ as another program's RegSetValueExW stores it: any UTF-16, with its zero unit.
+    void SetWideString(const std::string& keyPath, const std::string& name,
+                       const std::u16string& text);
     std::optional<RegistryValue> Value(const std::string& keyPath, const std::string& name) const;
     std::optional<std::string> String(const std::string& keyPath, const std::string& name) const;
     std::optional<std::uint32_t> Dword(const std::string& keyPath, const std::string& name) const;
@@ -45,6 +50,8 @@ public:
                          std::vector<std::uint8_t> data);
     void SetMachineString(const std::string& keyPath, const std::string& name,
                           const std::string& text);
+    void SetMachineWideString(const std::string& keyPath, const std::string& name,
+                              const std::u16string& text);
     void SetMachineDword(const std::string& keyPath, const std::string& name, std::uint32_t value);
     bool MachineKeyExists(const std::string& keyPath) const;
 

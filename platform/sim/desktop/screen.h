@@ -44,6 +44,8 @@ struct FileDialogShown {
 struct FileDialogAnswer {
     int result;       // IDOK or IDCANCEL; 0 when the dialog fails to show
     std::string path; // the chosen full path when IDOK
+    // Or the path as the dialog keeps it, in UTF-16 (a name the code page may not hold).
+    std::u16string widePath = {};
 };
 
 struct CaptionChange {
