@@ -201,15 +201,21 @@ CString BestFitText(const platform::sim::RegistryValue& value) {
     return text;
 }
 
+// A read that fails: the planned fault of the next query, or a user's value whose reads fail.
+bool ReadFails(void* handle, const char* name) {
+    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
+        return true;
+    return !Node(handle)->machine &&
+           platform::sim::TheHive().refuseRead.count(platform::sim::Lower(name)) != 0;
+}
+
 } // namespace
 
 Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
                        std::uint32_t* size) const {
-    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
+    if (ReadFails(m_handle, name))
         return Result::kFailed;
     std::string lower = platform::sim::Lower(name);
-    if (!Node(m_handle)->machine && platform::sim::TheHive().refuseRead.count(lower))
-        return Result::kFailed;
     auto& values = Node(m_handle)->values;
     auto found = values.find(lower);
     if (found == values.end())
@@ -238,7 +244,7 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
 
 Result Key::QueryText(const char* name, std::uint32_t* type, CString* text, bool* exact) const {
     *exact = true;
-    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
+    if (ReadFails(m_handle, name))
         return Result::kFailed;
     auto& values = Node(m_handle)->values;
     auto found = values.find(platform::sim::Lower(name));
@@ -261,7 +267,7 @@ Result Key::QueryText(const char* name, std::uint32_t* type, CString* text, bool
 }
 
 Result Key::QueryWideBytes(const char* name, std::uint32_t* type, CString* bytes) const {
-    if (platform::sim::TheFaults().Fails(platform::sim::Op::kRegQuery))
+    if (ReadFails(m_handle, name))
         return Result::kFailed;
     auto& values = Node(m_handle)->values;
     auto found = values.find(platform::sim::Lower(name));
