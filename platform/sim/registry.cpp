@@ -209,6 +209,24 @@ bool ReadFails(void* handle, const char* name) {
            platform::sim::TheHive().refuseRead.count(platform::sim::Lower(name)) != 0;
 }
 
+// The text value a read of UTF-16 finds: null, with *result telling why, when the read fails,
+// there is no such value, or it is no text (then *result is kOk and *type tells its type).
+const platform::sim::RegistryValue* TextValue(void* handle, const char* name, std::uint32_t* type,
+                                              Result* result) {
+    *result = Result::kFailed;
+    if (ReadFails(handle, name))
+        return nullptr;
+    auto& values = Node(handle)->values;
+    auto found = values.find(platform::sim::Lower(name));
+    *result = found == values.end() ? Result::kNotFound : Result::kOk;
+    if (found == values.end())
+        return nullptr;
+    *type = found->second.type;
+    if (*type != kString && *type != kExpandString)
+        return nullptr;
+    return &found->second;
+}
+
 } // namespace
 
 Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
@@ -244,16 +262,11 @@ Result Key::QueryValue(const char* name, std::uint32_t* type, void* data,
 
 Result Key::QueryText(const char* name, std::uint32_t* type, CString* text, bool* exact) const {
     *exact = true;
-    if (ReadFails(m_handle, name))
-        return Result::kFailed;
-    auto& values = Node(m_handle)->values;
-    auto found = values.find(platform::sim::Lower(name));
-    if (found == values.end())
-        return Result::kNotFound;
-    const platform::sim::RegistryValue& value = found->second;
-    *type = value.type;
-    if (value.type != kString && value.type != kExpandString)
-        return Result::kOk;
+    Result result = Result::kOk;
+    const platform::sim::RegistryValue* found = TextValue(m_handle, name, type, &result);
+    if (!found)
+        return result;
+    const platform::sim::RegistryValue& value = *found;
     if (!value.wide) {
         // The program's own values: ANSI bytes, which the system keeps as their UTF-16 form.
         std::size_t length = 0;
@@ -267,16 +280,11 @@ Result Key::QueryText(const char* name, std::uint32_t* type, CString* text, bool
 }
 
 Result Key::QueryWideBytes(const char* name, std::uint32_t* type, CString* bytes) const {
-    if (ReadFails(m_handle, name))
-        return Result::kFailed;
-    auto& values = Node(m_handle)->values;
-    auto found = values.find(platform::sim::Lower(name));
-    if (found == values.end())
-        return Result::kNotFound;
-    const platform::sim::RegistryValue& value = found->second;
-    *type = value.type;
-    if (value.type != kString && value.type != kExpandString)
-        return Result::kOk;
+    Result result = Result::kOk;
+    const platform::sim::RegistryValue* found = TextValue(m_handle, name, type, &result);
+    if (!found)
+        return result;
+    const platform::sim::RegistryValue& value = *found;
     if (value.wide) {
         *bytes = CString(reinterpret_cast<const char*>(value.data.data()), value.data.size());
         return Result::kOk;

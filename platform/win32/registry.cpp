@@ -146,44 +146,18 @@ bool Key::SetWideValue(const char* name, std::uint32_t type, const CString& byte
 
 Result Key::QueryText(const char* name, std::uint32_t* type, CString* text, bool* exact) const {
     *exact = true;
-    Buffer<wchar_t> wideName = WideName(name);
-    const wchar_t* valueName = wideName.Get();
-    // The value may grow between asking its size and reading it: ask again a few times.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        DWORD valueType = 0;
-        DWORD size = 0;
-        LONG status = ::RegQueryValueExW(static_cast<HKEY>(m_handle), valueName, nullptr,
-                                         &valueType, nullptr, &size);
-        *type = valueType;
-        if (status == ERROR_FILE_NOT_FOUND)
-            return Result::kNotFound;
-        if (status != ERROR_SUCCESS)
-            return Result::kFailed;
-        if (valueType != REG_SZ && valueType != REG_EXPAND_SZ)
-            return Result::kOk;
-        // Room for a zero unit after a value that was stored without its own.
-        std::size_t units = size / sizeof(char16_t) + 1;
-        Buffer<char16_t> data(units);
-        DWORD read = static_cast<DWORD>((units - 1) * sizeof(char16_t));
-        status = ::RegQueryValueExW(static_cast<HKEY>(m_handle), valueName, nullptr, &valueType,
-                                    reinterpret_cast<BYTE*>(data.Get()), &read);
-        *type = valueType;
-        if (status == ERROR_MORE_DATA)
-            continue;
-        if (status == ERROR_FILE_NOT_FOUND)
-            return Result::kNotFound;
-        if (status != ERROR_SUCCESS)
-            return Result::kFailed;
-        if (valueType != REG_SZ && valueType != REG_EXPAND_SZ)
-            return Result::kOk;
-        std::size_t count = 0;
-        std::size_t held = read / sizeof(char16_t);
-        while (count < held && data.Get()[count] != 0)
-            ++count;
-        *text = AnsiMarked(data.Get(), count, exact);
-        return Result::kOk;
-    }
-    return Result::kMoreData;
+    CString bytes;
+    Result result = QueryWideBytes(name, type, &bytes);
+    if (result != Result::kOk || (*type != REG_SZ && *type != REG_EXPAND_SZ))
+        return result;
+    // The text up to its first zero unit, also when it was stored without one.
+    const auto* units = reinterpret_cast<const char16_t*>(bytes.GetString());
+    std::size_t held = static_cast<std::size_t>(bytes.GetLength()) / sizeof(char16_t);
+    std::size_t count = 0;
+    while (count < held && units[count] != 0)
+        ++count;
+    *text = AnsiMarked(units, count, exact);
+    return Result::kOk;
 }
 
 bool Key::SetValue(const char* name, std::uint32_t type, const void* data, std::uint32_t size) {
