@@ -13,8 +13,8 @@
 #
 # Four programs, each started once per round in an order that rotates from round to round:
 #   Kelvara    build/win64/Kelvara.exe
-#   samework   bench/samework.cpp: Kelvara's template and manifest, InitCommonControls, the
-#              stand-in started from the first 10 ms tick, and once a second the same caption
+#   samework   bench/samework.cpp: Kelvara's template and manifest, InitCommonControls, Kelvara's
+#              icon on its window, the stand-in started from the first 10 ms tick, and once a second the same caption
 #              change and RedrawWindow call as Kelvara's poll tick; nothing else. Kelvara
 #              against it is what Kelvara's own code costs.
 #   baseline   bench/baseline.cpp: a bare dialog (no manifest, controls or font) that starts

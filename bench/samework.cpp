@@ -7,7 +7,9 @@
 // manifest, so version 6 of the common controls and the theme), starts the program with
 // ShellExecuteA "open" on the first tick of a 10 ms timer, exactly as Kelvara does, and then
 // once a second makes the same caption change and the same immediate full redraw that Kelvara's
-// poll tick makes. No settings, no window search, no list, no icons, no menu.
+// poll tick makes. Its window carries Kelvara's icon, big and small, as every window with
+// Kelvara's look does (and as Kelvara Settings' same-work program's does). No settings, no window
+// search, no list, no menu.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -34,10 +36,14 @@ void Tick(HWND dialog) {
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
         GetWindowTextA(dialog, g_title, sizeof g_title);
+        HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME));
+        SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
         SetTimer(dialog, kStartTimer, 10, nullptr);
         return TRUE;
+    }
     case WM_TIMER:
         if (wParam == kStartTimer) {
             KillTimer(dialog, kStartTimer);
