@@ -58,6 +58,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,40 +148,55 @@ HANDLE Inheritable(const std::string& path, bool write) {
                        write ? CREATE_ALWAYS : OPEN_EXISTING, 0, nullptr);
 }
 
-// Runs a console program to its end with its standard output and error in files.
-Result Run(const std::string& exe, const std::string& arguments) {
+// A process's start-up information that hands it the three standard handles.
+template <typename Info> Info StartupWith(HANDLE in, HANDLE out, HANDLE err) {
+    Info si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = in;
+    si.hStdOutput = out;
+    si.hStdError = err;
+    return si;
+}
+
+// Runs a console program to its end with its standard output and error in files: start makes
+// the process with the three handles given, and returns 0 or the system's error. what names the
+// run in the test's notes.
+Result
+RunWithFiles(const std::string& what,
+             const std::function<DWORD(HANDLE, HANDLE, HANDLE, PROCESS_INFORMATION&)>& start) {
     Result result;
     std::string outPath = std::string(kWork) + "out.txt";
     std::string errPath = std::string(kWork) + "err.txt";
     HANDLE in = Inheritable("NUL", false);
     HANDLE out = Inheritable(outPath, true);
     HANDLE err = Inheritable(errPath, true);
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = in;
-    si.hStdOutput = out;
-    si.hStdError = err;
     PROCESS_INFORMATION pi = {};
-    DWORD error =
-        CreateProcessPastWineRefusal(exe, "\"" + exe + "\" " + arguments, 0, kWork, si, pi);
+    DWORD error = start(in, out, err, pi);
     if (error == 0) {
         if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
-            Fail("KelvaraConfig " + arguments + " did not end within 30 s");
+            Fail(what + " did not end within 30 s");
         GetExitCodeProcess(pi.hProcess, &result.status);
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
     } else {
-        Fail("cannot start " + exe + " (error " + std::to_string(error) + ")");
+        Fail("cannot start " + what + " (error " + std::to_string(error) + ")");
     }
     CloseHandle(in);
     CloseHandle(out);
     CloseHandle(err);
     result.out = ReadFileText(outPath);
     result.err = ReadFileText(errPath);
-    Note("KelvaraConfig " + arguments + " -> " + std::to_string(result.status) + "\n" + result.out +
-         result.err);
+    Note(what + " -> " + std::to_string(result.status) + "\n" + result.out + result.err);
     return result;
+}
+
+Result Run(const std::string& exe, const std::string& arguments) {
+    return RunWithFiles("KelvaraConfig " + arguments, [&](HANDLE in, HANDLE out, HANDLE err,
+                                                          PROCESS_INFORMATION& pi) {
+        auto si = StartupWith<STARTUPINFOA>(in, out, err);
+        return CreateProcessPastWineRefusal(exe, "\"" + exe + "\" " + arguments, 0, kWork, si, pi);
+    });
 }
 
 HWND WaitForWindow(const char* wndClass, int ms) {
@@ -994,39 +1010,16 @@ void FindThenKelvara(const Programs& p) {
 
 // Runs a console program with a UTF-16 command line, as a console or a script hands it over.
 Result RunWide(const std::string& exe, const std::wstring& arguments) {
-    Result result;
-    std::string outPath = std::string(kWork) + "out.txt";
-    std::string errPath = std::string(kWork) + "err.txt";
-    HANDLE in = Inheritable("NUL", false);
-    HANDLE out = Inheritable(outPath, true);
-    HANDLE err = Inheritable(errPath, true);
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = in;
-    si.hStdOutput = out;
-    si.hStdError = err;
-    PROCESS_INFORMATION pi = {};
-    std::wstring wideExe(exe.begin(), exe.end());
-    std::wstring line = L"\"" + wideExe + L"\" " + arguments;
-    if (CreateProcessW(wideExe.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
-                       &pi)) {
-        if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0)
-            Fail("KelvaraConfig did not end within 30 s");
-        GetExitCodeProcess(pi.hProcess, &result.status);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-    } else {
-        Fail("cannot start " + exe + " (error " + std::to_string(GetLastError()) + ")");
-    }
-    CloseHandle(in);
-    CloseHandle(out);
-    CloseHandle(err);
-    result.out = ReadFileText(outPath);
-    result.err = ReadFileText(errPath);
-    Note("KelvaraConfig (UTF-16 command line) -> " + std::to_string(result.status) + "\n" +
-         result.out + result.err);
-    return result;
+    return RunWithFiles("KelvaraConfig (UTF-16 command line)",
+                        [&](HANDLE in, HANDLE out, HANDLE err, PROCESS_INFORMATION& pi) {
+                            auto si = StartupWith<STARTUPINFOW>(in, out, err);
+                            std::wstring wideExe(exe.begin(), exe.end());
+                            std::wstring line = L"\"" + wideExe + L"\" " + arguments;
+                            return CreateProcessW(wideExe.c_str(), &line[0], nullptr, nullptr, TRUE,
+                                                  0, nullptr, nullptr, &si, &pi)
+                                       ? DWORD{0}
+                                       : GetLastError();
+                        });
 }
 
 std::wstring Widened(const std::string& ascii) {

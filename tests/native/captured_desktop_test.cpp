@@ -11,6 +11,7 @@
 
 #include "model/captured_desktop.h"
 #include "model/placement_record.h"
+#include "tests/native/test_monitor.h"
 
 namespace {
 
@@ -18,15 +19,9 @@ template <typename Row> std::string RowName(const ::testing::TestParamInfo<Row>&
     return info.param.name;
 }
 
+// The tests' monitor, under the short name this file's tables use.
 MonitorArea Monitor(CRect rect, bool primary, const char* identity, unsigned dpi = 96) {
-    MonitorArea monitor;
-    monitor.monitor = rect;
-    monitor.work = rect;
-    monitor.work.bottom -= 40; // a taskbar
-    monitor.primary = primary;
-    monitor.dpi = dpi;
-    std::strncpy(monitor.identity, identity, kMonitorIdentitySize - 1);
-    return monitor;
+    return testsupport::TestMonitor(rect, primary, identity, dpi);
 }
 
 // A desktop of the given monitors; Pro Tools on the first.

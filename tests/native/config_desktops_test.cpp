@@ -5,19 +5,15 @@
 
 #include "model/captured_desktop.h"
 #include "tests/native/config_fixture.h"
+#include "tests/native/test_monitor.h"
 
 namespace {
 
 using namespace testsupport;
 
-MonitorArea Monitor(CRect rect, bool primary, const char* identity) {
-    MonitorArea monitor;
-    monitor.monitor = rect;
-    monitor.work = rect;
-    monitor.work.bottom -= 40;
-    monitor.primary = primary;
-    std::strncpy(monitor.identity, identity, kMonitorIdentitySize - 1);
-    return monitor;
+// The tests' monitor, under the short name this file's tables use.
+MonitorArea Monitor(CRect rect, bool primary, const char* identity, unsigned dpi = 96) {
+    return testsupport::TestMonitor(rect, primary, identity, dpi);
 }
 
 const MonitorArea kMain = Monitor({0, 0, 1920, 1080}, true, "MONITOR\\GSM5B08\\1");

@@ -9,6 +9,7 @@
 #include "launch_log/log_line.h"
 #include "tests/native/config_fixture.h"
 #include "tests/native/launcher_desktop.h"
+#include "tests/native/test_monitor.h"
 
 namespace {
 
@@ -16,14 +17,9 @@ using namespace testsupport;
 
 constexpr const char kLaunchLog[] = "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log";
 
-MonitorArea Monitor(CRect rect, bool primary, const char* identity) {
-    MonitorArea monitor;
-    monitor.monitor = rect;
-    monitor.work = rect;
-    monitor.work.bottom -= 40;
-    monitor.primary = primary;
-    std::strncpy(monitor.identity, identity, kMonitorIdentitySize - 1);
-    return monitor;
+// The tests' monitor, under the short name this file's tables use.
+MonitorArea Monitor(CRect rect, bool primary, const char* identity, unsigned dpi = 96) {
+    return testsupport::TestMonitor(rect, primary, identity, dpi);
 }
 
 const MonitorArea kMain = Monitor({0, 0, 1920, 1080}, true, "\\\\?\\DISPLAY#GSM5B08#1");
