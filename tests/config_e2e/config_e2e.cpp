@@ -744,14 +744,39 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
                           static_cast<int>(prefix.size())) == CSTR_EQUAL;
 }
 
+// The user's launch log as runs before a case left it, put back when the case ends (and its
+// folder removed again when the case made it).
+class KeptLaunchLog {
+public:
+    KeptLaunchLog()
+        : m_folder(LocalAppData() + "\\Kelvara"), m_path(m_folder + "\\launch.log"),
+          m_bHad(GetFileAttributesA(m_path.c_str()) != INVALID_FILE_ATTRIBUTES),
+          m_kept(m_bHad ? ReadFileText(m_path) : std::string()),
+          m_bMadeFolder(CreateDirectoryA(m_folder.c_str(), nullptr) != FALSE) {}
+    ~KeptLaunchLog() {
+        if (m_bHad)
+            WriteFile(m_path, m_kept);
+        else
+            DeleteFileA(m_path.c_str());
+        if (m_bMadeFolder)
+            RemoveDirectoryA(m_folder.c_str());
+    }
+    KeptLaunchLog(const KeptLaunchLog&) = delete;
+    KeptLaunchLog& operator=(const KeptLaunchLog&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_folder;
+    std::string m_path;
+    bool m_bHad;
+    std::string m_kept;
+    bool m_bMadeFolder;
+};
+
 void LogSummary(const Programs& p) {
     Scene scene(p);
-    std::string folder = LocalAppData() + "\\Kelvara";
-    std::string path = folder + "\\launch.log";
-    // A log that runs before this case left is put back afterwards.
-    bool hadLog = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    std::string kept = hadLog ? ReadFileText(path) : std::string();
-    bool madeFolder = CreateDirectoryA(folder.c_str(), nullptr) != FALSE;
+    KeptLaunchLog kept;
+    const std::string& path = kept.Path();
     WriteFile(path, TwoRunLog());
 
     Result last = Run(p.config, "log");
@@ -798,24 +823,14 @@ void LogSummary(const Programs& p) {
                                                    ": no such "
                                                    "file: "),
           "log of a launcher without a log: status 1, and where it looked");
-
-    if (hadLog)
-        WriteFile(path, kept);
-    else
-        DeleteFileA(path.c_str());
-    if (madeFolder)
-        RemoveDirectoryA(folder.c_str());
 }
 
 // A log of 200 MB in the user's log folder (anything can be put there): `log` reads only its
 // end, and answers within a second; the timer allows ten times that, for a loaded machine.
 void LargeLog(const Programs& p) {
     Scene scene(p);
-    std::string folder = LocalAppData() + "\\Kelvara";
-    std::string path = folder + "\\launch.log";
-    bool hadLog = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    std::string kept = hadLog ? ReadFileText(path) : std::string();
-    bool madeFolder = CreateDirectoryA(folder.c_str(), nullptr) != FALSE;
+    KeptLaunchLog kept;
+    const std::string& path = kept.Path();
     const unsigned long long kSize = 200ull * 1000 * 1000;
     std::string runs = TwoRunLog();
     if (!Check(WriteRepeatedFile(path, runs, kSize, runs), "cannot write a 200 MB " + path))
@@ -852,13 +867,6 @@ void LargeLog(const Programs& p) {
               std::string(ask.arguments) + ": the last runs, under a line that says only the " +
                   "log's end was read");
     }
-
-    if (hadLog)
-        WriteFile(path, kept);
-    else
-        DeleteFileA(path.c_str());
-    if (madeFolder)
-        RemoveDirectoryA(folder.c_str());
 }
 
 // ---- start at sign-in and the administrator's policy -------------------------------------

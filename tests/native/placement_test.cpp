@@ -58,6 +58,7 @@ PlacementRecord AsApplied(PlacementRecord record) {
 class Placement : public LauncherRun {
 protected:
     void SetUp() override { m_desktop.SetDword(kSection, "Maximize", 1); }
+    PlacementRecord RunOnSecondMonitor(unsigned firstDpi);
 
     // The main windows of the given class, in order of creation.
     std::vector<platform::sim::ForeignWindow*>
@@ -387,12 +388,11 @@ TEST_F(Placement, WaitingIsEndless) {
     EXPECT_TRUE(MainWindows()[0]->placements.empty());
 }
 
-// Across monitors of different scales the window is moved there first, at the size it has, and
-// then given its size: a window takes the scale of the monitor it arrives on, and a size given
-// before it arrives would be scaled again.
-TEST_F(Placement, AcrossScalesMovedFirstThenSized) {
+// A run with a placement on the right of two monitors, the second at 150% and the first at
+// firstDpi; the placement as stored.
+PlacementRecord Placement::RunOnSecondMonitor(unsigned firstDpi) {
     m_desktop.monitors = {
-        {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true, 96, "\\\\?\\DISPLAY#A#0000&0000"},
+        {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true, firstDpi, "\\\\?\\DISPLAY#A#0000&0000"},
         {{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}, false, 144, "\\\\?\\DISPLAY#B#0001&0000"}};
     InstallProTools(kProTools, 0);
     PlacementRecord stored = StoredPlacement();
@@ -400,6 +400,14 @@ TEST_F(Placement, AcrossScalesMovedFirstThenSized) {
     stored.right = 2900;
     m_desktop.AddFile(kPlacementFile, FileBytes(stored));
     RunProgram();
+    return stored;
+}
+
+// Across monitors of different scales the window is moved there first, at the size it has, and
+// then given its size: a window takes the scale of the monitor it arrives on, and a size given
+// before it arrives would be scaled again.
+TEST_F(Placement, AcrossScalesMovedFirstThenSized) {
+    PlacementRecord stored = RunOnSecondMonitor(96);
 
     auto windows = MainWindows();
     ASSERT_EQ(windows.size(), 1u);
@@ -417,15 +425,7 @@ TEST_F(Placement, AcrossScalesMovedFirstThenSized) {
 
 // On monitors of one scale it is placed once.
 TEST_F(Placement, OnOneScalePlacedOnce) {
-    m_desktop.monitors = {
-        {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true, 144, "\\\\?\\DISPLAY#A#0000&0000"},
-        {{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}, false, 144, "\\\\?\\DISPLAY#B#0001&0000"}};
-    InstallProTools(kProTools, 0);
-    PlacementRecord stored = StoredPlacement();
-    stored.left = 2000;
-    stored.right = 2900;
-    m_desktop.AddFile(kPlacementFile, FileBytes(stored));
-    RunProgram();
+    PlacementRecord stored = RunOnSecondMonitor(144);
     auto windows = MainWindows();
     ASSERT_EQ(windows.size(), 1u);
     ASSERT_EQ(windows[0]->placements.size(), 1u);

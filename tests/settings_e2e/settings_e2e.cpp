@@ -511,15 +511,30 @@ std::string ComboRow(HWND combo, int row) {
     return narrow;
 }
 
+// Pro Tools where only the finder finds it: the default program gone, the stand-in in Avid's
+// folder with its App Paths entry, which goes again when this ends.
+class FoundProTools {
+public:
+    explicit FoundProTools(const Programs& p) : m_entry("ProTools.exe", false) {
+        Prepare(p);
+        RemovePath(std::string(kProToolsFolder) + "ProTools.exe");
+        m_path = Folder() + "ProTools.exe";
+        MakeFolders(Folder());
+        Check(CopyFileA(p.standIn.c_str(), m_path.c_str(), FALSE) != FALSE,
+              "the stand-in was copied");
+        Check(WriteAppPath("ProTools.exe", m_path, false), "the App Paths entry was written");
+    }
+    static std::string Folder() { return "C:\\Program Files\\Avid\\Pro Tools\\"; }
+    const std::string& Path() const { return m_path; }
+
+private:
+    AppPathCleanup m_entry;
+    std::string m_path;
+};
+
 void FoundUseThis(const Programs& p) {
-    Prepare(p);
-    RemovePath(std::string(kProToolsFolder) + "ProTools.exe"); // the default program is gone
-    const std::string folder = "C:\\Program Files\\Avid\\Pro Tools\\";
-    const std::string avid = folder + "ProTools.exe";
-    MakeFolders(folder);
-    Check(CopyFileA(p.standIn.c_str(), avid.c_str(), FALSE) != FALSE, "the stand-in was copied");
-    AppPathCleanup entry("ProTools.exe", false);
-    Check(WriteAppPath("ProTools.exe", avid, false), "the App Paths entry was written");
+    FoundProTools found(p);
+    const std::string& avid = found.Path();
     {
         Scene scene;
         HWND window = OpenSettings(p, &scene);
@@ -540,7 +555,7 @@ void FoundUseThis(const Programs& p) {
             Check(!IsWindowVisible(combo), "the list gave way to the program");
             Check(TypeKey(window, VK_RETURN), "typed Enter");
             Check(scene.settings.WaitExit(10000), "Enter closed the window");
-            Check(Setting("Program Folder") == "REG_SZ \"" + folder + "\"",
+            Check(Setting("Program Folder") == "REG_SZ \"" + FoundProTools::Folder() + "\"",
                   "folder stored: " + Setting("Program Folder"));
             Check(Setting("Program Executable") == "REG_SZ \"ProTools.exe\"",
                   "file stored: " + Setting("Program Executable"));
@@ -616,14 +631,8 @@ private:
 };
 
 void UseThisRefused(const Programs& p) {
-    Prepare(p);
-    RemovePath(std::string(kProToolsFolder) + "ProTools.exe");
-    const std::string folder = "C:\\Program Files\\Avid\\Pro Tools\\";
-    const std::string avid = folder + "ProTools.exe";
-    MakeFolders(folder);
-    Check(CopyFileA(p.standIn.c_str(), avid.c_str(), FALSE) != FALSE, "the stand-in was copied");
-    AppPathCleanup entry("ProTools.exe", false);
-    Check(WriteAppPath("ProTools.exe", avid, false), "the App Paths entry was written");
+    FoundProTools found(p);
+    const std::string& avid = found.Path();
     Check(WriteSettingText("Kelvara", "Program Folder", "X:\\Before\\") &&
               WriteSettingText("Kelvara", "Program Executable", "ProTools.exe"),
           "the program before was stored");
@@ -1093,14 +1102,8 @@ int DrawnWidth(const std::string& text) {
 }
 
 void FoundHover(const Programs& p) {
-    Prepare(p);
-    RemovePath(std::string(kProToolsFolder) + "ProTools.exe");
-    const std::string folder = "C:\\Program Files\\Avid\\Pro Tools\\";
-    const std::string avid = folder + "ProTools.exe";
-    MakeFolders(folder);
-    Check(CopyFileA(p.standIn.c_str(), avid.c_str(), FALSE) != FALSE, "the stand-in was copied");
-    AppPathCleanup entry("ProTools.exe", false);
-    Check(WriteAppPath("ProTools.exe", avid, false), "the App Paths entry was written");
+    FoundProTools found(p);
+    const std::string& avid = found.Path();
     {
         Scene scene;
         HWND window = OpenSettings(p, &scene);
