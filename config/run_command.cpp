@@ -3,6 +3,8 @@
 #include "config/exit_status.h"
 #include "config/output.h"
 #include "platform/code_page.h"
+#include "model/number_text.h"
+#include "platform/string_table.h"
 #include "platform/text_conversion.h"
 
 #include <vector>
@@ -20,10 +22,9 @@ bool ExactWord(const char16_t* word, CString* text, CString* refusal) {
         return true;
     platform::Unholdable found;
     platform::FindUnholdable(word, count, &found);
-    CString format;
-    format.LoadString(found.loneSurrogate ? IDS_LONE_SURROGATE : IDS_NOT_IN_CODE_PAGE);
-    refusal->Format(format, platform::CodePointText(found.codePoint).GetString(),
-                    static_cast<int>(platform::AnsiCodePage()));
+    *refusal = platform::FormatText(
+        found.loneSurrogate ? IDS_LONE_SURROGATE : IDS_NOT_IN_CODE_PAGE,
+        {platform::CodePointText(found.codePoint), UnsignedText(platform::AnsiCodePage())});
     return false;
 }
 

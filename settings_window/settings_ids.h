@@ -33,9 +33,3 @@
 #define IDC_GROUP_HAND_OVER 1162
 #define IDC_PROGRAM_LABEL 1163
 #define IDC_DELAY_LABEL 1164
-
-// The string table's sentences. A path chosen in the file dialog holds a character the ANSI
-// code page cannot hold exactly: the character ("U+03A9"), then the code page's number.
-#define IDS_PATH_NOT_IN_CODE_PAGE 1201
-// A path chosen in the file dialog holds half of a UTF-16 pair alone: the unit ("U+D800").
-#define IDS_PATH_LONE_SURROGATE 1202

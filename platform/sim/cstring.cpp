@@ -1,10 +1,8 @@
-// CString's one call on the simulated desktop: a text from the test's string table.
+// CString's one call on the simulated desktop: a text from the string table.
 #include "platform/cstring.h"
-#include "platform/sim/desktop.h"
+#include "platform/string_table.h"
 
 bool CString::LoadString(UINT id) {
-    auto& table = platform::sim::TheScreen().stringTable;
-    auto found = table.find(id);
-    *this = found == table.end() ? "" : found->second.c_str();
+    *this = platform::LoadText(id);
     return !IsEmpty();
 }

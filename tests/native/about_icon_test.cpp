@@ -36,10 +36,9 @@ class NoAboutItem : public AboutAndIcon, public ::testing::WithParamInterface<Me
 
 TEST_P(NoAboutItem, NothingIsAppended) {
     m_desktop.hasSystemMenu = GetParam().hasSystemMenu;
-    if (GetParam().hasText)
+    // An empty entry reads as one the table lacks: LoadString returns nothing for either.
+    if (!GetParam().hasText)
         m_desktop.stringTable[101] = "";
-    else
-        m_desktop.stringTable.erase(101);
     RunWith(platform::sim::Action::kPaint);
     EXPECT_TRUE(Dialog().systemMenu.empty());
     EXPECT_TRUE(Dialog().ended); // the dialog works on without the item
@@ -47,7 +46,6 @@ TEST_P(NoAboutItem, NothingIsAppended) {
 
 INSTANTIATE_TEST_SUITE_P(Table, NoAboutItem,
                          ::testing::Values(MenuCase{"NoSystemMenu", false, true},
-                                           MenuCase{"EmptyText", true, true},
                                            MenuCase{"NoText", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

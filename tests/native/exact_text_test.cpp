@@ -112,8 +112,8 @@ protected:
         m_desktop.codePage = GetParam().codePage;
         // Marked sentences: what the refusal shows must come from the string table, with the
         // character and the code page at their insertion points.
-        m_desktop.stringTable[IDS_NOT_IN_CODE_PAGE] = "<not in the code page: %s, %d>";
-        m_desktop.stringTable[IDS_LONE_SURROGATE] = "<lone: %s>";
+        m_desktop.stringTable[IDS_NOT_IN_CODE_PAGE] = "<not in the code page: %1, %2>";
+        m_desktop.stringTable[IDS_LONE_SURROGATE] = "<lone: %1>";
         for (const char* folder : kNearMisses)
             InstallProTools(std::string(folder) + "ProTools.exe");
         if (GetParam().held)

@@ -18,6 +18,7 @@
 #include "platform/sim/desktop.h"
 #include "settings_app/settings_app.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 #include "model/captured_desktop.h"
 #include "tests/native/case_name.h"
 #include "tests/native/known_paths.h"
@@ -508,8 +509,8 @@ protected:
     UnholdablePath() {
         m_desktop.codePage = GetParam().codePage;
         // Marked sentences: the refusal must come from the string table, filled in.
-        m_desktop.stringTable[IDS_PATH_NOT_IN_CODE_PAGE] = "<not in the code page: %s, %d>";
-        m_desktop.stringTable[IDS_PATH_LONE_SURROGATE] = "<lone: %s>";
+        m_desktop.stringTable[IDS_PATH_NOT_IN_CODE_PAGE] = "<not in the code page: %1, %2>";
+        m_desktop.stringTable[IDS_PATH_LONE_SURROGATE] = "<lone: %1>";
         // What a look-alike of the path would name: Windows' best fit, or the default character.
         for (const char* folder : {"D:\\Studio O\\", "D:\\Studio e\\", "D:\\Studio ?\\"}) {
             m_desktop.AddFile(std::string(folder) + "ProTools.exe", platform::sim::Bytes("MZ"));

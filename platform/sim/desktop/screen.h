@@ -160,7 +160,10 @@ class Screen {
 public:
     // --- set-up: the program's resources and the system's answers --------------------------------
     std::map<UINT, DialogTemplate> templates; // DoModal fails for a template not listed
+    // Entries that stand in for the program's own (an empty one for an entry it lacks).
     std::map<UINT, std::string> stringTable;
+    // Every entry of the string table comes back between "[[" and "]]".
+    bool markTexts = false;
     std::vector<FileDialogAnswer> fileDialogAnswers; // taken in order; IDCANCEL when used up
     std::set<TimerId> failingTimers;                 // SetTimer of these ids returns 0
     // Runs once, while the next message box is on screen: what happens before it is answered.
