@@ -3,7 +3,8 @@
 #   Kelvara-<version>-win64.zip, -win32.zip   Kelvara.exe, KelvaraConfig.exe,
 #                                             KelvaraSettings.exe, Kelvara Guide.html,
 #                                             kelvara-settings.reg, kelvara.admx,
-#                                             en-US/kelvara.adml, kelvara-events.xml,
+#                                             <language>/kelvara.adml (en-US, ja-JP,
+#                                             de-DE, fr-FR), kelvara-events.xml,
 #                                             kelvara-subscription.xml
 #   Kelvara-<version>-x64.msi, -x86.msi       per-machine installers (wixl)
 #   SHA256SUMS                                of the four
@@ -80,6 +81,8 @@ declare -A toolchain=([x64]=cmake/mingw-w64-x86_64.cmake [x86]=cmake/mingw-w64-i
 declare -A zipname=([x64]=win64 [x86]=win32)
 # Every package carries all three programs; a program that does not build stops the packaging.
 programs=(Kelvara.exe KelvaraConfig.exe KelvaraSettings.exe)
+# The administrative template's languages, each a folder as in PolicyDefinitions.
+template_languages=(en-US ja-JP de-DE fr-FR)
 arches=(x64 x86)
 [ -n "$only" ] && arches=("$only")
 
@@ -126,7 +129,7 @@ for arch in "${arches[@]}"; do
     # What goes into the package, with Windows line ends for the texts.
     files="$stage/$arch"
     mkdir -p "$files"
-    mkdir -p "$files/en-US"
+    for language in "${template_languages[@]}"; do mkdir -p "$files/$language"; done
     for program in "${programs[@]}"; do
         if [ $signing = yes ]; then
             packaging/sign.sh "$build/$program" "$files/$program" "$out/signing.log" || exit 1
@@ -139,20 +142,23 @@ for arch in "${arches[@]}"; do
     sed 's/$/\r/' packaging/kelvara-settings.reg >"$files/kelvara-settings.reg"
     # The administrative template as Windows ships its own: UTF-8 with Windows line ends.
     sed 's/$/\r/' packaging/kelvara.admx >"$files/kelvara.admx"
-    sed 's/$/\r/' packaging/en-US/kelvara.adml >"$files/en-US/kelvara.adml"
+    for language in "${template_languages[@]}"; do
+        sed 's/$/\r/' "packaging/$language/kelvara.adml" >"$files/$language/kelvara.adml"
+    done
     # The Event Viewer view and the forwarding subscription of the event log's reports.
     sed 's/$/\r/' packaging/kelvara-events.xml >"$files/kelvara-events.xml"
     sed 's/$/\r/' packaging/kelvara-subscription.xml >"$files/kelvara-subscription.xml"
     # The same bytes from the same sources: the commit's time and fixed modes for every file
     # (the zip keeps both, the installer's cabinet the times).
     chmod 0755 "${programs[@]/#/$files/}"
-    chmod 0644 "$files"/*.html "$files"/*.reg "$files"/*.admx "$files"/*.xml "$files"/en-US/*
-    touch -d "@$SOURCE_DATE_EPOCH" "$files"/* "$files"/en-US/*
+    chmod 0644 "$files"/*.html "$files"/*.reg "$files"/*.admx "$files"/*.xml "$files"/*-*/*
+    touch -d "@$SOURCE_DATE_EPOCH" "$files"/* "$files"/*-*/*
 
     zip="$out/Kelvara-$version-${zipname[$arch]}.zip"
     # Entries in this order, without extra fields (owner ids, extra times), without folders.
     (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" "Kelvara Guide.html" kelvara-settings.reg \
-        kelvara.admx en-US/kelvara.adml kelvara-events.xml kelvara-subscription.xml)
+        kelvara.admx "${template_languages[@]/%//kelvara.adml}" kelvara-events.xml \
+        kelvara-subscription.xml)
     msi="$out/Kelvara-$version-$arch.msi"
     # A major upgrade needs a new product code for each package that replaces another: one per
     # version, machine and commit, so that a rebuild of the same version from another commit

@@ -163,11 +163,20 @@ TEST(PolicyTemplate, OffersTheRangesKelvaraUses) {
     EXPECT_TRUE(delay && maximizeOn && maximizeOff);
 }
 
+// The languages the template comes in: each its folder of the PolicyDefinitions store.
+constexpr const char* kTemplateLanguages[] = {"en-US", "ja-JP", "de-DE", "fr-FR"};
+
+std::string LanguageFile(const std::string& language) {
+    return language + "/kelvara.adml";
+}
+
+class TemplateLanguage : public ::testing::TestWithParam<const char*> {};
+
 // A text or presentation the template names but the language file lacks makes the Group Policy
 // editor refuse the whole template; an element without a control cannot be set there.
-TEST(PolicyTemplate, EveryTextAndControlItNamesIsInTheLanguageFile) {
+TEST_P(TemplateLanguage, EveryTextAndControlItNamesIsInTheLanguageFile) {
     std::vector<XmlTag> admx = TemplateTags("kelvara.admx");
-    std::vector<XmlTag> adml = TemplateTags("en-US/kelvara.adml");
+    std::vector<XmlTag> adml = TemplateTags(LanguageFile(GetParam()).c_str());
     std::set<std::string> strings, presentations;
     std::map<std::string, std::set<std::string>> controls; // presentation: refIds
     std::string presentation;
@@ -218,5 +227,76 @@ TEST(PolicyTemplate, EveryTextAndControlItNamesIsInTheLanguageFile) {
     }
     EXPECT_GT(named, 0);
 }
+
+// What an administrator reads in the Group Policy editor, by id: the texts, the controls'
+// labels and their default values.
+struct LanguageTexts {
+    std::map<std::string, std::string> strings;
+    std::map<std::string, std::string> labels;   // "presentation/refId"
+    std::map<std::string, std::string> defaults; // "presentation/refId"
+};
+
+LanguageTexts TextsOf(const std::string& language) {
+    LanguageTexts texts;
+    std::string presentation, control;
+    for (const XmlTag& tag : TemplateTags(LanguageFile(language).c_str())) {
+        if (tag.closing)
+            continue;
+        if (tag.name == "string")
+            texts.strings[tag.Attribute("id")] = tag.text;
+        if (tag.name == "presentation")
+            presentation = tag.Attribute("id");
+        if (!tag.Attribute("refId").empty()) {
+            control = presentation + "/" + tag.Attribute("refId");
+            if (!tag.text.empty() && tag.text.find_first_not_of(" \r\n") != std::string::npos)
+                texts.labels[control] = tag.text; // a decimalTextBox holds its label itself
+        }
+        if (tag.name == "label")
+            texts.labels[control] = tag.text;
+        if (tag.name == "defaultValue")
+            texts.defaults[control] = tag.text;
+    }
+    return texts;
+}
+
+// Another language names the same texts and controls as English, says each of them in its own
+// words (only the names stay), and offers the same default values, which are settings, not
+// words.
+class TranslatedTemplate : public TemplateLanguage {};
+
+TEST_P(TranslatedTemplate, SaysEveryTextInItsOwnWords) {
+    LanguageTexts english = TextsOf("en-US");
+    LanguageTexts own = TextsOf(GetParam());
+    auto keys = [](const std::map<std::string, std::string>& texts) {
+        std::set<std::string> found;
+        for (const auto& entry : texts)
+            found.insert(entry.first);
+        return found;
+    };
+    EXPECT_EQ(keys(own.strings), keys(english.strings));
+    EXPECT_EQ(keys(own.labels), keys(english.labels));
+    EXPECT_EQ(own.defaults, english.defaults);
+    const std::set<std::string> names = {"Kelvara", "QuorvaneSoftware"};
+    for (const auto& entry : english.strings) {
+        if (names.count(entry.first))
+            EXPECT_EQ(own.strings[entry.first], entry.second) << entry.first;
+        else
+            EXPECT_NE(own.strings[entry.first], entry.second) << entry.first << " left in English";
+    }
+    for (const auto& entry : english.labels)
+        EXPECT_NE(own.labels[entry.first], entry.second) << entry.first << " left in English";
+}
+
+std::string LanguageCaseName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    name.erase(name.find('-'), 1);
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PolicyTemplate, TemplateLanguage, ::testing::ValuesIn(kTemplateLanguages),
+                         LanguageCaseName);
+INSTANTIATE_TEST_SUITE_P(PolicyTemplate, TranslatedTemplate,
+                         ::testing::ValuesIn(kTemplateLanguages + 1, std::end(kTemplateLanguages)),
+                         LanguageCaseName);
 
 } // namespace

@@ -116,7 +116,8 @@ for arch in x64 x86; do
         check "the $arch installer's $exe is built for ${machine[$arch]}" \
             [ "$(pe_machine "${from_msi:-/dev/null}")" = "${machine[$arch]}" ]
     done
-    for template in kelvara.admx en-US/kelvara.adml kelvara-events.xml kelvara-subscription.xml; do
+    for template in kelvara.admx en-US/kelvara.adml ja-JP/kelvara.adml de-DE/kelvara.adml \
+        fr-FR/kelvara.adml kelvara-events.xml kelvara-subscription.xml; do
         check "the ${zipname[$arch]} zip's $template is packaging/$template with Windows line ends" bash -c \
             "unzip -p '$zip' '$template' | cmp -s - <(sed 's/\$/\r/' 'packaging/$template')"
     done
@@ -258,7 +259,8 @@ installer_round() {
         check "$arch installed: Program Files\\Kelvara\\$f, as in the package" bash -c \
             "unzip -p '$zip' '$f' | cmp -s - '$installed/$f'"
     done
-    for f in kelvara.admx en-US/kelvara.adml; do
+    for f in kelvara.admx en-US/kelvara.adml ja-JP/kelvara.adml de-DE/kelvara.adml \
+        fr-FR/kelvara.adml; do
         check "$arch installed: Program Files\\Kelvara\\PolicyDefinitions\\$f, as in the package" \
             bash -c "unzip -p '$zip' '$f' | cmp -s - '$installed/PolicyDefinitions/$f'"
     done
