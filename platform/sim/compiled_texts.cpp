@@ -68,14 +68,14 @@ bool ReadStringTables(const std::string& bytes, std::map<UINT, std::u16string>* 
             std::size_t p = data;
             std::size_t dataEnd = data + dataSize;
             for (UINT i = 0; i < 16 && p + 2 <= dataEnd; ++i) {
-                std::uint16_t length = Word16(bytes, p);
+                std::size_t length = Word16(bytes, p);
                 p += 2;
-                if (p + length * 2u > dataEnd)
+                if (p + length * 2 > dataEnd)
                     return false;
                 std::u16string text;
-                for (std::uint16_t k = 0; k < length; ++k)
-                    text.push_back(static_cast<char16_t>(Word16(bytes, p + k * 2u)));
-                p += length * 2u;
+                for (std::size_t k = 0; k < length; ++k)
+                    text.push_back(static_cast<char16_t>(Word16(bytes, p + k * 2)));
+                p += length * 2;
                 if (length > 0)
                     (*entries)[static_cast<UINT>(name - 1) * 16 + i] = text;
             }
@@ -86,7 +86,7 @@ bool ReadStringTables(const std::string& bytes, std::map<UINT, std::u16string>* 
 }
 
 const std::map<UINT, std::u16string>& CompiledTexts() {
-    static const std::map<UINT, std::u16string> texts = [] {
+    static const std::map<UINT, std::u16string> kTexts = [] {
         std::map<UINT, std::u16string> all;
         std::stringstream files(KELVARA_TEXT_RESOURCES);
         std::string path;
@@ -104,7 +104,7 @@ const std::map<UINT, std::u16string>& CompiledTexts() {
         }
         return all;
     }();
-    return texts;
+    return kTexts;
 }
 
 } // namespace platform::sim
