@@ -21,12 +21,12 @@ CString RunValuePath(const CString& app) {
     return Text(IDS_USER_RUN_VALUE, {settings::kRunKey, app});
 }
 
-// "KelvaraConfig set autostart off", with the --app that names this launcher.
+// KelvaraConfig set autostart off, with the --app that names this launcher.
 CString AutostartCommandWords(const char* operand, const CString& app) {
-    CString words = CString("\"KelvaraConfig set autostart ") + operand;
+    CString words = CString("KelvaraConfig set autostart ") + operand;
     if (!EqualsIgnoreCase(app, setup::kDefaultApp))
         words += CString(" ") + setup::kAppOption + " " + app;
-    return words + "\"";
+    return words;
 }
 
 // What a value that does not start the launcher held, once it is replaced or removed.

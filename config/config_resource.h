@@ -232,7 +232,7 @@
 #define IDS_RUN_HELD_PROGRAM 3111
 // %1 IDS_USER_RUN_VALUE.
 #define IDS_USER_RUN_WHERE 3112
-// %1 the command, in quotes.
+// %1 the command that removes it.
 #define IDS_RUN_OFF_REMOVES 3113
 // %1 where the value is, %2 the program it names, %3 how to remove it.
 #define IDS_RUN_NOTE_MISSING 3114
