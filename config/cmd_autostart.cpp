@@ -5,6 +5,7 @@
 // are that launcher's. A launcher elsewhere would be a copy whose settings KelvaraConfig does not
 // know of, so it is never searched for.
 #include "config/commands.h"
+#include "config/config_resource.h"
 #include "config/exit_status.h"
 #include "config/output.h"
 #include "platform/file_info.h"
@@ -16,37 +17,50 @@
 namespace config {
 namespace {
 
-constexpr const char kAutostartUsage[] =
-    "set autostart on|off [--app NAME]\n"
-    "  start the launcher beside KelvaraConfig.exe (Kelvara.exe, or NAME.exe) when this user "
-    "signs in\n";
-
 CString RunValuePath(const CString& app) {
-    return CString("HKEY_CURRENT_USER\\") + settings::kRunKey + " value \"" + app + "\"";
+    return Text(IDS_USER_RUN_VALUE, {settings::kRunKey, app});
 }
 
-// "KelvaraConfig set autostart off", with the --app that names this launcher.
+// KelvaraConfig set autostart off, with the --app that names this launcher.
 CString AutostartCommandWords(const char* operand, const CString& app) {
-    CString words = CString("\"KelvaraConfig set autostart ") + operand;
+    CString words = CString("KelvaraConfig set autostart ") + operand;
     if (!EqualsIgnoreCase(app, setup::kDefaultApp))
-        words += CString(" --app ") + app;
-    return words + "\"";
+        words += CString(" ") + setup::kAppOption + " " + app;
+    return words;
 }
 
 // What a value that does not start the launcher held, once it is replaced or removed.
 CString WhatItHeld(const settings::RunValue& value) {
     switch (value.start) {
     case settings::RunStart::kMissing:
-        return CString("named ") + value.program + ", which is not there";
+        return Text(IDS_RUN_HELD_MISSING, {value.program});
     case settings::RunStart::kEmpty:
-        return "held no program";
+        return Text(IDS_RUN_HELD_NOTHING);
     case settings::RunStart::kNotText:
-        return "was not a REG_SZ string";
+        return Text(IDS_RUN_HELD_NOT_TEXT);
     case settings::RunStart::kOther:
     case settings::RunStart::kLauncher:
         break;
     }
-    return CString("started ") + value.program;
+    return Text(IDS_RUN_HELD_PROGRAM, {value.program});
+}
+
+// A value that starts nothing, in words: where it is and how it goes. Empty for one that starts
+// a program.
+CString StartsNothingNote(const settings::RunValue& value, const CString& where,
+                          const CString& remedy) {
+    switch (value.start) {
+    case settings::RunStart::kMissing:
+        return Text(IDS_RUN_NOTE_MISSING, {where, value.program, remedy});
+    case settings::RunStart::kEmpty:
+        return Text(IDS_RUN_NOTE_NOTHING, {where, remedy});
+    case settings::RunStart::kNotText:
+        return Text(IDS_RUN_NOTE_NOT_TEXT, {where, remedy});
+    case settings::RunStart::kOther:
+    case settings::RunStart::kLauncher:
+        break;
+    }
+    return CString();
 }
 
 } // namespace
@@ -55,59 +69,35 @@ CString PerUserRunNote(const settings::Autostart& autostart, const CString& app)
     const settings::RunValue& value = autostart.perUser;
     if (!value.present || value.start == settings::RunStart::kLauncher)
         return CString();
-    CString where = CString("This user's sign-in start (") + RunValuePath(app) + ")";
-    CString off = AutostartCommandWords("off", app) + " removes it.";
-    switch (value.start) {
-    case settings::RunStart::kMissing:
-        return where + " names " + value.program + ", which is not there, so it starts nothing; " +
-               off;
-    case settings::RunStart::kEmpty:
-        return where + " holds no program, so it starts nothing; " + off;
-    case settings::RunStart::kNotText:
-        return where + " is not a REG_SZ string, so KelvaraConfig cannot tell what it starts; " +
-               off;
-    case settings::RunStart::kOther:
-    case settings::RunStart::kLauncher:
-        break;
-    }
-    return where + " starts " + value.program + ", not the launcher beside KelvaraConfig.exe (" +
-           autostart.launcher + "); " + AutostartCommandWords("on", app) +
-           " points it at that launcher, " + off;
+    CString where = Text(IDS_USER_RUN_WHERE, {RunValuePath(app)});
+    CString off = Text(IDS_RUN_OFF_REMOVES, {AutostartCommandWords("off", app)});
+    if (value.start != settings::RunStart::kOther)
+        return StartsNothingNote(value, where, off);
+    return Text(IDS_USER_RUN_OTHER,
+                {where, value.program, autostart.launcher, AutostartCommandWords("on", app), off});
 }
 
 CString MachineRunNote(const settings::Autostart& autostart, const CString& app) {
     const settings::RunValue& value = autostart.allUsers;
     if (!value.present || value.start == settings::RunStart::kLauncher)
         return CString();
-    CString where = CString("The machine's sign-in start for every user (HKEY_LOCAL_MACHINE\\") +
-                    settings::kRunKey + " value \"" + app + "\"" +
-                    (autostart.allUsersIn32BitView ? ", 32-bit view" : "") + ")";
-    CString admin = CString("only an administrator can remove it: by uninstalling the package "
-                            "that wrote it, or with reg delete \"HKLM\\") +
-                    settings::kRunKey + "\" /v \"" + app + "\" /f" +
-                    (autostart.allUsersIn32BitView ? " /reg:32" : "") + ".";
-    switch (value.start) {
-    case settings::RunStart::kMissing:
-        return where + " names " + value.program + ", which is not there, so it starts nothing; " +
-               admin;
-    case settings::RunStart::kEmpty:
-        return where + " holds no program, so it starts nothing; " + admin;
-    case settings::RunStart::kNotText:
-        return where + " is not a REG_SZ string, so KelvaraConfig cannot tell what it starts; " +
-               admin;
-    case settings::RunStart::kOther:
-    case settings::RunStart::kLauncher:
-        break;
-    }
-    return where + " starts " + value.program + ", not the launcher beside KelvaraConfig.exe (" +
-           autostart.launcher + "); only an administrator can change it.";
+    CString where =
+        Text(autostart.allUsersIn32BitView ? IDS_MACHINE_RUN_WHERE_32 : IDS_MACHINE_RUN_WHERE,
+             {settings::kRunKey, app});
+    // The command an administrator types, in the words of reg.exe.
+    CString command = CString("reg delete \"HKLM\\") + settings::kRunKey + "\" /v \"" + app +
+                      "\" /f" + (autostart.allUsersIn32BitView ? " /reg:32" : "");
+    CString admin = Text(IDS_MACHINE_RUN_ADMIN, {command});
+    if (value.start != settings::RunStart::kOther)
+        return StartsNothingNote(value, where, admin);
+    return Text(IDS_MACHINE_RUN_OTHER, {where, value.program, autostart.launcher});
 }
 
 int RunSetAutostart(const CommandLine& line) {
     bool on = line.operand == CString("on");
     if (!on && line.operand != CString("off")) {
-        Complain(line.name, CString("\"") + line.operand + "\" is neither on nor off");
-        ShowCommandUsage(kAutostartUsage);
+        Complain(line.name, Text(IDS_NEITHER_ON_NOR_OFF, {line.operand}));
+        ShowCommandUsage(Text(IDS_USAGE_SET_AUTOSTART));
         return kExitUsage;
     }
     settings::Autostart before = settings::ReadAutostart(line.app);
@@ -115,44 +105,39 @@ int RunSetAutostart(const CommandLine& line) {
         before.perUser.present && before.perUser.start != settings::RunStart::kLauncher;
     if (!on) {
         if (!settings::DisablePerUserAutostart(line.app)) {
-            Complain(line.name, CString("cannot remove ") + RunValuePath(line.app) + ": " +
-                                    platform::SystemErrorText(platform::LastErrorCode()));
+            Complain(line.name, Text(IDS_CANNOT_REMOVE,
+                                     {RunValuePath(line.app),
+                                      platform::SystemErrorText(platform::LastErrorCode())}));
             return kExitFailed;
         }
-        CString said = replacing ? CString("Autostart is off for this user: removed ") +
-                                       RunValuePath(line.app) + ", which " +
-                                       WhatItHeld(before.perUser) + "."
-                                 : CString("Autostart is off for this user: ") + line.app +
-                                       " no longer starts when you sign in.";
+        CString said = replacing ? Text(IDS_AUTOSTART_OFF_REMOVED,
+                                        {RunValuePath(line.app), WhatItHeld(before.perUser)})
+                                 : Text(IDS_AUTOSTART_OFF_DONE, {line.app});
         CString machine = MachineRunNote(before, line.app);
         if (!machine.IsEmpty())
-            said += CString("\nNote: ") + machine;
+            said += CString("\n") + Text(IDS_NOTE, {machine});
         else if (before.allUsers.present)
-            said += CString("\nNote: the machine still starts ") + line.app +
-                    " for every user (HKEY_LOCAL_MACHINE\\" + settings::kRunKey +
-                    "); only an administrator can change that.";
+            said += CString("\n") + Text(IDS_MACHINE_STILL_STARTS, {line.app, settings::kRunKey});
         Say(said);
         return kExitDone;
     }
     CString launcher = settings::LauncherBesideThisProgram(line.app);
     if (platform::KindOf(launcher) != platform::PathKind::kFile) {
-        Complain(line.name, launcher + " does not exist: the launcher must stand beside "
-                                       "KelvaraConfig.exe (give its name with --app when it "
-                                       "was renamed); nothing was changed");
+        Complain(line.name, Text(IDS_LAUNCHER_NOT_BESIDE, {launcher}));
         return kExitFailed;
     }
     if (!settings::EnablePerUserAutostart(line.app, launcher)) {
-        Complain(line.name, CString("cannot write ") + RunValuePath(line.app) + ": " +
-                                platform::SystemErrorText(platform::LastErrorCode()));
+        Complain(line.name,
+                 Text(IDS_CANNOT_WRITE, {RunValuePath(line.app),
+                                         platform::SystemErrorText(platform::LastErrorCode())}));
         return kExitFailed;
     }
-    CString said = CString("Autostart is on for this user: ") + launcher +
-                   " starts when you sign in (" + RunValuePath(line.app) + ").";
+    CString said = Text(IDS_AUTOSTART_ON_DONE, {launcher, RunValuePath(line.app)});
     if (replacing)
-        said += CString("\nThe value replaced ") + WhatItHeld(before.perUser) + ".";
+        said += CString("\n") + Text(IDS_RUN_REPLACED, {WhatItHeld(before.perUser)});
     CString machine = MachineRunNote(before, line.app);
     if (!machine.IsEmpty())
-        said += CString("\nNote: ") + machine;
+        said += CString("\n") + Text(IDS_NOTE, {machine});
     Say(said);
     return kExitDone;
 }

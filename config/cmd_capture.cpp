@@ -1,5 +1,6 @@
 // `capture`: the placement of the running Pro Tools window, written where Kelvara reads it.
 #include "config/commands.h"
+#include "config/config_resource.h"
 #include "config/exit_status.h"
 #include "config/output.h"
 #include "model/captured_desktop.h"
@@ -20,7 +21,7 @@ namespace {
 CString ProgramSource(const setup::ProToolsWindow& found, const CString& app) {
     if (!found.target.found)
         return CString();
-    return found.target.fullPath + ", the program " + app + " starts for this account";
+    return Text(IDS_CAPTURE_PROGRAM_SOURCE, {found.target.fullPath, app});
 }
 
 } // namespace
@@ -32,20 +33,15 @@ bool WritePlacementFile(const CommandLine& line, const CString& path,
         path, bytes.data(), bytes.size(),
         machinesFile ? platform::NewFileAccess::kMachineWide : platform::NewFileAccess::kInherited);
     if (status == platform::FileStatus::kIsFolder && machinesFile) {
-        Complain(line.name, FolderInPlaceText(path) + "; nothing was changed");
+        Complain(line.name, Text(IDS_NOTHING_CHANGED_AFTER, {FolderInPlaceText(path)}));
         return false;
     }
     if (status != platform::FileStatus::kOk) {
-        CString message = CString("cannot write ") + path + ": " + WhyNotWritten(status);
-        if (status == platform::FileStatus::kDenied)
-            message += !machinesFile
-                           ? "; run KelvaraConfig as administrator or choose another folder"
-                       : line.verb == Verb::kCapture
-                           ? "; standard users may not create files at the root of C:, so run "
-                             "KelvaraConfig as administrator (or write elsewhere with --to FILE)"
-                           : "; standard users may not change files at the root of C:, so run "
-                             "KelvaraConfig as administrator";
-        Complain(line.name, message + "; nothing was changed");
+        UINT id = status != platform::FileStatus::kDenied ? IDS_CANNOT_WRITE_FILE
+                  : !machinesFile                         ? IDS_CANNOT_WRITE_FILE_DENIED
+                  : line.verb == Verb::kCapture           ? IDS_CANNOT_CREATE_AT_ROOT
+                                                          : IDS_CANNOT_CHANGE_AT_ROOT;
+        Complain(line.name, Text(id, {path, WhyNotWritten(status)}));
         return false;
     }
     return true;
@@ -57,15 +53,14 @@ int RunCapture(const CommandLine& line) {
         setup::FindProToolsWindow(e[settings::Id::kFolder].text, e[settings::Id::kExecutable].text);
     CString source = ProgramSource(found, line.app);
     if (!found.window) {
-        Complain(line.name, CString("Pro Tools is not running: no window of class ") +
-                                found.wndClass + " is open" +
-                                (source.IsEmpty() ? CString() : " (the class of " + source + ")") +
-                                "; start Pro Tools and arrange its window first");
+        Complain(line.name, source.IsEmpty()
+                                ? Text(IDS_CAPTURE_NOT_RUNNING, {found.wndClass})
+                                : Text(IDS_CAPTURE_NOT_RUNNING_CLASS_OF, {found.wndClass, source}));
         return kExitFailed;
     }
     PlacementRecord placement{};
     if (!setup::ReadProToolsPlacement(found.window, &placement)) {
-        Complain(line.name, "cannot read the placement of the Pro Tools window (did it close?)");
+        Complain(line.name, Text(IDS_CAPTURE_CANNOT_READ));
         return kExitFailed;
     }
     if (CaptureRefusal refusal = CaptureRefusalOf(placement.showCmd);
@@ -78,14 +73,11 @@ int RunCapture(const CommandLine& line) {
     CapturedPlacement capture;
     capture.record = placement;
     if (!setup::ReadCapturedDesktop(found.window, placement, &capture.desktop)) {
-        Complain(line.name, "cannot read this desktop's monitors; nothing was changed");
+        Complain(line.name, Text(IDS_CAPTURE_NO_MONITORS));
         return kExitFailed;
     }
     if (FitOnDesktop(placement, capture.desktop) != DesktopFit::kFits) {
-        Complain(line.name, CString("the Pro Tools window (normal rectangle ") +
-                                setup::RectangleText(placement) +
-                                ") is not on any monitor, or too small to see: put it where it "
-                                "belongs first; nothing was changed");
+        Complain(line.name, Text(IDS_CAPTURE_OUT_OF_SIGHT, {setup::RectangleText(placement)}));
         return kExitFailed;
     }
 
@@ -94,14 +86,20 @@ int RunCapture(const CommandLine& line) {
     setup::MergedCapture merged = setup::MergeCapture(setup::ReadPlacementFileSet(path), capture);
     if (!WritePlacementFile(line, path, merged.bytes, line.target.IsEmpty()))
         return kExitFailed;
-    Say(CString("Captured the Pro Tools window of class ") + found.wndClass +
-        (source.IsEmpty() ? CString() : " (" + source + ")") + ": normal rectangle " +
-        setup::RectangleText(placement) + ", " + ShowCommandName(placement.showCmd) + ", on " +
-        setup::DesktopText(capture.desktop) + "\nWrote " + path + " (" +
-        UnsignedText(static_cast<std::uint32_t>(merged.bytes.size())) + " bytes, " +
-        setup::PlacementsText(merged.set.placements.size()) + ")." +
-        (setup::MergeText(merged.added).IsEmpty() ? CString()
-                                                  : "\n" + setup::MergeText(merged.added)));
+    const CString rectangle = setup::RectangleText(placement);
+    const CString show = ShowCommandName(placement.showCmd);
+    const CString desktop = setup::DesktopText(capture.desktop);
+    CString said = source.IsEmpty() ? Text(IDS_CAPTURED, {found.wndClass, rectangle, show, desktop})
+                                    : Text(IDS_CAPTURED_PROGRAM,
+                                           {found.wndClass, source, rectangle, show, desktop});
+    said +=
+        CString("\n") +
+        Text(IDS_WROTE_FILE, {path, UnsignedText(static_cast<std::uint32_t>(merged.bytes.size())),
+                              setup::PlacementsText(merged.set.placements.size())});
+    const CString merge = setup::MergeText(merged.added);
+    if (!merge.IsEmpty())
+        said += CString("\n") + merge;
+    Say(said);
     return kExitDone;
 }
 

@@ -1,8 +1,10 @@
 // `log`: what the launcher did at its last starts, each run opening with its summary line and the
 // numbers of the events it reported to the Application log, from the launch log it appends to.
 #include "config/commands.h"
+#include "config/config_resource.h"
 #include "config/exit_status.h"
 #include "config/output.h"
+#include "config/run_summary_text.h"
 #include "event_log/logged_events.h"
 #include "launch_log/log_reader.h"
 #include "launch_log/log_runs.h"
@@ -13,33 +15,24 @@
 namespace config {
 namespace {
 
-constexpr const char kLogUsage[] =
-    "log [--runs N] [--app NAME]\n"
-    "  what Kelvara did at its last start (or its last N starts, N from 1), from its launch\n"
-    "  log in %LOCALAPPDATA%\\Kelvara, with the events each start reported to the\n"
-    "  Application log\n";
-
 // The complaint for a log that cannot be read; false when it was read.
 bool ComplainUnread(const CommandLine& line, const LaunchLogFile& log) {
     switch (log.state) {
     case LaunchLogState::kRead:
         return false;
     case LaunchLogState::kNoFolder:
-        Complain(line.name, "this account has no local application data folder "
-                            "(%LOCALAPPDATA%), so Kelvara keeps no launch log");
+        Complain(line.name, Text(IDS_LOG_NO_FOLDER));
         return true;
     case LaunchLogState::kMissing:
-        Complain(line.name, log.path + ": no such file: " + line.app +
-                                " has not run for this user since its log began, or could "
-                                "not write it");
+        Complain(line.name, Text(IDS_LOG_MISSING, {log.path, line.app}));
         return true;
     case LaunchLogState::kFolder:
-        Complain(line.name, log.path + " is a folder, so " + line.app +
-                                " cannot write its log; remove the folder");
+        Complain(line.name, Text(IDS_LOG_FOLDER, {log.path, line.app}));
         return true;
     case LaunchLogState::kUnreadable:
-        Complain(line.name, log.path + ": cannot be read: " +
-                                platform::SystemErrorText(static_cast<unsigned>(log.error)));
+        Complain(line.name,
+                 Text(IDS_LOG_UNREADABLE,
+                      {log.path, platform::SystemErrorText(static_cast<unsigned>(log.error))}));
         return true;
     }
     return true;
@@ -47,22 +40,23 @@ bool ComplainUnread(const CommandLine& line, const LaunchLogFile& log) {
 
 CString Which(int shown, int total) {
     if (shown == total)
-        return total == 1 ? CString("its one run") : CString("all ") + SignedText(total) + " runs";
+        return total == 1 ? Text(IDS_LOG_ITS_ONE_RUN) : Text(IDS_LOG_ALL_RUNS, {SignedText(total)});
     if (shown == 1)
-        return CString("the last of ") + SignedText(total) + " runs";
-    return CString("the last ") + SignedText(shown) + " of " + SignedText(total) + " runs";
+        return Text(IDS_LOG_LAST_OF_RUNS, {SignedText(total)});
+    return Text(IDS_LOG_LAST_N_OF_RUNS, {SignedText(shown), SignedText(total)});
 }
 
 CString Last(int shown) {
-    return shown == 1 ? CString("the last run")
-                      : CString("the last ") + SignedText(shown) + " runs";
+    return shown == 1 ? Text(IDS_LOG_LAST_RUN) : Text(IDS_LOG_LAST_N_RUNS, {SignedText(shown)});
 }
 
-// " (the log holds 209715200 bytes; only its last 65536 were read)", for a log too large to
-// read whole: the runs before them are not counted.
-CString OnlyEndRead(const LaunchLogFile& log) {
-    return CString(" (the log holds ") + UnsignedText64(log.size) + " bytes; only its last " +
-           UnsignedText64(log.size - log.readFrom) + " were read)";
+// "<path>: <what>", or for a log too large to read whole "<path>: <what> (the log holds
+// 209715200 bytes; only its last 65536 were read)": the runs before them are not counted.
+CString LogHeading(const LaunchLogFile& log, const CString& what) {
+    if (log.whole)
+        return Text(IDS_LOG_HEADING, {log.path, what});
+    return Text(IDS_LOG_HEADING_END_READ, {log.path, what, UnsignedText64(log.size),
+                                           UnsignedText64(log.size - log.readFrom)});
 }
 
 // "  events: 2001 (placement not applied), 3001 (handed over) in the Application log, source
@@ -84,14 +78,16 @@ CString EventsLine(const CString& lines, const char* app) {
         p = end + 1;
     }
     if (events.Count() == 0)
-        return CString("  events: none in the Application log\n");
-    CString text = "  events:";
+        return Text(IDS_LOG_NO_EVENTS) + "\n";
+    CString list;
     for (std::size_t i = 0; i < events.Count(); ++i) {
         const RunEventInfo* info = FindRunEvent(static_cast<std::uint32_t>(events.At(i)));
-        text += CString(i ? ", " : " ") + UnsignedText(static_cast<std::uint32_t>(events.At(i))) +
-                " (" + (info ? info->name : "?") + ")";
+        CString event =
+            Text(IDS_LOG_EVENT, {UnsignedText(static_cast<std::uint32_t>(events.At(i))),
+                                 info ? CString(info->name) : Text(IDS_LOG_EVENT_UNKNOWN)});
+        list = i ? Text(IDS_LOG_EVENT_NEXT, {list, event}) : event;
     }
-    return text + " in the Application log, source " + app + "\n";
+    return Text(IDS_LOG_EVENTS, {list, app}) + "\n";
 }
 
 } // namespace
@@ -99,9 +95,8 @@ CString EventsLine(const CString& lines, const char* app) {
 int RunLog(const CommandLine& line) {
     std::uint32_t wanted = 1;
     if (line.runsGiven && (!ParseUnsigned(line.runs, &wanted) || wanted == 0)) {
-        Complain(line.name, CString("--runs \"") + line.runs +
-                                "\" is not a number of runs: give a whole number from 1");
-        ShowCommandUsage(kLogUsage);
+        Complain(line.name, Text(IDS_LOG_NOT_RUNS, {line.runs}));
+        ShowCommandUsage(Text(IDS_USAGE_LOG));
         return kExitUsage;
     }
     LaunchLogFile log = ReadLaunchLog(line.app, wanted);
@@ -119,17 +114,17 @@ int RunLog(const CommandLine& line) {
         first = at;
     }
     if (shown == 0) {
-        Say(log.path + ": no run recorded" + (log.whole ? CString() : OnlyEndRead(log)));
+        Say(LogHeading(log, Text(IDS_LOG_NO_RUN)));
         return kExitDone;
     }
     // Only a log read whole has a number of runs; of a larger one only its end was read.
     platform::WriteStandardOutput(
-        log.path + ": " +
-        (log.whole ? Which(shown, runs.CountRuns()) : Last(shown) + OnlyEndRead(log)) + "\n");
+        LogHeading(log, log.whole ? Which(shown, runs.CountRuns()) : Last(shown)) + "\n");
     // Written run by run: a whole log at once would be copied over and over.
     for (std::size_t at = first; at != LaunchLogRuns::kNone; at = runs.NextRun(at + 1)) {
         LogRun run = runs.RunAt(at);
-        CString text = CString("\n") + run.summary + "\n" + EventsLine(run.lines, line.app);
+        CString text =
+            CString("\n") + RunSummaryText(run.summary) + "\n" + EventsLine(run.lines, line.app);
         // Each line indented under its summary.
         const char* p = run.lines.GetString();
         const char* stop = p + run.lines.GetLength();

@@ -1,6 +1,7 @@
 // `placement show`, `placement check` and `placement remove`: a placement file decoded with the
 // desktops it keeps, Kelvara's verdict on it for this desktop, and one placement removed.
 #include "config/commands.h"
+#include "config/config_resource.h"
 #include "config/exit_status.h"
 #include "config/output.h"
 #include "config/placement_sense.h"
@@ -22,19 +23,17 @@ CString PathOf(const CommandLine& line) {
 bool ComplainUnreadable(const CommandLine& line, const CString& path, const PlacementFile& file) {
     switch (file.state) {
     case PlacementFileState::kMissing:
-        Complain(line.name, path + ": no such file");
+        Complain(line.name, Text(IDS_FILE_MISSING, {path}));
         return true;
     case PlacementFileState::kFolder:
-        Complain(line.name, path == CString(kPlacementFilePath)
-                                ? FolderInPlaceText(path)
-                                : path + ": a folder, not a placement file");
+        Complain(line.name, path == CString(kPlacementFilePath) ? FolderInPlaceText(path)
+                                                                : Text(IDS_FILE_IS_FOLDER, {path}));
         return true;
     case PlacementFileState::kLocked:
-        Complain(line.name, path + ": cannot be opened (another program holds it, or access is "
-                                   "denied)");
+        Complain(line.name, Text(IDS_FILE_LOCKED, {path}));
         return true;
     case PlacementFileState::kReadError:
-        Complain(line.name, path + ": cannot be read");
+        Complain(line.name, Text(IDS_FILE_UNREADABLE, {path}));
         return true;
     default:
         return false;
@@ -42,7 +41,8 @@ bool ComplainUnreadable(const CommandLine& line, const CString& path, const Plac
 }
 
 CString SizeText(std::size_t size) {
-    return UnsignedText(static_cast<std::uint32_t>(size)) + (size == 1 ? " byte" : " bytes");
+    return Text(size == 1 ? IDS_SIZE_ONE_BYTE : IDS_SIZE_BYTES,
+                {UnsignedText(static_cast<std::uint32_t>(size))});
 }
 
 // What the bytes after the record are, for `show`.
@@ -51,17 +51,13 @@ CString DesktopPartText(const PlacementSet& set) {
     case DesktopPart::kNone:
         break;
     case DesktopPart::kForeign:
-        return "none: the bytes after the record are not Kelvara's, or are damaged; the record "
-               "alone counts";
+        return Text(IDS_DESKTOPS_FOREIGN);
     case DesktopPart::kNewerVersion:
-        return "kept by a later version of Kelvara, which this one does not read; the record "
-               "alone counts";
+        return Text(IDS_DESKTOPS_NEWER);
     case DesktopPart::kDesktops:
-        return setup::PlacementsText(set.placements.size()) +
-               ", one for each desktop it was captured on, newest first (the record above is "
-               "placement 1's)";
+        return Text(IDS_DESKTOPS_KEPT, {setup::PlacementsText(set.placements.size())});
     }
-    return "none";
+    return Text(IDS_DESKTOPS_NONE);
 }
 
 // The placements, numbered, the one for this desktop marked; then this desktop.
@@ -69,17 +65,19 @@ CString PlacementList(const PlacementSet& set, const CapturedDesktop* today) {
     int match = today ? MatchingPlacement(set, *today) : -1;
     CString text;
     for (std::size_t i = 0; i < set.placements.size(); ++i) {
-        text += CString("  ") + UnsignedText(static_cast<std::uint32_t>(i + 1)) + "  " +
-                setup::CapturedPlacementText(set.placements[i]) +
-                (static_cast<int>(i) == match ? " (this desktop)" : "") + "\n";
+        text += Text(static_cast<int>(i) == match ? IDS_PLACEMENT_ENTRY_HERE : IDS_PLACEMENT_ENTRY,
+                     {UnsignedText(static_cast<std::uint32_t>(i + 1)),
+                      setup::CapturedPlacementText(set.placements[i])}) +
+                "\n";
     }
     if (!today)
-        return text + "This desktop: its monitors cannot be read\n";
-    text += CString("This desktop: ") + setup::DesktopText(*today) + ": ";
+        return text + Text(IDS_THIS_DESKTOP_UNKNOWN) + "\n";
     if (match >= 0)
-        return text + "placement " + UnsignedText(static_cast<std::uint32_t>(match + 1)) +
-               " was captured on it\n";
-    return text + "no placement was captured on it, so a start adapts one to it\n";
+        return text +
+               Text(IDS_THIS_DESKTOP_MATCH, {setup::DesktopText(*today),
+                                             UnsignedText(static_cast<std::uint32_t>(match + 1))}) +
+               "\n";
+    return text + Text(IDS_THIS_DESKTOP_NO_MATCH, {setup::DesktopText(*today)}) + "\n";
 }
 
 } // namespace
@@ -90,41 +88,41 @@ int RunPlacementShow(const CommandLine& line) {
     const PlacementFile& file = read.file;
     if (ComplainUnreadable(line, path, file))
         return kExitFailed;
-    CString text = CString("File:       ") + path + ", " + SizeText(file.size) + "\n";
+    CString text = Text(IDS_SHOW_FILE, {path, SizeText(file.size)}) + "\n";
     if (file.state == PlacementFileState::kTooShort) {
-        text += CString("Kelvara:    does not apply it: a placement takes ") +
-                UnsignedText(kPlacementRecordSize) + " bytes";
+        text += Text(IDS_SHOW_TOO_SHORT, {UnsignedText(kPlacementRecordSize)});
         Say(text);
         return kExitDone;
     }
     const PlacementRecord& r = file.record;
     if (PlacementSense sense = SenseOf(r); sense != PlacementSense::kPlacement) {
         // Its bytes are not shown as fields: they would read as a window nobody placed.
-        text += CString("Kelvara:    ") +
-                NoPlacementText(file, sense, EqualsIgnoreCase(path, kPlacementFilePath));
+        text += Text(IDS_SHOW_VERDICT,
+                     {NoPlacementText(file, sense, EqualsIgnoreCase(path, kPlacementFilePath))});
         Say(text);
         return kExitDone;
     }
-    text += CString("Show:       ") + ShowCommandName(r.showCmd) + "\n";
-    text += CString("Normal:     ") + setup::RectangleText(r) + ", " +
-            SignedText(r.right - r.left) + " x " + SignedText(r.bottom - r.top) + "\n";
-    text += CString("Minimized:  ") + setup::PointText(r.minX, r.minY) + "\n";
-    text += CString("Maximized:  ") + setup::PointText(r.maxX, r.maxY) + "\n";
-    text += CString("Flags:      ") + UnsignedText(r.flags) + "\n";
-    text += CString("Length:     ") + UnsignedText(r.length);
-    if (r.length != kPlacementRecordSize)
-        text += CString(" (Kelvara sets it to ") + UnsignedText(kPlacementRecordSize) +
-                " as it applies the record)";
-    text += "\n";
-    text += "Kelvara:    applies it";
-    if (file.size > kPlacementRecordSize)
-        text += CString(" (its first ") + UnsignedText(kPlacementRecordSize) + " bytes)";
+    const CString recordSize = UnsignedText(kPlacementRecordSize);
+    text += Text(IDS_SHOW_SHOW, {ShowCommandName(r.showCmd)}) + "\n";
+    text += Text(IDS_SHOW_NORMAL, {setup::RectangleText(r), SignedText(r.right - r.left),
+                                   SignedText(r.bottom - r.top)}) +
+            "\n";
+    text += Text(IDS_SHOW_MINIMIZED, {setup::PointText(r.minX, r.minY)}) + "\n";
+    text += Text(IDS_SHOW_MAXIMIZED, {setup::PointText(r.maxX, r.maxY)}) + "\n";
+    text += Text(IDS_SHOW_FLAGS, {UnsignedText(r.flags)}) + "\n";
+    text += Text(r.length != kPlacementRecordSize ? IDS_SHOW_LENGTH_SET : IDS_SHOW_LENGTH,
+                 {UnsignedText(r.length), recordSize}) +
+            "\n";
+    const bool part = file.size > kPlacementRecordSize;
     if (RecordForStart(r).showCmd != r.showCmd)
-        text += CString(" as ") + setup::AppliedPlacementText(r);
+        text += Text(part ? IDS_SHOW_APPLIES_FIRST_AS : IDS_SHOW_APPLIES_AS,
+                     {setup::AppliedPlacementText(r), recordSize});
+    else
+        text += Text(part ? IDS_SHOW_APPLIES_FIRST : IDS_SHOW_APPLIES, {recordSize});
     // A record alone is all there is to say; past it, what the rest of the file holds.
-    if (file.size > kPlacementRecordSize) {
+    if (part) {
         const PlacementSet& set = read.set;
-        text += CString("\nDesktops:   ") + DesktopPartText(set);
+        text += CString("\n") + Text(IDS_SHOW_DESKTOPS, {DesktopPartText(set)});
         if (set.part == DesktopPart::kDesktops) {
             CapturedDesktop today;
             bool known = setup::ReadTodaysDesktop(&today);
@@ -144,40 +142,39 @@ int RunPlacementCheck(const CommandLine& line) {
         return kExitFailed;
     if (file.state != PlacementFileState::kApplies) {
         // The one state left: fewer bytes than a record.
-        Complain(line.name, path + ": " + SizeText(file.size) + ", too short for a placement (" +
-                                UnsignedText(kPlacementRecordSize) +
-                                " bytes): Kelvara does not apply it");
+        Complain(line.name, Text(IDS_CHECK_TOO_SHORT,
+                                 {path, SizeText(file.size), UnsignedText(kPlacementRecordSize)}));
         return kExitFailed;
     }
     if (PlacementSense sense = SenseOf(file.record); sense != PlacementSense::kPlacement) {
         Complain(line.name,
-                 path + ": " + SizeText(file.size) + ", " +
-                     NoPlacementText(file, sense, EqualsIgnoreCase(path, kPlacementFilePath)));
+                 Text(IDS_CHECK_NO_PLACEMENT,
+                      {path, SizeText(file.size),
+                       NoPlacementText(file, sense, EqualsIgnoreCase(path, kPlacementFilePath))}));
         return kExitFailed;
     }
     const PlacementSet& set = read.set;
     if (set.part != DesktopPart::kDesktops) {
-        Say(path + ": Kelvara applies it: " + setup::AppliedPlacementText(file.record));
+        Say(Text(IDS_CHECK_APPLIES, {path, setup::AppliedPlacementText(file.record)}));
         return kExitDone;
     }
     CapturedDesktop today;
     if (!setup::ReadTodaysDesktop(&today)) {
-        Complain(line.name, path + ": this desktop's monitors cannot be read, so no placement can "
-                                   "be matched to it");
+        Complain(line.name, Text(IDS_CHECK_NO_MONITORS, {path}));
         return kExitFailed;
     }
     int match = MatchingPlacement(set, today);
     if (match < 0) {
-        Complain(line.name, path + ": none of its " + setup::PlacementsText(set.placements.size()) +
-                                " was captured on this desktop (" + setup::DesktopText(today) +
-                                "): a start adapts one to it; capture here to keep one for it");
+        Complain(line.name,
+                 Text(IDS_CHECK_NO_MATCH, {path, setup::PlacementsText(set.placements.size()),
+                                           setup::DesktopText(today)}));
         return kExitFailed;
     }
-    Say(path + ": Kelvara applies placement " +
-        UnsignedText(static_cast<std::uint32_t>(match + 1)) + " of " +
-        UnsignedText(static_cast<std::uint32_t>(set.placements.size())) +
-        ", captured on this desktop (" + setup::DesktopText(today) + "): " +
-        setup::AppliedPlacementText(set.placements[static_cast<std::size_t>(match)].record));
+    Say(Text(
+        IDS_CHECK_MATCH,
+        {path, UnsignedText(static_cast<std::uint32_t>(match + 1)),
+         UnsignedText(static_cast<std::uint32_t>(set.placements.size())), setup::DesktopText(today),
+         setup::AppliedPlacementText(set.placements[static_cast<std::size_t>(match)].record)}));
     return kExitDone;
 }
 
@@ -185,12 +182,8 @@ int RunPlacementRemove(const CommandLine& line) {
     const CString path(kPlacementFilePath);
     std::uint32_t number = 0;
     if (!ParseUnsigned(line.operand, &number) || number == 0) {
-        Complain(line.name, CString("\"") + line.operand +
-                                "\" is not a placement's number: placement show numbers them "
-                                "from 1");
-        ShowCommandUsage("placement remove N [--app NAME]\n"
-                         "  remove placement N, as placement show numbers them, from "
-                         "C:\\ProToolsScrn.grb\n");
+        Complain(line.name, Text(IDS_NOT_A_PLACEMENT_NUMBER, {line.operand}));
+        ShowCommandUsage(Text(IDS_USAGE_PLACEMENT_REMOVE, {kPlacementFilePath}));
         return kExitUsage;
     }
     setup::PlacementFileSet existing = setup::ReadPlacementFileSet(path);
@@ -198,22 +191,19 @@ int RunPlacementRemove(const CommandLine& line) {
         return kExitFailed;
     PlacementSet set = existing.set;
     if (set.part != DesktopPart::kDesktops) {
-        Complain(line.name, path + ": keeps no placements of Kelvara's, one for each desktop, so "
-                                   "there is none to remove; capture replaces its record");
+        Complain(line.name, Text(IDS_REMOVE_NO_SET, {path}));
         return kExitFailed;
     }
     const CapturedPlacement removed =
         number <= set.placements.size() ? set.placements[number - 1] : CapturedPlacement{};
     switch (RemovePlacement(&set, number - 1)) {
     case Removal::kNoSuchPlacement:
-        Complain(line.name, path + " has no placement " + UnsignedText(number) + ": it keeps " +
-                                setup::PlacementsText(set.placements.size()) +
-                                " (placement show lists them)");
+        Complain(line.name,
+                 Text(IDS_REMOVE_NO_SUCH,
+                      {path, UnsignedText(number), setup::PlacementsText(set.placements.size())}));
         return kExitFailed;
     case Removal::kLastPlacement:
-        Complain(line.name, path + " keeps only this placement, and a placement file keeps "
-                                   "one; capture another first, or set maximize off to place "
-                                   "no window");
+        Complain(line.name, Text(IDS_REMOVE_LAST, {path}));
         return kExitFailed;
     case Removal::kRemoved:
         break;
@@ -221,10 +211,9 @@ int RunPlacementRemove(const CommandLine& line) {
     std::vector<std::uint8_t> bytes = WritePlacementSet(set);
     if (!WritePlacementFile(line, path, bytes, true))
         return kExitFailed;
-    Say(CString("Removed placement ") + UnsignedText(number) + ", " +
-        setup::CapturedPlacementText(removed) + "\nWrote " + path + " (" +
-        UnsignedText(static_cast<std::uint32_t>(bytes.size())) + " bytes, " +
-        setup::PlacementsText(set.placements.size()) + ").");
+    Say(Text(IDS_REMOVED, {UnsignedText(number), setup::CapturedPlacementText(removed)}) + "\n" +
+        Text(IDS_WROTE_FILE, {path, UnsignedText(static_cast<std::uint32_t>(bytes.size())),
+                              setup::PlacementsText(set.placements.size())}));
     return kExitDone;
 }
 

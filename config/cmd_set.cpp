@@ -1,6 +1,7 @@
 // `set delay`, `set maximize`, `set exe`: the settings that have no control in Kelvara itself,
 // and the executable, checked as Kelvara's Browse button checks it (also what `find --use` stores).
 #include "config/commands.h"
+#include "config/config_resource.h"
 #include "config/exit_status.h"
 #include "config/output.h"
 #include "config/policy_text.h"
@@ -18,20 +19,9 @@
 namespace config {
 namespace {
 
-constexpr const char kDelayUsage[] =
-    "set delay N [--app NAME]\n"
-    "  count down N seconds (0 to %d) instead of waiting for the Pro Tools window;\n"
-    "  0 waits for the window\n";
-constexpr const char kMaximizeUsage[] =
-    "set maximize on|off [--app NAME]\n"
-    "  once Pro Tools is up, give its window the stored placement\n";
-
 int RefusedWrite(const CommandLine& line, const char* name, unsigned error) {
-    CString why = platform::SystemErrorText(error);
-    Complain(line.name, CString("cannot store \"") + name + "\" under " +
-                            settings::SectionKeyPath(line.app) + ": " + why +
-                            " Check that this account may change the key (regedit, "
-                            "Permissions) and try again");
+    Complain(line.name, Text(IDS_CANNOT_STORE_VALUE, {name, settings::SectionKeyPath(line.app),
+                                                      platform::SystemErrorText(error)}));
     return kExitFailed;
 }
 
@@ -39,30 +29,23 @@ int RefusedWrite(const CommandLine& line, const char* name, unsigned error) {
 int RefusedProgram(const CommandLine& line, const settings::ApplyOutcome& written) {
     CString key = settings::SectionKeyPath(line.app);
     CString why = platform::SystemErrorText(written.error);
-    CString left;
+    UINT id = IDS_PROGRAM_NOT_STORED;
     switch (written.applied) {
     case settings::Applied::kNotRead:
-        left = " Nothing was changed: the value as it was could not be read to keep it.";
+        id = IDS_PROGRAM_NOT_READ;
         break;
     case settings::Applied::kPutBackFailed:
-        left = " Putting back the values stored before it failed too; check them with "
-               "KelvaraConfig show.";
+        id = IDS_PROGRAM_PUT_BACK_FAILED;
         break;
     default:
-        left = " Nothing was changed: Kelvara still starts the program it started before.";
         break;
     }
-    Complain(line.name,
-             CString(written.applied == settings::Applied::kNotRead ? "cannot read \""
-                                                                    : "cannot store \"") +
-                 written.refused + "\" under " + key + ": " + why + left +
-                 " Check that this account may change the key (regedit, "
-                 "Permissions) and try again");
+    Complain(line.name, Text(id, {written.refused, key, why}));
     return kExitFailed;
 }
 
 // The one line, then the usage of this command alone.
-int BadValue(const CommandLine& line, const CString& why, const char* usage) {
+int BadValue(const CommandLine& line, const CString& why, const CString& usage) {
     Complain(line.name, why);
     ShowCommandUsage(usage);
     return kExitUsage;
@@ -74,13 +57,9 @@ int RunSetDelay(const CommandLine& line) {
     std::uint32_t seconds = 0;
     if (!ParseUnsigned(line.operand, &seconds) ||
         seconds > settings::RowOf(settings::Id::kDelay).maxNumber) {
-        CString usage;
-        usage.Format(kDelayUsage, settings::kMaxDelay);
-        return BadValue(line,
-                        CString("\"") + line.operand +
-                            "\" is not a delay: give a whole number of seconds from 0 to " +
-                            SignedText(settings::kMaxDelay),
-                        usage);
+        const CString most = SignedText(settings::kMaxDelay);
+        return BadValue(line, Text(IDS_NOT_A_DELAY, {line.operand, most}),
+                        Text(IDS_USAGE_SET_DELAY, {most}));
     }
     if (RefuseUnderPolicy(line.name, line.app, settings::Id::kDelay))
         return kExitFailed;
@@ -89,45 +68,40 @@ int RunSetDelay(const CommandLine& line) {
     if (!setup::StoreFor(line.app).Write(settings::Id::kDelay, value))
         return RefusedWrite(line, settings::kProgramDelay, platform::LastErrorCode());
     Say(seconds == 0
-            ? CString(settings::kProgramDelay) + " is 0: Kelvara waits for the Pro Tools window."
-            : CString(settings::kProgramDelay) + " is " + UnsignedText(seconds) +
-                  ": Kelvara counts down that many seconds instead of waiting for the "
-                  "Pro Tools window.");
+            ? Text(IDS_DELAY_STORED_WAITS, {settings::kProgramDelay})
+            : Text(IDS_DELAY_STORED_COUNTS, {settings::kProgramDelay, UnsignedText(seconds)}));
     return kExitDone;
 }
 
 int RunSetMaximize(const CommandLine& line) {
     bool on = line.operand == CString("on");
     if (!on && line.operand != CString("off"))
-        return BadValue(line, CString("\"") + line.operand + "\" is neither on nor off",
-                        kMaximizeUsage);
+        return BadValue(line, Text(IDS_NEITHER_ON_NOR_OFF, {line.operand}),
+                        Text(IDS_USAGE_SET_MAXIMIZE));
     if (RefuseUnderPolicy(line.name, line.app, settings::Id::kMaximize))
         return kExitFailed;
     settings::Value value;
     value.number = on ? 1u : 0u;
     if (!setup::StoreFor(line.app).Write(settings::Id::kMaximize, value))
         return RefusedWrite(line, settings::kMaximize, platform::LastErrorCode());
-    Say(CString(settings::kMaximize) +
-        (on ? CString(" is on: once Pro Tools is up, Kelvara gives its window the placement in ") +
-                  kPlacementFilePath + "."
-            : CString(" is off: Kelvara leaves the Pro Tools window where Pro Tools puts it.")));
+    Say(on ? Text(IDS_MAXIMIZE_STORED_ON, {settings::kMaximize, kPlacementFilePath})
+           : Text(IDS_MAXIMIZE_STORED_OFF, {settings::kMaximize}));
     return kExitDone;
 }
 
 int RunSetExe(const CommandLine& line) {
     // Judged before the system makes a full path of it.
     if (line.operand.GetLength() > kMaxProgramPath || HasControlOrReserved(line.operand, "")) {
-        Complain(line.name, CString("\"") + QuotedPart(line.operand, setup::kQuotedValueBytes) +
-                                "\" is not a usable path: " +
-                                (line.operand.GetLength() > kMaxProgramPath
-                                     ? setup::ProgramFaultText(ProgramFault::kTooLong)
-                                     : CString("it holds a control character, such as a line "
-                                               "break")));
+        Complain(line.name, Text(IDS_PATH_NOT_USABLE_BECAUSE,
+                                 {QuotedPart(line.operand, setup::kQuotedValueBytes),
+                                  line.operand.GetLength() > kMaxProgramPath
+                                      ? setup::ProgramFaultText(ProgramFault::kTooLong)
+                                      : Text(IDS_PATH_HOLDS_CONTROL)}));
         return kExitFailed;
     }
     CString fullPath = platform::FullPath(line.operand);
     if (fullPath.IsEmpty()) {
-        Complain(line.name, CString("\"") + line.operand + "\" is not a usable path");
+        Complain(line.name, Text(IDS_PATH_NOT_USABLE, {line.operand}));
         return kExitFailed;
     }
     return StoreProgram(line, fullPath);
@@ -137,28 +111,25 @@ int StoreProgram(const CommandLine& line, const CString& fullPath) {
     // The program rule before the file system is asked: the name, then the folder it is stored in.
     ProgramFault fault = CheckChosenPath(fullPath);
     if (fault == ProgramFault::kNameNotProTools) {
-        Complain(line.name, CString("Kelvara starts only ProTools.exe or ProToolsLE.exe (any "
-                                    "letter case), not ") +
-                                QuotedPart(GetFilePart(fullPath), setup::kQuotedValueBytes));
+        Complain(line.name, Text(IDS_STARTS_ONLY_PRO_TOOLS,
+                                 {QuotedPart(GetFilePart(fullPath), setup::kQuotedValueBytes)}));
         return kExitFailed;
     }
     if (fault != ProgramFault::kNone) {
-        Complain(line.name, QuotedPart(fullPath, setup::kQuotedValueBytes) +
-                                " cannot be Kelvara's program: " + setup::ProgramFaultText(fault));
+        Complain(line.name,
+                 Text(IDS_CANNOT_BE_PROGRAM, {QuotedPart(fullPath, setup::kQuotedValueBytes),
+                                              setup::ProgramFaultText(fault)}));
         return kExitFailed;
     }
     switch (CheckExecutable(fullPath, platform::KindOf(fullPath))) {
     case ExecutableCheck::kMissing:
-        Complain(line.name, fullPath + " does not exist");
+        Complain(line.name, Text(IDS_DOES_NOT_EXIST, {fullPath}));
         return kExitFailed;
     case ExecutableCheck::kFolder:
-        Complain(line.name, fullPath + " is a folder; give the path of ProTools.exe or "
-                                       "ProToolsLE.exe inside it");
+        Complain(line.name, Text(IDS_PROGRAM_IS_FOLDER, {fullPath}));
         return kExitFailed;
     case ExecutableCheck::kNotProTools:
-        Complain(line.name, CString("Kelvara starts only ProTools.exe or ProToolsLE.exe (any "
-                                    "letter case), not ") +
-                                GetFilePart(fullPath));
+        Complain(line.name, Text(IDS_STARTS_ONLY_PRO_TOOLS, {GetFilePart(fullPath)}));
         return kExitFailed;
     case ExecutableCheck::kAccepted:
         break;
@@ -174,8 +145,7 @@ int StoreProgram(const CommandLine& line, const CString& fullPath) {
     settings::ApplyOutcome written = setup::StoreFor(line.app).WriteProgram(folder, exeName);
     if (written.applied != settings::Applied::kAll)
         return RefusedProgram(line, written);
-    Say(CString("Kelvara starts ") + fullPath + "\n  Program Folder:     " + folder +
-        "\n  Program Executable: " + exeName);
+    Say(Text(IDS_PROGRAM_STORED, {fullPath, folder, exeName}));
     return kExitDone;
 }
 

@@ -1,5 +1,6 @@
 // `show`: everything Kelvara would do at its next start, as far as settings and files decide it.
 #include "config/commands.h"
+#include "config/config_resource.h"
 #include "config/exit_status.h"
 #include "config/output.h"
 #include "config/placement_sense.h"
@@ -26,31 +27,31 @@ using settings::Origin;
 CString OriginText(Origin origin, const CString& app) {
     switch (origin) {
     case Origin::kPolicy:
-        return CString("(") + setup::PolicyWhere(app) + ")";
+        return Text(IDS_ORIGIN_POLICY, {setup::PolicyWhere(app)});
     case Origin::kStored:
-        return "(stored)";
+        return Text(IDS_ORIGIN_STORED);
     case Origin::kDefault:
-        return "(default)";
+        return Text(IDS_ORIGIN_DEFAULT);
     case Origin::kUnusable:
-        return "(unusable: stored with the wrong type, treated as missing; default used)";
+        return Text(IDS_ORIGIN_UNUSABLE);
     case Origin::kUnreadable:
         break;
     }
-    return "(default: the registry refused the read)";
+    return Text(IDS_ORIGIN_UNREADABLE);
 }
 
 CString DelayText(unsigned stored) {
     int used = settings::ClampDelay(static_cast<int>(stored));
-    CString text = UnsignedText(stored);
-    if (static_cast<unsigned>(used) != stored)
-        text += CString(", used as ") + SignedText(used);
+    const bool clamped = static_cast<unsigned>(used) != stored;
     if (used == 0)
-        return text + ": waits for the Pro Tools window";
-    return text + ": counts down " + SignedText(used) + " seconds";
+        return Text(clamped ? IDS_DELAY_WAITS_USED_AS : IDS_DELAY_WAITS,
+                    {UnsignedText(stored), SignedText(used)});
+    return Text(clamped ? IDS_DELAY_COUNTS_USED_AS : IDS_DELAY_COUNTS,
+                {UnsignedText(stored), SignedText(used)});
 }
 
 CString MaximizeText(unsigned value) {
-    return CString(value ? "on (" : "off (") + UnsignedText(value) + ")";
+    return Text(value ? IDS_MAXIMIZE_VALUE_ON : IDS_MAXIMIZE_VALUE_OFF, {UnsignedText(value)});
 }
 
 // A value in show's words: the delay and Maximize as Kelvara uses them, any other as stored.
@@ -69,38 +70,31 @@ CString ValueWords(const settings::ValueRow& row, const settings::Setting& value
 
 CString ProgramText(const LaunchTarget& target, const CString& storedPath) {
     if (target.fault != ProgramFault::kNone && !target.found)
-        return QuotedPart(storedPath, kMaxProgramPath) +
-               " (not usable: " + setup::ProgramFaultText(target.fault) +
-               "; Kelvara will ask which edition to start and where)";
+        return Text(IDS_PROGRAM_NOT_USABLE, {QuotedPart(storedPath, kMaxProgramPath),
+                                             setup::ProgramFaultText(target.fault)});
     if (target.fault != ProgramFault::kNone)
-        return target.fullPath + " (exists; " + QuotedPart(storedPath, kMaxProgramPath) +
-               " is not usable: " + setup::ProgramFaultText(target.fault) +
-               "; so Kelvara starts Pro Tools LE from the same folder)";
+        return Text(IDS_PROGRAM_NOT_USABLE_LE_BESIDE,
+                    {target.fullPath, QuotedPart(storedPath, kMaxProgramPath),
+                     setup::ProgramFaultText(target.fault)});
     // Beside a missing program Kelvara looks only for Pro Tools LE: beside a missing Pro Tools
     // LE there is nothing else to look for.
     if (!target.found && EditionFromFileName(target.exeName) == 1)
-        return storedPath +
-               " (missing: Kelvara will ask which edition to start and where; "
-               "beside a missing " +
-               kEditions[1].exeName + " it looks for no other edition)";
+        return Text(IDS_PROGRAM_LE_MISSING, {storedPath, kEditions[1].exeName});
     if (!target.found)
-        return storedPath + " (missing, and no " + kEditions[1].exeName +
-               " beside it: Kelvara will ask which edition to start and where)";
+        return Text(IDS_PROGRAM_MISSING, {storedPath, kEditions[1].exeName});
     if (target.fellBackToLe)
-        return target.fullPath + " (exists; " + storedPath +
-               " is missing, so Kelvara starts Pro Tools LE from the same folder)";
-    return target.fullPath + " (exists)";
+        return Text(IDS_PROGRAM_MISSING_LE_BESIDE, {target.fullPath, storedPath});
+    return Text(IDS_PROGRAM_EXISTS, {target.fullPath});
 }
 
 CString EditionText(const LaunchTarget& target) {
     if (!target.found)
-        return CString("chosen at Kelvara's prompt (") + kEditions[0].label + ": " +
-               kEditions[0].wndClass + ", " + kEditions[1].label + ": " + kEditions[1].wndClass +
-               ")";
+        return Text(IDS_EDITION_AT_PROMPT, {kEditions[0].label, kEditions[0].wndClass,
+                                            kEditions[1].label, kEditions[1].wndClass});
     int edition = EditionFromFileName(target.exeName);
     CString label = edition >= 0 ? CString(kEditions[edition].label)
-                                 : CString("unknown (") + target.exeName + ")";
-    return label + "; Kelvara watches for window class " + target.wndClass;
+                                 : Text(IDS_EDITION_UNKNOWN, {target.exeName});
+    return Text(IDS_EDITION_WATCHED, {label, target.wndClass});
 }
 
 CString RunningText(const LaunchTarget& target) {
@@ -109,15 +103,14 @@ CString RunningText(const LaunchTarget& target) {
         if (target.found && target.wndClass != CString(wndClass))
             continue;
         if (CWnd::FindWindow(wndClass))
-            return CString("running (a ") + wndClass + " window exists)";
+            return Text(IDS_PRO_TOOLS_RUNNING, {wndClass});
     }
-    return "not running";
+    return Text(IDS_PRO_TOOLS_NOT_RUNNING);
 }
 
 CString CommandText(const settings::RunValue& value) {
-    return value.start == settings::RunStart::kNotText
-               ? CString("a value that is not a REG_SZ string")
-               : value.command;
+    return value.start == settings::RunStart::kNotText ? Text(IDS_RUN_VALUE_NOT_TEXT)
+                                                       : value.command;
 }
 
 // The first line says whether a start at sign-in happens; a value that starts nothing, or
@@ -126,21 +119,21 @@ CString AutostartText(const CString& app) {
     settings::Autostart autostart = settings::ReadAutostart(app);
     const bool perUserOn = autostart.perUser.present && !autostart.perUser.StartsNothing();
     const bool allUsersOn = autostart.allUsers.present && !autostart.allUsers.StartsNothing();
-    CString perUser = CString("for this user (HKEY_CURRENT_USER\\") + settings::kRunKey + ": " +
-                      CommandText(autostart.perUser) + ")";
-    CString allUsers = CString("for every user (HKEY_LOCAL_MACHINE\\") + settings::kRunKey + ": " +
-                       CommandText(autostart.allUsers) + ")";
+    CString perUser =
+        Text(IDS_AUTOSTART_THIS_USER, {settings::kRunKey, CommandText(autostart.perUser)});
+    CString allUsers =
+        Text(IDS_AUTOSTART_EVERY_USER, {settings::kRunKey, CommandText(autostart.allUsers)});
     CString text;
     if (perUserOn && allUsersOn)
-        text = CString("on, ") + perUser + " and " + allUsers;
+        text = Text(IDS_AUTOSTART_ON_BOTH, {perUser, allUsers});
     else if (perUserOn)
-        text = CString("on, ") + perUser;
+        text = Text(IDS_AUTOSTART_ON, {perUser});
     else if (allUsersOn)
-        text = CString("on, ") + allUsers;
+        text = Text(IDS_AUTOSTART_ON, {allUsers});
     else if (autostart.perUserUnreadable)
-        text = "off for every user; this user's Run key could not be read";
+        text = Text(IDS_AUTOSTART_OFF_UNREADABLE);
     else
-        text = "off";
+        text = Text(IDS_AUTOSTART_OFF);
     const CString notes[] = {PerUserRunNote(autostart, app), MachineRunNote(autostart, app)};
     for (const CString& note : notes) {
         if (!note.IsEmpty())
@@ -158,8 +151,8 @@ int RunShow(const CommandLine& line) {
     LaunchTarget target = ResolveLaunchTarget(folder, exeName, platform::PathExists);
     PlacementFile placement = setup::ReadPlacementFile(kPlacementFilePath);
 
-    CString text = CString("Settings of ") + line.app + " for this user (" +
-                   settings::SectionKeyPath(line.app) + "):\n";
+    CString text =
+        Text(IDS_SHOW_SETTINGS_OF, {line.app, settings::SectionKeyPath(line.app)}) + "\n";
     // Each value in the table's order, its words lined up after the longest name.
     int widest = 0;
     for (const settings::ValueRow& row : settings::kValues)
@@ -168,25 +161,28 @@ int RunShow(const CommandLine& line) {
         CString padding = " ";
         for (int i = static_cast<int>(std::strlen(row.name)); i < widest; ++i)
             padding += " ";
-        text += CString("  ") + row.name + ":" + padding + ValueWords(row, e[row.id]) + " " +
-                OriginText(e[row.id].origin, line.app) + "\n";
+        text += Text(IDS_SHOW_VALUE, {row.name, padding, ValueWords(row, e[row.id]),
+                                      OriginText(e[row.id].origin, line.app)}) +
+                "\n";
     }
-    text += CString("Program:    ") + ProgramText(target, folder + exeName) + "\n";
-    text += CString("Edition:    ") + EditionText(target) + "\n";
+    text += Text(IDS_SHOW_PROGRAM, {ProgramText(target, folder + exeName)}) + "\n";
+    text += Text(IDS_SHOW_EDITION, {EditionText(target)}) + "\n";
     const PlacementSense sense = placement.state == PlacementFileState::kApplies
                                      ? SenseOf(placement.record)
                                      : PlacementSense::kPlacement;
-    text += CString("Placement:  ") + kPlacementFilePath + ": " +
-            (sense == PlacementSense::kPlacement
-                 ? setup::PlacementFileText(placement)
-                 : UnsignedText(static_cast<std::uint32_t>(placement.size)) + " bytes, " +
-                       NoPlacementText(placement, sense, true));
-    if (!e[settings::Id::kMaximize].number && placement.state == PlacementFileState::kApplies &&
-        sense == PlacementSense::kPlacement)
-        text += " (Maximize is off: not used)";
-    text += "\n";
-    text += CString("Pro Tools:  ") + RunningText(target) + "\n";
-    text += CString("Autostart:  ") + AutostartText(line.app);
+    const CString placementWords =
+        sense == PlacementSense::kPlacement
+            ? setup::PlacementFileText(placement)
+            : Text(IDS_SIZE_THEN, {UnsignedText(static_cast<std::uint32_t>(placement.size)),
+                                   NoPlacementText(placement, sense, true)});
+    const bool unused = !e[settings::Id::kMaximize].number &&
+                        placement.state == PlacementFileState::kApplies &&
+                        sense == PlacementSense::kPlacement;
+    text += Text(unused ? IDS_SHOW_PLACEMENT_UNUSED : IDS_SHOW_PLACEMENT,
+                 {kPlacementFilePath, placementWords}) +
+            "\n";
+    text += Text(IDS_SHOW_PRO_TOOLS, {RunningText(target)}) + "\n";
+    text += Text(IDS_SHOW_AUTOSTART, {AutostartText(line.app)});
     Say(text);
     return kExitDone;
 }

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "config/config_resource.h"
 #include "config/near_miss.h"
+#include "config/output.h"
 #include "model/number_text.h"
 #include "settings/settings_names.h"
 
@@ -16,26 +18,26 @@ struct VerbForm {
     const char* name;
     int minOperands;
     int maxOperands;
-    const char* operand; // what its operand is, as a complaint names it; null when it takes none
-    bool path;           // the operand is a path, which may hold spaces
+    UINT operand; // the entry that says what its operand is, as a complaint names it; 0: none
+    bool path;    // the operand is a path, which may hold spaces
 };
 
 const VerbForm kForms[] = {
-    {"help", nullptr, Verb::kHelp, "help", 0, 0, nullptr, false},
-    {"show", nullptr, Verb::kShow, "show", 0, 0, nullptr, false},
-    {"set", "delay", Verb::kSetDelay, "set delay", 1, 1, "a number of seconds", false},
-    {"set", "maximize", Verb::kSetMaximize, "set maximize", 1, 1, "on or off", false},
-    {"set", "exe", Verb::kSetExe, "set exe", 1, 1, "the path of ProTools.exe", true},
-    {"set", "autostart", Verb::kSetAutostart, "set autostart", 1, 1, "on or off", false},
-    {"capture", nullptr, Verb::kCapture, "capture", 0, 0, nullptr, false},
-    {"placement", "show", Verb::kPlacementShow, "placement show", 0, 1, "a file", true},
-    {"placement", "check", Verb::kPlacementCheck, "placement check", 0, 1, "a file", true},
+    {"help", nullptr, Verb::kHelp, "help", 0, 0, 0, false},
+    {"show", nullptr, Verb::kShow, "show", 0, 0, 0, false},
+    {"set", "delay", Verb::kSetDelay, "set delay", 1, 1, IDS_OPERAND_SECONDS, false},
+    {"set", "maximize", Verb::kSetMaximize, "set maximize", 1, 1, IDS_OPERAND_ON_OFF, false},
+    {"set", "exe", Verb::kSetExe, "set exe", 1, 1, IDS_OPERAND_PROGRAM_PATH, true},
+    {"set", "autostart", Verb::kSetAutostart, "set autostart", 1, 1, IDS_OPERAND_ON_OFF, false},
+    {"capture", nullptr, Verb::kCapture, "capture", 0, 0, 0, false},
+    {"placement", "show", Verb::kPlacementShow, "placement show", 0, 1, IDS_OPERAND_FILE, true},
+    {"placement", "check", Verb::kPlacementCheck, "placement check", 0, 1, IDS_OPERAND_FILE, true},
     {"placement", "remove", Verb::kPlacementRemove, "placement remove", 1, 1,
-     "the number placement show gives the placement", false},
-    {"export", nullptr, Verb::kExport, "export", 0, 1, "a file", true},
-    {"import", nullptr, Verb::kImport, "import", 1, 1, "a file", true},
-    {"log", nullptr, Verb::kLog, "log", 0, 0, nullptr, false},
-    {"find", nullptr, Verb::kFind, "find", 0, 0, nullptr, false},
+     IDS_OPERAND_PLACEMENT_NUMBER, false},
+    {"export", nullptr, Verb::kExport, "export", 0, 1, IDS_OPERAND_FILE, true},
+    {"import", nullptr, Verb::kImport, "import", 1, 1, IDS_OPERAND_FILE, true},
+    {"log", nullptr, Verb::kLog, "log", 0, 0, 0, false},
+    {"find", nullptr, Verb::kFind, "find", 0, 0, 0, false},
 };
 
 // The first words of the commands, each once, for the near misses.
@@ -78,9 +80,9 @@ CString SecondWords(const char* first, const char** words, int* count) {
         if (form.second && Is(form.first, first))
             words[(*count)++] = form.second;
     }
-    CString text;
-    for (int i = 0; i < *count; ++i)
-        text += CString(i == 0 ? "" : i + 1 == *count ? " or " : ", ") + words[i];
+    CString text = *count > 0 ? CString(words[0]) : CString();
+    for (int i = 1; i < *count; ++i)
+        text = Text(i + 1 == *count ? IDS_CHOICE_LAST : IDS_CHOICE_NEXT, {text, words[i]});
     return text;
 }
 
@@ -90,7 +92,7 @@ CString Mended(int count, const char* const* words, int at, const char* const* c
     const char* meant = NearMiss(words[at], choices, choiceCount);
     if (!meant)
         return CString();
-    return CString("Did you mean: ") + CommandLineWith(count, words, at, at + 1, meant);
+    return Text(IDS_DID_YOU_MEAN, {CommandLineWith(count, words, at, at + 1, meant)});
 }
 
 // The option through which a command takes a number: "find 2" means "find --use 2".
@@ -133,11 +135,11 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
                              : isRuns ? line->runs
                                       : line->use;
             if (given) {
-                fault->complaint.Format("%s is given twice", word);
+                fault->complaint = Text(IDS_OPTION_TWICE, {word});
                 return false;
             }
             if (i + 1 >= count) {
-                fault->complaint.Format("%s needs a value", word);
+                fault->complaint = Text(IDS_OPTION_NEEDS_VALUE, {word});
                 return false;
             }
             given = true;
@@ -145,19 +147,19 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
             continue;
         }
         if (word[0] == '-' && word[1] == '-') {
-            fault->complaint.Format("unknown option %s", word);
+            fault->complaint = Text(IDS_UNKNOWN_OPTION, {word});
             fault->suggestion =
                 Mended(count, words, i, kOptions, sizeof kOptions / sizeof *kOptions);
             return false;
         }
         if (plainCount == kMaxWords) {
-            fault->complaint.Format("too many words: more than %d", kMaxWords);
+            fault->complaint = Text(IDS_TOO_MANY_WORDS, {SignedText(kMaxWords)});
             return false;
         }
         plainAt[plainCount++] = i;
     }
     if (plainCount == 0) {
-        fault->complaint = "no command given";
+        fault->complaint = Text(IDS_NO_COMMAND);
         return false;
     }
     const char* plain0 = words[plainAt[0]];
@@ -172,11 +174,10 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
         }
         int operands = plainCount - used;
         // The delay's operand is named with its range.
-        CString operand = form.verb == Verb::kSetDelay
-                              ? CString(form.operand) + ", 0 to " + SignedText(settings::kMaxDelay)
-                              : CString(form.operand);
+        CString operand =
+            form.operand ? Text(form.operand, {SignedText(settings::kMaxDelay)}) : CString();
         if (operands < form.minOperands) {
-            fault->complaint.Format("%s needs %s", form.name, operand.GetString());
+            fault->complaint = Text(IDS_NEEDS_OPERAND, {form.name, operand});
             return false;
         }
         if (operands > form.maxOperands) {
@@ -185,24 +186,21 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
             for (int i = used; i < plainCount && form.path; ++i)
                 splitPath = splitPath || LooksLikePathPart(words[plainAt[i]]);
             if (!form.operand) {
-                fault->complaint.Format("%s takes nothing more: \"%s\" is one word too many",
-                                        form.name, extra);
+                fault->complaint = Text(IDS_NOTHING_MORE, {form.name, extra});
                 const char* option = NumberOption(form.verb);
                 if (option && operands == 1 && IsDigits(extra))
                     fault->suggestion =
-                        CString("Did you mean: ") + CommandLineWith(count, words, plainAt[used],
-                                                                    plainAt[used] + 1,
-                                                                    CString(option) + " " + extra);
+                        Text(IDS_DID_YOU_MEAN,
+                             {CommandLineWith(count, words, plainAt[used], plainAt[used] + 1,
+                                              CString(option) + " " + extra)});
             } else if (!splitPath) {
-                fault->complaint.Format("%s takes %s, and nothing more: \"%s\" is one word too "
-                                        "many",
-                                        form.name, operand.GetString(), extra);
+                fault->complaint = Text(IDS_ONE_OPERAND_ONLY, {form.name, operand, extra});
             } else {
                 // The words of one path that the spaces in it split apart: in quotes, one word.
                 CString path(words[plainAt[used]]);
                 for (int i = used + 1; i < plainCount; ++i)
                     path += CString(" ") + words[plainAt[i]];
-                fault->complaint.Format("%s takes one path, not %d words", form.name, operands);
+                fault->complaint = Text(IDS_ONE_PATH, {form.name, SignedText(operands)});
                 // The words between the path's parts (an --app among them) come after it.
                 CString mended("KelvaraConfig");
                 for (int i = 0; i < count; ++i) {
@@ -214,25 +212,26 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
                     else if (!inPath)
                         mended += CString(" ") + Typed(words[i]);
                 }
-                fault->suggestion = CString("A path with spaces goes in quotes: ") + mended;
+                fault->suggestion = Text(IDS_PATH_IN_QUOTES, {mended});
             }
             return false;
         }
         if (targetGiven && form.verb != Verb::kCapture) {
-            fault->complaint.Format("--to belongs to capture, not to %s", form.name);
+            fault->complaint = Text(IDS_OPTION_BELONGS, {"--to", "capture", form.name});
             return false;
         }
         if (runsGiven && form.verb != Verb::kLog) {
-            fault->complaint.Format("--runs belongs to log, not to %s", form.name);
+            fault->complaint = Text(IDS_OPTION_BELONGS, {"--runs", "log", form.name});
             return false;
         }
         if (useGiven && form.verb != Verb::kFind) {
-            fault->complaint.Format("--use belongs to find, not to %s", form.name);
+            fault->complaint = Text(IDS_OPTION_BELONGS, {"--use", "find", form.name});
             return false;
         }
         CString appFault = setup::AppNameFault(line->app);
         if (!appFault.IsEmpty()) {
-            fault->complaint.Format("--app %s: %s", line->app.GetString(), appFault.GetString());
+            fault->complaint =
+                Text(IDS_OPTION_VALUE_FAULT, {setup::kAppOption, line->app, appFault});
             return false;
         }
         line->verb = form.verb;
@@ -248,15 +247,14 @@ bool ParseCommandLine(int count, const char* const* words, CommandLine* line,
     CString taken = SecondWords(plain0, seconds, &secondCount);
     if (secondCount > 0) {
         if (plainCount < 2) {
-            fault->complaint.Format("%s needs a second word: %s", plain0, taken.GetString());
+            fault->complaint = Text(IDS_NEEDS_SECOND_WORD, {plain0, taken});
             return false;
         }
-        fault->complaint.Format("%s takes %s, not \"%s\"", plain0, taken.GetString(),
-                                words[plainAt[1]]);
+        fault->complaint = Text(IDS_SECOND_WORD_NOT, {plain0, taken, words[plainAt[1]]});
         fault->suggestion = Mended(count, words, plainAt[1], seconds, secondCount);
         return false;
     }
-    fault->complaint.Format("unknown command \"%s\"", plain0);
+    fault->complaint = Text(IDS_UNKNOWN_COMMAND, {plain0});
     fault->suggestion = Mended(count, words, plainAt[0], kCommandWords,
                                sizeof kCommandWords / sizeof *kCommandWords);
     return false;

@@ -1,5 +1,7 @@
 #include "config/placement_sense.h"
 
+#include "config/config_resource.h"
+#include "config/output.h"
 #include "model/number_text.h"
 
 namespace config {
@@ -25,26 +27,24 @@ PlacementSense SenseOf(const PlacementRecord& record) {
 }
 
 CString NoPlacementText(const PlacementFile& file, PlacementSense sense, bool kelvarasFile) {
-    CString text = CString("no placement of Kelvara's: read as one, its ") +
-                   (file.size == kPlacementRecordSize ? "" : "first ") +
-                   UnsignedText(kPlacementRecordSize) + " bytes give ";
+    const CString size = UnsignedText(kPlacementRecordSize);
+    CString what;
     switch (sense) {
     case PlacementSense::kNoRectangle:
-        text += "a normal rectangle no window can have";
+        what = Text(IDS_SENSE_NO_RECTANGLE);
         break;
     case PlacementSense::kPointOutOfRange:
-        text += "a minimised or maximised position beyond any screen";
+        what = Text(IDS_SENSE_POINT_OUT_OF_RANGE);
         break;
     case PlacementSense::kForeignFields:
     case PlacementSense::kPlacement:
-        text += CString("neither a placement's length (") + UnsignedText(kPlacementRecordSize) +
-                ") nor a show command Windows knows";
+        what = Text(IDS_SENSE_FOREIGN_FIELDS, {size});
         break;
     }
-    if (kelvarasFile)
-        text += "; with Maximize on, a start still hands them to Windows: capture the Pro Tools "
-                "window to replace the file";
-    return text;
+    CString text = Text(file.size == kPlacementRecordSize ? IDS_NO_PLACEMENT_BYTES
+                                                          : IDS_NO_PLACEMENT_FIRST_BYTES,
+                        {size, what});
+    return kelvarasFile ? Text(IDS_NO_PLACEMENT_STILL_APPLIED, {text}) : text;
 }
 
 } // namespace config

@@ -1,5 +1,6 @@
 #include "config/policy_text.h"
 
+#include "config/config_resource.h"
 #include "config/output.h"
 #include "settings/settings_reader.h"
 #include "setup/app_settings.h"
@@ -9,10 +10,7 @@ namespace {
 
 void ComplainUnderPolicy(const char* command, const CString& app, const char* name,
                          const CString& value) {
-    Complain(command, CString("\"") + name + "\" is set by the administrator's policy (" +
-                          settings::PolicyKeyPath(app) + ", value \"" + name + "\" = " + value +
-                          "); Kelvara uses that value, and it cannot be changed here. Nothing "
-                          "was changed");
+    Complain(command, Text(IDS_SET_BY_POLICY, {name, settings::PolicyKeyPath(app), value}));
 }
 
 } // namespace

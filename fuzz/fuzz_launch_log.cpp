@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/run_summary_text.h"
 #include "launch_log/log_runs.h"
+#include "platform/sim/desktop.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The summary's words come from the string table, which the simulated desktop holds.
+    static platform::sim::Desktop desktop;
     const char* bytes = reinterpret_cast<const char*>(data);
     LaunchLogRuns runs(bytes, size);
     int total = runs.CountRuns();
@@ -24,9 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     for (std::size_t at = runs.NextRun(0); at != LaunchLogRuns::kNone; at = runs.NextRun(at + 1)) {
         LogRun run = runs.RunAt(at);
-        const char* summary = run.summary.GetString();
-        if (run.summary.GetLength() < 21 || summary[19] != ':' ||
-            std::memchr(summary, '\n', static_cast<std::size_t>(run.summary.GetLength())) ||
+        const CString said = config::RunSummaryText(run.summary);
+        const char* summary = said.GetString();
+        if (said.GetLength() < 21 || summary[19] != ':' ||
+            std::memchr(summary, '\n', static_cast<std::size_t>(said.GetLength())) ||
             std::memcmp(summary, bytes + at, 19) != 0)
             std::abort();
         const char* line = run.lines.GetString();
@@ -77,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (wholeAt != at + cut)
                 std::abort();
             LogRun fromWhole = runs.RunAt(wholeAt);
-            if (!(fromEnd.summary == fromWhole.summary) || !(fromEnd.lines == fromWhole.lines))
+            if (!(config::RunSummaryText(fromEnd.summary) ==
+                  config::RunSummaryText(fromWhole.summary)) ||
+                !(fromEnd.lines == fromWhole.lines))
                 std::abort();
         }
     }

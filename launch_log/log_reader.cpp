@@ -121,14 +121,15 @@ LaunchLogFile ReadLaunchLog(const char* appName, unsigned runs) {
     return log;
 }
 
-CString LastRunSummary(const char* appName) {
+bool LastRunSummary(const char* appName, RunSummary* summary) {
     LaunchLogFile log = ReadLaunchLog(appName, 1);
     if (log.state != LaunchLogState::kRead)
-        return CString();
+        return false;
     LaunchLogRuns runs(log.bytes.GetString(), static_cast<std::size_t>(log.bytes.GetLength()),
                        log.whole);
     std::size_t last = runs.PreviousRun(static_cast<std::size_t>(log.bytes.GetLength()));
     if (last == LaunchLogRuns::kNone)
-        return CString();
-    return runs.RunAt(last).summary;
+        return false;
+    *summary = runs.RunAt(last).summary;
+    return true;
 }

@@ -3,6 +3,7 @@
 // runs older than 256 KiB of log.
 #pragma once
 
+#include "launch_log/run_summary.h"
 #include "platform/cstring.h"
 
 enum class LaunchLogState {
@@ -33,6 +34,6 @@ constexpr unsigned kLaunchLogReadWhole = 4 * 256 * 1024;
 // bytes. The time it takes follows what those runs hold, not the size of the file.
 LaunchLogFile ReadLaunchLog(const char* appName, unsigned runs);
 
-// The summary line of the last run in the launcher's log, for a window that shows it; empty
-// when there is no log to read or no run in it.
-CString LastRunSummary(const char* appName);
+// What the last run in the launcher's log did, for a window that shows it; false when there is
+// no log to read or no run in it.
+bool LastRunSummary(const char* appName, RunSummary* summary);

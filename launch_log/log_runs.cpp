@@ -174,6 +174,6 @@ LogRun LaunchLogRuns::RunAt(std::size_t offset) const {
                 break;
         }
     }
-    run.summary = summary.Text();
+    run.summary = summary.Summary();
     return run;
 }

@@ -12,8 +12,8 @@
 #include "platform/buffer.h"
 
 struct LogRun {
-    CString summary; // LaunchRunSummary's line
-    CString lines;   // its log lines as written, each ending in "\n"
+    RunSummary summary; // what the run did, from its lines
+    CString lines;      // its log lines as written, each ending in "\n"
 };
 
 class LaunchLogRuns {

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "launch_log/log_text.h"
-#include "model/number_text.h"
 
 namespace {
 
@@ -19,6 +18,9 @@ constexpr const char kTotalAfterReason[] = "; total ";
 constexpr const char kSecondsUnit[] = " s";
 constexpr const char kPlacementApplied[] = "applied ";
 constexpr const char kPlacementReadError[] = "not applied: read error ";
+constexpr const char kPlacementNoFile[] = "not applied: no file";
+constexpr const char kPlacementTooShort[] = "not applied: too short";
+constexpr const char kPlacementNoWindow[] = "not applied: no window";
 
 bool StartsWith(const CString& text, const char* prefix) {
     return std::strncmp(text.GetString(), prefix, std::strlen(prefix)) == 0;
@@ -67,20 +69,6 @@ int TenthsAfter(const CString& text, const char* prefix) {
     return ParseTenths(text.GetString() + skip, length - skip - unit);
 }
 
-CString TenthsText(int tenths) {
-    return UnsignedText(static_cast<std::uint32_t>(tenths / 10)) + "." +
-           UnsignedText(static_cast<std::uint32_t>(tenths % 10));
-}
-
-// Whole seconds without their ".0"; otherwise with the tenth.
-CString SecondsText(int tenths) {
-    return tenths % 10 ? TenthsText(tenths) : UnsignedText(static_cast<std::uint32_t>(tenths / 10));
-}
-
-CString Plural(int count, const char* one, const char* many) {
-    return UnsignedText(static_cast<std::uint32_t>(count)) + " " + (count == 1 ? one : many);
-}
-
 } // namespace
 
 void LaunchRunSummary::Take(const LogLine& line) {
@@ -88,6 +76,7 @@ void LaunchRunSummary::Take(const LogLine& line) {
         m_firstTime = line.time;
     m_hasLines = true;
     m_lastTime = line.time;
+    RunSummary& run = m_summary;
     const CString& details = line.details;
     switch (line.event) {
     case LogEvent::kStart:
@@ -95,10 +84,10 @@ void LaunchRunSummary::Take(const LogLine& line) {
         break;
     case LogEvent::kResolved:
         if (StartsWith(details, kNotFound))
-            m_notFoundPath = Quoted(details);
+            run.notFoundPath = Quoted(details);
         break;
     case LogEvent::kBrowse:
-        m_browseRefused = StartsWith(details, kBrowseRefused);
+        run.browseRefused = StartsWith(details, kBrowseRefused);
         break;
     case LogEvent::kShell: {
         const char* text = details.GetString();
@@ -108,35 +97,50 @@ void LaunchRunSummary::Take(const LogLine& line) {
             break;
         const char* code = marker + TextLength(kShellResult);
         const char* space = std::strchr(code, ' ');
-        m_shellCode = space ? CString(code, static_cast<std::size_t>(space - code)) : CString(code);
-        m_shellMessage = space ? CString(space + 1) : CString();
-        m_shellStarted = m_shellMessage == CString(kShellStarted);
+        run.shellCode =
+            space ? CString(code, static_cast<std::size_t>(space - code)) : CString(code);
+        run.shellMessage = space ? CString(space + 1) : CString();
+        run.shellStarted = run.shellMessage == CString(kShellStarted);
         break;
     }
     case LogEvent::kProcessEnded: {
-        m_endedEarly = true;
+        run.endedEarly = true;
         const char* code = std::strstr(details.GetString(), kExitCode);
-        m_earlyExitCode = code ? CString(code + TextLength(kExitCode)) : CString("unknown");
+        run.earlyExitCode = code ? CString(code + TextLength(kExitCode)) : CString();
         break;
     }
     case LogEvent::kWindow:
-        m_windowTenths = TenthsAfter(details, kWindowFound);
+        run.windowTenths = TenthsAfter(details, kWindowFound);
         break;
-    case LogEvent::kCountdown: {
-        int tenths = TenthsAfter(details, kCountdownEnded);
-        m_countdownSeconds = tenths >= 0 ? SecondsText(tenths) : CString("?");
+    case LogEvent::kCountdown:
+        run.countdownEnded = true;
+        run.countdownTenths = TenthsAfter(details, kCountdownEnded);
         break;
-    }
     case LogEvent::kDialogSeen:
-        m_dialogUp = Quoted(details);
-        m_lastDialog = m_dialogUp;
+        run.dialogUp = Quoted(details);
+        run.lastDialog = run.dialogUp;
         break;
     case LogEvent::kDialogGone:
-        m_dialogUp = CString();
+        run.dialogUp = CString();
         break;
     case LogEvent::kPlacement:
-        m_placementSeen = true;
-        m_placement = details;
+        run.placementDetails = CString();
+        if (StartsWith(details, kPlacementApplied)) {
+            run.placement = RunPlacement::kApplied;
+            run.placementDetails = details.Mid(static_cast<int>(TextLength(kPlacementApplied)));
+        } else if (details == CString(kPlacementNoFile)) {
+            run.placement = RunPlacement::kNoFile;
+        } else if (details == CString(kPlacementTooShort)) {
+            run.placement = RunPlacement::kTooShort;
+        } else if (StartsWith(details, kPlacementReadError)) {
+            run.placement = RunPlacement::kReadError;
+            run.placementDetails = details.Mid(static_cast<int>(TextLength(kPlacementReadError)));
+        } else if (details == CString(kPlacementNoWindow)) {
+            run.placement = RunPlacement::kNoWindow;
+        } else {
+            run.placement = RunPlacement::kOther;
+            run.placementDetails = details;
+        }
         break;
     case LogEvent::kExit: {
         m_exitSeen = true;
@@ -146,11 +150,12 @@ void LaunchRunSummary::Take(const LogLine& line) {
              p = std::strstr(p + 1, kTotalAfterReason))
             total = p;
         if (!total) {
-            m_exitReason = details;
+            run.exitReason = details;
+            run.totalTenths = -1;
             break;
         }
-        m_exitReason = CString(text, static_cast<std::size_t>(total - text));
-        m_totalTenths = TenthsAfter(CString(total + TextLength(kTotalAfterReason)), "");
+        run.exitReason = CString(text, static_cast<std::size_t>(total - text));
+        run.totalTenths = TenthsAfter(CString(total + TextLength(kTotalAfterReason)), "");
         break;
     }
     default:
@@ -158,127 +163,35 @@ void LaunchRunSummary::Take(const LogLine& line) {
     }
 }
 
-CString LaunchRunSummary::Text() const {
-    CString text = m_firstTime.Left(static_cast<int>(kLogSecondLength)) + ": ";
-    if (m_hasLines && !m_hasStart)
-        text += "(its start is not in this log) ";
-    text += m_hasLines ? Ending() : CString("no log lines");
-    if (m_skipped)
-        text +=
-            CString("; ") + Plural(m_skipped, "line", "lines") + " not in the log's format skipped";
-    return text;
-}
+namespace {
 
-CString LaunchRunSummary::Ending() const {
-    if (!m_exitSeen)
-        return Unfinished();
-    const CString& reason = m_exitReason;
+// The ending an exit line's reason names.
+RunEnding EndingOf(const CString& reason) {
     if (reason == CString(kExitHandedOver) || reason == CString(kExitCountdownEnded))
-        return HandOver();
+        return RunEnding::kHandedOver;
     if (reason == CString(kExitAnotherLauncher))
-        return "another Kelvara was already starting Pro Tools; this one brought it to the front "
-               "and ended";
+        return RunEnding::kAnotherLauncher;
     if (reason == CString(kExitProToolsRunning))
-        return "Pro Tools was already running; Kelvara showed that and started no second one";
-    if (reason == CString(kExitStartRefused)) {
-        if (m_shellCode.IsEmpty())
-            return "the shell refused the start";
-        CString text = CString("the shell refused the start, error ") + m_shellCode;
-        if (!m_shellMessage.IsEmpty())
-            text += CString(": ") + m_shellMessage;
-        return text;
-    }
-    if (reason == CString(kExitCancelledAtPrompt)) {
-        CString text(kExitCancelledAtPrompt);
-        if (!m_notFoundPath.IsEmpty())
-            text += CString(": Pro Tools was not found at ") + m_notFoundPath;
-        if (m_browseRefused)
-            text += "; Browse was given a file Kelvara does not start";
-        return text;
-    }
+        return RunEnding::kProToolsRunning;
+    if (reason == CString(kExitStartRefused))
+        return RunEnding::kStartRefused;
+    if (reason == CString(kExitCancelledAtPrompt))
+        return RunEnding::kCancelledAtPrompt;
     if (reason == CString(kExitClosedByUser))
-        return ClosedByUser();
-    return CString("Kelvara ended (") + reason + ")" + Total();
+        return RunEnding::kClosedByUser;
+    return RunEnding::kOther;
 }
 
-CString LaunchRunSummary::HandOver() const {
-    CString text;
-    if (m_endedEarly)
-        text = CString("Pro Tools ended before its window appeared, exit code ") + m_earlyExitCode +
-               "; ";
-    if (m_windowTenths >= 0)
-        text += CString("Pro Tools up after ") + SecondsText(m_windowTenths) + " s";
-    else if (!m_countdownSeconds.IsEmpty())
-        text += CString("countdown of ") + m_countdownSeconds + " s ended, Pro Tools not watched";
-    else
-        text += "handed over to Pro Tools";
-    if (!m_lastDialog.IsEmpty())
-        text += CString(", waited for its dialog \"") + m_lastDialog + "\"";
-    text += PlacementText();
-    if (m_windowTenths >= 0 && m_totalTenths >= m_windowTenths)
-        text +=
-            CString(", Kelvara ended ") + TenthsText(m_totalTenths - m_windowTenths) + " s later";
-    else if (m_totalTenths >= 0)
-        text += CString(", Kelvara ended after ") + TenthsText(m_totalTenths) + " s";
-    return text;
-}
+} // namespace
 
-CString LaunchRunSummary::PlacementText() const {
-    if (!m_placementSeen)
-        return CString();
-    const CString& p = m_placement;
-    if (StartsWith(p, kPlacementApplied))
-        return CString(", placed at ") + p.Mid(static_cast<int>(TextLength(kPlacementApplied)));
-    if (p == CString("not applied: no file"))
-        return ", not placed: no placement file";
-    if (p == CString("not applied: too short"))
-        return ", not placed: the placement file is too short";
-    if (StartsWith(p, kPlacementReadError))
-        return CString(", not placed: the placement file could not be read, error ") +
-               p.Mid(static_cast<int>(TextLength(kPlacementReadError)));
-    if (p == CString("not applied: no window"))
-        return ", not placed: the Pro Tools window was gone";
-    return CString(", placement ") + p;
-}
-
-CString LaunchRunSummary::ClosedByUser() const {
-    CString closed = CString(kExitClosedByUser) + Total();
-    if (!m_dialogUp.IsEmpty())
-        return CString("Pro Tools up, but its dialog \"") + m_dialogUp +
-               "\" was still open; Kelvara " + closed;
-    if (m_endedEarly)
-        return CString("Pro Tools ended before its window appeared, exit code ") + m_earlyExitCode +
-               "; Kelvara " + closed;
-    if (m_windowTenths >= 0)
-        return CString("Pro Tools up after ") + SecondsText(m_windowTenths) + " s; Kelvara " +
-               closed + " before the hand-over";
-    if (m_shellStarted)
-        return CString("Kelvara ") + closed + " before the Pro Tools window appeared";
-    if (!m_notFoundPath.IsEmpty())
-        return CString("Kelvara ") + closed + " at the prompt: Pro Tools was not found at " +
-               m_notFoundPath;
-    return CString("Kelvara ") + closed;
-}
-
-CString LaunchRunSummary::Unfinished() const {
-    CString state;
-    if (m_endedEarly)
-        state = CString("Pro Tools ended before its window appeared, exit code ") + m_earlyExitCode;
-    else if (!m_dialogUp.IsEmpty())
-        state = CString("Pro Tools up, its dialog \"") + m_dialogUp + "\" open";
-    else if (m_windowTenths >= 0)
-        state = CString("Pro Tools up after ") + SecondsText(m_windowTenths) + " s";
-    else if (m_shellStarted)
-        state = "Pro Tools started, its window not yet seen";
-    else if (!m_notFoundPath.IsEmpty())
-        state = CString("the prompt was shown: Pro Tools was not found at ") + m_notFoundPath;
-    else
-        state = "before Pro Tools was started";
-    return CString("no exit recorded (Kelvara was stopped, or is still running): ") + state +
-           "; last line at " +
-           m_lastTime.Mid(static_cast<int>(kLogClockStart)).Left(static_cast<int>(kLogClockLength));
-}
-
-CString LaunchRunSummary::Total() const {
-    return m_totalTenths >= 0 ? CString(" after ") + TenthsText(m_totalTenths) + " s" : CString();
+RunSummary LaunchRunSummary::Summary() const {
+    RunSummary run = m_summary;
+    run.time = m_firstTime.Left(static_cast<int>(kLogSecondLength));
+    run.startMissing = m_hasLines && !m_hasStart;
+    run.ending = !m_hasLines   ? RunEnding::kNoLines
+                 : !m_exitSeen ? RunEnding::kUnfinished
+                               : EndingOf(run.exitReason);
+    run.lastClock =
+        m_lastTime.Mid(static_cast<int>(kLogClockStart)).Left(static_cast<int>(kLogClockLength));
+    return run;
 }

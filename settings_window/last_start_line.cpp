@@ -2,6 +2,7 @@
 // technician looks at first when Pro Tools did not come up as it should.
 #include "settings_window/last_start_line.h"
 
+#include "config/run_summary_text.h"
 #include "launch_log/log_reader.h"
 #include "launch_log/log_writer.h"
 #include "settings_window/settings_ids.h"
@@ -11,9 +12,9 @@ void CLastStartLine::Bind(CDataExchange* pDX) {
 }
 
 void CLastStartLine::Show(const CString& app) {
-    CString summary = LastRunSummary(app);
-    if (!summary.IsEmpty()) {
-        m_stcLastStart.SetWindowText(CString("Last start: ") + summary);
+    RunSummary summary;
+    if (LastRunSummary(app, &summary)) {
+        m_stcLastStart.SetWindowText(CString("Last start: ") + config::RunSummaryText(summary));
         return;
     }
     CString path = LaunchLogPath(app);

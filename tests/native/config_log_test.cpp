@@ -2,6 +2,7 @@
 // says when there is no log to read; and the summary line the Settings window shows.
 #include <algorithm>
 
+#include "config/run_summary_text.h"
 #include "launch_log/log_reader.h"
 #include "tests/native/config_fixture.h"
 #include "tests/native/launch_log_text.h"
@@ -9,6 +10,14 @@
 namespace {
 
 using namespace testsupport;
+
+// The last run's summary line, as the Settings window shows it after "Last start: "; empty when
+// there is none.
+std::string LastSummary(const char* app) {
+    RunSummary summary;
+    return LastRunSummary(app, &summary) ? std::string(config::RunSummaryText(summary))
+                                         : std::string();
+}
 
 constexpr const char kLogPath[] = "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log";
 
@@ -228,7 +237,7 @@ TEST_F(ConfigLog, ALogOfManyRunsIsReadToItsEnd) {
     LaunchLogFile read = ReadLaunchLog("Kelvara", 1);
     ASSERT_EQ(read.state, LaunchLogState::kRead);
     EXPECT_EQ(static_cast<std::size_t>(read.bytes.GetLength()), log.size());
-    EXPECT_EQ(std::string(LastRunSummary("Kelvara")),
+    EXPECT_EQ(LastSummary("Kelvara"),
               "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara "
               "ended 3.0 s later");
     ASSERT_EQ(Run({"log"}), 0);
@@ -332,7 +341,7 @@ TEST_P(ConfigLargeLog, ReadsOnlyTheEndTheRunsShownNeed) {
         EXPECT_EQ(runs, c.out);
     EXPECT_EQ(Err(), "");
     // The window's line reads no more than the command's last run.
-    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), c.lastSummary);
+    EXPECT_EQ(LastSummary("Kelvara"), c.lastSummary);
     EXPECT_LE(AskedFor(), c.asked);
     EXPECT_EQ(m_desktop.openFiles, 0);
 }
@@ -347,7 +356,7 @@ TEST_F(LargeLog, ALogWithoutLineEndsReadsNoMoreThanALogReadWhole) {
                          std::to_string(size) + " bytes; only its last " +
                          std::to_string(kLaunchLogReadWhole) + " were read)\n");
     EXPECT_LE(AskedFor(), kLaunchLogReadWhole + 16 * 1024);
-    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), "");
+    EXPECT_EQ(LastSummary("Kelvara"), "");
     EXPECT_LE(AskedFor(), kLaunchLogReadWhole + 16 * 1024);
 }
 
@@ -372,16 +381,16 @@ TEST_F(ConfigLog, ALogOfRunsOfOneLineEachIsTakenApartInOnePass) {
 }
 
 TEST_F(ConfigLog, TheSettingsWindowsLineIsTheLastRunsSummary) {
-    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), "") << "no log";
+    EXPECT_EQ(LastSummary("Kelvara"), "") << "no log";
     PlaceLog(kLogPath, "");
-    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), "") << "no run";
+    EXPECT_EQ(LastSummary("Kelvara"), "") << "no run";
     PlaceLog(kLogPath, kRefusedRun + kHandedOverRun);
-    EXPECT_EQ(std::string(LastRunSummary("Kelvara")),
+    EXPECT_EQ(LastSummary("Kelvara"),
               "2026-12-15 09:14:03: Pro Tools up after 41 s, placed at 120,100-900,640, Kelvara "
               "ended 3.0 s later");
-    EXPECT_EQ(std::string(LastRunSummary("Studio")), "");
+    EXPECT_EQ(LastSummary("Studio"), "");
     m_desktop.File(kLogPath)->locked = true;
-    EXPECT_EQ(std::string(LastRunSummary("Kelvara")), "");
+    EXPECT_EQ(LastSummary("Kelvara"), "");
     EXPECT_EQ(m_desktop.openFiles, 0);
 }
 

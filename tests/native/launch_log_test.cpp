@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "config/run_summary_text.h"
 #include "launch_log/log_line.h"
 #include "launch_log/log_runs.h"
+#include "platform/sim/desktop.h"
 #include "tests/native/case_name.h"
 #include "tests/native/launch_log_text.h"
 
@@ -65,13 +67,20 @@ TEST(LaunchLogLine, TakesApartWhatHasTheFormatAndRefusesTheRest) {
     }
 }
 
+// A run's summary line, in the words KelvaraConfig and Kelvara Settings show: their string
+// table's, which the simulated desktop holds.
+std::string Said(const RunSummary& summary) {
+    platform::sim::Desktop desktop;
+    return std::string(config::RunSummaryText(summary));
+}
+
 // The summary of a log that holds one run.
 std::string SummaryOf(const std::string& log) {
     LaunchLogRuns runs(log.data(), log.size());
     std::size_t at = runs.NextRun(0);
     if (at == LaunchLogRuns::kNone)
         return "<no run>";
-    return std::string(runs.RunAt(at).summary);
+    return Said(runs.RunAt(at).summary);
 }
 
 struct SummaryCase {
@@ -256,7 +265,7 @@ TEST(LaunchLogRuns, OverlappingRunsKeepTheirOwnLines) {
     EXPECT_EQ(runs.PreviousRun(first), LaunchLogRuns::kNone);
 
     LogRun a = runs.RunAt(first);
-    EXPECT_EQ(std::string(a.summary),
+    EXPECT_EQ(Said(a.summary),
               "2026-12-15 09:00:00: Pro Tools up after 41 s, Kelvara ended 3.0 s later");
     EXPECT_EQ(std::string(a.lines), "2026-12-15 09:00:00.000 [100] " + std::string(kStartEntry) +
                                         "\n2026-12-15 09:00:00.010 [100] " + kStartedEntry +
@@ -264,8 +273,8 @@ TEST(LaunchLogRuns, OverlappingRunsKeepTheirOwnLines) {
                                         "41.0 s\n2026-12-15 09:00:44.000 [100] exit: handed "
                                         "over; total 44.0 s\n");
     LogRun b = runs.RunAt(second);
-    EXPECT_EQ(std::string(b.summary), "2026-12-15 09:00:05: another Kelvara was already starting "
-                                      "Pro Tools; this one brought it to the front and ended");
+    EXPECT_EQ(Said(b.summary), "2026-12-15 09:00:05: another Kelvara was already starting "
+                               "Pro Tools; this one brought it to the front and ended");
     EXPECT_EQ(std::count(b.lines.GetString(), b.lines.GetString() + b.lines.GetLength(), '\n'), 3);
 }
 
@@ -281,7 +290,7 @@ TEST(LaunchLogRuns, ARunWithoutItsStartAndAReusedIdAreRunsOfTheirOwn) {
     ASSERT_EQ(runs.CountRuns(), 4);
     std::vector<std::string> summaries;
     for (std::size_t at = runs.NextRun(0); at != LaunchLogRuns::kNone; at = runs.NextRun(at + 1))
-        summaries.push_back(std::string(runs.RunAt(at).summary));
+        summaries.push_back(Said(runs.RunAt(at).summary));
     EXPECT_EQ(summaries, (std::vector<std::string>{
                              "2026-12-15 08:00:40: (its start is not in this log) Pro Tools up "
                              "after 40 s, Kelvara ended 3.0 s later",
@@ -305,13 +314,13 @@ TEST(LaunchLogRuns, LinesThatAreNotLogLinesAreCountedInTheRunTheyFollow) {
     ASSERT_EQ(runs.CountRuns(), 2);
     std::size_t second = runs.PreviousRun(log.size());
     std::size_t first = runs.PreviousRun(second);
-    EXPECT_EQ(std::string(runs.RunAt(first).summary),
+    EXPECT_EQ(Said(runs.RunAt(first).summary),
               "2026-12-15 09:00:00: the shell refused the start; 2 lines not in the log's format "
               "skipped");
     LogRun last = runs.RunAt(second);
-    EXPECT_EQ(std::string(last.summary), "2026-12-15 09:00:00: handed over to Pro Tools, Kelvara "
-                                         "ended after 2.0 s; 1 line not in the log's format "
-                                         "skipped");
+    EXPECT_EQ(Said(last.summary), "2026-12-15 09:00:00: handed over to Pro Tools, Kelvara "
+                                  "ended after 2.0 s; 1 line not in the log's format "
+                                  "skipped");
     EXPECT_EQ(std::string(last.lines).substr(std::string(last.lines).rfind("[2]")),
               "[2] exit: handed over; total 2.0 s\n");
 }
