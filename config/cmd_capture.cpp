@@ -5,7 +5,7 @@
 #include "model/captured_desktop.h"
 #include "model/number_text.h"
 #include "model/placement_record.h"
-#include "model/write_failure.h"
+#include "setup/write_failure.h"
 #include "platform/atomic_write.h"
 #include "settings/settings_reader.h"
 #include "setup/app_settings.h"
@@ -32,11 +32,11 @@ bool WritePlacementFile(const CommandLine& line, const CString& path,
         path, bytes.data(), bytes.size(),
         machinesFile ? platform::NewFileAccess::kMachineWide : platform::NewFileAccess::kInherited);
     if (status == platform::FileStatus::kIsFolder && machinesFile) {
-        Complain(line.name, FolderInPlaceText(path) + "; nothing was changed");
+        Complain(line.name, setup::FolderInPlaceText(path) + "; nothing was changed");
         return false;
     }
     if (status != platform::FileStatus::kOk) {
-        CString message = CString("cannot write ") + path + ": " + WhyNotWritten(status);
+        CString message = CString("cannot write ") + path + ": " + setup::WhyNotWritten(status);
         if (status == platform::FileStatus::kDenied)
             message += !machinesFile
                            ? "; run KelvaraConfig as administrator or choose another folder"
@@ -70,7 +70,7 @@ int RunCapture(const CommandLine& line) {
     }
     if (CaptureRefusal refusal = CaptureRefusalOf(placement.showCmd);
         refusal != CaptureRefusal::kNone) {
-        Complain(line.name, CaptureRefusalText(refusal));
+        Complain(line.name, setup::CaptureRefusalText(refusal));
         return kExitFailed;
     }
     placement = RecordToApply(placement);

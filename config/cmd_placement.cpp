@@ -7,7 +7,7 @@
 #include "model/captured_desktop.h"
 #include "model/number_text.h"
 #include "model/placement_record.h"
-#include "model/write_failure.h"
+#include "setup/write_failure.h"
 #include "platform/mbstring.h"
 #include "setup/capture.h"
 
@@ -26,7 +26,7 @@ bool ComplainUnreadable(const CommandLine& line, const CString& path, const Plac
         return true;
     case PlacementFileState::kFolder:
         Complain(line.name, path == CString(kPlacementFilePath)
-                                ? FolderInPlaceText(path)
+                                ? setup::FolderInPlaceText(path)
                                 : path + ": a folder, not a placement file");
         return true;
     case PlacementFileState::kLocked:

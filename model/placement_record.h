@@ -69,7 +69,5 @@ StartShowCommand StartShowCommandOf(std::uint32_t showCmd);
 // Why a window's placement must not be captured: a hidden or minimised window is not where the
 // user means Pro Tools to be, and the record would name a show command no start applies.
 enum class CaptureRefusal { kNone, kHidden, kMinimised };
+// The set-up programs word it (setup/write_failure.h).
 CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd);
-// "the Pro Tools window is minimised: restore it and put it where it belongs first"; empty for
-// kNone.
-CString CaptureRefusalText(CaptureRefusal refusal);
