@@ -30,7 +30,8 @@ int RunFind(const CommandLine& line) {
         }
         CString text("Pro Tools found on this machine:");
         for (int i = 0; i < found.Count(); ++i)
-            text += CString("\n  ") + SignedText(i + 1) + ". " + FoundProgramText(found.At(i));
+            text +=
+                CString("\n  ") + SignedText(i + 1) + ". " + setup::FoundProgramText(found.At(i));
         text += "\nStore one with: KelvaraConfig find --use N";
         Say(text);
         return kExitDone;

@@ -3,8 +3,7 @@
 // apart from each program's own. Each names its inserts, %1 first.
 #pragma once
 
-// --- Why a file could not be written, after "cannot write PATH: " (one for each
-// platform::FileStatus)
+// --- Why a file could not be written, after "cannot write PATH: " (one for each FileStatus)
 
 // It was written after all (a status that is no failure).
 #define IDS_WRITE_WRITTEN 2000
@@ -272,3 +271,11 @@
 #define IDS_APPLIED_MINIMISES 2442
 // The same, for a show command Windows does not know.
 #define IDS_APPLIED_UNKNOWN 2443
+
+// --- The Pro Tools programs found on this machine
+
+// One program found: %1 its edition ("Pro Tools", "Pro Tools LE"), %2 its version ("23.12.0.105",
+// or IDS_NO_VERSION), %3 its path.
+#define IDS_FOUND_PROGRAM 2500
+// A program found whose file has no version block.
+#define IDS_NO_VERSION 2501

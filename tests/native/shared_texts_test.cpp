@@ -14,6 +14,7 @@
 #include "settings/reg_lines.h"
 #include "settings/settings_reader.h"
 #include "setup/exchange.h"
+#include "setup/find_pro_tools.h"
 #include "setup/placement_step_text.h"
 #include "setup/write_failure.h"
 
@@ -28,9 +29,6 @@ const char kFile[] =
     "\"Program Delay\"=dword:0000000c\r\n"
     "\"Maximize\"=dword:00000001\r\n"
     "\r\n";
-
-const char kSection[] =
-    "HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro Tools Location";
 
 // ASCII text as UTF-16LE units, without a byte-order mark.
 std::string Utf16(const std::string& ascii) {
@@ -414,6 +412,27 @@ TEST_F(SharedTexts, EveryEndOfThePlacementStepIsMadeOfEntries) {
                                0),
               0u)
         << notStarted;
+}
+
+// --- the programs found
+
+// An entry found is one sentence: its edition, version and path are inserts, and a missing
+// version is an entry of its own; shortened, only the path gives way.
+TEST_F(SharedTexts, AProgramFoundIsOneEntry) {
+    FoundPrograms found;
+    const std::uint16_t version[4] = {24, 3, 0, 1};
+    found.Offer("C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe", platform::PathKind::kFile,
+                version);
+    found.Offer("D:\\LE\\ProToolsLE.exe", platform::PathKind::kFile, nullptr);
+    ASSERT_EQ(found.Count(), 2);
+    m_desktop.markTexts = true;
+    EXPECT_EQ(std::string(setup::FoundProgramText(found.At(0)).GetString()),
+              "[[Pro Tools 24.3.0.1: C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe]]");
+    EXPECT_EQ(std::string(setup::FoundProgramText(found.At(1)).GetString()),
+              "[[Pro Tools LE [[no version]]: D:\\LE\\ProToolsLE.exe]]");
+    // The marks count as the row's characters here, as a longer sentence's words would.
+    EXPECT_EQ(std::string(setup::FoundProgramShortText(found.At(0), 57).GetString()),
+              "[[Pro Tools 24.3.0.1: C:\\Program Files\\...\\ProTools.exe]]");
 }
 
 } // namespace
