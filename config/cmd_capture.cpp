@@ -6,7 +6,7 @@
 #include "model/captured_desktop.h"
 #include "model/number_text.h"
 #include "model/placement_record.h"
-#include "model/write_failure.h"
+#include "setup/write_failure.h"
 #include "platform/atomic_write.h"
 #include "settings/settings_reader.h"
 #include "setup/app_settings.h"
@@ -33,7 +33,7 @@ bool WritePlacementFile(const CommandLine& line, const CString& path,
         path, bytes.data(), bytes.size(),
         machinesFile ? platform::NewFileAccess::kMachineWide : platform::NewFileAccess::kInherited);
     if (status == platform::FileStatus::kIsFolder && machinesFile) {
-        Complain(line.name, Text(IDS_NOTHING_CHANGED_AFTER, {FolderInPlaceText(path)}));
+        Complain(line.name, Text(IDS_NOTHING_CHANGED_AFTER, {setup::FolderInPlaceText(path)}));
         return false;
     }
     if (status != platform::FileStatus::kOk) {
@@ -41,7 +41,7 @@ bool WritePlacementFile(const CommandLine& line, const CString& path,
                   : !machinesFile                         ? IDS_CANNOT_WRITE_FILE_DENIED
                   : line.verb == Verb::kCapture           ? IDS_CANNOT_CREATE_AT_ROOT
                                                           : IDS_CANNOT_CHANGE_AT_ROOT;
-        Complain(line.name, Text(id, {path, WhyNotWritten(status)}));
+        Complain(line.name, Text(id, {path, setup::WhyNotWritten(status)}));
         return false;
     }
     return true;
@@ -65,7 +65,7 @@ int RunCapture(const CommandLine& line) {
     }
     if (CaptureRefusal refusal = CaptureRefusalOf(placement.showCmd);
         refusal != CaptureRefusal::kNone) {
-        Complain(line.name, CaptureRefusalText(refusal));
+        Complain(line.name, setup::CaptureRefusalText(refusal));
         return kExitFailed;
     }
     placement = RecordToApply(placement);

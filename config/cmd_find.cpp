@@ -20,7 +20,7 @@ int RunFind(const CommandLine& line) {
         CString text = Text(IDS_FIND_HEADING);
         for (int i = 0; i < found.Count(); ++i)
             text += CString("\n") +
-                    Text(IDS_FIND_ENTRY, {SignedText(i + 1), FoundProgramText(found.At(i))});
+                    Text(IDS_FIND_ENTRY, {SignedText(i + 1), setup::FoundProgramText(found.At(i))});
         text += CString("\n") + Text(IDS_FIND_STORE_ONE);
         Say(text);
         return kExitDone;

@@ -8,7 +8,7 @@
 #include "model/captured_desktop.h"
 #include "model/number_text.h"
 #include "model/placement_record.h"
-#include "model/write_failure.h"
+#include "setup/write_failure.h"
 #include "platform/mbstring.h"
 #include "setup/capture.h"
 
@@ -26,7 +26,7 @@ bool ComplainUnreadable(const CommandLine& line, const CString& path, const Plac
         Complain(line.name, Text(IDS_FILE_MISSING, {path}));
         return true;
     case PlacementFileState::kFolder:
-        Complain(line.name, path == CString(kPlacementFilePath) ? FolderInPlaceText(path)
+        Complain(line.name, path == CString(kPlacementFilePath) ? setup::FolderInPlaceText(path)
                                                                 : Text(IDS_FILE_IS_FOLDER, {path}));
         return true;
     case PlacementFileState::kLocked:

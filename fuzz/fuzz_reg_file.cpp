@@ -21,7 +21,7 @@ void Check(const char* bytes, std::size_t size) {
     settings::Effective imported;
     settings::ImportRefusal refusal;
     if (!settings::ParseImport(bytes, size, "Kelvara", &imported, &refusal)) {
-        if (refusal.line < 0 || refusal.reason.IsEmpty())
+        if (refusal.line < 0 || refusal.fault == settings::ImportFault::kNone)
             std::abort();
         return;
     }

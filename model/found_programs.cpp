@@ -1,7 +1,6 @@
 #include "model/found_programs.h"
 
 #include "model/editions.h"
-#include "model/number_text.h"
 #include "platform/code_page.h"
 #include "platform/mbstring.h"
 
@@ -64,18 +63,6 @@ void FoundPrograms::Offer(const CString& fullPath, platform::PathKind found,
     m_entries[at] = entry;
     if (m_count < kMaxFoundPrograms)
         ++m_count;
-}
-
-CString VersionText(const FoundProgram& program) {
-    if (!program.versionKnown)
-        return "no version";
-    return UnsignedText(program.version[0]) + "." + UnsignedText(program.version[1]) + "." +
-           UnsignedText(program.version[2]) + "." + UnsignedText(program.version[3]);
-}
-
-CString FoundProgramText(const FoundProgram& program) {
-    return CString(kEditions[program.edition].label) + " " + VersionText(program) + ": " +
-           program.path;
 }
 
 namespace {
@@ -145,13 +132,6 @@ CString PathShortenedInMiddle(const CString& path, int maxChars) {
         }
     }
     return path.Left(headEnd) + gap + path.Mid(tailStart);
-}
-
-CString FoundProgramShortText(const FoundProgram& program, int maxChars) {
-    CString whole = FoundProgramText(program);
-    int prefix = CharCount(whole) - CharCount(program.path);
-    return whole.Left(whole.GetLength() - program.path.GetLength()) +
-           PathShortenedInMiddle(program.path, maxChars - prefix);
 }
 
 bool IsAbsolutePath(const CString& path) {

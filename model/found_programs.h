@@ -40,20 +40,11 @@ private:
     int m_count = 0;
 };
 
-// "23.12.0.105", or "no version" when the file has no version block.
-CString VersionText(const FoundProgram& program);
-// "Pro Tools 23.12.0.105: C:\Program Files\Avid\Pro Tools\ProTools.exe": the line both set-up
-// programs show for an entry.
-CString FoundProgramText(const FoundProgram& program);
-
 // The path with the folders in its middle given way to "...", so that it takes at most maxChars
 // characters: its drive and first folders and, always, its last part stay, the file name whole
 // ("C:\Program Files\...\ProTools.exe"). A path that fits, or that has no folder to leave out,
-// is returned as it is.
+// is returned as it is. The set-up programs word an entry (setup/find_pro_tools.h).
 CString PathShortenedInMiddle(const CString& path, int maxChars);
-// FoundProgramText with the path shortened in the middle so that the whole row takes at most
-// maxChars characters: the line for a box too narrow for the whole entry.
-CString FoundProgramShortText(const FoundProgram& program, int maxChars);
 
 // --- what the places a search looks in hold ------------------------------------------------------
 

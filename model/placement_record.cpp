@@ -110,15 +110,3 @@ CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd) {
         return CaptureRefusal::kHidden;
     return MinimisesWindow(showCmd) ? CaptureRefusal::kMinimised : CaptureRefusal::kNone;
 }
-
-CString CaptureRefusalText(CaptureRefusal refusal) {
-    switch (refusal) {
-    case CaptureRefusal::kHidden:
-        return "the Pro Tools window is hidden: show it and put it where it belongs first";
-    case CaptureRefusal::kMinimised:
-        return "the Pro Tools window is minimised: restore it and put it where it belongs first";
-    case CaptureRefusal::kNone:
-        break;
-    }
-    return CString();
-}

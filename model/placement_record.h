@@ -67,9 +67,7 @@ enum class StartShowCommand {
 StartShowCommand StartShowCommandOf(std::uint32_t showCmd);
 
 // Why a window's placement must not be captured: a hidden or minimised window is not where the
-// user means Pro Tools to be, and the record would name a show command no start applies.
+// user means Pro Tools to be, and the record would name a show command no start applies. The
+// set-up programs word it (setup/write_failure.h).
 enum class CaptureRefusal { kNone, kHidden, kMinimised };
 CaptureRefusal CaptureRefusalOf(std::uint32_t showCmd);
-// "the Pro Tools window is minimised: restore it and put it where it belongs first"; empty for
-// kNone.
-CString CaptureRefusalText(CaptureRefusal refusal);

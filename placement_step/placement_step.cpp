@@ -7,11 +7,9 @@
 
 #include "model/number_text.h"
 #include "model/placement_record.h"
-#include "model/write_failure.h"
 #include "platform/atomic_write.h"
 #include "platform/elevated_start.h"
 #include "platform/file_info.h"
-#include "platform/system_error.h"
 
 namespace placement_step {
 namespace {
@@ -23,46 +21,36 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-CString Unchanged() {
-    return CString(kPlacementFilePath) + " is unchanged.";
-}
-
-CString Not(Purpose purpose) {
-    return purpose == Purpose::kRemoval ? CString("Not removed: ") : CString("Not captured: ");
-}
-
-Outcome Refused(RecordCheck check, Purpose purpose) {
-    CString why = check == RecordCheck::kHidden ? CaptureRefusalText(CaptureRefusal::kHidden)
-                  : check == RecordCheck::kMinimised
-                      ? CaptureRefusalText(CaptureRefusal::kMinimised)
-                  : check == RecordCheck::kOffDesktop
-                      ? CString("the placement lies on no monitor of the desktop it was "
-                                "captured on, or is too small to see")
-                      : CString("the placement cannot be stored");
-    return Outcome{Result::kFailed, 0, Not(purpose) + why + ". " + Unchanged()};
+Outcome Failed(Purpose purpose, Failure failure, unsigned long error = 0) {
+    Outcome outcome;
+    outcome.result = Result::kFailed;
+    outcome.error = error;
+    outcome.purpose = purpose;
+    outcome.failure = failure;
+    return outcome;
 }
 
 Outcome StepEnded(unsigned long exitCode, std::size_t size, Purpose purpose) {
-    if (exitCode == static_cast<unsigned long>(kStepWritten))
-        return Outcome{Result::kWritten, 0,
-                       CString("Wrote ") + kPlacementFilePath + " (" +
-                           UnsignedText(static_cast<std::uint32_t>(size)) + " bytes)."};
-    CString why;
-    if (exitCode == static_cast<unsigned long>(kStepBadRecord)) {
-        why = "the step refused the placement it was given";
-    } else if (exitCode == static_cast<unsigned long>(kStepWriteFailed) +
-                               static_cast<unsigned long>(platform::FileStatus::kIsFolder)) {
-        why = FolderInPlaceText(kPlacementFilePath);
-    } else if (exitCode >= static_cast<unsigned long>(kStepWriteFailed) &&
-               exitCode <= static_cast<unsigned long>(kStepWriteFailedLast)) {
-        why = CString("cannot write it: ") +
-              WhyNotWritten(static_cast<platform::FileStatus>(exitCode - kStepWriteFailed));
-    } else {
-        // Not one of the step's codes: the program did not run the step (or crashed in it).
-        why = CString("the step ended with the unexpected code ") +
-              UnsignedText(static_cast<std::uint32_t>(exitCode));
+    if (exitCode == static_cast<unsigned long>(kStepWritten)) {
+        Outcome written;
+        written.result = Result::kWritten;
+        written.purpose = purpose;
+        written.size = size;
+        return written;
     }
-    return Outcome{Result::kFailed, exitCode, Not(purpose) + why + ". " + Unchanged()};
+    if (exitCode == static_cast<unsigned long>(kStepBadRecord))
+        return Failed(purpose, Failure::kStepRefused, exitCode);
+    if (exitCode == static_cast<unsigned long>(kStepWriteFailed) +
+                        static_cast<unsigned long>(platform::FileStatus::kIsFolder))
+        return Failed(purpose, Failure::kFolderInPlace, exitCode);
+    if (exitCode >= static_cast<unsigned long>(kStepWriteFailed) &&
+        exitCode <= static_cast<unsigned long>(kStepWriteFailedLast)) {
+        Outcome failed = Failed(purpose, Failure::kWriteFailed, exitCode);
+        failed.write = static_cast<platform::FileStatus>(exitCode - kStepWriteFailed);
+        return failed;
+    }
+    // Not one of the step's codes: the program did not run the step (or crashed in it).
+    return Failed(purpose, Failure::kUnexpectedExit, exitCode);
 }
 
 } // namespace
@@ -151,7 +139,7 @@ int RunStep(const char* argument) {
     return kStepWriteFailed + static_cast<int>(status);
 }
 
-// --- the waiting side: the step started as administrator, and its end told in words
+// --- the waiting side: the step started as administrator, and how it ended
 
 Outcome WriteElevated(const char* programPath, const PlacementSet& placements, const CWnd* owner,
                       Purpose purpose) {
@@ -161,12 +149,14 @@ Outcome WriteElevated(const char* programPath, const PlacementSet& placements, c
     if (!set.placements.empty())
         set.latest = set.placements.front().record;
     RecordCheck check = CheckSet(set);
-    if (check != RecordCheck::kGood)
-        return Refused(check, purpose);
+    if (check != RecordCheck::kGood) {
+        Outcome refused = Failed(purpose, Failure::kRefusedSet);
+        refused.check = check;
+        return refused;
+    }
     // An administrator's approval would not help: the step never removes a folder.
     if (platform::KindOf(kPlacementFilePath) == platform::PathKind::kFolder)
-        return Outcome{Result::kFailed, 0,
-                       Not(purpose) + FolderInPlaceText(kPlacementFilePath) + ". " + Unchanged()};
+        return Failed(purpose, Failure::kFolderInPlace);
     std::vector<std::uint8_t> bytes = WritePlacementSet(set);
     CString parameters = CString(kSwitch) + " " + EncodeSetArgument(bytes);
     platform::ElevatedRun run =
@@ -174,16 +164,17 @@ Outcome WriteElevated(const char* programPath, const PlacementSet& placements, c
     switch (run.start) {
     case platform::ElevatedStart::kRan:
         return StepEnded(run.exitCode, bytes.size(), purpose);
-    case platform::ElevatedStart::kCancelled:
-        return Outcome{Result::kCancelled, run.error,
-                       CString("The administrator's approval was cancelled: ") + Unchanged()};
+    case platform::ElevatedStart::kCancelled: {
+        Outcome cancelled;
+        cancelled.result = Result::kCancelled;
+        cancelled.error = run.error;
+        cancelled.purpose = purpose;
+        return cancelled;
+    }
     case platform::ElevatedStart::kFailed:
         break;
     }
-    return Outcome{Result::kFailed, run.error,
-                   CString("Cannot start the step that writes ") + kPlacementFilePath +
-                       " as administrator: " + platform::SystemErrorText(run.error) + " " +
-                       Unchanged()};
+    return Failed(purpose, Failure::kNotStarted, run.error);
 }
 
 bool IsStepCommand(int count, const char* const* words, const char** argument) {

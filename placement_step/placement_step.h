@@ -25,13 +25,8 @@ inline constexpr const char* kSwitch = "--write-placement";
 
 enum class Result { kWritten, kCancelled, kFailed };
 
-struct Outcome {
-    Result result;
-    // When the step did not run: the system's reason (ERROR_CANCELLED when the user refused);
-    // when it ran and failed: its exit code; 0 otherwise.
-    unsigned long error;
-    CString message; // one sentence for the user, naming the file and what became of it
-};
+// What the write is for, which the report names: a capture, or a placement removed.
+enum class Purpose { kCapture, kRemoval };
 
 // --- the placements on the step's command line: the bytes of the file to write, as the file
 // holds them, two hexadecimal digits a byte: its first 88 digits are the record. Text with no
@@ -51,6 +46,29 @@ enum class RecordCheck {
     kUnknownShowCommand, // no show command Windows knows
     kNoDesktop,          // no desktop part of this version after the record, or a damaged one
     kOffDesktop,         // a record that no monitor of the desktop it was captured on could show
+};
+
+// Why a write did not happen, for the program that tells its user (setup/placement_step_text.h).
+enum class Failure {
+    kNone,           // written, or the approval cancelled
+    kRefusedSet,     // the set was refused before the step started: check says why
+    kFolderInPlace,  // a folder has the file's name, before or in the step
+    kStepRefused,    // the step refused what followed the switch (kStepBadRecord)
+    kWriteFailed,    // the step could not write the file: write says why
+    kUnexpectedExit, // the step ended with none of its codes: error holds it
+    kNotStarted,     // the step could not be started: error holds the system's reason
+};
+
+struct Outcome {
+    Result result = Result::kFailed;
+    // When the step did not run: the system's reason (ERROR_CANCELLED when the user refused);
+    // when it ran and failed: its exit code; 0 otherwise.
+    unsigned long error = 0;
+    Purpose purpose = Purpose::kCapture;
+    Failure failure = Failure::kNone;
+    RecordCheck check = RecordCheck::kGood;                 // kRefusedSet
+    platform::FileStatus write = platform::FileStatus::kOk; // kWriteFailed
+    std::size_t size = 0;                                   // kWritten: the bytes written
 };
 
 // The file's bytes as they go on the command line.
@@ -74,9 +92,6 @@ constexpr int kStepWriteFailedLast =
     kStepWriteFailed + static_cast<int>(platform::FileStatus::kFailed);
 
 // --- the two sides
-
-// What the write is for, which the report names: a capture, or a placement removed.
-enum class Purpose { kCapture, kRemoval };
 
 // Starts programPath elevated ("runas") with the set, waits for it, and reports. A set the step
 // would refuse (its newest record of a hidden or minimised window, a placement off its desktop),

@@ -16,18 +16,6 @@ namespace {
 // 32-bit number.
 constexpr int kKnownCount = kValueCount;
 
-// The names a file may set, each in quotes, for the refusal of any other: "Program Folder",
-// "Program Executable", "Program Delay" and "Maximize".
-CString KnownNames() {
-    CString names;
-    for (int i = 0; i < kKnownCount; ++i) {
-        if (i > 0)
-            names += i == kKnownCount - 1 ? " and " : ", ";
-        names += CString("\"") + kValues[i].name + "\"";
-    }
-    return names;
-}
-
 CString TrimEnd(const CString& text) {
     int end = text.GetLength();
     while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t'))
@@ -59,10 +47,12 @@ public:
 private:
     enum class Where { kNowhere, kParent, kSection };
 
-    bool Refuse(const RegLine& line, const CString& reason) {
+    bool Refuse(const RegLine& line, ImportFault fault, const char* name = "") {
         m_refusal->line = line.number;
         m_refusal->text = line.text;
-        m_refusal->reason = reason;
+        m_refusal->fault = fault;
+        m_refusal->character = 0;
+        m_refusal->name = name;
         return false;
     }
     bool TakeHeader(const RegLine& line);
@@ -72,7 +62,11 @@ private:
     bool TakeData(const RegLine& line, const ValueRow& known, const CString& data);
     bool TakeString(const RegLine& line, const ValueRow& known, const CString& data);
     bool TakeNumber(const RegLine& line, const ValueRow& known, const CString& data);
-    CString WrongType(const ValueRow& known) const;
+    bool RefuseType(const RegLine& line, const ValueRow& known) {
+        return Refuse(line,
+                      known.kind == Kind::kText ? ImportFault::kNotString : ImportFault::kNotNumber,
+                      known.name);
+    }
 
     CString m_section;
     Effective* m_settings;
@@ -106,14 +100,13 @@ bool Parser::Take(const RegLine& line) {
         return TakeKey(line, text);
     if (text[0] == '"' || text[0] == '@')
         return TakeValue(line, text);
-    return Refuse(line, "not a line the registry editor writes");
+    return Refuse(line, ImportFault::kNotRegistryLine);
 }
 
 bool Parser::TakeHeader(const RegLine& line) {
     CString text = TrimEnd(line.text);
     if (text != CString(kRegHeader5) && text != CString(kRegHeader4))
-        return Refuse(line, CString("the first line must be \"") + kRegHeader5 + "\" or \"" +
-                                kRegHeader4 + "\"");
+        return Refuse(line, ImportFault::kWrongHeader);
     m_unicode = text == CString(kRegHeader5);
     m_headerSeen = true;
     return true;
@@ -121,10 +114,9 @@ bool Parser::TakeHeader(const RegLine& line) {
 
 bool Parser::TakeKey(const RegLine& line, const CString& text) {
     if (text.GetLength() >= 2 && text[1] == '-')
-        return Refuse(line, "the file deletes a key; only Kelvara's values are imported");
-    CString expected = CString("[") + m_section + "]";
+        return Refuse(line, ImportFault::kDeletesKey);
     if (text.GetLength() < 2 || text[text.GetLength() - 1] != ']')
-        return Refuse(line, "the key's name has no closing \"]\" (cut short?)");
+        return Refuse(line, ImportFault::kKeyNotClosed);
     CString name = text.Mid(1).Left(text.GetLength() - 2);
     if (EqualsIgnoreCase(name, m_section)) {
         m_where = Where::kSection;
@@ -137,37 +129,37 @@ bool Parser::TakeKey(const RegLine& line, const CString& text) {
         m_where = Where::kParent;
         return true;
     }
-    return Refuse(line, CString("the file names a key other than Kelvara's own, ") + expected);
+    return Refuse(line, ImportFault::kOtherKey);
 }
 
 bool Parser::TakeValue(const RegLine& line, const CString& text) {
     if (text[0] == '@')
-        return Refuse(line, "the file sets a key's default value; Kelvara has none");
+        return Refuse(line, ImportFault::kDefaultValue);
     int at = 0;
     CString name;
     if (!ReadQuoted(text, &at, &name))
-        return Refuse(line, "the value's name has no closing quote (cut short?)");
+        return Refuse(line, ImportFault::kNameNotClosed);
     const ValueRow* known = nullptr;
     for (const ValueRow& candidate : kValues) {
         if (EqualsIgnoreCase(name, candidate.name))
             known = &candidate;
     }
     if (!known)
-        return Refuse(line, CString("Kelvara has no value of this name; it takes ") + KnownNames());
+        return Refuse(line, ImportFault::kUnknownName);
     if (m_where == Where::kNowhere)
-        return Refuse(line, CString("the value comes before the key [") + m_section + "]");
+        return Refuse(line, ImportFault::kBeforeKey);
     if (m_where == Where::kParent)
-        return Refuse(line, CString("the value is not under Kelvara's key [") + m_section + "]");
+        return Refuse(line, ImportFault::kOutsideKey);
     int index = static_cast<int>(known->id);
     if (m_seen[index])
-        return Refuse(line, "the value is set a second time");
+        return Refuse(line, ImportFault::kSetTwice);
     m_seen[index] = true;
     CString rest = TrimStart(text.Mid(at));
     if (rest.IsEmpty() || rest[0] != '=')
-        return Refuse(line, "an \"=\" must follow the value's name");
+        return Refuse(line, ImportFault::kNoEquals);
     CString data = TrimStart(rest.Mid(1));
     if (data == CString("-"))
-        return Refuse(line, "the file deletes a value; only values are set");
+        return Refuse(line, ImportFault::kDeletesValue);
     if (StartsWithIgnoringCase(data, "hex") && Continues(data)) {
         m_continued = known;
         m_firstLine = line;
@@ -175,14 +167,6 @@ bool Parser::TakeValue(const RegLine& line, const CString& text) {
         return true;
     }
     return TakeData(line, *known, data);
-}
-
-CString Parser::WrongType(const ValueRow& known) const {
-    return known.kind == Kind::kText
-               ? CString("wrong type: \"") + known.name +
-                     "\" is a string (REG_SZ), written in quotes or as hex(1):"
-               : CString("wrong type: \"") + known.name +
-                     "\" is a number (REG_DWORD), written as dword:hhhhhhhh";
 }
 
 bool Parser::TakeData(const RegLine& line, const ValueRow& known, const CString& data) {
@@ -195,20 +179,19 @@ bool Parser::TakeString(const RegLine& line, const ValueRow& known, const CStrin
     if (!data.IsEmpty() && data[0] == '"') {
         int end = 0;
         if (!ReadQuoted(data, &end, &text) || end != data.GetLength())
-            return Refuse(line, "the string is not closed where the line ends (cut short?)");
+            return Refuse(line, ImportFault::kStringNotClosed);
         (*m_settings)[known.id].text = text;
         return true;
     }
     int listStart = 0;
     if (HexType(data, &listStart) != kRegTypeString)
-        return Refuse(line, WrongType(known));
+        return RefuseType(line, known);
     CString bytes;
     if (!ReadHexBytes(data.Mid(listStart), &bytes))
-        return Refuse(line, "the hexadecimal data is not pairs of digits between commas");
+        return Refuse(line, ImportFault::kHexNotPairs);
     if (m_unicode) {
         if (!WideBytesToAnsi(bytes, &text))
-            return Refuse(line, "the string is no UTF-16 text this machine's ANSI code page can "
-                                "hold, so Kelvara could not use it");
+            return Refuse(line, ImportFault::kHexNotText);
     } else {
         text = CString(bytes.GetString()); // up to the first zero, as Kelvara reads it
     }
@@ -221,16 +204,16 @@ bool Parser::TakeNumber(const RegLine& line, const ValueRow& known, const CStrin
     int listStart = 0;
     if (StartsWithIgnoringCase(data, kDwordPrefix)) {
         if (!ParseHexDword(data.Mid(static_cast<int>(sizeof kDwordPrefix - 1)), &number))
-            return Refuse(line, "a dword needs exactly eight hexadecimal digits (cut short?)");
+            return Refuse(line, ImportFault::kDwordDigits);
     } else if (HexType(data, &listStart) == kRegTypeDword) {
         CString bytes;
         if (!ReadHexBytes(data.Mid(listStart), &bytes) ||
             bytes.GetLength() != static_cast<int>(sizeof number))
-            return Refuse(line, "a hex(4): number needs exactly four bytes");
+            return Refuse(line, ImportFault::kHex4Bytes);
         for (int i = static_cast<int>(sizeof number) - 1; i >= 0; --i)
             number = number << 8 | static_cast<unsigned char>(bytes[i]);
     } else {
-        return Refuse(line, WrongType(known));
+        return RefuseType(line, known);
     }
     (*m_settings)[known.id].number = number;
     return true;
@@ -239,13 +222,12 @@ bool Parser::TakeNumber(const RegLine& line, const ValueRow& known, const CStrin
 bool Parser::Finish() {
     RegLine whole;
     if (!m_headerSeen)
-        return Refuse(whole, "the file is empty");
+        return Refuse(whole, ImportFault::kEmpty);
     if (m_continued)
-        return Refuse(m_firstLine, "the value goes on past the end of the file (cut short?)");
+        return Refuse(m_firstLine, ImportFault::kValueCutShort);
     for (int i = 0; i < kKnownCount; ++i) {
         if (!m_seen[i])
-            return Refuse(whole, CString("the file has no \"") + kValues[i].name +
-                                     "\" value: it is incomplete or cut short");
+            return Refuse(whole, ImportFault::kMissingValue, kValues[i].name);
     }
     return true;
 }

@@ -65,10 +65,13 @@ bool IsUtf8BeyondAscii(const unsigned char* bytes, std::size_t size) {
     return beyondAscii;
 }
 
-bool RefuseLine(ImportRefusal* refusal, int number, const CString& text, const char* reason) {
+bool RefuseLine(ImportRefusal* refusal, int number, const CString& text, ImportFault fault,
+                std::uint32_t character = 0) {
     refusal->line = number;
     refusal->text = text;
-    refusal->reason = reason;
+    refusal->fault = fault;
+    refusal->character = character;
+    refusal->name = CString();
     return false;
 }
 
@@ -116,27 +119,20 @@ public:
         if (line->text.GetLength() > 0 && line->text[line->text.GetLength() - 1] == '\r')
             line->text = line->text.Left(line->text.GetLength() - 1);
         if (invalid)
-            return RefuseLine(refusal, line->number, line->text,
-                              "the line is not valid UTF-8, though the rest of the file is");
+            return RefuseLine(refusal, line->number, line->text, ImportFault::kNotUtf8);
         if (zero) // shown up to the zero, which no message can carry
             return RefuseLine(refusal, line->number, CString(line->text.GetString()),
-                              "the file holds a zero character: it is not a text file");
+                              ImportFault::kZeroCharacter);
         if (!converted) {
             platform::Unholdable found;
             platform::FindUnholdable(m_wide.Units(), m_wide.Count(), &found);
-            CString character = platform::CodePointText(found.codePoint);
             return RefuseLine(refusal, line->number, line->text,
-                              found.loneSurrogate
-                                  ? "the line holds " + character +
-                                        ", half of a UTF-16 pair without its other half, "
-                                        "which is no character, so Kelvara could not use it"
-                                  : "the line holds " + character +
-                                        ", a character that this machine's ANSI code page "
-                                        "cannot hold, so Kelvara could not use it");
+                              found.loneSurrogate ? ImportFault::kLoneSurrogate
+                                                  : ImportFault::kNotInCodePage,
+                              found.codePoint);
         }
         if (!ended)
-            return RefuseLine(refusal, line->number, line->text,
-                              "the last line has no line end: the file is cut short");
+            return RefuseLine(refusal, line->number, line->text, ImportFault::kNoLineEnd);
         return true;
     }
 
@@ -192,12 +188,9 @@ bool ReadRegLines(const char* bytes, std::size_t size, RegLineSink* sink, Import
         encoding = Encoding::kUtf16;
         skip = 2;
         if (size % 2 != 0)
-            return RefuseLine(refusal, 0, CString(),
-                              "the file is UTF-16 with an odd number of bytes: it is cut short");
+            return RefuseLine(refusal, 0, CString(), ImportFault::kOddUtf16);
     } else if (size >= 2 && data[0] == 0xFE && data[1] == 0xFF) {
-        return RefuseLine(refusal, 1, CString(),
-                          "the file is UTF-16 big-endian, which no Windows tool writes for the "
-                          "registry; save it as UTF-16 LE (\"Unicode\"), UTF-8 or ANSI");
+        return RefuseLine(refusal, 1, CString(), ImportFault::kBigEndian);
     } else if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
         encoding = Encoding::kUtf8;
         skip = 3;

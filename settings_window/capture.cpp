@@ -17,6 +17,7 @@
 #include "platform/winapp.h"
 #include "settings_window/settings_ids.h"
 #include "setup/capture.h"
+#include "setup/placement_step_text.h"
 
 namespace {
 
@@ -207,7 +208,8 @@ void CCapture::OnCapture() {
     m_host.HoldButtons(false);
     const bool written = outcome.result == placement_step::Result::kWritten;
     CString told = setup::MergeText(merged.added);
-    AfxMessageBox(written && !told.IsEmpty() ? outcome.message + " " + told : outcome.message,
+    CString message = setup::PlacementStepText(outcome);
+    AfxMessageBox(written && !told.IsEmpty() ? message + " " + told : message,
                   written ? kMbIconInformation : kMbIconExclamation);
     ReadPlacementState();
     WatchProTools();
@@ -225,8 +227,8 @@ void CCapture::OnRemovePlacement() {
         m_strProgramPath, rest, &m_dialog, placement_step::Purpose::kRemoval);
     m_host.HoldButtons(false);
     const bool written = outcome.result == placement_step::Result::kWritten;
-    AfxMessageBox(written ? CString("Removed placement ") + removed + ". " + outcome.message
-                          : outcome.message,
+    CString message = setup::PlacementStepText(outcome);
+    AfxMessageBox(written ? CString("Removed placement ") + removed + ". " + message : message,
                   written ? kMbIconInformation : kMbIconExclamation);
     ReadPlacementState();
 }

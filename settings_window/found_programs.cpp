@@ -24,7 +24,7 @@ CFoundRow::Shown CFoundRow::Show(bool offered, CStatic& editionLine) {
         CRect average = m_dialog.MapDialogRect(CRect{0, 0, 4, 0});
         const int chars = average.right > 0 ? box.Width() / average.right - 4 : 0;
         for (int i = 0; i < m_found.Count(); ++i)
-            m_cmbFound.AddString(FoundProgramShortText(m_found.At(i), chars));
+            m_cmbFound.AddString(setup::FoundProgramShortText(m_found.At(i), chars));
         m_cmbFound.SetCurSel(0);
         OnChosen();
         // The open list may be wider than the box: it reaches to the window's right edge (the
@@ -47,7 +47,7 @@ CFoundRow::Shown CFoundRow::Show(bool offered, CStatic& editionLine) {
 void CFoundRow::OnChosen() {
     int row = m_cmbFound.GetCurSel();
     if (row >= 0 && row < m_found.Count())
-        m_cmbFound.SetHoverText(FoundProgramText(m_found.At(row)));
+        m_cmbFound.SetHoverText(setup::FoundProgramText(m_found.At(row)));
 }
 
 const char* CFoundRow::ChosenPath() const {

@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "model/number_text.h"
+#include "platform/string_table.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_names.h"
+#include "setup/setup_texts.h"
 
 namespace setup {
 namespace {
@@ -16,20 +18,19 @@ constexpr int kMaxAppName = 200;
 
 CString AppNameFault(const CString& name) {
     if (name.IsEmpty())
-        return "the launcher's name is empty";
+        return platform::LoadText(IDS_APP_NAME_EMPTY);
     if (name.GetLength() > kMaxAppName)
-        return CString("the launcher's name is longer than ") + SignedText(kMaxAppName) +
-               " characters";
+        return platform::FormatText(IDS_APP_NAME_TOO_LONG, {SignedText(kMaxAppName)});
     if (name == CString(".") || name == CString(".."))
-        return "the launcher's name cannot be \".\" or \"..\"";
+        return platform::LoadText(IDS_APP_NAME_DOTS);
     for (int i = 0; i < name.GetLength(); ++i) {
         unsigned char byte = static_cast<unsigned char>(name[i]);
         if (byte < 0x20 || byte == 0x7F || std::strchr("\\/:*?\"<>|", byte))
-            return "the launcher's name is a file name: no path and none of \\ / : * ? \" < > |";
+            return platform::LoadText(IDS_APP_NAME_NOT_FILE_NAME);
     }
     char last = name[name.GetLength() - 1];
     if (last == '.' || last == ' ')
-        return "the launcher's name cannot end with a dot or a space";
+        return platform::LoadText(IDS_APP_NAME_ENDS);
     return CString();
 }
 
@@ -48,31 +49,27 @@ CString ProgramFaultText(ProgramFault fault) {
     case ProgramFault::kNone:
         break;
     case ProgramFault::kNameEmpty:
-        return "the executable name is empty, so the folder itself would be opened";
+        return platform::LoadText(IDS_PROGRAM_NAME_EMPTY);
     case ProgramFault::kNameHasPath:
-        return "the executable name holds a path; it must be ProTools.exe or ProToolsLE.exe "
-               "alone, with the folder in Program Folder";
+        return platform::LoadText(IDS_PROGRAM_NAME_HAS_PATH);
     case ProgramFault::kNameNotProTools:
-        return "Kelvara starts only ProTools.exe or ProToolsLE.exe (any letter case)";
+        return platform::LoadText(IDS_PROGRAM_NAME_NOT_PRO_TOOLS);
     case ProgramFault::kFolderNotFull:
-        return "the folder is not a full path (a drive such as C:\\ or a \\\\server\\share\\), "
-               "so Windows would search for the program";
+        return platform::LoadText(IDS_PROGRAM_FOLDER_NOT_FULL);
     case ProgramFault::kFolderNoBackslash:
-        return "the folder does not end with a backslash, so the file name is joined to its "
-               "last step";
+        return platform::LoadText(IDS_PROGRAM_FOLDER_NO_BACKSLASH);
     case ProgramFault::kFolderCharacter:
-        return "the folder holds a control character (such as a line break) or one that no "
-               "Windows path may hold";
+        return platform::LoadText(IDS_PROGRAM_FOLDER_CHARACTER);
     case ProgramFault::kFolderDots:
-        return "the folder steps through \".\" or \"..\"";
+        return platform::LoadText(IDS_PROGRAM_FOLDER_DOTS);
     case ProgramFault::kTooLong:
-        return "the path is longer than Windows takes (260 characters with the file name)";
+        return platform::LoadText(IDS_PROGRAM_TOO_LONG);
     }
     return CString();
 }
 
 CString PolicyWhere(const CString& app) {
-    return CString("policy: ") + settings::PolicyKeyPath(app);
+    return platform::FormatText(IDS_POLICY_WHERE, {settings::PolicyKeyPath(app)});
 }
 
 } // namespace setup

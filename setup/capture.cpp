@@ -6,8 +6,11 @@
 #include "platform/file.h"
 #include "platform/file_info.h"
 #include "platform/monitors.h"
+#include "platform/string_table.h"
 #include "platform/window_awareness.h"
 #include "platform/window_placement.h"
+#include "setup/list_text.h"
+#include "setup/setup_texts.h"
 
 namespace setup {
 
@@ -123,92 +126,95 @@ MergedCapture MergeCapture(const PlacementFileSet& existing, const CapturedPlace
 }
 
 CString MergeText(const AddedCapture& added) {
-    CString text;
-    if (added.replaced)
-        text += "It replaces the placement captured on this desktop before.";
-    if (added.dropped)
-        text += CString(text.IsEmpty() ? "" : " ") + "Kelvara keeps " +
-                UnsignedText(static_cast<std::uint32_t>(kMaxPlacements)) +
-                " placements: the oldest, captured on " +
-                DesktopText(added.droppedPlacement.desktop) + ", was dropped.";
-    return text;
+    CString replaced = added.replaced ? platform::LoadText(IDS_MERGE_REPLACES) : CString();
+    if (!added.dropped)
+        return replaced;
+    CString dropped = platform::FormatText(
+        IDS_MERGE_DROPPED, {UnsignedText(static_cast<std::uint32_t>(kMaxPlacements)),
+                            DesktopText(added.droppedPlacement.desktop)});
+    return replaced.IsEmpty() ? dropped
+                              : platform::FormatText(IDS_TWO_SENTENCES, {replaced, dropped});
 }
 
 CString PlacementsText(std::size_t count) {
-    return UnsignedText(static_cast<std::uint32_t>(count)) +
-           (count == 1 ? " placement" : " placements");
+    return platform::FormatText(count == 1 ? IDS_PLACEMENTS_ONE : IDS_PLACEMENTS_MANY,
+                                {UnsignedText(static_cast<std::uint32_t>(count))});
 }
 
 CString CapturedPlacementText(const CapturedPlacement& placement) {
-    static const char* const kOrdinals[kMaxCapturedMonitors] = {
-        "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth"};
+    static const UINT kOrdinals[kMaxCapturedMonitors] = {
+        IDS_MONITOR_FIRST, IDS_MONITOR_SECOND, IDS_MONITOR_THIRD,   IDS_MONITOR_FOURTH,
+        IDS_MONITOR_FIFTH, IDS_MONITOR_SIXTH,  IDS_MONITOR_SEVENTH, IDS_MONITOR_EIGHTH};
     const CapturedDesktop& desktop = placement.desktop;
-    CString text = CString("captured on ") + DesktopText(desktop);
+    CString applied = AppliedPlacementText(placement.record);
     if (desktop.count > 1 && desktop.holder >= 0 && desktop.holder < desktop.count)
-        text += CString(", on the ") + kOrdinals[desktop.holder];
-    return text + ": " + AppliedPlacementText(placement.record);
+        return platform::FormatText(
+            IDS_CAPTURED_ON_MONITOR,
+            {DesktopText(desktop), platform::LoadText(kOrdinals[desktop.holder]), applied});
+    return platform::FormatText(IDS_CAPTURED_ON, {DesktopText(desktop), applied});
 }
 
 CString DesktopText(const CapturedDesktop& desktop) {
-    CString text = UnsignedText(static_cast<std::uint32_t>(desktop.count)) +
-                   (desktop.count == 1 ? " monitor, " : " monitors, ");
-    for (int i = 0; i < desktop.count; ++i) {
+    CString sizes[kMaxCapturedMonitors];
+    int count = desktop.count < kMaxCapturedMonitors ? desktop.count : kMaxCapturedMonitors;
+    for (int i = 0; i < count; ++i) {
         const CRect& m = desktop.monitors[i].monitor;
-        if (i > 0)
-            text += i == desktop.count - 1 ? " and " : ", ";
-        text += SignedText(m.Width()) + "x" + SignedText(m.Height());
+        sizes[i] =
+            platform::FormatText(IDS_MONITOR_SIZE, {SignedText(m.Width()), SignedText(m.Height())});
     }
-    return text;
+    return platform::FormatText(
+        desktop.count == 1 ? IDS_DESKTOP_ONE : IDS_DESKTOP_MANY,
+        {UnsignedText(static_cast<std::uint32_t>(desktop.count)), ListText(sizes, count)});
 }
 
 CString RectangleText(const PlacementRecord& record) {
-    return PointText(record.left, record.top) + "-" + PointText(record.right, record.bottom);
+    return platform::FormatText(IDS_RECTANGLE, {PointText(record.left, record.top),
+                                                PointText(record.right, record.bottom)});
 }
 
 CString PointText(std::int32_t x, std::int32_t y) {
-    return CString("(") + SignedText(x) + "," + SignedText(y) + ")";
+    return platform::FormatText(IDS_POINT, {SignedText(x), SignedText(y)});
 }
 
 CString PlacementFileText(const PlacementFile& file) {
     switch (file.state) {
     case PlacementFileState::kMissing:
-        return "missing";
+        return platform::LoadText(IDS_FILE_MISSING);
     case PlacementFileState::kFolder:
-        return "a folder, not a placement file: nothing is placed until an administrator removes "
-               "it";
+        return platform::LoadText(IDS_FILE_FOLDER);
     case PlacementFileState::kLocked:
-        return "cannot be opened (another program holds it): not applied";
+        return platform::LoadText(IDS_FILE_LOCKED);
     case PlacementFileState::kReadError:
-        return "cannot be read: Kelvara reports a read error";
+        return platform::LoadText(IDS_FILE_READ_ERROR);
     case PlacementFileState::kTooShort:
-        return CString("too short to apply (") +
-               UnsignedText(static_cast<std::uint32_t>(file.size)) + " bytes of " +
-               UnsignedText(kPlacementRecordSize) + ")";
+        return platform::FormatText(IDS_FILE_TOO_SHORT,
+                                    {UnsignedText(static_cast<std::uint32_t>(file.size)),
+                                     UnsignedText(kPlacementRecordSize)});
     case PlacementFileState::kApplies:
         break;
     }
-    return CString("applies: ") + AppliedPlacementText(file.record);
+    return platform::FormatText(IDS_FILE_APPLIES, {AppliedPlacementText(file.record)});
 }
 
 CString AppliedPlacementText(const PlacementRecord& record) {
     PlacementRecord applied = RecordForStart(record);
-    CString text = CString("normal rectangle ") + RectangleText(applied) + ", " +
-                   ShowCommandName(applied.showCmd);
-    const char* why = nullptr;
+    CString text = platform::FormatText(IDS_APPLIED,
+                                        {RectangleText(applied), ShowCommandName(applied.showCmd)});
+    UINT why = 0;
     switch (StartShowCommandOf(record.showCmd)) {
     case StartShowCommand::kHides:
-        why = " would hide Pro Tools";
+        why = IDS_APPLIED_HIDES;
         break;
     case StartShowCommand::kMinimises:
-        why = " would minimise Pro Tools";
+        why = IDS_APPLIED_MINIMISES;
         break;
     case StartShowCommand::kUnknown:
-        why = " is none Windows knows";
+        why = IDS_APPLIED_UNKNOWN;
         break;
     case StartShowCommand::kAsStored:
         return text;
     }
-    return text + ": its stored " + ShowCommandName(record.showCmd) + why;
+    return platform::FormatText(why, {text, ShowCommandName(record.showCmd)});
 }
 
 } // namespace setup

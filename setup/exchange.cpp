@@ -2,15 +2,20 @@
 
 #include "model/editions.h"
 #include "model/number_text.h"
-#include "model/write_failure.h"
 #include "platform/atomic_write.h"
 #include "platform/buffer.h"
 #include "platform/file.h"
 #include "platform/file_info.h"
+#include "platform/string_table.h"
 #include "platform/system_error.h"
+#include "platform/text_conversion.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_names.h"
+#include "settings/reg_text.h"
 #include "setup/app_settings.h"
+#include "setup/list_text.h"
+#include "setup/setup_texts.h"
+#include "setup/write_failure.h"
 
 namespace setup {
 namespace {
@@ -50,31 +55,34 @@ ImportStatus ReadWholeFile(const CString& path, CString* text, unsigned* error) 
 
 CString MaximizeText(std::uint32_t maximize) {
     if (maximize <= 1)
-        return maximize ? "on" : "off";
-    return CString("on (") + UnsignedText(maximize) + ")";
+        return platform::LoadText(maximize ? IDS_MAXIMIZE_ON : IDS_MAXIMIZE_OFF);
+    return platform::FormatText(IDS_MAXIMIZE_ON_NUMBER, {UnsignedText(maximize)});
 }
 
 CString WriteRefusedText(const settings::ApplyOutcome& outcome, const CString& app) {
     CString key = settings::SectionKeyPath(app);
     CString why = platform::SystemErrorText(outcome.error);
+    UINT id = IDS_IMPORT_STORE_REFUSED;
     switch (outcome.applied) {
     case settings::Applied::kNotRead:
-        return CString("cannot read \"") + outcome.refused + "\" under " + key +
-               " to keep it: " + why +
-               " Nothing was applied; check that this account may change the key (regedit, "
-               "Permissions) and import again";
+        id = IDS_IMPORT_NOT_READ;
+        break;
     case settings::Applied::kPutBackFailed:
-        return CString("the registry refused to store \"") + outcome.refused + "\" under " + key +
-               ": " + why +
-               " Putting back the values stored before it failed too; check them with "
-               "KelvaraConfig show and import again";
+        id = IDS_IMPORT_PUT_BACK_FAILED;
+        break;
     default:
         break;
     }
-    return CString("the registry refused to store \"") + outcome.refused + "\" under " + key +
-           ": " + why +
-           " Nothing was changed (the values stored before it were put back); check that this "
-           "account may change the key (regedit, Permissions) and import again";
+    return platform::FormatText(id, {outcome.refused, key, why});
+}
+
+// The names a file may set, each in quotes: "Program Folder", "Program Executable", "Program
+// Delay" and "Maximize".
+CString KnownNamesText() {
+    CString names[settings::kValueCount];
+    for (int i = 0; i < settings::kValueCount; ++i)
+        names[i] = platform::FormatText(IDS_QUOTED, {settings::kValues[i].name});
+    return ListText(names, settings::kValueCount);
 }
 
 } // namespace
@@ -101,14 +109,13 @@ ExportResult ExportAsText(const CString& app, CString* text) {
 }
 
 CString ExportDoneText(const CString& app, const CString& path) {
-    return CString("Wrote the settings of ") + app + " to " + path + ".";
+    return platform::FormatText(IDS_EXPORT_DONE, {app, path});
 }
 
 CString ExportFailureText(const ExportResult& result, const CString& path) {
     if (result.status == ExportStatus::kNotText)
-        return "a stored folder or executable name holds bytes that are no text in this "
-               "machine's code page; set it again with KelvaraConfig set exe";
-    return CString("cannot write ") + path + ": " + WhyNotWritten(result.write);
+        return platform::LoadText(IDS_EXPORT_NOT_TEXT);
+    return platform::FormatText(IDS_CANNOT_WRITE, {path, WhyNotWritten(result.write)});
 }
 
 ImportResult ImportFromFile(const CString& app, const CString& path) {
@@ -141,54 +148,132 @@ ImportResult ImportFromFile(const CString& app, const CString& path) {
 
 CString ImportReportText(const ImportResult& result, const CString& app, const CString& path,
                          ReportLayout layout) {
-    CString policyNote = CString(" (not stored: ") + PolicyWhere(app) + " sets it)";
+    CString policyNote = platform::FormatText(IDS_IMPORT_NOT_STORED, {PolicyWhere(app)});
     const bool columns = layout == ReportLayout::kColumns;
     // A console's font has one width for every letter, so its values line up after the names;
     // a message box's has not, so there each value simply follows its name.
     int widest = 0;
     for (const settings::ValueRow& row : settings::kValues)
         widest = std::max(widest, static_cast<int>(std::strlen(row.name)));
-    CString report = CString("Imported ") + path + " into " + settings::SectionKeyPath(app) + ":";
+    CString report = platform::FormatText(IDS_IMPORT_REPORT, {path, settings::SectionKeyPath(app)});
     for (const settings::ValueRow& row : settings::kValues) {
         const settings::Setting& value = result.values[row.id];
-        CString padding = " ";
-        for (int i = static_cast<int>(std::strlen(row.name)); columns && i < widest; ++i)
-            padding += " ";
-        report += CString(columns ? "\n  " : "\n") + row.name + ":" + padding +
-                  (row.rule == settings::Rule::kOnOff ? MaximizeText(value.number)
-                                                      : settings::ValueText(row.id, value));
+        CString shown = row.rule == settings::Rule::kOnOff ? MaximizeText(value.number)
+                                                           : settings::ValueText(row.id, value);
+        if (columns) {
+            CString padding = " ";
+            for (int i = static_cast<int>(std::strlen(row.name)); i < widest; ++i)
+                padding += " ";
+            report += platform::FormatText(IDS_IMPORT_REPORT_COLUMN, {row.name, padding, shown});
+        } else {
+            report += platform::FormatText(IDS_IMPORT_REPORT_LINE, {row.name, shown});
+        }
         if (result.inPolicy[static_cast<int>(row.id)])
             report += policyNote;
     }
     return report;
 }
 
+CString ImportRefusalText(const settings::ImportRefusal& refusal, const CString& app) {
+    using settings::ImportFault;
+    const CString section = settings::SectionKeyPath(app);
+    const CString character = platform::CodePointText(refusal.character);
+    switch (refusal.fault) {
+    case ImportFault::kNone:
+        break;
+    case ImportFault::kNotUtf8:
+        return platform::LoadText(IDS_IMPORT_NOT_UTF8);
+    case ImportFault::kZeroCharacter:
+        return platform::LoadText(IDS_IMPORT_ZERO);
+    case ImportFault::kNotInCodePage:
+        return platform::FormatText(IDS_IMPORT_NOT_IN_CODE_PAGE, {character});
+    case ImportFault::kLoneSurrogate:
+        return platform::FormatText(IDS_IMPORT_LONE_SURROGATE, {character});
+    case ImportFault::kNoLineEnd:
+        return platform::LoadText(IDS_IMPORT_NO_LINE_END);
+    case ImportFault::kOddUtf16:
+        return platform::LoadText(IDS_IMPORT_ODD_UTF16);
+    case ImportFault::kBigEndian:
+        return platform::LoadText(IDS_IMPORT_BIG_ENDIAN);
+    case ImportFault::kNotRegistryLine:
+        return platform::LoadText(IDS_IMPORT_NOT_REGISTRY_LINE);
+    case ImportFault::kWrongHeader:
+        return platform::FormatText(IDS_IMPORT_WRONG_HEADER,
+                                    {settings::kRegHeader5, settings::kRegHeader4});
+    case ImportFault::kDeletesKey:
+        return platform::LoadText(IDS_IMPORT_DELETES_KEY);
+    case ImportFault::kKeyNotClosed:
+        return platform::LoadText(IDS_IMPORT_KEY_NOT_CLOSED);
+    case ImportFault::kOtherKey:
+        return platform::FormatText(IDS_IMPORT_OTHER_KEY, {section});
+    case ImportFault::kDefaultValue:
+        return platform::LoadText(IDS_IMPORT_DEFAULT_VALUE);
+    case ImportFault::kNameNotClosed:
+        return platform::LoadText(IDS_IMPORT_NAME_NOT_CLOSED);
+    case ImportFault::kUnknownName:
+        return platform::FormatText(IDS_IMPORT_UNKNOWN_NAME, {KnownNamesText()});
+    case ImportFault::kBeforeKey:
+        return platform::FormatText(IDS_IMPORT_BEFORE_KEY, {section});
+    case ImportFault::kOutsideKey:
+        return platform::FormatText(IDS_IMPORT_OUTSIDE_KEY, {section});
+    case ImportFault::kSetTwice:
+        return platform::LoadText(IDS_IMPORT_SET_TWICE);
+    case ImportFault::kNoEquals:
+        return platform::LoadText(IDS_IMPORT_NO_EQUALS);
+    case ImportFault::kDeletesValue:
+        return platform::LoadText(IDS_IMPORT_DELETES_VALUE);
+    case ImportFault::kNotString:
+        return platform::FormatText(IDS_IMPORT_NOT_STRING, {refusal.name});
+    case ImportFault::kNotNumber:
+        return platform::FormatText(IDS_IMPORT_NOT_NUMBER, {refusal.name});
+    case ImportFault::kStringNotClosed:
+        return platform::LoadText(IDS_IMPORT_STRING_NOT_CLOSED);
+    case ImportFault::kHexNotPairs:
+        return platform::LoadText(IDS_IMPORT_HEX_NOT_PAIRS);
+    case ImportFault::kHexNotText:
+        return platform::LoadText(IDS_IMPORT_HEX_NOT_TEXT);
+    case ImportFault::kDwordDigits:
+        return platform::LoadText(IDS_IMPORT_DWORD_DIGITS);
+    case ImportFault::kHex4Bytes:
+        return platform::LoadText(IDS_IMPORT_HEX4_BYTES);
+    case ImportFault::kEmpty:
+        return platform::LoadText(IDS_IMPORT_EMPTY);
+    case ImportFault::kValueCutShort:
+        return platform::LoadText(IDS_IMPORT_VALUE_CUT_SHORT);
+    case ImportFault::kMissingValue:
+        return platform::FormatText(IDS_IMPORT_MISSING_VALUE, {refusal.name});
+    }
+    return CString();
+}
+
 CString ImportFailureText(const ImportResult& result, const CString& app, const CString& path) {
     switch (result.status) {
     case ImportStatus::kNoFile:
-        return path + ": no such file";
+        return platform::FormatText(IDS_IMPORT_NO_FILE, {path});
     case ImportStatus::kFolder:
-        return path + ": is a folder; give the .reg file inside it";
+        return platform::FormatText(IDS_IMPORT_FOLDER, {path});
     case ImportStatus::kOpenFailed:
-        return path + ": cannot be opened: " + platform::SystemErrorText(result.error) +
-               " Close the program that holds it, or copy it elsewhere and import the copy; "
-               "nothing was applied";
+        return platform::FormatText(IDS_IMPORT_CANNOT_OPEN,
+                                    {path, platform::SystemErrorText(result.error)});
     case ImportStatus::kReadFailed:
-        return path + ": cannot be read: " + platform::SystemErrorText(result.error) +
-               " Copy it to a local disk and import the copy; nothing was applied";
+        return platform::FormatText(IDS_IMPORT_CANNOT_READ,
+                                    {path, platform::SystemErrorText(result.error)});
     case ImportStatus::kTooLarge:
-        return path + ": larger than " + UnsignedText(kMaxImportSize / 1024) +
-               " KiB, so not a file made by export; nothing was applied";
+        return platform::FormatText(IDS_IMPORT_TOO_LARGE,
+                                    {path, UnsignedText(kMaxImportSize / 1024)});
     case ImportStatus::kRefused: {
         const settings::ImportRefusal& refusal = result.refusal;
         // The line as the file has it: a value's line is set apart by its own quotes, a key's by
         // its brackets; any other is put in quotes.
         CString line = QuotedPart(refusal.text, kQuotedValueBytes);
         const bool setApart = !line.IsEmpty() && (line[0] == '"' || line[0] == '[');
-        CString where = refusal.line > 0 ? CString(", line ") + SignedText(refusal.line) + ", " +
-                                               (setApart ? line : "\"" + line + "\"")
-                                         : CString();
-        return CString("refused ") + path + where + ": " + refusal.reason + "; nothing was applied";
+        CString reason = ImportRefusalText(refusal, app);
+        if (refusal.line <= 0)
+            return platform::FormatText(IDS_IMPORT_REFUSED_FILE, {path, reason});
+        return platform::FormatText(IDS_IMPORT_REFUSED_LINE,
+                                    {path, SignedText(refusal.line),
+                                     setApart ? line : platform::FormatText(IDS_QUOTED, {line}),
+                                     reason});
     }
     case ImportStatus::kNotProgram: {
         bool name = result.fault == ProgramFault::kNameEmpty ||
@@ -196,11 +281,10 @@ CString ImportFailureText(const ImportResult& result, const CString& app, const 
                     result.fault == ProgramFault::kNameNotProTools;
         CString value =
             result.values[name ? settings::Id::kExecutable : settings::Id::kFolder].text;
-        return CString("refused ") + path + ": its \"" +
-               (name ? settings::kProgramExecutable : settings::kProgramFolder) + "\" \"" +
-               QuotedPart(value, kQuotedValueBytes) +
-               "\" cannot be Kelvara's program: " + ProgramFaultText(result.fault) +
-               "; nothing was applied";
+        return platform::FormatText(
+            IDS_IMPORT_NOT_PROGRAM,
+            {path, name ? settings::kProgramExecutable : settings::kProgramFolder,
+             QuotedPart(value, kQuotedValueBytes), ProgramFaultText(result.fault)});
     }
     case ImportStatus::kWriteRefused:
         return WriteRefusedText(result.outcome, app);

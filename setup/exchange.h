@@ -1,6 +1,7 @@
 // Export and import of a launcher's settings as a registry file, shared by KelvaraConfig and the
 // Settings window so that a file travels by the same rules whichever tool made or reads it. Each
-// returns what happened; the program tells its user in its own way, from the phrases here.
+// returns what happened; the program tells its user in its own way, from the phrases here
+// (the shared string table, setup/setup_texts.rc).
 #pragma once
 
 #include "model/folder_rule.h"
@@ -73,6 +74,9 @@ enum class ReportLayout { kColumns, kLines };
 // The values stored and their notes, over several lines: "Imported FILE into KEY:\n...".
 CString ImportReportText(const ImportResult& result, const CString& app, const CString& path,
                          ReportLayout layout = ReportLayout::kColumns);
+// Why a registry file is refused, as one phrase without the place ("the value is set a second
+// time"); empty for kNone.
+CString ImportRefusalText(const settings::ImportRefusal& refusal, const CString& app);
 // Why nothing was stored, as one phrase without the program's framing.
 CString ImportFailureText(const ImportResult& result, const CString& app, const CString& path);
 

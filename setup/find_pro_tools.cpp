@@ -1,12 +1,16 @@
 #include "setup/find_pro_tools.h"
 
 #include "model/editions.h"
+#include "model/number_text.h"
+#include "platform/code_page.h"
 #include "platform/file_info.h"
 #include "platform/folder_entries.h"
 #include "platform/mbstring.h"
 #include "platform/registry.h"
+#include "platform/string_table.h"
 #include "platform/version_block.h"
 #include "settings/settings_reader.h"
+#include "setup/setup_texts.h"
 
 namespace setup {
 namespace {
@@ -23,6 +27,14 @@ constexpr const MachineView kViews[] = {MachineView::k64Bit, MachineView::k32Bit
 // Avid's releases install under Avid; Digidesign's older ones under Digidesign.
 constexpr const char* const kMakers[] = {"Avid", "Digidesign"};
 constexpr const char kFolderPrefix[] = "Pro Tools";
+
+// Characters, not bytes: a double-byte character is one.
+int CharCount(const CString& text) {
+    int count = 0;
+    for (int i = 0; i < text.GetLength(); i += platform::CharSize(text, i))
+        ++count;
+    return count;
+}
 
 CString ReadString(const Key& key, const char* name) {
     CString text;
@@ -140,6 +152,27 @@ void FindProTools(FoundPrograms* found) {
         if (!folder.IsEmpty())
             SearchProgramFiles(found, folder);
     }
+}
+
+CString VersionText(const FoundProgram& program) {
+    if (!program.versionKnown)
+        return platform::LoadText(IDS_NO_VERSION);
+    // A file's version is a value, written alike in every language.
+    return UnsignedText(program.version[0]) + "." + UnsignedText(program.version[1]) + "." +
+           UnsignedText(program.version[2]) + "." + UnsignedText(program.version[3]);
+}
+
+CString FoundProgramText(const FoundProgram& program) {
+    return platform::FormatText(
+        IDS_FOUND_PROGRAM, {kEditions[program.edition].label, VersionText(program), program.path});
+}
+
+CString FoundProgramShortText(const FoundProgram& program, int maxChars) {
+    // What the row holds beside the path stays whole, wherever the sentence puts the path.
+    int besides = CharCount(FoundProgramText(program)) - CharCount(program.path);
+    return platform::FormatText(IDS_FOUND_PROGRAM,
+                                {kEditions[program.edition].label, VersionText(program),
+                                 PathShortenedInMiddle(program.path, maxChars - besides)});
 }
 
 CString ProToolsInstallFolder() {

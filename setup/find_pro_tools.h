@@ -17,4 +17,15 @@ void FindProTools(FoundPrograms* found);
 // where one is there, else the Program Files folder itself (64-bit Windows' own).
 CString ProToolsInstallFolder();
 
+// --- an entry found, in words
+
+// "23.12.0.105", or "no version" when the file has no version block.
+CString VersionText(const FoundProgram& program);
+// "Pro Tools 23.12.0.105: C:\Program Files\Avid\Pro Tools\ProTools.exe": the line both set-up
+// programs show for an entry.
+CString FoundProgramText(const FoundProgram& program);
+// FoundProgramText with the path shortened in the middle (PathShortenedInMiddle) so that the
+// whole row takes at most maxChars characters: the line for a box too narrow for the whole entry.
+CString FoundProgramShortText(const FoundProgram& program, int maxChars);
+
 } // namespace setup

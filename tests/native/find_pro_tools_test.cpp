@@ -36,7 +36,7 @@ TEST_P(Finder, ListsEachInstalledProgramOnce) {
     setup::FindProTools(&found);
     std::vector<std::string> lines;
     for (int i = 0; i < found.Count(); ++i)
-        lines.push_back(FoundProgramText(found.At(i)).GetString());
+        lines.push_back(setup::FoundProgramText(found.At(i)).GetString());
     EXPECT_EQ(lines, GetParam().expected);
     EXPECT_EQ(m_desktop.openKeys, 0) << "a registry key was left open";
     EXPECT_EQ(m_desktop.registryWrites, 0);

@@ -7,6 +7,7 @@
 
 #include "model/found_programs.h"
 #include "platform/sim/desktop.h"
+#include "setup/find_pro_tools.h"
 #include "tests/native/case_name.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_P(FoundProgramList, KeepsAcceptedFilesOnceInOrder) {
         list.Offer(offer.path, offer.kind, offer.version.empty() ? nullptr : offer.version.data());
     std::vector<std::string> texts;
     for (int i = 0; i < list.Count(); ++i)
-        texts.push_back(FoundProgramText(list.At(i)).GetString());
+        texts.push_back(setup::FoundProgramText(list.At(i)).GetString());
     EXPECT_EQ(texts, GetParam().expected);
 }
 
@@ -141,9 +142,9 @@ TEST(FoundProgramShortened, GivesUpTheMiddleFoldersAndKeepsTheFileName) {
     const std::uint16_t version[4] = {24, 3, 0, 1};
     list.Offer(avid, PathKind::kFile, version);
     ASSERT_EQ(list.Count(), 1);
-    EXPECT_EQ(std::string(FoundProgramShortText(list.At(0), 53).GetString()),
+    EXPECT_EQ(std::string(setup::FoundProgramShortText(list.At(0), 53).GetString()),
               "Pro Tools 24.3.0.1: C:\\Program Files\\...\\ProTools.exe");
-    EXPECT_EQ(std::string(FoundProgramShortText(list.At(0), 64).GetString()),
+    EXPECT_EQ(std::string(setup::FoundProgramShortText(list.At(0), 64).GetString()),
               std::string("Pro Tools 24.3.0.1: ") + avid);
 }
 

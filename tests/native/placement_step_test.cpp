@@ -10,6 +10,7 @@
 #include "model/placement_record.h"
 #include "placement_step/placement_step.h"
 #include "platform/sim/desktop.h"
+#include "setup/placement_step_text.h"
 #include "tests/native/known_paths.h"
 
 namespace {
@@ -489,7 +490,7 @@ TEST_F(PlacementStep, AFolderAtTheFixedPathIsReportedAndLeftAlone) {
         "C:\\ProToolsScrn.grb is unchanged.";
     placement_step::Outcome outcome = Write(Placement(1));
     EXPECT_EQ(outcome.result, Result::kFailed);
-    EXPECT_STREQ(outcome.message, kMessage);
+    EXPECT_STREQ(setup::PlacementStepText(outcome), kMessage);
     EXPECT_EQ(m_desktop.elevatedCalls.size(), 0u) << "approval asked for a write that must fail";
 
     // Made between the look and the step's write: the step's own answer says the same.
@@ -500,7 +501,7 @@ TEST_F(PlacementStep, AFolderAtTheFixedPathIsReportedAndLeftAlone) {
     };
     outcome = Write(Placement(1));
     EXPECT_EQ(outcome.error, 22u);
-    EXPECT_STREQ(outcome.message, kMessage);
+    EXPECT_STREQ(setup::PlacementStepText(outcome), kMessage);
     ExpectNoStrayFiles();
 }
 
@@ -516,7 +517,7 @@ TEST_F(PlacementStep, ApprovedTheStepWritesWhatWasCaptured) {
     EXPECT_EQ(outcome.result, Result::kWritten);
     EXPECT_EQ(outcome.error, 0u);
     // The record, the desktop part's head, one placement's head and its monitor.
-    EXPECT_STREQ(outcome.message, "Wrote C:\\ProToolsScrn.grb (220 bytes).");
+    EXPECT_STREQ(setup::PlacementStepText(outcome), "Wrote C:\\ProToolsScrn.grb (220 bytes).");
     EXPECT_EQ(FileContent(), Bytes(Placement(1, 200, 150, 700, 550)));
     ASSERT_EQ(m_desktop.elevatedCalls.size(), 1u);
     EXPECT_EQ(m_desktop.elevatedCalls[0].owner, m_owner.m_hWnd);
@@ -544,7 +545,7 @@ TEST_P(WriteElevatedOutcome, IsReportedAndTheOldFileKept) {
     placement_step::Outcome outcome = Write(Placement(1));
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(outcome.error, c.error);
-    EXPECT_STREQ(outcome.message, c.message);
+    EXPECT_STREQ(setup::PlacementStepText(outcome), c.message);
     EXPECT_EQ(FileContent(), m_oldFile);
     EXPECT_EQ(m_desktop.elevatedCalls.size(), 1u);
     ExpectNoStrayFiles();
@@ -635,7 +636,7 @@ TEST_F(PlacementStep, AMinimisedOrHiddenWindowIsRefusedBeforeAskingForApproval) 
     for (const auto& c : cases) {
         placement_step::Outcome outcome = Write(Placement(c.showCmd));
         EXPECT_EQ(outcome.result, Result::kFailed) << c.showCmd;
-        EXPECT_STREQ(outcome.message, c.message);
+        EXPECT_STREQ(setup::PlacementStepText(outcome), c.message);
     }
     EXPECT_EQ(m_desktop.elevatedCalls.size(), 0u) << "approval asked for a record to refuse";
     EXPECT_EQ(FileContent(), m_oldFile);

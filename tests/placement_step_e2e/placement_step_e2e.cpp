@@ -22,6 +22,7 @@
 #include "model/captured_desktop.h"
 #include "model/placement_record.h"
 #include "placement_step/placement_step.h"
+#include "setup/placement_step_text.h"
 #include "tools/testsupport/files.h"
 #include "tools/testsupport/processes.h"
 
@@ -176,12 +177,12 @@ void ExpectOutcome(const placement_step::Outcome& outcome, Result result, unsign
                    const std::string& message) {
     Check(outcome.result == result, "outcome " + std::to_string(static_cast<int>(outcome.result)) +
                                         ", expected " + std::to_string(static_cast<int>(result)) +
-                                        " (" + outcome.message.GetString() + ")");
+                                        " (" + setup::PlacementStepText(outcome).GetString() + ")");
     Check(outcome.error == error,
           "error " + std::to_string(outcome.error) + ", expected " + std::to_string(error));
-    Check(message == outcome.message.GetString(), std::string("message \"") +
-                                                      outcome.message.GetString() +
-                                                      "\", expected \"" + message + "\"");
+    Check(message == setup::PlacementStepText(outcome).GetString(),
+          std::string("message \"") + setup::PlacementStepText(outcome).GetString() +
+              "\", expected \"" + message + "\"");
 }
 
 void StepWrites(const std::string& host) {
@@ -268,7 +269,7 @@ void ProgramMissing(const std::string&) {
     Check(outcome.result == Result::kFailed, "the start failed");
     Check(outcome.error == ERROR_PATH_NOT_FOUND,
           "error " + std::to_string(outcome.error) + ", expected 3 (path not found)");
-    std::string message = outcome.message.GetString();
+    std::string message = setup::PlacementStepText(outcome).GetString();
     const std::string start = "Cannot start the step that writes C:\\ProToolsScrn.grb as "
                               "administrator: ";
     const std::string end = " C:\\ProToolsScrn.grb is unchanged.";
