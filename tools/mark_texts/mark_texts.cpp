@@ -204,7 +204,8 @@ bool MarkProgram(const std::wstring& from, const std::wstring& to) {
 
 } // namespace
 
-int wmain(int argc, wchar_t** argv) {
+// The C runtime's entry point for a UTF-16 command line, named as it requires.
+int wmain(int argc, wchar_t** argv) { // NOLINT(readability-identifier-naming)
     if (argc < 3 || argc % 2 == 0) {
         std::fprintf(stderr, "usage: mark_texts FROM TO [FROM TO]...\n");
         return 2;
