@@ -161,12 +161,36 @@ void MarkedAlreadyRunning(const Options& options) {
     ExpectExit(k, 3000, "the message box was dismissed");
 }
 
+// A stored ProTools.exe that is no program: the box that says the shell refused it.
+void MarkedShellRefused(const Options& options) {
+    Scene scene(options, "marked_shell_refused");
+    std::string file = scene.Folder() + "ProTools.exe";
+    WriteFileBytes(file, "not a program\r\n", 15);
+    WriteSettingText(kAppName, "Program Folder", scene.Folder());
+    WriteSettingText(kAppName, "Program Executable", "ProTools.exe");
+    Kelvara k = StartKelvara(scene, options.kelvara);
+    if (!WaitDialog(k))
+        return;
+    HWND box = nullptr;
+    WaitUntil([&] { return (box = FindMessageBox(k.process.pid)) || !k.process.Running(); }, 8000);
+    if (!box) {
+        Fail("no message box for the refused start; Kelvara %s; its windows: %s",
+             k.process.Running() ? "still runs" : "ended", DescribeWindows(k.process.pid).c_str());
+        return;
+    }
+    ExpectMarked("the message box", SettledText(GetDlgItem(box, kMessageBoxText)));
+    ExpectMarked("the message behind it", Caption(GetDlgItem(k.dialog, IDC_MESSAGE)));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ExpectExit(k, 3000, "the message box was dismissed");
+}
+
 } // namespace
 
 void AddMarkedCases(CaseList& cases) {
     AddRows(cases, kLaunches, RunLaunch);
     cases.push_back({"marked_prompt", MarkedPrompt});
     cases.push_back({"marked_already_running", MarkedAlreadyRunning});
+    cases.push_back({"marked_shell_refused", MarkedShellRefused});
 }
 
 } // namespace e2e

@@ -73,6 +73,8 @@
 //   marked_window_texts the same copy, with a policy, a value of the wrong type, no Pro Tools, a
 //                       last start and a stale sign-in start: the caption, every line the window
 //                       sets and the picture's words are marked entries only
+//   marked_found_texts  the same copy with a Pro Tools found elsewhere: the line beside the
+//                       program and the found rows, marked entries only
 //   marked_import_refused  Import... of a file with "Maximise", Apply of a delay of 99, Apply
 //   marked_apply_refused   with this user's writes denied: the file dialog's title and the box
 //   marked_apply_denied    that refuses, marked entries only; the stored delay kept
@@ -1738,6 +1740,32 @@ void MarkedWindowTexts(const Programs& p) {
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
 
+// With the program Kelvara would start gone and a Pro Tools found elsewhere: the line beside the
+// program and each row of the found list, marked entries only (the row's version and path
+// inside its entry).
+void MarkedFoundTexts(const Programs& p) {
+    FoundProTools found(p);
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    std::string state = ControlText(GetDlgItem(window, kIdcProgramState));
+    Check(DescribeUnmarked(state).empty(),
+          "the line beside the program: " + DescribeUnmarked(state));
+    HWND combo = GetDlgItem(window, kIdcFound);
+    int rows = ComboCount(combo);
+    Check(IsWindowVisible(combo) && rows > 0,
+          "the found list is shown with its rows: " + std::to_string(rows));
+    for (int row = 0; row < rows; ++row) {
+        std::string text = ComboRow(combo, row);
+        Check(DescribeUnmarked(text).empty(),
+              "found row " + std::to_string(row) + ": " + DescribeUnmarked(text));
+    }
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+    RemovePath(found.Path());
+}
+
 // A refused Import or Apply and the box that says why: the file dialog's title and the box,
 // marked entries only (the file's path and its line inside them).
 struct MarkedRefusalRow {
@@ -1880,6 +1908,8 @@ int main(int argc, char** argv) {
         MarkedPathNearMiss(p);
     else if (name == "marked_window_texts")
         MarkedWindowTexts(p);
+    else if (name == "marked_found_texts")
+        MarkedFoundTexts(p);
     else if (const MarkedRefusalRow* row = MarkedRefusalNamed(name))
         MarkedRefusal(p, *row);
     else
