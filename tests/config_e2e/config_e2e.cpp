@@ -47,11 +47,12 @@
 //   marked_near_miss      a copy whose string-table entries are all marked ("[[...]]", by
 //                         tools/mark_texts): set exe of the omega path, and of a lone surrogate,
 //                         is refused with the marked sentence, its inserts inside the mark
-//   marked_help           the same copy's --help, show, a refused set exe, a wrong command line
-//   marked_show           and log of a two-run launch log: every line it prints is marked
-//   marked_refused        entries (the log's own lines, which are a file's words, apart)
-//   marked_usage_error
-//   marked_log
+//   marked_help           the same copy's --help, show, a refused set exe, a wrong command line,
+//   marked_show           log of a two-run launch log, set delay, find with nothing to find,
+//   marked_refused        export, import of a missing file and capture without Pro Tools:
+//   marked_usage_error    every line it prints is marked entries (the log's own lines, which
+//   marked_log            are a file's words, apart)
+//   marked_set_delay, marked_find, marked_export, marked_import_missing, marked_capture_refused
 //   two_monitors_capture  on two monitors (two_monitors.sh gives Wine two): capture of the stand-in
 //                         on the second records both monitors; placement show marks it as this
 //                         desktop's, placement check finds it; the file is kept for the next case
@@ -1520,6 +1521,11 @@ const MarkedOutputRow kMarkedOutputs[] = {
     {"marked_refused", L"set exe \"C:\\Studio \u03A9\\ProTools.exe\"", 1, true},
     {"marked_usage_error", L"set delay 51", 2, true},
     {"marked_log", L"log --runs 2", 0, false},
+    {"marked_set_delay", L"set delay 5", 0, false},
+    {"marked_find", L"find", 0, false},
+    {"marked_export", L"export C:\\kelvara-config-e2e\\marked.reg", 0, false},
+    {"marked_import_missing", L"import C:\\kelvara-config-e2e\\missing.reg", 1, true},
+    {"marked_capture_refused", L"capture", 1, true},
 };
 
 // The lines of a text, without their line ends, the empty ones left out.
