@@ -44,6 +44,15 @@
 //                         exactly and the answer on the pipe in UTF-8
 //   console_characters    the same answer at a console of its own: characters, read back from
 //                         the screen buffer
+//   marked_near_miss      a copy whose string-table entries are all marked ("[[...]]", by
+//                         tools/mark_texts): set exe of the omega path, and of a lone surrogate,
+//                         is refused with the marked sentence, its inserts inside the mark
+//   marked_help           the same copy's --help, show, a refused set exe, a wrong command line,
+//   marked_show           log of a two-run launch log, set delay, find with nothing to find,
+//   marked_refused        export, import of a missing file and capture without Pro Tools:
+//   marked_usage_error    every line it prints is marked entries (the log's own lines, which
+//   marked_log            are a file's words, apart)
+//   marked_set_delay, marked_find, marked_export, marked_import_missing, marked_capture_refused
 //   two_monitors_capture  on two monitors (two_monitors.sh gives Wine two): capture of the stand-in
 //                         on the second records both monitors; placement show marks it as this
 //                         desktop's, placement check finds it; the file is kept for the next case
@@ -64,6 +73,7 @@
 
 #include "tools/testsupport/files.h"
 #include "tools/testsupport/machine_settings.h"
+#include "tools/testsupport/marked_text.h"
 #include "tools/testsupport/placement.h"
 #include "tools/testsupport/processes.h"
 #include "tools/testsupport/settings.h"
@@ -1456,6 +1466,112 @@ void OneMonitorAfter(const Programs& p) {
     DeleteFileA(KeptFile().c_str());
 }
 
+// ---- a copy whose string-table entries are all marked -------------------------------------
+
+// The refusals already worded in the string table, from a copy whose entries are all marked:
+// the sentence is one marked entry with its inserts (the character, the code page) inside it.
+struct MarkedRefusalRow {
+    const char* what;
+    std::wstring character;
+    const char* sentence; // the marked entry's beginning, the insert in place
+};
+
+void MarkedNearMiss(const Programs& p) {
+    Scene scene(p);
+    if (GetACP() != 1252) {
+        Note("the ANSI code page is " + std::to_string(GetACP()) + ", not 1252");
+        return;
+    }
+    const MarkedRefusalRow rows[] = {
+        {"omega", L"\u03A9",
+         "[[the command line holds U+03A9, which the ANSI code page (1252) that Kelvara reads its "
+         "settings in cannot hold exactly; "},
+        {"a lone surrogate", std::wstring(1, static_cast<wchar_t>(0xD800)),
+         "[[the command line holds U+D800, half of a UTF-16 pair without its other half, "},
+    };
+    for (const MarkedRefusalRow& row : rows) {
+        Result refused = RunWide(p.config, L"set exe \"" + Widened(kWork) + L"Studio " +
+                                               row.character + L"\\ProTools.exe\"");
+        Check(refused.status == 1, std::string(row.what) + ": set exe ended with status 1");
+        size_t at = refused.err.find(row.sentence);
+        Check(at != std::string::npos,
+              std::string(row.what) +
+                  ": the refusal is the marked entry with its inserts: " + refused.err);
+        Check(at != std::string::npos &&
+                  refused.err.find("Nothing was changed.]]", at) != std::string::npos,
+              std::string(row.what) + ": the mark closes after the whole sentence");
+        Check(!ReadSetting("Kelvara", "Program Folder").present &&
+                  !ReadSetting("Kelvara", "Program Executable").present,
+              std::string(row.what) + ": nothing stored");
+    }
+}
+
+// One command of the marked copy and what it must print: every line of the stream that shows
+// the answer marked, and the other stream empty.
+struct MarkedOutputRow {
+    const char* name;
+    std::wstring arguments;
+    DWORD status;
+    bool onError; // the answer goes to standard error
+};
+
+const MarkedOutputRow kMarkedOutputs[] = {
+    {"marked_help", L"--help", 0, false},
+    {"marked_show", L"show", 0, false},
+    {"marked_refused", L"set exe \"C:\\Studio \u03A9\\ProTools.exe\"", 1, true},
+    {"marked_usage_error", L"set delay 51", 2, true},
+    {"marked_log", L"log --runs 2", 0, false},
+    {"marked_set_delay", L"set delay 5", 0, false},
+    {"marked_find", L"find", 0, false},
+    {"marked_export", L"export C:\\kelvara-config-e2e\\marked.reg", 0, false},
+    {"marked_import_missing", L"import C:\\kelvara-config-e2e\\missing.reg", 1, true},
+    {"marked_capture_refused", L"capture", 1, true},
+};
+
+// The lines of a text, without their line ends, the empty ones left out.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t end = text.find("\r\n", from);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > from)
+            lines.push_back(text.substr(from, end - from));
+        from = end + 2;
+    }
+    return lines;
+}
+
+const MarkedOutputRow* MarkedOutputNamed(const std::string& name) {
+    for (const MarkedOutputRow& row : kMarkedOutputs)
+        if (name == row.name)
+            return &row;
+    return nullptr;
+}
+
+void MarkedOutput(const Programs& p, const MarkedOutputRow& row) {
+    Scene scene(p);
+    KeptLaunchLog kept;
+    // The log's lines are the launch log's own words, the same in every language: printed as
+    // they are, each a line of its own.
+    std::vector<std::string> inserts;
+    if (row.arguments.rfind(L"log", 0) == 0) {
+        WriteFile(kept.Path(), TwoRunLog());
+        inserts = LinesOf(TwoRunLog());
+    }
+    Result result = RunWide(p.config, row.arguments);
+    Check(result.status == row.status, std::string(row.name) + ": status " +
+                                           std::to_string(row.status) + ", not " +
+                                           std::to_string(result.status));
+    const std::string& shown = row.onError ? result.err : result.out;
+    const std::string& other = row.onError ? result.out : result.err;
+    std::string unmarked = DescribeUnmarked(shown, inserts);
+    Check(unmarked.empty(),
+          std::string(row.name) + ": every line from the string table; " + unmarked);
+    Check(other.empty(), std::string(row.name) + ": nothing on the other stream: " + other);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1512,6 +1628,10 @@ int main(int argc, char** argv) {
         NearMissRefused(p);
     else if (name == "console_characters")
         ConsoleCharacters(p);
+    else if (name == "marked_near_miss")
+        MarkedNearMiss(p);
+    else if (const MarkedOutputRow* row = MarkedOutputNamed(name))
+        MarkedOutput(p, *row);
     else if (name == "two_monitors_capture")
         TwoMonitorsCapture(p);
     else if (name == "one_monitor_after")

@@ -10,7 +10,7 @@ std::vector<Case> AllCases() {
     for (const auto* table :
          {&RegistryCases(), &FileCases(), &WndCases(), &DialogCases(), &ElevatedStartCases(),
           &InstanceCases(), &ShellCases(), &FileInfoCases(), &LogFileCases(), &EventLogCases(),
-          &FolderEntriesCases(), &VersionBlockCases()})
+          &FolderEntriesCases(), &VersionBlockCases(), &StringTableCases()})
         all.insert(all.end(), table->begin(), table->end());
     return all;
 }

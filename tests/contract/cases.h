@@ -30,6 +30,7 @@ const std::vector<Case>& LogFileCases();
 const std::vector<Case>& EventLogCases();
 const std::vector<Case>& FolderEntriesCases();
 const std::vector<Case>& VersionBlockCases();
+const std::vector<Case>& StringTableCases();
 std::vector<Case> AllCases();
 
 } // namespace contract

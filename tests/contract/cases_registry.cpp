@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/code_page.h"
 #include "platform/registry.h"
 #include "tests/contract/cases.h"
 
@@ -202,6 +203,75 @@ void SubkeysInTheRegistrysOrder(Stage&, Check& check) {
                 static_cast<int>(Result::kNotFound));
 }
 
+// A value's text read through its UTF-16 form (what another tool may have stored): exactly in
+// the ANSI code page where it can be, else with '?' for each character it cannot hold and
+// *exact false, never a look-alike; up to its first zero unit, also without one at its end.
+struct TextRow {
+    const char* name;
+    std::uint32_t type;
+    std::u16string units; // stored as UTF-16 (SetWideValue); the zero unit as written here
+    const char* ansi;     // or stored as ANSI bytes with their zero, when not null
+    const char* expected; // in code page 1252
+    bool exact;
+};
+
+void TextValuesReadExactlyOrMarked(Stage&, Check& check) {
+    check.Equal("the ANSI code page", platform::AnsiCodePage(), 1252u);
+    Key software, key;
+    if (!OpenCaseKey(software, key, check))
+        return;
+    const TextRow rows[] = {
+        {"Ansi", platform::registry::kString, u"", "C:\\Studio \xE9\\", "C:\\Studio \xE9\\", true},
+        {"WideInCodePage", platform::registry::kString,
+         std::u16string(u"C:\\Studio \u00E9\\\0", 13), nullptr, "C:\\Studio \xE9\\", true},
+        {"WideOmega", platform::registry::kString, std::u16string(u"C:\\Studio \u03A9\\\0", 13),
+         nullptr, "C:\\Studio ?\\", false},
+        {"WideLoneSurrogate", platform::registry::kString,
+         std::u16string(u"Studio ") + char16_t(0xD800) + u"x", nullptr, "Studio ?x", false},
+        {"WideWithoutZero", platform::registry::kString, u"ProTools.exe", nullptr, "ProTools.exe",
+         true},
+        {"WideZeroInside", platform::registry::kString, std::u16string(u"Pro\0Tools", 9), nullptr,
+         "Pro", true},
+        {"WideExpandable", platform::registry::kExpandString,
+         std::u16string(u"%ProgramFiles%\\Avid\0", 20), nullptr, "%ProgramFiles%\\Avid", true},
+    };
+    for (const TextRow& row : rows) {
+        std::string what = row.name;
+        if (row.ansi) {
+            check.True((what + ": written").c_str(),
+                       key.SetValue(row.name, row.type, row.ansi,
+                                    static_cast<std::uint32_t>(std::strlen(row.ansi) + 1)));
+        } else {
+            CString bytes(reinterpret_cast<const char*>(row.units.data()),
+                          row.units.size() * sizeof(char16_t));
+            check.True((what + ": written").c_str(), key.SetWideValue(row.name, row.type, bytes));
+        }
+        std::uint32_t type = 0;
+        CString text;
+        bool exact = !row.exact;
+        check.Equal((what + ": result").c_str(),
+                    static_cast<int>(key.QueryText(row.name, &type, &text, &exact)),
+                    static_cast<int>(Result::kOk));
+        check.Equal((what + ": type").c_str(), type, row.type);
+        check.Equal((what + ": text").c_str(), std::string(text.GetString(), text.GetLength()),
+                    std::string(row.expected));
+        check.Equal((what + ": exact").c_str(), exact, row.exact);
+    }
+    // A value that holds no text leaves the text as it was; a missing one is not found.
+    std::uint32_t seven = 7;
+    check.True("number written", key.SetValue("Number", platform::registry::kDword, &seven, 4));
+    std::uint32_t type = 0;
+    CString text("kept");
+    bool exact = false;
+    check.Equal("a number: result", static_cast<int>(key.QueryText("Number", &type, &text, &exact)),
+                static_cast<int>(Result::kOk));
+    check.Equal("a number: type", type, static_cast<std::uint32_t>(platform::registry::kDword));
+    check.Equal("a number: text untouched", std::string(text.GetString()), std::string("kept"));
+    check.Equal("missing: result",
+                static_cast<int>(key.QueryText("NoSuchText", &type, &text, &exact)),
+                static_cast<int>(Result::kNotFound));
+}
+
 } // namespace
 
 const std::vector<Case>& RegistryCases() {
@@ -215,6 +285,7 @@ const std::vector<Case>& RegistryCases() {
         {"registry.h", "UserKeyOpensInOneStep", nullptr, UserKeyOpensInOneStepAndIsNeverMade},
         {"registry.h", "MachineKeyIsReadOnly", nullptr, MachineKeyIsReadOnly},
         {"registry.h", "SubkeysInTheRegistrysOrder", nullptr, SubkeysInTheRegistrysOrder},
+        {"registry.h", "TextValuesReadExactlyOrMarked", nullptr, TextValuesReadExactlyOrMarked},
     };
     return kCases;
 }

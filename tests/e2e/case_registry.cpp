@@ -9,7 +9,7 @@ const CaseList& AllCases() {
         for (void (*add)(CaseList&) :
              {AddSingleInstanceCases, AddStartupCases, AddKeyCases, AddSettingsCases,
               AddLaunchCases, AddPlacementCases, AddBadInputCases, AddBrowseCases, AddAboutCases,
-              AddLogCases, AddEventCases})
+              AddLogCases, AddEventCases, AddMarkedCases})
             add(all);
         return all;
     }();

@@ -38,5 +38,6 @@ void AddBrowseCases(CaseList& cases);         // cases_browse.cpp
 void AddAboutCases(CaseList& cases);          // cases_about.cpp
 void AddLogCases(CaseList& cases);            // cases_log.cpp
 void AddEventCases(CaseList& cases);          // cases_events.cpp
+void AddMarkedCases(CaseList& cases);         // cases_marked.cpp
 
 } // namespace e2e

@@ -67,6 +67,17 @@
 //                       this desktop's chosen; Alt+K, Up, Alt+R removes the two-monitor one
 //                       through the elevated step; the file keeps the other, first, and the row
 //                       is taken out
+//   marked_path_near_miss  a copy whose string-table entries are all marked ("[[...]]", by
+//                       tools/mark_texts): Import... of a file, Browse... to a program, each named
+//                       with omega: the box that refuses it is the marked entry, nothing stored
+//   marked_window_texts the same copy, with a policy, a value of the wrong type, no Pro Tools, a
+//                       last start and a stale sign-in start: the caption, every line the window
+//                       sets and the picture's words are marked entries only
+//   marked_found_texts  the same copy with a Pro Tools found elsewhere: the line beside the
+//                       program and the found rows, marked entries only
+//   marked_import_refused  Import... of a file with "Maximise", Apply of a delay of 99, Apply
+//   marked_apply_refused   with this user's writes denied: the file dialog's title and the box
+//   marked_apply_denied    that refuses, marked entries only; the stored delay kept
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -77,12 +88,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/testsupport/files.h"
 #include "tools/testsupport/keyboard.h"
 #include "tools/testsupport/machine_settings.h"
+#include "tools/testsupport/marked_text.h"
 #include "tools/testsupport/placement.h"
 #include "tools/testsupport/processes.h"
 #include "tools/testsupport/settings.h"
@@ -1528,6 +1541,301 @@ void PlacementsRemove(const Programs& p) {
     Check(scene.settings.WaitExit(10000), "Escape closed the window");
 }
 
+// ---- a copy whose string-table entries are all marked -------------------------------------
+
+// The file dialog the window opened, whatever its title says: an unowned search, since a
+// marked copy's titles are marked too.
+HWND WaitForAnyFileDialog(HWND owner) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(owner, &pid);
+    return WaitFor(
+        [owner, pid]() -> HWND {
+            for (HWND window : TopLevelWindows(pid))
+                if (ClassName(window) == "#32770" && IsWindowVisible(window) &&
+                    GetWindow(window, GW_OWNER) == owner && GetDlgItem(window, kFileNameField))
+                    return window;
+            return nullptr;
+        },
+        20000);
+}
+
+// The file name typed into the file dialog in UTF-16 (a name the ANSI code page cannot hold),
+// then OK.
+void ChooseWideFile(HWND dialog, const std::wstring& path) {
+    SendMessageW(GetDlgItem(dialog, kFileNameField), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(path.c_str()));
+    PostCommand(dialog, IDOK, BN_CLICKED);
+}
+
+std::wstring Widened(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// A path chosen in a file dialog that the ANSI code page cannot hold: the box that refuses it
+// is the marked entry, with the character and the code page inside the mark.
+struct MarkedPathRow {
+    const char* what;
+    char mnemonic;       // the button that opens the file dialog
+    std::wstring file;   // made before the window opens, so that the dialog accepts it
+    std::wstring folder; // made for it, or empty
+};
+
+void MarkedPathNearMiss(const Programs& p) {
+    Prepare(p);
+    if (GetACP() != 1252) {
+        Note("the ANSI code page is " + std::to_string(GetACP()) + ", not 1252");
+        return;
+    }
+    const std::wstring work = Widened(kWork);
+    const MarkedPathRow rows[] = {
+        {"Import... of a file named with omega", 'I', work + L"Studio \u03A9.reg", L""},
+        {"Browse... to a program in a folder named with omega", 'B',
+         work + L"Studio \u03A9\\ProTools.exe", work + L"Studio \u03A9"},
+    };
+    for (const MarkedPathRow& row : rows) {
+        if (!row.folder.empty())
+            CreateDirectoryW(row.folder.c_str(), nullptr);
+        HANDLE file = CreateFileW(row.file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        Check(file != INVALID_HANDLE_VALUE, std::string(row.what) + ": the file was made");
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+    }
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (window) {
+        const std::string pathBefore = ControlText(GetDlgItem(window, kIdcProgramPath));
+        for (const MarkedPathRow& row : rows) {
+            if (!Check(TypeMnemonic(window, row.mnemonic),
+                       std::string(row.what) + ": typed Alt+" + row.mnemonic))
+                continue;
+            HWND dialog = WaitForAnyFileDialog(window);
+            if (!Check(dialog != nullptr, std::string(row.what) + ": a file dialog opened"))
+                continue;
+            ChooseWideFile(dialog, row.file);
+            std::string told = AnswerMessageBox(scene.settings.pid);
+            Check(DescribeUnmarked(told).empty(),
+                  std::string(row.what) + ": the box is a marked entry; " + DescribeUnmarked(told));
+            Check(Contains(told, "[[The chosen path holds U+03A9, which the ANSI code page (1252) "
+                                 "that Kelvara reads its settings in cannot hold exactly;") &&
+                      Contains(told, "Nothing was changed.]]"),
+                  std::string(row.what) +
+                      ": the refusal with its inserts inside the mark: " + told);
+        }
+        Check(ControlText(GetDlgItem(window, kIdcProgramPath)) == pathBefore,
+              "the program field is as it was: " +
+                  ControlText(GetDlgItem(window, kIdcProgramPath)));
+        Check(!SettingsExist("Kelvara"), "nothing was stored");
+        TypeKey(window, VK_ESCAPE);
+        Check(scene.settings.WaitExit(10000), "Escape closed the window");
+    }
+    for (const MarkedPathRow& row : rows) {
+        DeleteFileW(row.file.c_str());
+        if (!row.folder.empty())
+            RemoveDirectoryW(row.folder.c_str());
+    }
+}
+
+// This user's launch log as it was, put back when the case ends.
+class KeptLog {
+public:
+    KeptLog() {
+        char local[MAX_PATH] = "";
+        DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", local, sizeof local);
+        Check(length > 0 && length < sizeof local, "%LOCALAPPDATA% is set");
+        m_path = std::string(local) + "\\Kelvara\\launch.log";
+        m_bHad = FileExists(m_path);
+        m_kept = m_bHad ? ReadFileText(m_path) : std::string();
+        MakeFolders(std::string(local) + "\\Kelvara\\");
+    }
+    ~KeptLog() {
+        if (m_bHad)
+            WriteFileBytes(m_path, m_kept.data(), m_kept.size());
+        else
+            DeleteFileA(m_path.c_str());
+    }
+    KeptLog(const KeptLog&) = delete;
+    KeptLog& operator=(const KeptLog&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+    bool m_bHad = false;
+    std::string m_kept;
+};
+
+// A text the window sets while it runs, and whether the state the case makes must show it.
+struct RuntimeText {
+    int id;
+    const char* what;
+    bool shown;
+};
+
+// Every text the window sets while it runs, in a state that shows most of them: a delay the
+// policy sets, Maximize stored with a type Kelvara cannot use, no Pro Tools program anywhere, a
+// last start in the launch log and a sign-in start naming a program that is not there. The
+// caption, each line, the picture's words for a screen reader: marked entries only.
+void MarkedWindowTexts(const Programs& p) {
+    Prepare(p);
+    RemovePath(std::string(kProToolsFolder) + "ProTools.exe");
+    RemovePath("C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe");
+    PolicyCleanup policy("Kelvara");
+    Check(WritePolicyNumber("Kelvara", "Program Delay", 5), "the policy was written");
+    Check(WriteSettingRaw("Kelvara", "Maximize", REG_SZ, "1", 2),
+          "Maximize was stored as a string");
+    KeptLog log;
+    const std::string run =
+        "2026-12-15 09:14:03.120 [4242] start: Kelvara 1.0.0.1; folder \"C:\\Program "
+        "Files\\Digidesign\\Pro Tools\\\" default; executable \"ProTools.exe\" default; delay 0 "
+        "default; maximize 0 default\r\n"
+        "2026-12-15 09:14:03.200 [4242] shell: \"C:\\Program Files\\Digidesign\\Pro "
+        "Tools\\ProTools.exe\" result 42 started\r\n"
+        "2026-12-15 09:14:44.120 [4242] window: found after 41.0 s\r\n"
+        "2026-12-15 09:14:47.120 [4242] exit: handed over; total 44.0 s\r\n";
+    Check(WriteFileBytes(log.Path(), run.data(), run.size()), "the launch log was written");
+    struct RunValueCleanup {
+        ~RunValueCleanup() { DeleteUserRunValue("Kelvara"); }
+    } cleanup;
+    const std::string command = "\"" + std::string(kWork) + "Removed\\Kelvara.exe\"";
+    Check(RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Run",
+                          "Kelvara", REG_SZ, command.c_str(),
+                          static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS,
+          "the stale Run value was written");
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    const RuntimeText texts[] = {
+        {kIdcProgramState, "the line beside the program", true},
+        {kIdcEdition, "the line where the list would be", true},
+        {kIdcDelayMeaning, "the line beside the delay", true},
+        {kIdcMaximize, "Maximize with its note", true},
+        {kIdcPlacementState, "the line beside Capture", true},
+        {kIdcNotes, "the notes", false},
+        {kIdcPolicy, "the policy line", true},
+        {kIdcLastStart, "the last start", true},
+        {kIdcAutostart, "the sign-in box", true},
+        {kIdcAutostartNote, "the line below the sign-in box", true},
+    };
+    std::string caption = Caption(window);
+    Check(DescribeUnmarked(caption).empty(), "the caption: " + DescribeUnmarked(caption));
+    for (const RuntimeText& text : texts) {
+        HWND control = GetDlgItem(window, text.id);
+        std::string shown = ControlText(control);
+        if (!text.shown && (!IsWindowVisible(control) || shown.empty()))
+            continue;
+        Check(IsWindowVisible(control) != FALSE, std::string(text.what) + " is shown");
+        Check(DescribeUnmarked(shown).empty(),
+              std::string(text.what) + ": " + DescribeUnmarked(shown));
+    }
+    std::string name;
+    std::string description;
+    if (Check(AccessibleText(GetDlgItem(window, kIdcPicture), &name, &description),
+              "the picture has an accessible object")) {
+        Check(DescribeUnmarked(name).empty(), "the picture's name: " + DescribeUnmarked(name));
+        Check(DescribeUnmarked(description).empty(),
+              "the picture's description: " + DescribeUnmarked(description));
+    }
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+// With the program Kelvara would start gone and a Pro Tools found elsewhere: the line beside the
+// program and each row of the found list, marked entries only (the row's version and path
+// inside its entry).
+void MarkedFoundTexts(const Programs& p) {
+    FoundProTools found(p);
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    std::string state = ControlText(GetDlgItem(window, kIdcProgramState));
+    Check(DescribeUnmarked(state).empty(),
+          "the line beside the program: " + DescribeUnmarked(state));
+    HWND combo = GetDlgItem(window, kIdcFound);
+    int rows = ComboCount(combo);
+    Check(IsWindowVisible(combo) && rows > 0,
+          "the found list is shown with its rows: " + std::to_string(rows));
+    for (int row = 0; row < rows; ++row) {
+        std::string text = ComboRow(combo, row);
+        Check(DescribeUnmarked(text).empty(),
+              "found row " + std::to_string(row) + ": " + DescribeUnmarked(text));
+    }
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+    RemovePath(found.Path());
+}
+
+// A refused Import or Apply and the box that says why: the file dialog's title and the box,
+// marked entries only (the file's path and its line inside them).
+struct MarkedRefusalRow {
+    const char* name;
+    const char* file;  // written, then chosen by Import...; null: Apply after a typed delay
+    const char* delay; // typed with Alt+D before Alt+A
+    bool denied;       // this user may not write the settings
+};
+
+const MarkedRefusalRow kMarkedRefusals[] = {
+    {"marked_import_refused", "wrong.reg", nullptr, false},
+    {"marked_apply_refused", nullptr, "99", false},
+    {"marked_apply_denied", nullptr, "7", true},
+};
+
+void MarkedRefusal(const Programs& p, const MarkedRefusalRow& row) {
+    Prepare(p);
+    const std::string file = row.file ? std::string(kWork) + row.file : std::string();
+    if (row.file) {
+        const std::string text = "Windows Registry Editor Version 5.00\r\n\r\n"
+                                 "[HKEY_CURRENT_USER\\Software\\Quorvane Software\\Kelvara\\Pro "
+                                 "Tools Location]\r\n\"Maximise\"=dword:00000001\r\n";
+        Check(WriteFileBytes(file, text.data(), text.size()), "the file was written");
+    }
+    // Something stored, so that the section exists for its permissions.
+    Check(WriteSettingNumber("Kelvara", "Program Delay", 3), "a delay was stored");
+    std::unique_ptr<DeniedWrites> denied;
+    if (row.denied) {
+        denied.reset(new DeniedWrites);
+        if (!Check(denied->Holds(), "the section refuses writes"))
+            return;
+    }
+    Scene scene;
+    HWND window = OpenSettings(p, &scene);
+    if (!window)
+        return;
+    if (row.file) {
+        Check(TypeMnemonic(window, 'I'), "typed Alt+I");
+        HWND dialog = WaitForAnyFileDialog(window);
+        if (!Check(dialog != nullptr, "the Import dialog opened"))
+            return;
+        Check(DescribeUnmarked(Caption(dialog)).empty(),
+              "the Import dialog's title: " + DescribeUnmarked(Caption(dialog)));
+        ChooseWideFile(dialog, Widened(file));
+    } else {
+        Check(TypeIntoField(window, 'D', kIdcDelay, row.delay),
+              std::string("typed Alt+D ") + row.delay);
+        Check(Eventually([window, &row] {
+                  return ControlText(GetDlgItem(window, kIdcDelay)) == row.delay;
+              }),
+              "the field took the keys: " + ControlText(GetDlgItem(window, kIdcDelay)));
+        Check(TypeMnemonic(window, 'A'), "typed Alt+A");
+    }
+    std::string told = AnswerMessageBox(scene.settings.pid);
+    Check(DescribeUnmarked(told, {}).empty(),
+          std::string(row.name) + ": the box; " + DescribeUnmarked(told));
+    Check(Setting("Program Delay") == "REG_DWORD 3",
+          "delay unchanged: " + Setting("Program Delay"));
+    Check(IsWindow(window) != FALSE, "the window is still up");
+    TypeKey(window, VK_ESCAPE);
+    Check(scene.settings.WaitExit(10000), "Escape closed the window");
+}
+
+const MarkedRefusalRow* MarkedRefusalNamed(const std::string& name) {
+    for (const MarkedRefusalRow& row : kMarkedRefusals)
+        if (name == row.name)
+            return &row;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1596,6 +1904,14 @@ int main(int argc, char** argv) {
         TextsFit(p, 192);
     else if (name == "wrong_type_program_maximize")
         WrongTypeProgramMaximize(p);
+    else if (name == "marked_path_near_miss")
+        MarkedPathNearMiss(p);
+    else if (name == "marked_window_texts")
+        MarkedWindowTexts(p);
+    else if (name == "marked_found_texts")
+        MarkedFoundTexts(p);
+    else if (const MarkedRefusalRow* row = MarkedRefusalNamed(name))
+        MarkedRefusal(p, *row);
     else
         Fail("unknown case " + name);
     return g_failures == 0 ? 0 : 1;
