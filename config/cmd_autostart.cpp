@@ -128,7 +128,7 @@ int RunSetAutostart(const CommandLine& line) {
     }
     if (!settings::EnablePerUserAutostart(line.app, launcher)) {
         Complain(line.name,
-                 Text(IDS_CANNOT_WRITE, {RunValuePath(line.app),
+                 Text(IDS_CANNOT_WRITE_VALUE, {RunValuePath(line.app),
                                          platform::SystemErrorText(platform::LastErrorCode())}));
         return kExitFailed;
     }

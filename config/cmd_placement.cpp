@@ -23,14 +23,14 @@ CString PathOf(const CommandLine& line) {
 bool ComplainUnreadable(const CommandLine& line, const CString& path, const PlacementFile& file) {
     switch (file.state) {
     case PlacementFileState::kMissing:
-        Complain(line.name, Text(IDS_FILE_MISSING, {path}));
+        Complain(line.name, Text(IDS_NO_SUCH_FILE, {path}));
         return true;
     case PlacementFileState::kFolder:
         Complain(line.name, path == CString(kPlacementFilePath) ? setup::FolderInPlaceText(path)
                                                                 : Text(IDS_FILE_IS_FOLDER, {path}));
         return true;
     case PlacementFileState::kLocked:
-        Complain(line.name, Text(IDS_FILE_LOCKED, {path}));
+        Complain(line.name, Text(IDS_FILE_CANNOT_OPEN, {path}));
         return true;
     case PlacementFileState::kReadError:
         Complain(line.name, Text(IDS_FILE_UNREADABLE, {path}));

@@ -254,7 +254,7 @@
 // %1 the value, %2 the system's message.
 #define IDS_CANNOT_REMOVE 3122
 // %1 the value, %2 the system's message.
-#define IDS_CANNOT_WRITE 3123
+#define IDS_CANNOT_WRITE_VALUE 3123
 // %1 the value, %2 what it held (IDS_RUN_HELD_...).
 #define IDS_AUTOSTART_OFF_REMOVED 3124
 // %1 the launcher's name.
@@ -338,11 +338,11 @@
 // %1 the word given.
 #define IDS_LOG_NOT_RUNS 3163
 // %1 the file.
-#define IDS_FILE_MISSING 3164
+#define IDS_NO_SUCH_FILE 3164
 // %1 the path.
 #define IDS_FILE_IS_FOLDER 3165
 // %1 the file.
-#define IDS_FILE_LOCKED 3166
+#define IDS_FILE_CANNOT_OPEN 3166
 // %1 the file.
 #define IDS_FILE_UNREADABLE 3167
 // %1 the size (1).
