@@ -89,7 +89,7 @@ CString EventsLine(const CString& lines, const char* app) {
     for (std::size_t i = 0; i < events.Count(); ++i) {
         const RunEventInfo* info = FindRunEvent(static_cast<std::uint32_t>(events.At(i)));
         text += CString(i ? ", " : " ") + UnsignedText(static_cast<std::uint32_t>(events.At(i))) +
-                " (" + (info ? info->name : "?") + ")";
+                " (" + (info ? RunEventName(*info) : CString("?")) + ")";
     }
     return text + " in the Application log, source " + app + "\n";
 }
