@@ -1,8 +1,8 @@
 // The phrases Kelvara puts into its events' sentences (res/kelvara_events.mc holds the
 // sentences) and the events' names that KelvaraConfig prints: event_log/event_texts.rc, 1500 to
-// 1999, apart from the other programs' ids. Each names its inserts, %1 first. Each part fills
-// one block of sixteen ids of the string table, so that a program that takes in only one part
-// carries no entry of the other.
+// 1999, apart from the other programs' ids. Each names its inserts, %1 first. The phrases fill
+// one block of sixteen ids of the string table and the names another, so that a program that
+// takes in only the phrases or only the names carries no entry of the others.
 #pragma once
 
 // --- The phrases (Kelvara reports them) ---------------------------------------------------------
