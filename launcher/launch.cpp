@@ -12,6 +12,15 @@
 #include "platform/winapp.h"
 #include "settings/settings_names.h"
 
+namespace {
+
+// A control's text, from the string table.
+void SetEntry(CWnd& control, UINT text) {
+    control.SetWindowText(platform::LoadText(text));
+}
+
+} // namespace
+
 void CLauncherDlg::Launch() {
     GetWindowText(m_strTitle); // before anything changes the caption
     m_cboVersion.SetCurSel(m_nVersion);
@@ -22,7 +31,7 @@ void CLauncherDlg::Launch() {
     m_btnBrowse.ShowWindow(kSwHide);
     m_cboVersion.EnableWindow(FALSE);
     m_cboVersion.RedrawNow();
-    m_ctlMessage.SetWindowText(platform::LoadText(IDS_LAUNCHING));
+    SetEntry(m_ctlMessage, IDS_LAUNCHING);
     m_ctlPath.SetWindowText(m_strFullPath);
 
     m_strFolder = GetFolderPart(m_strFullPath) + "\\";
@@ -79,8 +88,8 @@ void CLauncherDlg::StoreLocation() {
 void CLauncherDlg::ShowSetupPrompt() {
     m_log.Release(); // nothing is started before the user answers: the log is not held meanwhile
     m_cboVersion.SetCurSel(m_nVersion);
-    m_ctlPath.SetWindowText(platform::LoadText(IDS_PATH_UNDEFINED));
-    m_ctlMessage.SetWindowText(platform::LoadText(IDS_SETUP_PROMPT));
+    SetEntry(m_ctlPath, IDS_PATH_UNDEFINED);
+    SetEntry(m_ctlMessage, IDS_SETUP_PROMPT);
 }
 
 void CLauncherDlg::ReportShellError(int code) {
