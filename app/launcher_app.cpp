@@ -6,7 +6,9 @@
 #include "model/number_text.h"
 #include "platform/instance.h"
 #include "platform/shell.h"
+#include "platform/string_table.h"
 #include "platform/system.h"
+#include "res/resource.h"
 #include "settings/settings_names.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_store.h"
@@ -95,7 +97,7 @@ BOOL CLauncherApp::InitInstance() {
         platform::MarkNewWindowsScope markTheBox(CLauncherDlg::kWindowMark);
         m_log.Write(kLogProToolsRunning, "Pro Tools is already running; refusal shown");
         m_log.Release(); // nothing will be started: the log is not held while the box is up
-        AfxMessageBox("Pro Tools is already running ", kMbOk);
+        AfxMessageBox(platform::LoadText(IDS_PRO_TOOLS_RUNNING), kMbOk);
         RecordExit(events, kExitProToolsRunning, exeName);
         return FALSE;
     }

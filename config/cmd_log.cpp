@@ -84,7 +84,7 @@ CString EventsLine(const CString& lines, const char* app) {
         const RunEventInfo* info = FindRunEvent(static_cast<std::uint32_t>(events.At(i)));
         CString event =
             Text(IDS_LOG_EVENT, {UnsignedText(static_cast<std::uint32_t>(events.At(i))),
-                                 info ? CString(info->name) : Text(IDS_LOG_EVENT_UNKNOWN)});
+                                 info ? RunEventName(*info) : Text(IDS_LOG_EVENT_UNKNOWN)});
         list = i ? Text(IDS_LOG_EVENT_NEXT, {list, event}) : event;
     }
     return Text(IDS_LOG_EVENTS, {list, app}) + "\n";

@@ -103,7 +103,7 @@ CString RunningText(const LaunchTarget& target) {
         if (target.found && target.wndClass != CString(wndClass))
             continue;
         if (CWnd::FindWindow(wndClass))
-            return Text(IDS_PRO_TOOLS_RUNNING, {wndClass});
+            return Text(IDS_SHOW_PRO_TOOLS_RUNNING, {wndClass});
     }
     return Text(IDS_PRO_TOOLS_NOT_RUNNING);
 }

@@ -149,7 +149,7 @@
 // %1 whether Pro Tools runs (IDS_PRO_TOOLS_...).
 #define IDS_SHOW_PRO_TOOLS 3070
 // %1 the window class found.
-#define IDS_PRO_TOOLS_RUNNING 3071
+#define IDS_SHOW_PRO_TOOLS_RUNNING 3071
 // No Pro Tools window.
 #define IDS_PRO_TOOLS_NOT_RUNNING 3072
 // %1 the sign-in start in words (IDS_AUTOSTART_...), with its notes on lines below.

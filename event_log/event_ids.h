@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/cstring.h"
 #include "platform/event_log.h"
 
 enum class RunEvent : std::uint32_t {
@@ -33,8 +34,8 @@ enum class RunEvent : std::uint32_t {
 struct RunEventInfo {
     RunEvent event;
     platform::EventLevel level;
-    std::size_t strings; // how many insertion strings its sentence uses
-    const char* name;    // for KelvaraConfig and the tests
+    std::uint16_t strings;  // how many insertion strings its sentence uses
+    std::uint16_t nameText; // its name, for KelvaraConfig: an entry of event_log/event_texts.rc
 };
 
 // Every event, in the order of their numbers.
@@ -43,6 +44,9 @@ extern const std::size_t kRunEventCount;
 
 // The event's entry; null for a number that is not Kelvara's.
 const RunEventInfo* FindRunEvent(std::uint32_t id);
+
+// The event's name, from the string table.
+CString RunEventName(const RunEventInfo& info);
 
 // The information event that tells a run's end, by the launch log's exit reason (kExit... of
 // launch_log/log_text.h); false for a reason whose error event is the outcome (the shell's

@@ -1,34 +1,35 @@
 #include "event_log/run_events.h"
 
+#include "event_log/event_texts.h"
 #include "model/number_text.h"
 #include "model/placement_record.h"
+#include "platform/string_table.h"
 #include "platform/system.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_names.h"
 
 namespace {
 
-const char* PlacementReason(PlacementOutcome outcome) {
+UINT PlacementReason(PlacementOutcome outcome) {
     switch (outcome) {
     case PlacementOutcome::kNoFile:
-        return "there is no placement file";
+        return IDS_NOT_PLACED_NO_FILE;
     case PlacementOutcome::kOpenError:
-        return "the placement file could not be opened";
+        return IDS_NOT_PLACED_OPEN_ERROR;
     case PlacementOutcome::kFolder:
-        return "a folder, not a placement file, has its name; an administrator (or the user who "
-               "made it) must remove that folder before the placement can be captured";
+        return IDS_NOT_PLACED_FOLDER;
     case PlacementOutcome::kTooShort:
-        return "the placement file is too short";
+        return IDS_NOT_PLACED_TOO_SHORT;
     case PlacementOutcome::kReadError:
-        return "the placement file could not be read";
+        return IDS_NOT_PLACED_READ_ERROR;
     case PlacementOutcome::kNoWindow:
-        return "Pro Tools had no main window to place";
+        return IDS_NOT_PLACED_NO_WINDOW;
     case PlacementOutcome::kRefused:
     case PlacementOutcome::kApplied:
     case PlacementOutcome::kAppliedAsNormal:
         break;
     }
-    return "the system refused to place the window";
+    return IDS_NOT_PLACED_REFUSED;
 }
 
 } // namespace
@@ -39,7 +40,9 @@ void RunEvents::SettingsRead(const settings::Effective& read) {
     CString unreadable;
     for (const settings::ValueRow& row : settings::kValues) {
         if (read[row.id].origin == Origin::kUnreadable)
-            unreadable += CString(unreadable.IsEmpty() ? "" : ", ") + row.name;
+            unreadable = unreadable.IsEmpty()
+                             ? CString(row.name)
+                             : platform::FormatText(IDS_EVENT_LIST, {unreadable, row.name});
     }
     if (!unreadable.IsEmpty())
         Hold(RunEvent::kSettingsUnreadable, key, unreadable);
@@ -89,8 +92,8 @@ void RunEvents::Placement(PlacementOutcome outcome, unsigned code, const CRect& 
     m_strReplaced = outcome == PlacementOutcome::kAppliedAsNormal ? ReplacedShowCommandDetails(code)
                                                                   : CString();
     if (!m_bPlaced)
-        Report(RunEvent::kPlacementNotApplied, PlacementReason(outcome), kPlacementFilePath,
-               UnsignedText(code));
+        Report(RunEvent::kPlacementNotApplied, platform::LoadText(PlacementReason(outcome)),
+               kPlacementFilePath, UnsignedText(code));
 }
 
 void RunEvents::PlacementAdapted(const AdaptedWords& words) {
@@ -127,18 +130,21 @@ void RunEvents::Ended(const char* reason, const CString& executable) {
 
 CString RunEvents::PlacementWords() const {
     if (!m_bPlacementTried)
-        return CString("not asked for (") + settings::kMaximize + " is off)";
+        return platform::FormatText(IDS_PLACEMENT_NOT_ASKED, {settings::kMaximize});
     if (!m_bPlaced)
-        return CString("not applied (see event ") +
-               UnsignedText(static_cast<std::uint32_t>(RunEvent::kPlacementNotApplied)) + ")";
-    CString text;
-    text.Format("applied, %d,%d to %d,%d", m_placed.left, m_placed.top, m_placed.right,
-                m_placed.bottom);
-    if (!m_strReplaced.IsEmpty())
-        text += CString(", as a normal window: ") + m_strReplaced;
-    if (!m_strUsed.IsEmpty())
-        text += CString(", ") + m_strUsed;
-    return text;
+        return platform::FormatText(
+            IDS_PLACEMENT_NOT_APPLIED,
+            {UnsignedText(static_cast<std::uint32_t>(RunEvent::kPlacementNotApplied))});
+    // Each pattern takes the inserts it needs: the rectangle, why the show command was replaced,
+    // which placement was applied.
+    const UINT pattern =
+        m_strReplaced.IsEmpty()
+            ? (m_strUsed.IsEmpty() ? IDS_PLACEMENT_APPLIED : IDS_PLACEMENT_APPLIED_NAMED)
+            : (m_strUsed.IsEmpty() ? IDS_PLACEMENT_APPLIED_AS_NORMAL
+                                   : IDS_PLACEMENT_APPLIED_AS_NORMAL_NAMED);
+    return platform::FormatText(pattern, {SignedText(m_placed.left), SignedText(m_placed.top),
+                                          SignedText(m_placed.right), SignedText(m_placed.bottom),
+                                          m_strReplaced, m_strUsed});
 }
 
 void RunEvents::Hold(RunEvent event, const CString& a, const CString& b, const CString& c) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "launcher/launcher_dlg.h"
-#include "model/shell_errors.h"
+#include "platform/sim/desktop.h"
 
 namespace {
 
@@ -36,13 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&number, data, sizeof number);
     const char* begin = reinterpret_cast<const char*>(data + 4);
     std::string title(begin, strnlen(begin, size - 4));
+    platform::sim::Desktop desktop; // the texts come from the program's string table
 
     if (Text(CountCaption(title.c_str(), number)) != Printed("%s - %d", &title, number))
         std::abort();
     if (Text(WaitingCaption(title.c_str())) != Printed("%s - Waiting to maximize", &title, 0))
         std::abort();
     // Codes the shell names have a sentence of their own; any other shows its number.
-    std::string message = Text(ShellErrorMessage(number));
+    std::string message = Text(ShellErrorText(number));
     bool numbered = message == Printed("An error %d occured.", nullptr, number);
     bool named = number >= 0 && number <= 27 && !message.empty() && message.back() == '.';
     if (!numbered && !named)

@@ -4,6 +4,7 @@
 #include "model/editions.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
+#include "platform/string_table.h"
 
 void CLauncherDlg::OnSelchangeVersion() {
     m_nVersion = m_cboVersion.GetCurSel();
@@ -13,7 +14,7 @@ void CLauncherDlg::OnSelchangeVersion() {
 }
 
 void CLauncherDlg::OnBrowse() {
-    CFileDialog dlg(TRUE, "exe", m_strExeName, kBrowseFlags, kBrowseFilter);
+    CFileDialog dlg(TRUE, "exe", m_strExeName, kBrowseFlags, platform::LoadText(IDS_BROWSE_FILTER));
     bool chosen = dlg.DoModal() == IDOK;
     if (chosen)
         m_strFullPath = dlg.GetPathName();

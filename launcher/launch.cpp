@@ -4,11 +4,22 @@
 #include "launcher/launcher_dlg.h"
 #include "launch_log/log_text.h"
 #include "model/editions.h"
+#include "model/number_text.h"
 #include "model/shell_errors.h"
 #include "platform/shell.h"
+#include "platform/string_table.h"
 #include "platform/system.h"
 #include "platform/winapp.h"
 #include "settings/settings_names.h"
+
+namespace {
+
+// A control's text, from the string table.
+void SetEntry(CWnd& control, UINT text) {
+    control.SetWindowText(platform::LoadText(text));
+}
+
+} // namespace
 
 void CLauncherDlg::Launch() {
     GetWindowText(m_strTitle); // before anything changes the caption
@@ -20,8 +31,7 @@ void CLauncherDlg::Launch() {
     m_btnBrowse.ShowWindow(kSwHide);
     m_cboVersion.EnableWindow(FALSE);
     m_cboVersion.RedrawNow();
-    m_ctlMessage.SetWindowText(
-        "\nKelvara is launching Pro Tools\n\nThis application will close on it's own");
+    SetEntry(m_ctlMessage, IDS_LAUNCHING);
     m_ctlPath.SetWindowText(m_strFullPath);
 
     m_strFolder = GetFolderPart(m_strFullPath) + "\\";
@@ -34,7 +44,7 @@ void CLauncherDlg::Launch() {
     int result = 0;
     bool started = platform::ShellOpen(platform::DesktopWindow(), m_strFullPath, &result);
     m_bLaunched = true;
-    CString failure = started ? CString() : ShellErrorMessage(result);
+    CString failure = started ? CString() : ShellErrorText(result);
     m_log.Write(kLogShell, ShellDetails(m_strFullPath, result, failure));
     // The shell has been asked: what the log and the event reports held goes out now.
     m_log.Release();
@@ -78,13 +88,12 @@ void CLauncherDlg::StoreLocation() {
 void CLauncherDlg::ShowSetupPrompt() {
     m_log.Release(); // nothing is started before the user answers: the log is not held meanwhile
     m_cboVersion.SetCurSel(m_nVersion);
-    m_ctlPath.SetWindowText(" [Undefined]");
-    m_ctlMessage.SetWindowText("Kelvara needs you to indicate which\n\nversion of Pro Tools to "
-                               "launch and where it's installed\n\nHit ESCAPE to quit");
+    SetEntry(m_ctlPath, IDS_PATH_UNDEFINED);
+    SetEntry(m_ctlMessage, IDS_SETUP_PROMPT);
 }
 
 void CLauncherDlg::ReportShellError(int code) {
-    AfxMessageBox(ShellErrorMessage(code), kMbOk);
+    AfxMessageBox(ShellErrorText(code), kMbOk);
 }
 
 void CLauncherDlg::OnTimer(TimerId id) {
@@ -147,13 +156,18 @@ void CLauncherDlg::OnTimer(TimerId id) {
 }
 
 CString CountCaption(const char* title, int count) {
-    CString caption;
-    caption.Format("%s - %d", title, count);
-    return caption;
+    return platform::FormatText(IDS_COUNT_CAPTION, {title, SignedText(count)});
 }
 
 CString WaitingCaption(const char* title) {
-    CString caption;
-    caption.Format("%s - Waiting to maximize", title);
-    return caption;
+    return platform::FormatText(IDS_WAITING_CAPTION, {title});
+}
+
+CString ShellErrorText(int code) {
+    // One text per cause, in ShellCause's order; only the last one shows the result.
+    static_assert(IDS_SHELL_OTHER_ERROR - IDS_SHELL_OUT_OF_RESOURCES ==
+                      static_cast<int>(ShellCause::kOther),
+                  "one text per cause the shell names, and one for every other result");
+    UINT text = IDS_SHELL_OUT_OF_RESOURCES + static_cast<UINT>(ShellCauseOf(code));
+    return platform::FormatText(text, {SignedText(code)});
 }

@@ -10,6 +10,7 @@
 #include "platform/instance.h"
 #include "platform/menu.h"
 #include "platform/paint_dc.h"
+#include "platform/string_table.h"
 #include "platform/system.h"
 #include "platform/winapp.h"
 #include "res/resource.h"
@@ -154,7 +155,7 @@ void CLauncherDlg::ResolveExecutable() {
 
     if (!SetTimer(TIMER_START, kStartInterval)) {
         m_log.Release(); // nothing will be started: the log is not held while the box is up
-        AfxMessageBox("SetTimer(1) failure.", kMbOk);
+        AfxMessageBox(platform::LoadText(IDS_START_TIMER_FAILED), kMbOk);
     }
 }
 
@@ -162,8 +163,7 @@ void CLauncherDlg::AddAboutItem() {
     CMenu menu = GetSystemMenu(FALSE);
     if (!menu.m_hMenu)
         return;
-    CString text;
-    text.LoadString(IDS_ABOUTBOX);
+    CString text = platform::LoadText(IDS_ABOUTBOX);
     if (text.IsEmpty())
         return;
     menu.AppendMenu(kMfSeparator);

@@ -48,6 +48,9 @@ CString WaitingCaption(const char* title);
 // The message shown when Pro Tools' process ended before its window appeared; the caption
 // keeps counting, and a Pro Tools that comes up after all is still handed over.
 CString EarlyEndMessage(std::uint32_t exitCode);
+// What the user is told when the shell refuses to start Pro Tools (a result of 32 or less): a
+// sentence for each cause the shell names, else the result itself.
+CString ShellErrorText(int code);
 
 class CLauncherDlg : public CDialog {
 public:

@@ -4,6 +4,7 @@
 #include "launcher/launcher_dlg.h"
 #include "launch_log/log_text.h"
 #include "model/number_text.h"
+#include "platform/string_table.h"
 #include "platform/system.h"
 
 std::uint32_t CLauncherDlg::MillisSinceShellStart() const {
@@ -41,9 +42,5 @@ void CLauncherDlg::NoteProToolsDialog(CWnd* dialog) {
 }
 
 CString EarlyEndMessage(std::uint32_t exitCode) {
-    CString text;
-    text.Format("\nPro Tools closed before its window appeared (exit code %s)\n\nKelvara keeps "
-                "waiting for it. Hit ESCAPE to quit",
-                ExitCodeText(exitCode).GetString());
-    return text;
+    return platform::FormatText(IDS_ENDED_EARLY, {ExitCodeText(exitCode)});
 }

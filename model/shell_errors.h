@@ -1,8 +1,19 @@
-// What the user is told when the shell refuses to start Pro Tools.
+// Why the shell refused to start Pro Tools, told by its result: the program that shows it words
+// each cause.
 #pragma once
 
-#include "platform/cstring.h"
+// The causes the shell names by a result of 32 or less, and any other result, which is told by
+// its number.
+enum class ShellCause {
+    kOutOfResources,   // 0
+    kFileNotFound,     // 2
+    kPathNotFound,     // 3
+    kAccessDenied,     // 5
+    kOutOfMemory,      // 8
+    kBadFormat,        // 11
+    kSharingViolation, // 26
+    kNoAssociation,    // 27
+    kOther,            // every other result, negative ones included
+};
 
-// The message for a shell result of 32 or less: a sentence for the causes the shell names, else
-// the number itself.
-CString ShellErrorMessage(int code);
+ShellCause ShellCauseOf(int code);

@@ -1,5 +1,7 @@
 #include "platform/file.h"
 
+#include "platform/platform_texts.h"
+#include "platform/string_table.h"
 #include "platform/winapp.h"
 
 bool platform::SharingOf(UINT flags, FileSharing* sharing) {
@@ -23,7 +25,6 @@ bool platform::SharingOf(UINT flags, FileSharing* sharing) {
 }
 
 void AfxReportFileReadError(const CFile& file) {
-    CString text;
-    text.Format("A read error occurred on %s.", file.GetFilePath().GetString());
-    AfxMessageBox(text, kMbOk | kMbIconStop);
+    AfxMessageBox(platform::FormatText(IDS_FILE_READ_ERROR, {file.GetFilePath()}),
+                  kMbOk | kMbIconStop);
 }

@@ -43,6 +43,7 @@ void CWnd::SetWindowText(const char* text) {
         dialog->captions.push_back(platform::sim::CaptionChange{Now(), text});
     } else if (platform::sim::Control* control = Screen().ControlOf(m_hWnd)) {
         control->text = text;
+        control->textsSet.push_back(text);
     }
 }
 

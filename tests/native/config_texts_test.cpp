@@ -291,7 +291,7 @@ const TextsCase kCases[] = {
      }(),
      [] {
          const RunEventInfo* handedOver = FindRunEvent(3001);
-         return std::vector<std::string>{handedOver ? handedOver->name : ""};
+         return std::vector<std::string>{handedOver ? RunEventName(*handedOver).GetString() : ""};
      }},
     {"log without a log", nullptr, {"log"}, 1, {"log", kLogPath, kApp}, nullptr},
     {"placement show",

@@ -89,6 +89,7 @@ struct Control {
     ControlKind kind = ControlKind::kStatic;
     bool tabStop = false;
     std::string text;
+    std::vector<std::string> textsSet; // every text the program gave it, in order
     bool visible = true;
     bool enabled = true;
     std::vector<std::string> items; // combo box rows
