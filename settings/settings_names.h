@@ -8,16 +8,16 @@
 
 namespace settings {
 
-constexpr const char kVendor[] = "Quorvane Software";
-constexpr const char kSection[] = "Pro Tools Location";
+inline constexpr const char kVendor[] = "Quorvane Software";
+inline constexpr const char kSection[] = "Pro Tools Location";
 
-constexpr const char kProgramFolder[] = "Program Folder";
-constexpr const char kProgramExecutable[] = "Program Executable";
-constexpr const char kProgramDelay[] = "Program Delay";
-constexpr const char kMaximize[] = "Maximize";
+inline constexpr const char kProgramFolder[] = "Program Folder";
+inline constexpr const char kProgramExecutable[] = "Program Executable";
+inline constexpr const char kProgramDelay[] = "Program Delay";
+inline constexpr const char kMaximize[] = "Maximize";
 
-constexpr const char kDefaultFolder[] = "C:\\Program Files\\Digidesign\\Pro Tools\\";
-constexpr const char kDefaultExecutable[] = "ProTools.exe";
+inline constexpr const char kDefaultFolder[] = "C:\\Program Files\\Digidesign\\Pro Tools\\";
+inline constexpr const char kDefaultExecutable[] = "ProTools.exe";
 constexpr unsigned kDefaultDelay = 0;
 // "Program Delay" as the launcher uses it: seconds to count down, the stored value held to 0..50
 // (0 means: wait for the window instead). The value is stored unsigned; one above INT_MAX reads
@@ -62,7 +62,7 @@ struct ValueRow {
 };
 
 // clang-format off
-constexpr ValueRow kValues[kValueCount] = {
+inline constexpr ValueRow kValues[kValueCount] = {
     // id, name, kind, default text, default number, rule, largest number,
     // policy, policy element, installer property, `set` word, log word
     {Id::kFolder, kProgramFolder, Kind::kText, kDefaultFolder, 0, Rule::kFolder, 0,
