@@ -46,6 +46,8 @@ const MarkedRow kRows[] = {
      {},
      {"[[Imported]] into the registry"}},
     {"a mark closed twice", "[[a]]]]", {}, {"[[a]]]]"}},
+    {"an entry that ends in a bracket of its own", "[[ [Undefined]]]", {}, {}},
+    {"a bracket of its own, then a mark closed twice", "[[x]]]]]", {}, {"[[x]]]]]"}},
     {"a mark never closed", "[[Kelvara needs you", {}, {"(a \"[[\" that nothing closes)"}},
     {"two lines, the second in code",
      "[[Edition: Pro Tools]]\nKelvara waits",

@@ -68,12 +68,24 @@ std::vector<std::string> UnmarkedLines(const std::string& text,
             continue;
         }
         if (c == ']' && i + 1 < text.size() && text[i + 1] == ']') {
-            line.whole += "]]";
-            ++i;
-            if (depth > 0)
-                --depth;
-            else
-                line.stray = true;
+            // A run of brackets: pairs close marks, and an odd one out is the text's own, ending
+            // the text inside its mark (" [Undefined]" marked is "[[ [Undefined]]]").
+            size_t run = 0;
+            while (i + run < text.size() && text[i + run] == ']')
+                ++run;
+            if (run % 2 == 1) {
+                line.whole += ']';
+                if (depth == 0)
+                    line.outside += ']';
+            }
+            for (size_t pair = 0; pair < run / 2; ++pair) {
+                line.whole += "]]";
+                if (depth > 0)
+                    --depth;
+                else
+                    line.stray = true;
+            }
+            i += run - 1;
             continue;
         }
         line.whole += c;
