@@ -4,8 +4,52 @@
 // its size.
 #include "settings_window/found_programs.h"
 
+#include "model/editions.h"
+#include "model/number_text.h"
+#include "platform/code_page.h"
+#include "platform/string_table.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 #include "setup/find_pro_tools.h"
+
+namespace {
+
+// Characters, not bytes: a double-byte character is one.
+int CharCount(const CString& text) {
+    int count = 0;
+    for (int i = 0; i < text.GetLength(); i += platform::CharSize(text, i))
+        ++count;
+    return count;
+}
+
+// "23.12.0.105", a number as the file's version block holds it; else the words for none.
+CString VersionOf(const FoundProgram& program) {
+    if (!program.versionKnown)
+        return platform::LoadText(IDS_FOUND_NO_VERSION);
+    return UnsignedText(program.version[0]) + "." + UnsignedText(program.version[1]) + "." +
+           UnsignedText(program.version[2]) + "." + UnsignedText(program.version[3]);
+}
+
+CString RowWithPath(const FoundProgram& program, const CString& path) {
+    return platform::FormatText(IDS_FOUND_ROW,
+                                {kEditions[program.edition].label, VersionOf(program), path});
+}
+
+} // namespace
+
+namespace settings_window {
+
+CString FoundRowText(const FoundProgram& program) {
+    return RowWithPath(program, program.path);
+}
+
+CString FoundRowShortText(const FoundProgram& program, int maxChars) {
+    // What the row takes besides the path, which alone gives way.
+    const int rest = CharCount(RowWithPath(program, CString()));
+    return RowWithPath(program, PathShortenedInMiddle(program.path, maxChars - rest));
+}
+
+} // namespace settings_window
 
 void CFoundRow::Bind(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_FOUND_LABEL, m_stcLabel);
@@ -24,7 +68,7 @@ CFoundRow::Shown CFoundRow::Show(bool offered, CStatic& editionLine) {
         CRect average = m_dialog.MapDialogRect(CRect{0, 0, 4, 0});
         const int chars = average.right > 0 ? box.Width() / average.right - 4 : 0;
         for (int i = 0; i < m_found.Count(); ++i)
-            m_cmbFound.AddString(FoundProgramShortText(m_found.At(i), chars));
+            m_cmbFound.AddString(settings_window::FoundRowShortText(m_found.At(i), chars));
         m_cmbFound.SetCurSel(0);
         OnChosen();
         // The open list may be wider than the box: it reaches to the window's right edge (the
@@ -47,7 +91,7 @@ CFoundRow::Shown CFoundRow::Show(bool offered, CStatic& editionLine) {
 void CFoundRow::OnChosen() {
     int row = m_cmbFound.GetCurSel();
     if (row >= 0 && row < m_found.Count())
-        m_cmbFound.SetHoverText(FoundProgramText(m_found.At(row)));
+        m_cmbFound.SetHoverText(settings_window::FoundRowText(m_found.At(row)));
 }
 
 const char* CFoundRow::ChosenPath() const {

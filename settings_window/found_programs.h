@@ -9,6 +9,17 @@
 #include "platform/dialog.h"
 #include "platform/static_control.h"
 
+namespace settings_window {
+
+// "Pro Tools 23.12.0.105: C:\Program Files\Avid\Pro Tools\ProTools.exe": a row of the list, in
+// the string table's words.
+CString FoundRowText(const FoundProgram& program);
+// The same with the path shortened in the middle so that the row takes at most maxChars
+// characters: the row for a box too narrow for the whole of it.
+CString FoundRowShortText(const FoundProgram& program, int maxChars);
+
+} // namespace settings_window
+
 class CFoundRow {
 public:
     enum class Shown {

@@ -4,7 +4,9 @@
 
 #include "launch_log/log_reader.h"
 #include "launch_log/log_writer.h"
+#include "platform/string_table.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 
 void CLastStartLine::Bind(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_LAST_START, m_stcLastStart);
@@ -13,11 +15,11 @@ void CLastStartLine::Bind(CDataExchange* pDX) {
 void CLastStartLine::Show(const CString& app) {
     CString summary = LastRunSummary(app);
     if (!summary.IsEmpty()) {
-        m_stcLastStart.SetWindowText(CString("Last start: ") + summary);
+        m_stcLastStart.SetWindowText(platform::FormatText(IDS_LAST_START, {summary}));
         return;
     }
     CString path = LaunchLogPath(app);
     m_stcLastStart.SetWindowText(
-        CString("No start of ") + app + " is recorded yet" +
-        (path.IsEmpty() ? CString(".") : CString(": each start is written to ") + path + "."));
+        path.IsEmpty() ? platform::FormatText(IDS_NO_START_RECORDED, {app})
+                       : platform::FormatText(IDS_NO_START_RECORDED_LOG, {app, path}));
 }

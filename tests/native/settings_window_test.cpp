@@ -91,7 +91,14 @@ protected:
         m_desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
     }
 
-    void Run(std::vector<std::string> words = {}) {
+    // Words of plain ASCII, as most command lines are.
+    void Run(const std::vector<std::string>& words = {}) {
+        std::vector<std::u16string> wide;
+        for (const std::string& word : words)
+            wide.emplace_back(word.begin(), word.end());
+        RunWide(std::move(wide));
+    }
+    void RunWide(std::vector<std::u16string> words) {
         m_desktop.commandWords = std::move(words);
         CSettingsApp app;
         m_exitCode = app.Run();
@@ -2504,5 +2511,101 @@ INSTANTIATE_TEST_SUITE_P(Table, WrongCommandLine,
                          ::testing::Values(std::vector<std::string>{"--app"},
                                            std::vector<std::string>{"--app", "a\\b"},
                                            std::vector<std::string>{"show"}));
+
+// The command line comes in UTF-16 and meets the code page the settings are read in exactly: a
+// launcher's name it cannot hold is refused with the character named, never taken as its
+// look-alike (Windows' best fit makes "Studio O" of "Studio \u03A9", another launcher's settings).
+struct WideWordCase {
+    const char* name;
+    int codePage;
+    std::vector<std::u16string> words;
+    const char* refusal; // the whole message; null: the window opens
+    const char* caption; // the window's caption when it opens
+};
+
+void PrintTo(const WideWordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WideCommandLine : public SettingsWindow,
+                        public ::testing::WithParamInterface<WideWordCase> {};
+
+TEST_P(WideCommandLine, IsTakenExactlyOrRefusedNamingTheCharacter) {
+    const WideWordCase& c = GetParam();
+    m_desktop.codePage = c.codePage;
+    // What a look-alike would open: the settings of a launcher named so, which exist.
+    m_desktop.SetDword("Software\\Quorvane Software\\Studio O\\Pro Tools Location", "Maximize", 1);
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    RunWide(c.words);
+    if (c.refusal) {
+        EXPECT_EQ(m_exitCode, 2);
+        EXPECT_TRUE(m_desktop.Dialogs().empty());
+        EXPECT_TRUE(m_desktop.lockRequests.empty());
+        ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+        EXPECT_EQ(Boxes()[0], c.refusal);
+        EXPECT_EQ(m_desktop.messageBoxes[0].caption, "Kelvara Settings");
+        return;
+    }
+    EXPECT_EQ(m_exitCode, 0);
+    EXPECT_TRUE(m_desktop.messageBoxes.empty()) << Boxes().front();
+    EXPECT_EQ(Dialog().caption, c.caption);
+}
+
+constexpr const char kSettingsUsage[] =
+    "\n\nUsage: KelvaraSettings [--app NAME]\nNAME is the launcher's file name without .exe when "
+    "Kelvara.exe was renamed.";
+
+const std::string kOmegaRefused =
+    std::string("The word \"Studio ?\" holds U+03A9, which the ANSI code page (1252) that Kelvara "
+                "reads its settings in cannot hold exactly; Windows would put a look-alike in its "
+                "place, which can name another launcher.") +
+    kSettingsUsage;
+const std::string kAcuteRefused =
+    std::string("The word \"Studio ?\" holds U+00E9, which the ANSI code page (932) that Kelvara "
+                "reads its settings in cannot hold exactly; Windows would put a look-alike in its "
+                "place, which can name another launcher.") +
+    kSettingsUsage;
+const std::string kLoneRefused =
+    std::string("The word \"Studio ?\" holds U+D83C, half of a UTF-16 pair without its other "
+                "half, which is no character at all.") +
+    kSettingsUsage;
+const std::string kUnknownOmega =
+    std::string("The word \"\xCE?\" holds U+03A9, which the ANSI code page (1252) that Kelvara "
+                "reads its settings in cannot hold exactly; Windows would put a look-alike in its "
+                "place, which can name another launcher.") +
+    kSettingsUsage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WideCommandLine,
+    ::testing::Values(
+        WideWordCase{
+            "OmegaOn1252", 1252, {u"--app", u"Studio \u03A9"}, kOmegaRefused.c_str(), nullptr},
+        WideWordCase{
+            "AcuteEOn932", 932, {u"--app", u"Studio \u00E9"}, kAcuteRefused.c_str(), nullptr},
+        WideWordCase{"LoneSurrogate",
+                     1252,
+                     {u"--app", u"Studio " + std::u16string(1, char16_t{0xD83C})},
+                     kLoneRefused.c_str(),
+                     nullptr},
+        WideWordCase{"AcuteEHeldOn1252",
+                     1252,
+                     {u"--app", u"Studio \u00E9"},
+                     nullptr,
+                     "Studio \xE9 Settings"},
+        WideWordCase{
+            "UnknownWordWithOmega", 1252, {u"\u00CE\u03A9"}, kUnknownOmega.c_str(), nullptr},
+        WideWordCase{"PlainName", 1252, {u"--app", u"Studio"}, nullptr, "Studio Settings"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A placement word the code page cannot hold is no placement: the elevated step refuses it as it
+// refuses any other, without a window or a box, and writes nothing.
+TEST_F(SettingsWindow, TheStepRefusesAPlacementWordTheCodePageCannotHold) {
+    const std::string step = placement_step::kSwitch;
+    RunWide({std::u16string(step.begin(), step.end()), u"2C00\u03A9"});
+    EXPECT_NE(m_exitCode, 0);
+    EXPECT_TRUE(m_desktop.Dialogs().empty());
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
+    EXPECT_EQ(m_desktop.File(kPlacementFile), nullptr);
+}
 
 } // namespace
