@@ -1,7 +1,8 @@
 // KelvaraSettings on the simulated desktop: each control's effect on the store, OK, Cancel and
 // Apply, refused delays, the shared Browse rule, capture through the elevated step, the placement
 // file's states, the picture, export and import, the start at sign-in, the administrator's
-// policy, the last start's line, and the program's command line.
+// policy, the last start's line, the program's command line (taken from UTF-16 exactly), and
+// that every text it shows comes from its string table.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1578,7 +1578,10 @@ void AppWordExact(const Programs& p) {
         Check(scene.settings.WaitExit(10000), "the refused start ended");
         Check(scene.settings.ExitCode() == 2,
               "it ended with 2: " + std::to_string(scene.settings.ExitCode()));
-        Check(SettingsWindows().empty(), "no settings window opened");
+        std::string opened;
+        for (HWND window : SettingsWindows())
+            opened += " \"" + Caption(window) + "\"";
+        Check(opened.empty(), "no settings window opened:" + opened);
     }
     {
         Scene scene;
