@@ -1,7 +1,8 @@
 // The picture of this machine's desktop in the settings window: monitors and window rectangles,
-// scaled into the area the picture is drawn in, and the same picture told in words for a
-// technician who cannot see it. Monitors and rectangles come in the pixels the placement file is
-// written in (96-DPI), a placement relative to the work area of its monitor.
+// scaled into the area the picture is drawn in, and the facts a technician who cannot see it is
+// told (settings_window/picture_words puts them into sentences). Monitors and rectangles come in
+// the pixels the placement file is written in (96-DPI), a placement relative to the work area of
+// its monitor.
 #pragma once
 
 #include "model/placement_record.h"
@@ -58,9 +59,8 @@ struct LabelPlaces {
 LabelPlaces PlaceLabels(const DesktopPicture& picture, const CRect extents[kPictureLabelCount],
                         const CRect& area);
 
-// The picture told in words: its accessible name says what it shows (the monitors, the stored
-// placement, where Pro Tools is now) and its description gives each monitor's rectangle, in the
-// numbers the placement file and the window use.
+// What the picture shows, as facts a screen reader's words are made of (the settings window
+// tells them in its own sentences): the monitors, the stored placement and where Pro Tools is.
 
 struct PictureScene {
     const MonitorArea* monitors = nullptr;
@@ -72,9 +72,29 @@ struct PictureScene {
     CRect current; // the Pro Tools window's normal rectangle, when seen
 };
 
-struct PictureWords {
-    CString name;        // one sentence each for the monitors, the placement and Pro Tools
-    CString description; // the monitors one by one
+// Where a rectangle of the placement file's kind lies.
+struct PicturePlace {
+    CRect rect;           // as the placement file and the window hold it
+    int monitor = -1;     // the monitor it overlaps most (an index into the scene's), -1: none
+    bool primary = false; // that monitor is the primary one
 };
 
-PictureWords DescribePicture(const PictureScene& scene);
+enum class PictureStored {
+    kPlacement, // the file applies: its rectangle is drawn
+    kNone,      // there is no placement file
+    kUnusable,  // the file cannot be used, so nothing is drawn for it
+};
+
+enum class PictureProTools { kNotRunning, kShown, kMinimised };
+
+struct PictureFacts {
+    int monitors = 0; // how many the scene has (none without its list)
+    PictureStored stored = PictureStored::kNone;
+    PicturePlace storedPlace; // when stored is kPlacement
+    PictureProTools proTools = PictureProTools::kNotRunning;
+    PicturePlace proToolsPlace; // its normal rectangle, unless not running
+    // Pro Tools' normal rectangle is the stored placement's.
+    bool proToolsWhereStored = false;
+};
+
+PictureFacts FactsOfPicture(const PictureScene& scene);

@@ -105,7 +105,7 @@ int RunStep(const char* argument);
 
 // Recognising the step on the program's command line: `KelvaraSettings.exe --write-placement
 // <placements>`. KelvaraSettings.exe and the Wine tests' step host both decide here, on the words
-// the C runtime split the command line into (platform::CommandWords), so the two cannot differ.
+// of the command line in the code page (platform::ExactCommandWords), so the two cannot differ.
 // True when the first word is the switch: the program then runs the step and nothing else.
 // *argument is the placements' word when exactly one follows the switch, else null (RunStep refuses
 // it); untouched when false.

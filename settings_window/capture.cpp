@@ -7,15 +7,19 @@
 
 #include "launch_log/placement_words.h"
 #include "model/desktop_picture.h"
+#include "model/number_text.h"
 #include "model/placement_choice.h"
 #include "model/picture_palette.h"
 #include "placement_step/placement_step.h"
 #include "platform/dpi_scope.h"
 #include "platform/monitors.h"
 #include "platform/paint_dc.h"
+#include "platform/string_table.h"
 #include "platform/system.h"
 #include "platform/winapp.h"
+#include "settings_window/picture_words.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 #include "setup/capture.h"
 #include "setup/placement_step_text.h"
 
@@ -48,39 +52,42 @@ void Frame(CPaintDC& dc, const CRect& rect, const PaletteLine& line) {
 }
 
 // Why Capture is greyed, for the line beside it, which a screen reader reads with the rest of
-// the section; empty while Capture may be pressed.
-const char* CaptureWaitsFor(bool seen, const PlacementRecord& placement) {
+// the section; 0 while Capture may be pressed.
+UINT CaptureWaitsFor(bool seen, const PlacementRecord& placement) {
     if (!seen)
-        return "Start Pro Tools to capture its window.";
+        return IDS_CAPTURE_START_PRO_TOOLS;
     switch (CaptureRefusalOf(placement.showCmd)) {
     case CaptureRefusal::kMinimised:
-        return "Restore the Pro Tools window to capture it.";
+        return IDS_CAPTURE_RESTORE;
     case CaptureRefusal::kHidden:
-        return "Capture waits until the Pro Tools window shows.";
+        return IDS_CAPTURE_WAITS_TO_SHOW;
     case CaptureRefusal::kNone:
         break;
     }
-    return "";
+    return 0;
 }
 
-// The placement file's state, then why Capture is greyed, if it is.
-CString PlacementLine(const CString& fileText, bool seen, const PlacementRecord& placement) {
-    CString why = CaptureWaitsFor(seen, placement);
-    if (why.IsEmpty())
+// The placement file's state, then why Capture is greyed, if it is. ended: the state's text ends
+// with a whole sentence, else with a phrase that still wants its full stop.
+CString PlacementLine(const CString& fileText, bool ended, bool seen,
+                      const PlacementRecord& placement) {
+    const UINT why = CaptureWaitsFor(seen, placement);
+    if (why == 0)
         return fileText;
-    const bool ended = !fileText.IsEmpty() && fileText[fileText.GetLength() - 1] == '.';
-    return fileText + (ended ? " " : ". ") + why;
+    return platform::FormatText(ended ? IDS_SENTENCE_THEN_SENTENCE : IDS_PHRASE_THEN_SENTENCE,
+                                {fileText, platform::LoadText(why)});
 }
 
 // One desktop into canvas: its monitors and work areas, the Pro Tools window where it is now and
 // a placement's rectangle, each with its label where it fits.
 void DrawDesktop(CPaintDC& dc, const PicturePalette& palette, const MonitorArea* monitors,
                  int count, const CRect* stored, const CRect* current, const CRect& canvas,
-                 const char* storedLabel) {
+                 UINT storedLabel) {
     DesktopPicture picture = DrawDesktopPicture(monitors, count, stored, current, canvas);
     // Each label as large as its text is drawn at this scale, where it meets no other.
-    const char* labels[kPictureLabelCount] = {"Primary", "Pro Tools now",
-                                              picture.storedOnMonitor ? storedLabel : "Off-screen"};
+    const CString labels[kPictureLabelCount] = {
+        platform::LoadText(IDS_LABEL_PRIMARY), platform::LoadText(IDS_LABEL_PRO_TOOLS_NOW),
+        platform::LoadText(picture.storedOnMonitor ? storedLabel : IDS_LABEL_OFF_SCREEN)};
     CRect extents[kPictureLabelCount];
     for (int i = 0; i < kPictureLabelCount; ++i)
         extents[i] = dc.TextExtent(labels[i]);
@@ -125,18 +132,16 @@ NextStart NextStartHere(const PlacementSet& set, const MonitorArea* monitors, in
     if (count <= 0 || !PlacementAdapted(choice, ChosenStoredRecord(set, choice)))
         return next;
     AdaptedWords words = AdaptedPlacementWords(set, choice, monitors, count);
-    CString at;
-    at.Format("%d,%d-%d,%d", choice.record.left, choice.record.top, choice.record.right,
-              choice.record.bottom);
-    CString monitor;
-    monitor.Format("monitor %d", choice.target + 1);
-    next.line = CString(choice.placement >= 0 ? "Made for other monitors; next start: "
-                                              : "Off the screens; next start: ") +
-                monitor + ", " + at + ".";
-    if (choice.placement >= 0)
-        next.words = CString("Captured on another desktop (") + words.captured + "). ";
-    next.words +=
-        CString("Next start on this desktop: Pro Tools goes ") + words.placed + ", at " + at + ".";
+    const CString at = platform::FormatText(
+        IDS_RECTANGLE_AT, {SignedText(choice.record.left), SignedText(choice.record.top),
+                           SignedText(choice.record.right), SignedText(choice.record.bottom)});
+    const CString monitor = SignedText(choice.target + 1);
+    const bool captured = choice.placement >= 0;
+    next.line = platform::FormatText(
+        captured ? IDS_PLACEMENT_MADE_ELSEWHERE : IDS_PLACEMENT_OFF_SCREENS, {monitor, at});
+    next.words = captured ? platform::FormatText(IDS_CAPTURED_ELSEWHERE_WORDS,
+                                                 {words.captured, words.placed, at})
+                          : platform::FormatText(IDS_NEXT_START_WORDS, {words.placed, at});
     return next;
 }
 
@@ -173,8 +178,8 @@ void CCapture::WatchProTools() {
     if (seen)
         m_proToolsPlacement = placement;
     if (changed) {
-        m_stcPlacement.SetWindowText(
-            PlacementLine(m_strPlacementText, m_bProToolsSeen, m_proToolsPlacement));
+        m_stcPlacement.SetWindowText(PlacementLine(m_strPlacementText, m_bPlacementTextEnded,
+                                                   m_bProToolsSeen, m_proToolsPlacement));
         // The reason beside a greyed Capture comes and goes, and the line's height with it.
         m_host.Rearrange();
         ShowPicture();
@@ -185,7 +190,7 @@ void CCapture::OnCapture() {
     setup::ProToolsWindow found = setup::FindProToolsWindow(m_strFolder, m_strExeName);
     PlacementRecord placement{};
     if (!setup::ReadProToolsPlacement(found.window, &placement)) {
-        AfxMessageBox("The Pro Tools window is gone: nothing was captured.", kMbIconExclamation);
+        AfxMessageBox(platform::LoadText(IDS_CAPTURE_WINDOW_GONE), kMbIconExclamation);
         WatchProTools();
         return;
     }
@@ -194,7 +199,7 @@ void CCapture::OnCapture() {
     CapturedPlacement capture;
     capture.record = RecordToApply(placement);
     if (!setup::ReadCapturedDesktop(found.window, capture.record, &capture.desktop)) {
-        AfxMessageBox("The monitors cannot be read: nothing was captured.", kMbIconExclamation);
+        AfxMessageBox(platform::LoadText(IDS_CAPTURE_NO_MONITORS), kMbIconExclamation);
         WatchProTools();
         return;
     }
@@ -209,7 +214,9 @@ void CCapture::OnCapture() {
     const bool written = outcome.result == placement_step::Result::kWritten;
     CString told = setup::MergeText(merged.added);
     CString message = setup::PlacementStepText(outcome);
-    AfxMessageBox(written && !told.IsEmpty() ? message + " " + told : message,
+    AfxMessageBox(written && !told.IsEmpty()
+                      ? platform::FormatText(IDS_SENTENCE_THEN_SENTENCE, {message, told})
+                      : message,
                   written ? kMbIconInformation : kMbIconExclamation);
     ReadPlacementState();
     WatchProTools();
@@ -228,7 +235,8 @@ void CCapture::OnRemovePlacement() {
     m_host.HoldButtons(false);
     const bool written = outcome.result == placement_step::Result::kWritten;
     CString message = setup::PlacementStepText(outcome);
-    AfxMessageBox(written ? CString("Removed placement ") + removed + ". " + message : message,
+    AfxMessageBox(written ? platform::FormatText(IDS_PLACEMENT_REMOVED, {removed, message})
+                          : message,
                   written ? kMbIconInformation : kMbIconExclamation);
     ReadPlacementState();
 }
@@ -240,20 +248,25 @@ void CCapture::ReadPlacementState() {
     CapturedDesktop today;
     const bool known = setup::ReadTodaysDesktop(&today);
     m_placements.Show(m_dialog, read, known ? &today : nullptr);
-    CString text = CString(kPlacementFilePath) + ": " + setup::PlacementFileText(m_placementFile);
+    CString text = platform::FormatText(
+        IDS_PLACEMENT_FILE_STATE, {kPlacementFilePath, setup::PlacementFileText(m_placementFile)});
+    bool ended = false; // the state is told as a phrase; a sentence after it ends the text
     if (m_placementFile.state == PlacementFileState::kApplies) {
         MonitorArea monitors[kMaxPictureMonitors];
         int count = ReadMonitors(monitors);
         bool onMonitor = true;
         WorkspaceToScreen(NormalRect(m_placementFile.record), monitors, count, &onMonitor);
         CString next = NextStartHere(m_placementSet, monitors, count).line;
-        if (!next.IsEmpty())
-            text += CString(". ") + next;
-        else if (!onMonitor)
-            text += ". It lies on no monitor of this machine: Windows will move it onto one.";
+        if (next.IsEmpty() && !onMonitor)
+            next = platform::LoadText(IDS_PLACEMENT_ON_NO_MONITOR);
+        if (!next.IsEmpty()) {
+            text = platform::FormatText(IDS_PHRASE_THEN_SENTENCE, {text, next});
+            ended = true;
+        }
     }
     m_strPlacementText = text;
-    m_stcPlacement.SetWindowText(PlacementLine(text, m_bProToolsSeen, m_proToolsPlacement));
+    m_bPlacementTextEnded = ended;
+    m_stcPlacement.SetWindowText(PlacementLine(text, ended, m_bProToolsSeen, m_proToolsPlacement));
     // The line may have grown or shrunk by a line, and the section with it.
     m_host.Rearrange();
     ShowPicture();
@@ -270,12 +283,14 @@ void CCapture::ShowPicture() {
     scene.proToolsMinimised = m_bProToolsSeen && CaptureRefusalOf(m_proToolsPlacement.showCmd) ==
                                                      CaptureRefusal::kMinimised;
     scene.current = NormalRect(m_proToolsPlacement);
-    PictureWords words = DescribePicture(scene);
+    settings_window::PictureWords words = settings_window::DescribePicture(scene);
     CString next = scene.file == PlacementFileState::kApplies
                        ? NextStartHere(m_placementSet, monitors, scene.count).words
                        : CString();
-    m_picture.SetAccessibleText(next.IsEmpty() ? words.name : words.name + " " + next,
-                                words.description);
+    m_picture.SetAccessibleText(
+        next.IsEmpty() ? words.name
+                       : platform::FormatText(IDS_SENTENCE_THEN_SENTENCE, {words.name, next}),
+        words.description);
     m_dialog.RedrawNow();
 }
 
@@ -296,7 +311,7 @@ void CCapture::Paint(CPaintDC& dc) {
     bool elsewhere = hasStored && !next.line.IsEmpty() && choice.placement >= 0;
     if (!elsewhere) {
         DrawDesktop(dc, palette, monitors, count, hasStored ? &stored : nullptr, now,
-                    Inset(canvas, 6), "Stored");
+                    Inset(canvas, 6), IDS_LABEL_STORED);
     } else {
         // Made for another desktop: that desktop with the placement as captured on the left,
         // this one with where the next start puts Pro Tools on the right.
@@ -306,9 +321,11 @@ void CCapture::Paint(CPaintDC& dc) {
         CRect placed = NormalRect(choice.record);
         int middle = canvas.left + canvas.Width() / 2;
         DrawDesktop(dc, palette, then.monitors, then.count, &captured, nullptr,
-                    Inset(CRect{canvas.left, canvas.top, middle, canvas.bottom}, 6), "Captured");
+                    Inset(CRect{canvas.left, canvas.top, middle, canvas.bottom}, 6),
+                    IDS_LABEL_CAPTURED);
         DrawDesktop(dc, palette, monitors, count, &placed, now,
-                    Inset(CRect{middle, canvas.top, canvas.right, canvas.bottom}, 6), "Next start");
+                    Inset(CRect{middle, canvas.top, canvas.right, canvas.bottom}, 6),
+                    IDS_LABEL_NEXT_START);
     }
     // The picture takes the focus as a field does, and shows it as one.
     if (m_picture.HasFocus())

@@ -58,8 +58,9 @@ private:
     // The placement file's state in words, to which the line under the picture adds why Capture
     // is greyed while it is.
     CString m_strPlacementText;
-    bool m_bProToolsUp = false;   // its main window exists and is not minimised
-    bool m_bProToolsSeen = false; // its main window exists
+    bool m_bPlacementTextEnded = false; // it ends with a whole sentence, not with a phrase
+    bool m_bProToolsUp = false;         // its main window exists and is not minimised
+    bool m_bProToolsSeen = false;       // its main window exists
     PlacementRecord m_proToolsPlacement{};
 
     CPictureCtrl m_picture;

@@ -9,15 +9,16 @@
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
 #include "platform/local_app_data.h"
+#include "platform/string_table.h"
 #include "platform/system.h"
 #include "platform/winapp.h"
 #include "settings_window/chosen_path.h"
+#include "settings_window/settings_texts.h"
 #include "setup/exchange.h"
 
 namespace {
 
 constexpr UINT kSaveFlags = 0x80A; // ask before replacing, the folder must exist, keep the folder
-constexpr const char kRegFilter[] = "Registration Files (*.reg)|*.reg|All Files (*.*)|*.*||";
 
 // The number with leading zeros to width digits, as a date writes it.
 CString Padded(int number, int width) {
@@ -41,41 +42,46 @@ CString CExchange::ExportFileName() const {
     // that the files of twenty rooms never take each other's name (nor the shipped example's).
     CString computer = platform::ComputerName();
     platform::LocalTime today = platform::LocalTimeNow();
-    return m_strApp + " settings " + computer + (computer.IsEmpty() ? "" : " ") +
-           Padded(today.year, 4) + "-" + Padded(today.month, 2) + "-" + Padded(today.day, 2) +
-           ".reg";
+    // The date as ISO 8601 writes it, the same in every language: the files sort by it.
+    CString date =
+        Padded(today.year, 4) + "-" + Padded(today.month, 2) + "-" + Padded(today.day, 2);
+    return computer.IsEmpty()
+               ? platform::FormatText(IDS_EXPORT_FILE_NAME_NO_COMPUTER, {m_strApp, date})
+               : platform::FormatText(IDS_EXPORT_FILE_NAME, {m_strApp, computer, date});
 }
 
 void CExchange::OnExport() {
-    CFileDialog dlg(FALSE, "reg", ExportFileName(), kSaveFlags, kRegFilter, &m_dialog);
+    const CString filter = platform::LoadText(IDS_REG_FILTER);
+    CFileDialog dlg(FALSE, "reg", ExportFileName(), kSaveFlags, filter, &m_dialog);
     dlg.m_strInitialFolder = ExchangeFolder();
-    dlg.m_strTitle = CString("Export ") + m_strApp + "'s settings";
+    dlg.m_strTitle = platform::FormatText(IDS_EXPORT_TITLE, {m_strApp});
     if (dlg.DoModal() != IDOK || !settings_window::ChosenPathIsExact(dlg))
         return;
     CString path = dlg.GetPathName();
     m_strExchangeFolder = GetFolderPart(path);
     setup::ExportResult result = setup::ExportToFile(m_strApp, path);
     if (result.status == setup::ExportStatus::kDone)
-        AfxMessageBox(setup::ExportDoneText(m_strApp, path) +
-                          " It holds the values stored now, not changes still waiting for OK or "
-                          "Apply.",
+        AfxMessageBox(platform::FormatText(IDS_EXPORTED, {setup::ExportDoneText(m_strApp, path)}),
                       kMbIconInformation);
     else
-        AfxMessageBox(CString("Not exported: ") + setup::ExportFailureText(result, path),
-                      kMbIconExclamation);
+        AfxMessageBox(
+            platform::FormatText(IDS_NOT_EXPORTED, {setup::ExportFailureText(result, path)}),
+            kMbIconExclamation);
 }
 
 void CExchange::OnImport() {
-    CFileDialog dlg(TRUE, "reg", "", kBrowseFlags, kRegFilter, &m_dialog);
+    const CString filter = platform::LoadText(IDS_REG_FILTER);
+    CFileDialog dlg(TRUE, "reg", "", kBrowseFlags, filter, &m_dialog);
     dlg.m_strInitialFolder = ExchangeFolder();
-    dlg.m_strTitle = CString("Import ") + m_strApp + "'s settings";
+    dlg.m_strTitle = platform::FormatText(IDS_IMPORT_TITLE, {m_strApp});
     if (dlg.DoModal() != IDOK || !settings_window::ChosenPathIsExact(dlg))
         return;
     CString path = dlg.GetPathName();
     m_strExchangeFolder = GetFolderPart(path);
     setup::ImportResult result = setup::ImportFromFile(m_strApp, path);
     if (result.status != setup::ImportStatus::kDone) {
-        AfxMessageBox(CString("Not imported: ") + setup::ImportFailureText(result, m_strApp, path),
+        AfxMessageBox(platform::FormatText(IDS_NOT_IMPORTED,
+                                           {setup::ImportFailureText(result, m_strApp, path)}),
                       kMbIconExclamation);
         return;
     }

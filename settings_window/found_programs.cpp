@@ -4,7 +4,9 @@
 // its size.
 #include "settings_window/found_programs.h"
 
+#include "platform/string_table.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 #include "setup/find_pro_tools.h"
 
 void CFoundRow::Bind(CDataExchange* pDX) {

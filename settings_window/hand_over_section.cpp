@@ -3,8 +3,10 @@
 // and the picture.
 #include "settings_window/hand_over_section.h"
 
+#include "platform/string_table.h"
 #include "settings/settings_names.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 
 void CHandOverSection::Bind(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_MAXIMIZE, m_chkMaximize);
@@ -25,14 +27,12 @@ void CHandOverSection::Load(const settings::Effective& saved) {
 }
 
 void CHandOverSection::ShowNote() {
-    const char* why = nullptr;
     if (m_origin == settings::Origin::kUnusable)
-        why = "&Maximize: stored with a type Kelvara cannot use, so it";
+        m_chkMaximize.SetWindowText(platform::LoadText(IDS_MAXIMIZE_WRONG_TYPE));
     else if (m_origin == settings::Origin::kUnreadable)
-        why = "&Maximize: the registry refused to read it, so Kelvara";
-    m_chkMaximize.SetWindowText(why ? CString(why) +
-                                          " uses the default shown: off. Kept until you change it."
-                                    : m_strCaption);
+        m_chkMaximize.SetWindowText(platform::LoadText(IDS_MAXIMIZE_UNREADABLE));
+    else
+        m_chkMaximize.SetWindowText(m_strCaption);
 }
 
 void CHandOverSection::ShowPolicy() {

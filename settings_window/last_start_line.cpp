@@ -5,7 +5,9 @@
 #include "config/run_summary_text.h"
 #include "launch_log/log_reader.h"
 #include "launch_log/log_writer.h"
+#include "platform/string_table.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 
 void CLastStartLine::Bind(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_LAST_START, m_stcLastStart);
@@ -14,11 +16,11 @@ void CLastStartLine::Bind(CDataExchange* pDX) {
 void CLastStartLine::Show(const CString& app) {
     RunSummary summary;
     if (LastRunSummary(app, &summary)) {
-        m_stcLastStart.SetWindowText(CString("Last start: ") + config::RunSummaryText(summary));
+        m_stcLastStart.SetWindowText(platform::FormatText(IDS_LAST_START, {config::RunSummaryText(summary)}));
         return;
     }
     CString path = LaunchLogPath(app);
     m_stcLastStart.SetWindowText(
-        CString("No start of ") + app + " is recorded yet" +
-        (path.IsEmpty() ? CString(".") : CString(": each start is written to ") + path + "."));
+        path.IsEmpty() ? platform::FormatText(IDS_NO_START_RECORDED, {app})
+                       : platform::FormatText(IDS_NO_START_RECORDED_LOG, {app, path}));
 }

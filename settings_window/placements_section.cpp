@@ -2,15 +2,18 @@
 #include "settings_window/placements_section.h"
 
 #include "model/number_text.h"
+#include "platform/string_table.h"
 #include "platform/winapp.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 
 namespace {
 
 // "2: 2 monitors, 1920x1080 and 1280x1024 (this desktop)"
 CString RowText(std::size_t index, const CapturedPlacement& placement, bool today) {
-    return UnsignedText(static_cast<std::uint32_t>(index + 1)) + ": " +
-           setup::DesktopText(placement.desktop) + (today ? " (this desktop)" : "");
+    return platform::FormatText(today ? IDS_PLACEMENT_ROW_TODAY : IDS_PLACEMENT_ROW,
+                                {UnsignedText(static_cast<std::uint32_t>(index + 1)),
+                                 setup::DesktopText(placement.desktop)});
 }
 
 } // namespace
@@ -63,7 +66,8 @@ bool CPlacementsSection::WithoutChosen(PlacementSet* rest, CString* removed) con
     if (RemovePlacement(&without, static_cast<std::size_t>(chosen)) != Removal::kRemoved)
         return false;
     *rest = without;
-    *removed = UnsignedText(static_cast<std::uint32_t>(chosen + 1)) + ", " +
-               setup::CapturedPlacementText(placement);
+    *removed = platform::FormatText(IDS_REMOVED_PLACEMENT,
+                                    {UnsignedText(static_cast<std::uint32_t>(chosen + 1)),
+                                     setup::CapturedPlacementText(placement)});
     return true;
 }

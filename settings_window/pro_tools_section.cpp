@@ -6,55 +6,66 @@
 #include "platform/file.h"
 #include "platform/file_dialog.h"
 #include "platform/file_info.h"
+#include "platform/string_table.h"
 #include "platform/system_error.h"
 #include "platform/winapp.h"
 #include "settings/settings_names.h"
 #include "settings_window/chosen_path.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 #include "setup/app_settings.h"
 #include "setup/find_pro_tools.h"
 
 namespace {
 
-const char* RefusalReason(ExecutableCheck check) {
+// The entry that tells why a chosen file is refused: %1 its path.
+UINT RefusalText(ExecutableCheck check) {
     switch (check) {
     case ExecutableCheck::kMissing:
-        return " does not exist.";
+        return IDS_CHOSEN_MISSING;
     case ExecutableCheck::kFolder:
-        return " is a folder, not a program.";
+        return IDS_CHOSEN_FOLDER;
     default:
-        return " is not Pro Tools: Kelvara starts only ProTools.exe or ProToolsLE.exe.";
+        return IDS_CHOSEN_NOT_PRO_TOOLS;
     }
 }
 
-// Why the program shown is not the one stored, or nullptr when it is (or the user chose another).
-const char* LocationNote(settings::Origin folder, settings::Origin exe) {
+// Why the program shown is not the one stored; kNone when it is (or the user chose another).
+enum class LocationNote { kNone, kWrongType, kUnreadable };
+
+LocationNote NoteFor(settings::Origin folder, settings::Origin exe) {
     if (folder == settings::Origin::kUnusable || exe == settings::Origin::kUnusable)
-        return "Stored with a type Kelvara cannot use";
+        return LocationNote::kWrongType;
     if (folder == settings::Origin::kUnreadable || exe == settings::Origin::kUnreadable)
-        return "The registry refused to read it";
-    return nullptr;
+        return LocationNote::kUnreadable;
+    return LocationNote::kNone;
+}
+
+// The state line while the program is not there: the note, else whether the stored program is
+// missing or breaks the program rule; then whether the list of the programs found follows.
+UINT MissingStateText(LocationNote note, bool usable, bool listed) {
+    switch (note) {
+    case LocationNote::kWrongType:
+        return listed ? IDS_PROGRAM_WRONG_TYPE_FOUND : IDS_PROGRAM_WRONG_TYPE_ASK;
+    case LocationNote::kUnreadable:
+        return listed ? IDS_PROGRAM_UNREADABLE_FOUND : IDS_PROGRAM_UNREADABLE_ASK;
+    case LocationNote::kNone:
+        break;
+    }
+    if (listed)
+        return usable ? IDS_PROGRAM_NOT_THERE_FOUND : IDS_PROGRAM_NOT_USABLE_FOUND;
+    return usable ? IDS_PROGRAM_NOT_THERE : IDS_PROGRAM_NOT_USABLE;
 }
 
 // A refused write of the program leaves the program stored before, and the message says so.
 CString ProgramRefusedText(const settings::ApplyOutcome& written, const CString& app) {
-    CString where = CString("\"") + written.refused + "\" under " + settings::SectionKeyPath(app) +
-                    ": " + platform::SystemErrorText(written.error);
-    switch (written.applied) {
-    case settings::Applied::kNotRead:
-        return CString("The registry refused to read ") + where +
-               " Nothing was stored: Kelvara still starts the program it started before. Check "
-               "that this account may change the key and try again.";
-    case settings::Applied::kPutBackFailed:
-        return CString("The registry refused to store ") + where +
-               " Putting back the program stored before failed too: check it with KelvaraConfig "
-               "show and choose the program again.";
-    default:
-        break;
-    }
-    return CString("The registry refused to store ") + where +
-           " Nothing was stored: Kelvara still starts the program it started before. Check that "
-           "this account may change the key and try again.";
+    UINT id = IDS_PROGRAM_NOT_STORED;
+    if (written.applied == settings::Applied::kNotRead)
+        id = IDS_PROGRAM_NOT_READ;
+    else if (written.applied == settings::Applied::kPutBackFailed)
+        id = IDS_PROGRAM_PUT_BACK_FAILED;
+    return platform::FormatText(id, {written.refused, settings::SectionKeyPath(app),
+                                     platform::SystemErrorText(written.error)});
 }
 
 } // namespace
@@ -112,46 +123,43 @@ void CProToolsSection::ShowProgram() {
     CFoundRow::Shown found = m_found.Show(!target.found && !Fixed(), m_stcEdition);
     // A stored location Kelvara cannot use: the note takes the state line, beside the field,
     // until the user chooses a program.
-    const char* note = m_bLocationChanged ? nullptr : LocationNote(m_folderOrigin, m_exeOrigin);
+    const LocationNote note =
+        m_bLocationChanged ? LocationNote::kNone : NoteFor(m_folderOrigin, m_exeOrigin);
     if (!target.found) {
         // A stored value that breaks the program rule counts as missing, as Kelvara takes it.
         const bool usable = target.fault == ProgramFault::kNone;
         const bool listed = found == CFoundRow::Shown::kListed;
-        m_stcProgramState.SetWindowText(
-            note ? CString(note) + (listed ? ". Found on this machine:" : ": Kelvara will ask.")
-                 : CString(listed
-                               ? (usable ? "Not there: Kelvara will ask. Found on this machine:"
-                                         : "Not usable: Kelvara will ask. Found on this machine:")
-                               : (usable
-                                      ? "Not there: Kelvara will ask for it at its next start."
-                                      : "Not usable: Kelvara will ask for it at its next start.")));
+        m_stcProgramState.SetWindowText(platform::LoadText(MissingStateText(note, usable, listed)));
         // Where the list would be, the search's answer when it found nothing.
-        m_stcEdition.SetWindowText(
-            found == CFoundRow::Shown::kNothingFound
-                ? "No Pro Tools program found on this machine: install Pro Tools, or Browse... "
-                  "to its ProTools.exe or ProToolsLE.exe."
-                : "Edition: the one chosen then; Kelvara waits for that edition's main window.");
+        m_stcEdition.SetWindowText(platform::LoadText(found == CFoundRow::Shown::kNothingFound
+                                                          ? IDS_NOTHING_FOUND
+                                                          : IDS_EDITION_CHOSEN_THEN));
         return;
     }
-    m_stcProgramState.SetWindowText(
-        note                  ? CString(note) + ": Kelvara starts the one shown."
-        : target.fellBackToLe ? m_strExeName + " is missing: Kelvara starts Pro Tools LE beside it."
-                              : CString("There: Kelvara starts this program."));
+    if (note == LocationNote::kWrongType)
+        m_stcProgramState.SetWindowText(platform::LoadText(IDS_PROGRAM_WRONG_TYPE_SHOWN));
+    else if (note == LocationNote::kUnreadable)
+        m_stcProgramState.SetWindowText(platform::LoadText(IDS_PROGRAM_UNREADABLE_SHOWN));
+    else if (target.fellBackToLe)
+        m_stcProgramState.SetWindowText(
+            platform::FormatText(IDS_PROGRAM_LE_BESIDE, {m_strExeName}));
+    else
+        m_stcProgramState.SetWindowText(platform::LoadText(IDS_PROGRAM_THERE));
     int edition = EditionFromFileName(target.exeName);
-    CString label = edition >= 0 ? CString(kEditions[edition].label) : CString("Pro Tools");
-    m_stcEdition.SetWindowText(CString("Edition: ") + label +
-                               "; Kelvara waits for its main window (class " + target.wndClass +
-                               ").");
+    CString label =
+        edition >= 0 ? CString(kEditions[edition].label) : platform::LoadText(IDS_EDITION_UNNAMED);
+    m_stcEdition.SetWindowText(platform::FormatText(IDS_EDITION_LINE, {label, target.wndClass}));
 }
 
 void CProToolsSection::OnBrowse() {
-    CFileDialog dlg(TRUE, "exe", m_strExeName, kBrowseFlags, kBrowseFilter, &m_dialog);
+    const CString filter = platform::LoadText(IDS_BROWSE_FILTER);
+    CFileDialog dlg(TRUE, "exe", m_strExeName, kBrowseFlags, filter, &m_dialog);
     // In the program's folder while it is there, else where Pro Tools installs itself.
     CString folder = GetFolderPart(m_strFolder);
     if (!IsAbsolutePath(folder) || platform::KindOf(folder) != platform::PathKind::kFolder)
         folder = setup::ProToolsInstallFolder();
     dlg.m_strInitialFolder = folder;
-    dlg.m_strTitle = "Choose the Pro Tools program";
+    dlg.m_strTitle = platform::LoadText(IDS_BROWSE_TITLE);
     if (dlg.DoModal() != IDOK || !settings_window::ChosenPathIsExact(dlg))
         return;
     ChooseProgram(dlg.GetPathName());
@@ -162,20 +170,19 @@ bool CProToolsSection::ChooseProgram(const CString& path) {
     ProgramFault fault = CheckChosenPath(path);
     CString quoted = QuotedPart(path, setup::kQuotedValueBytes);
     if (fault == ProgramFault::kNameNotProTools) {
-        AfxMessageBox(quoted + RefusalReason(ExecutableCheck::kNotProTools) +
-                          " Nothing was changed.",
+        AfxMessageBox(platform::FormatText(RefusalText(ExecutableCheck::kNotProTools), {quoted}),
                       kMbIconExclamation);
         return false;
     }
     if (fault != ProgramFault::kNone) {
-        AfxMessageBox(quoted + " cannot be Kelvara's program: " + setup::ProgramFaultText(fault) +
-                          ". Nothing was changed.",
-                      kMbIconExclamation);
+        AfxMessageBox(
+            platform::FormatText(IDS_CHOSEN_BREAKS_RULE, {quoted, setup::ProgramFaultText(fault)}),
+            kMbIconExclamation);
         return false;
     }
     ExecutableCheck check = CheckExecutable(path, platform::KindOf(path));
     if (check != ExecutableCheck::kAccepted) {
-        AfxMessageBox(quoted + RefusalReason(check) + " Nothing was changed.", kMbIconExclamation);
+        AfxMessageBox(platform::FormatText(RefusalText(check), {quoted}), kMbIconExclamation);
         return false;
     }
     m_strFolder = StoredFolderOf(path);

@@ -58,12 +58,8 @@ namespace settings_window {
 // The origins from which a value is shown as read: stored, the default, or the policy's.
 bool Usable(settings::Origin origin);
 
-// Appends a name to a list of names, separated by commas.
+// Appends a name to a list of names, as the string table joins a list.
 void AddName(CString* list, const char* name);
-
-// The text with each "%1" in it replaced by the insertion: the number or name a sentence of the
-// template takes from the program.
-CString Inserted(const CString& text, const CString& insertion);
 
 // Tells the user that the registry refused to store the value of that name: the values before
 // it in the window were stored.

@@ -5,10 +5,12 @@
 #include "platform/code_page.h"
 #include "platform/instance.h"
 #include "platform/paint_dc.h"
+#include "platform/string_table.h"
 #include "platform/system.h"
 #include "platform/winapp.h"
 #include "settings/settings_names.h"
 #include "settings/settings_reader.h"
+#include "settings_window/settings_texts.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ BOOL CSettingsDlg::OnInitDialog() {
     // A second start of Kelvara Settings for this launcher finds the window by its mark.
     platform::MarkWindow(m_hWnd, m_strMark);
     // The caption names the launcher whose settings these are.
-    SetWindowText(m_strApp + " Settings");
+    SetWindowText(platform::FormatText(IDS_WINDOW_CAPTION, {m_strApp}));
     SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), TRUE);
     SetIcon(platform::LoadAppIcon(IDR_MAINFRAME), FALSE);
     m_store.SetRoot(m_strApp);
@@ -91,10 +93,9 @@ void CSettingsDlg::ShowPolicy() {
     for (const CSettingsSection* section : m_sections)
         section->AddPolicyNames(&names);
     m_stcPolicy.SetWindowText(
-        names.IsEmpty() ? CString()
-                        : CString("Set by your administrator for every user of this machine, so "
-                                  "they cannot be changed here: ") +
-                              names + " (" + settings::PolicyKeyPath(m_strApp) + ").");
+        names.IsEmpty()
+            ? CString()
+            : platform::FormatText(IDS_POLICY_LINE, {names, settings::PolicyKeyPath(m_strApp)}));
 }
 
 bool CSettingsDlg::ApplyChanges() {
@@ -213,8 +214,8 @@ void CSettingsDlg::HoldButtons(bool hold) {
         CWnd::FromHandle(GetDlgItem(id))->EnableWindow(TRUE);
     CCapture& capture = m_handOver.Capture();
     capture.Placements().OfferRemove(*this); // Remove, when there is one to remove
-    m_proTools.ShowPolicy(); // Browse, when the policy fixes the program
-    capture.WatchProTools(); // Capture, when Pro Tools is up
+    m_proTools.ShowPolicy();                 // Browse, when the policy fixes the program
+    capture.WatchProTools();                 // Capture, when Pro Tools is up
     GotoDlgCtrl(capture.ProToolsUp() ? IDC_CAPTURE : IDOK);
     SetTimer(kTimerWatch, kWatchInterval);
 }

@@ -8,11 +8,12 @@
 #include "settings_window/sign_in_section.h"
 
 #include "platform/file_info.h"
-
+#include "platform/string_table.h"
 #include "platform/system_error.h"
 #include "platform/winapp.h"
 #include "settings/autostart.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 
 namespace {
 
@@ -21,31 +22,25 @@ CString PerUserNote(const settings::Autostart& autostart, const CString& app) {
     const settings::RunValue& value = autostart.perUser;
     if (!value.present)
         return CString();
-    CString where = CString("This user's sign-in start (the Run value \"") + app + "\")";
     switch (value.start) {
     case settings::RunStart::kLauncher:
         return CString();
     case settings::RunStart::kMissing:
-        return CString("This user's sign-in start names ") + value.program +
-               ", which is not there; untick to remove it.";
+        return platform::FormatText(IDS_USER_RUN_MISSING, {value.program});
     case settings::RunStart::kEmpty:
-        return where + " holds no program; untick to remove it.";
+        return platform::FormatText(IDS_USER_RUN_EMPTY, {app});
     case settings::RunStart::kNotText:
-        return where + " is not a plain string (REG_SZ), so what it starts cannot be told; untick "
-                       "to remove it.";
+        return platform::FormatText(IDS_USER_RUN_NOT_TEXT, {app});
     case settings::RunStart::kOther:
         break;
     }
-    return CString("This user's sign-in start names ") + value.program + ", not the " + app +
-           ".exe beside this program; untick and apply to remove it, then tick to start this one.";
+    return platform::FormatText(IDS_USER_RUN_OTHER, {value.program, app});
 }
 
 CString MachineNote(const settings::Autostart& autostart, const CString& app) {
     const settings::RunValue& value = autostart.allUsers;
     if (!value.present)
         return CString();
-    const char* where = "The machine's sign-in start for every user";
-    const char* admin = "only an administrator can remove it (uninstall, or reg delete).";
     switch (value.start) {
     case settings::RunStart::kLauncher:
         break;
@@ -53,19 +48,16 @@ CString MachineNote(const settings::Autostart& autostart, const CString& app) {
         // As an uninstall run by another user leaves both: the same program, said once.
         if (autostart.perUser.start == settings::RunStart::kMissing &&
             autostart.perUser.program == value.program)
-            return CString(where) + " names it too; " + admin;
-        return CString(where) + " names " + value.program + ", which is not there; " + admin;
+            return platform::LoadText(IDS_MACHINE_RUN_SAME_MISSING);
+        return platform::FormatText(IDS_MACHINE_RUN_MISSING, {value.program});
     case settings::RunStart::kEmpty:
-        return CString(where) + " holds no program; " + admin;
+        return platform::LoadText(IDS_MACHINE_RUN_EMPTY);
     case settings::RunStart::kNotText:
-        return CString(where) +
-               " is not a plain string (REG_SZ), so what it starts cannot be told; " + admin;
+        return platform::LoadText(IDS_MACHINE_RUN_NOT_TEXT);
     case settings::RunStart::kOther:
-        return CString(where) + " names " + value.program + ", not the " + app +
-               ".exe beside this program; only an administrator can change that.";
+        return platform::FormatText(IDS_MACHINE_RUN_OTHER, {value.program, app});
     }
-    return CString("This machine also starts ") + app +
-           " for every user (HKEY_LOCAL_MACHINE Run key); only an administrator can change that.";
+    return platform::FormatText(IDS_MACHINE_RUN_LAUNCHER, {app});
 }
 
 } // namespace
@@ -76,7 +68,7 @@ void CSignInSection::Bind(CDataExchange* pDX) {
 }
 
 void CSignInSection::Init() {
-    m_chkAutostart.SetWindowText(CString("&Start ") + m_strApp + " when I sign in");
+    m_chkAutostart.SetWindowText(platform::FormatText(IDS_START_WHEN_I_SIGN_IN, {m_strApp}));
 }
 
 void CSignInSection::Load(const settings::Effective& /*saved*/) {
@@ -85,8 +77,10 @@ void CSignInSection::Load(const settings::Effective& /*saved*/) {
     m_chkAutostart.SetCheck(m_bShown ? CButton::kChecked : CButton::kUnchecked);
     CString perUser = PerUserNote(autostart, m_strApp);
     CString machine = MachineNote(autostart, m_strApp);
-    m_stcNote.SetWindowText(perUser + (perUser.IsEmpty() || machine.IsEmpty() ? "" : " ") +
-                            machine);
+    m_stcNote.SetWindowText(
+        perUser.IsEmpty() || machine.IsEmpty()
+            ? perUser + machine
+            : platform::FormatText(IDS_SENTENCE_THEN_SENTENCE, {perUser, machine}));
 }
 
 bool CSignInSection::Changed() const {
@@ -99,9 +93,8 @@ bool CSignInSection::Check() {
         platform::KindOf(settings::LauncherBesideThisProgram(m_strApp)) ==
             platform::PathKind::kFile)
         return true;
-    AfxMessageBox(settings::LauncherBesideThisProgram(m_strApp) +
-                      " does not exist, so it cannot start when you sign in: the launcher "
-                      "must stand beside this program. Nothing was stored.",
+    AfxMessageBox(platform::FormatText(IDS_SIGN_IN_NO_LAUNCHER,
+                                       {settings::LauncherBesideThisProgram(m_strApp)}),
                   kMbIconExclamation);
     m_dialog.GotoDlgCtrl(IDC_AUTOSTART);
     return false;
@@ -114,12 +107,9 @@ bool CSignInSection::Apply(const SettingsStore& /*store*/) {
                    : settings::DisablePerUserAutostart(m_strApp);
     if (done)
         return true;
-    AfxMessageBox(CString("The registry refused to ") + (on ? "write" : "remove") +
-                      " the value \"" + m_strApp + "\" under HKEY_CURRENT_USER\\" +
-                      settings::kRunKey + ": " +
-                      platform::SystemErrorText(platform::LastErrorCode()) +
-                      " The other values in the window were stored; check that this account "
-                      "may change the key and try again.",
+    AfxMessageBox(platform::FormatText(on ? IDS_RUN_WRITE_REFUSED : IDS_RUN_REMOVE_REFUSED,
+                                       {m_strApp, settings::kRunKey,
+                                        platform::SystemErrorText(platform::LastErrorCode())}),
                   kMbIconExclamation);
     return false;
 }

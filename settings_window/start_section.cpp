@@ -3,9 +3,11 @@
 #include "settings_window/start_section.h"
 
 #include "model/number_text.h"
+#include "platform/string_table.h"
 #include "platform/winapp.h"
 #include "settings/settings_names.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 
 void CStartSection::Bind(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_DELAY, m_editDelay);
@@ -18,7 +20,7 @@ void CStartSection::Init() {
     // The template's words name the range as an insertion: the highest delay is Kelvara's own.
     CString words;
     m_stcMeaning.GetWindowText(words);
-    m_strMeaning = settings_window::Inserted(words, SignedText(settings::kMaxDelay));
+    m_strMeaning = platform::InsertInto(words, {SignedText(settings::kMaxDelay)});
 }
 
 // A delay that cannot be used shows the default Kelvara counts instead, with the note beside it;
@@ -26,7 +28,8 @@ void CStartSection::Init() {
 void CStartSection::Load(const settings::Effective& saved) {
     m_origin = saved[settings::Id::kDelay].origin;
     const bool usable = settings_window::Usable(m_origin);
-    m_strShown = UnsignedText(usable ? saved[settings::Id::kDelay].number : settings::kDefaultDelay);
+    m_strShown =
+        UnsignedText(usable ? saved[settings::Id::kDelay].number : settings::kDefaultDelay);
     m_editDelay.SetWindowText(m_strShown);
     ShowNote();
     ShowPolicy();
@@ -34,15 +37,12 @@ void CStartSection::Load(const settings::Effective& saved) {
 
 void CStartSection::ShowNote() {
     static_assert(settings::kDefaultDelay == 0, "the note says what the default delay does");
-    const char* why = nullptr;
     if (m_origin == settings::Origin::kUnusable)
-        why = "Stored with a type Kelvara cannot use, so it";
+        m_stcMeaning.SetWindowText(platform::LoadText(IDS_DELAY_WRONG_TYPE));
     else if (m_origin == settings::Origin::kUnreadable)
-        why = "The registry refused to read it, so Kelvara";
-    m_stcMeaning.SetWindowText(why ? CString(why) +
-                                         " uses the default shown: 0, it waits for the Pro Tools "
-                                         "window. Kept until you change it."
-                                   : m_strMeaning);
+        m_stcMeaning.SetWindowText(platform::LoadText(IDS_DELAY_UNREADABLE));
+    else
+        m_stcMeaning.SetWindowText(m_strMeaning);
 }
 
 void CStartSection::ShowPolicy() {
@@ -68,10 +68,7 @@ bool CStartSection::Check() {
         m_checked <= static_cast<std::uint32_t>(settings::kMaxDelay))
         return true;
     const CString highest = SignedText(settings::kMaxDelay);
-    AfxMessageBox(CString("Program Delay: \"") + text + "\" is not a number of seconds from 0 to " +
-                      highest + ". Type a whole number from 0 to " + highest +
-                      "; nothing was stored.",
-                  kMbIconExclamation);
+    AfxMessageBox(platform::FormatText(IDS_DELAY_REFUSED, {text, highest}), kMbIconExclamation);
     m_dialog.GotoDlgCtrl(IDC_DELAY);
     return false;
 }

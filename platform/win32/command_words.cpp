@@ -1,15 +1,43 @@
-// The command line's words on Win32: the runtime has split them before any code of ours runs.
+// The command line's words on Win32, from the UTF-16 command line the system keeps: the ANSI one
+// (and the C runtime's __argv split from it) already has Windows' look-alikes in place of what
+// the code page cannot hold.
 #include "platform/win32/win32_api.h"
 
-#include <cstdlib>
+#include <shellapi.h>
 
 #include "platform/command_words.h"
+#include "platform/win32/scoped.h"
 
 namespace platform {
+namespace {
 
-const char* const* CommandWords(int* count) {
-    *count = __argc > 0 ? __argc - 1 : 0;
-    return __argc > 0 ? __argv + 1 : __argv;
+// The words as CommandLineToArgvW split them, given back when the process ends.
+struct SplitLine {
+    SplitLine() {
+        LPWSTR* split = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+        memory.Reset(split);
+        words = split;
+        if (!split)
+            count = 0;
+    }
+
+    win32::ScopedLocal memory;
+    LPWSTR* words = nullptr;
+    int count = 0; // the program's own name included
+};
+
+} // namespace
+
+const char16_t* const* WideCommandWords(int* count) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide characters are UTF-16");
+    static const SplitLine line;
+    static const char16_t* const kNone[] = {nullptr};
+    if (line.count <= 1) {
+        *count = 0;
+        return kNone;
+    }
+    *count = line.count - 1;
+    return reinterpret_cast<const char16_t* const*>(line.words + 1);
 }
 
 } // namespace platform

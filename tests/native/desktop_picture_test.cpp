@@ -1,5 +1,5 @@
 // The desktop picture's geometry: monitors and placement rectangles (workspace coordinates, as the
-// placement file holds them) scaled into the picture's area.
+// placement file holds them) scaled into the picture's area; and the facts its words are made of.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -290,6 +290,122 @@ INSTANTIATE_TEST_SUITE_P(
                   {380, 20, 398, 60},
                   {Where::kInside, Where::kInside, Where::kBeside}}),
     [](const ::testing::TestParamInfo<LabelCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+// --- the picture's facts, which the settings window tells in words
+
+struct FactsCase {
+    const char* name;
+    std::vector<MonitorArea> monitors;
+    bool noList; // the monitors could not be read at all
+    PlacementFileState file;
+    CRect stored;
+    bool seen;
+    bool minimised;
+    CRect current;
+    PictureFacts expected;
+};
+
+void PrintTo(const FactsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PictureFactsTable : public ::testing::TestWithParam<FactsCase> {};
+
+TEST_P(PictureFactsTable, TellWhatIsShownAndWhere) {
+    const FactsCase& c = GetParam();
+    PictureScene scene;
+    scene.monitors = c.noList ? nullptr : c.monitors.data();
+    scene.count = static_cast<int>(c.monitors.size());
+    scene.file = c.file;
+    scene.stored = c.stored;
+    scene.proToolsSeen = c.seen;
+    scene.proToolsMinimised = c.minimised;
+    scene.current = c.current;
+    const PictureFacts facts = FactsOfPicture(scene);
+    const PictureFacts& e = c.expected;
+    EXPECT_EQ(facts.monitors, e.monitors);
+    EXPECT_EQ(facts.stored, e.stored);
+    EXPECT_EQ(facts.proTools, e.proTools);
+    EXPECT_EQ(facts.proToolsWhereStored, e.proToolsWhereStored);
+    const std::pair<const PicturePlace*, const PicturePlace*> places[] = {
+        {&facts.storedPlace, &e.storedPlace}, {&facts.proToolsPlace, &e.proToolsPlace}};
+    for (const auto& [got, want] : places) {
+        EXPECT_TRUE(Same(got->rect, want->rect));
+        EXPECT_EQ(got->monitor, want->monitor);
+        EXPECT_EQ(got->primary, want->primary);
+    }
+}
+
+const MonitorArea kLeftSecondary{{-1280, 0, 0, 1024}, {-1280, 0, 0, 984}, false};
+const MonitorArea kMainPrimary{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true};
+
+PictureFacts Facts(int monitors, PictureStored stored, PicturePlace storedPlace,
+                   PictureProTools proTools, PicturePlace proToolsPlace, bool whereStored) {
+    PictureFacts facts;
+    facts.monitors = monitors;
+    facts.stored = stored;
+    facts.storedPlace = storedPlace;
+    facts.proTools = proTools;
+    facts.proToolsPlace = proToolsPlace;
+    facts.proToolsWhereStored = whereStored;
+    return facts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PictureFactsTable,
+    ::testing::Values(
+        FactsCase{"stored on the secondary, Pro Tools there too",
+                  {kLeftSecondary, kMainPrimary},
+                  false,
+                  PlacementFileState::kApplies,
+                  {-1000, 50, -200, 500},
+                  true,
+                  false,
+                  {-1000, 50, -200, 500},
+                  Facts(2, PictureStored::kPlacement, {{-1000, 50, -200, 500}, 0, false},
+                        PictureProTools::kShown, {{-1000, 50, -200, 500}, 0, false}, true)},
+        FactsCase{"stored off every monitor, Pro Tools minimised on the primary",
+                  {kLeftSecondary, kMainPrimary},
+                  false,
+                  PlacementFileState::kApplies,
+                  {5000, 100, 5800, 640},
+                  true,
+                  true,
+                  {100, 80, 900, 600},
+                  Facts(2, PictureStored::kPlacement, {{5000, 100, 5800, 640}, -1, false},
+                        PictureProTools::kMinimised, {{100, 80, 900, 600}, 1, true}, false)},
+        FactsCase{"an unusable file: no stored place, and Pro Tools never where it puts it",
+                  {kMainPrimary},
+                  false,
+                  PlacementFileState::kTooShort,
+                  {100, 80, 900, 600},
+                  true,
+                  false,
+                  {100, 80, 900, 600},
+                  Facts(1, PictureStored::kUnusable, {}, PictureProTools::kShown,
+                        {{100, 80, 900, 600}, 0, true}, false)},
+        FactsCase{"no file, Pro Tools not running",
+                  {kMainPrimary},
+                  false,
+                  PlacementFileState::kMissing,
+                  {},
+                  false,
+                  false,
+                  {},
+                  Facts(1, PictureStored::kNone, {}, PictureProTools::kNotRunning, {}, false)},
+        FactsCase{"the monitors unread: no monitor, nothing on one",
+                  {kMainPrimary},
+                  true,
+                  PlacementFileState::kApplies,
+                  {100, 80, 900, 600},
+                  true,
+                  false,
+                  {100, 80, 900, 600},
+                  Facts(0, PictureStored::kPlacement, {{100, 80, 900, 600}, -1, false},
+                        PictureProTools::kShown, {{100, 80, 900, 600}, -1, false}, true)}),
+    [](const ::testing::TestParamInfo<FactsCase>& info) {
         return testsupport::CaseName(info.index, info.param.name);
     });
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "model/desktop_picture.h"
+#include "platform/sim/desktop.h"
+#include "settings_window/picture_words.h"
 #include "tests/native/case_name.h"
 
 namespace {
@@ -29,7 +31,11 @@ struct WordsCase {
     const char* expectedDescription;
 };
 
-class PictureWordsTable : public ::testing::TestWithParam<WordsCase> {};
+class PictureWordsTable : public ::testing::TestWithParam<WordsCase> {
+protected:
+    // The words are the program's string table's, as the simulated desktop reads it.
+    platform::sim::Desktop m_desktop;
+};
 
 TEST_P(PictureWordsTable, SaysWhatThePictureShows) {
     const WordsCase& c = GetParam();
@@ -41,7 +47,7 @@ TEST_P(PictureWordsTable, SaysWhatThePictureShows) {
     scene.proToolsSeen = c.seen;
     scene.proToolsMinimised = c.minimised;
     scene.current = c.current;
-    PictureWords words = DescribePicture(scene);
+    settings_window::PictureWords words = settings_window::DescribePicture(scene);
     EXPECT_EQ(std::string(words.name), c.expectedName);
     EXPECT_EQ(std::string(words.description), c.expectedDescription);
 }

@@ -1,7 +1,8 @@
 // KelvaraSettings on the simulated desktop: each control's effect on the store, OK, Cancel and
 // Apply, refused delays, the shared Browse rule, capture through the elevated step, the placement
 // file's states, the picture, export and import, the start at sign-in, the administrator's
-// policy, the last start's line, and the program's command line.
+// policy, the last start's line, the program's command line (taken from UTF-16 exactly), and
+// that every text it shows comes from its string table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "model/placement_record.h"
 #include "placement_step/placement_step.h"
 #include "platform/sim/desktop.h"
+#include "platform/string_table.h"
 #include "settings_app/settings_app.h"
 #include "settings_window/settings_ids.h"
 #include "settings_window/settings_texts.h"
@@ -91,7 +94,14 @@ protected:
         m_desktop.AddFile(kProTools, platform::sim::Bytes("MZ"));
     }
 
-    void Run(std::vector<std::string> words = {}) {
+    // Words of plain ASCII, as most command lines are.
+    void Run(const std::vector<std::string>& words = {}) {
+        std::vector<std::u16string> wide;
+        for (const std::string& word : words)
+            wide.emplace_back(word.begin(), word.end());
+        RunWide(std::move(wide));
+    }
+    void RunWide(std::vector<std::u16string> words) {
         m_desktop.commandWords = std::move(words);
         CSettingsApp app;
         m_exitCode = app.Run();
@@ -2504,5 +2514,484 @@ INSTANTIATE_TEST_SUITE_P(Table, WrongCommandLine,
                          ::testing::Values(std::vector<std::string>{"--app"},
                                            std::vector<std::string>{"--app", "a\\b"},
                                            std::vector<std::string>{"show"}));
+
+// The command line comes in UTF-16 and meets the code page the settings are read in exactly: a
+// launcher's name it cannot hold is refused with the character named, never taken as its
+// look-alike (Windows' best fit makes "Studio O" of "Studio \u03A9", another launcher's settings).
+struct WideWordCase {
+    const char* name;
+    int codePage;
+    std::vector<std::u16string> words;
+    const char* refusal; // the whole message; null: the window opens
+    const char* caption; // the window's caption when it opens
+};
+
+void PrintTo(const WideWordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WideCommandLine : public SettingsWindow,
+                        public ::testing::WithParamInterface<WideWordCase> {};
+
+TEST_P(WideCommandLine, IsTakenExactlyOrRefusedNamingTheCharacter) {
+    const WideWordCase& c = GetParam();
+    m_desktop.codePage = c.codePage;
+    // What a look-alike would open: the settings of a launcher named so, which exist.
+    m_desktop.SetDword("Software\\Quorvane Software\\Studio O\\Pro Tools Location", "Maximize", 1);
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    RunWide(c.words);
+    if (c.refusal) {
+        EXPECT_EQ(m_exitCode, 2);
+        EXPECT_TRUE(m_desktop.Dialogs().empty());
+        EXPECT_TRUE(m_desktop.lockRequests.empty());
+        ASSERT_EQ(m_desktop.messageBoxes.size(), 1u);
+        EXPECT_EQ(Boxes()[0], c.refusal);
+        EXPECT_EQ(m_desktop.messageBoxes[0].caption, "Kelvara Settings");
+        return;
+    }
+    EXPECT_EQ(m_exitCode, 0);
+    EXPECT_TRUE(m_desktop.messageBoxes.empty()) << Boxes().front();
+    EXPECT_EQ(Dialog().caption, c.caption);
+}
+
+constexpr const char kSettingsUsage[] =
+    "\n\nUsage: KelvaraSettings [--app NAME]\nNAME is the launcher's file name without .exe when "
+    "Kelvara.exe was renamed.";
+
+const std::string kOmegaRefused =
+    std::string("The word \"Studio ?\" holds U+03A9, which the ANSI code page (1252) that Kelvara "
+                "reads its settings in cannot hold exactly; Windows would put a look-alike in its "
+                "place, which can name another launcher.") +
+    kSettingsUsage;
+const std::string kAcuteRefused =
+    std::string("The word \"Studio ?\" holds U+00E9, which the ANSI code page (932) that Kelvara "
+                "reads its settings in cannot hold exactly; Windows would put a look-alike in its "
+                "place, which can name another launcher.") +
+    kSettingsUsage;
+const std::string kLoneRefused =
+    std::string("The word \"Studio ?\" holds U+D83C, half of a UTF-16 pair without its other "
+                "half, which is no character at all.") +
+    kSettingsUsage;
+const std::string kUnknownOmega =
+    std::string("The word \"\xCE?\" holds U+03A9, which the ANSI code page (1252) that Kelvara "
+                "reads its settings in cannot hold exactly; Windows would put a look-alike in its "
+                "place, which can name another launcher.") +
+    kSettingsUsage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WideCommandLine,
+    ::testing::Values(
+        WideWordCase{
+            "OmegaOn1252", 1252, {u"--app", u"Studio \u03A9"}, kOmegaRefused.c_str(), nullptr},
+        WideWordCase{
+            "AcuteEOn932", 932, {u"--app", u"Studio \u00E9"}, kAcuteRefused.c_str(), nullptr},
+        WideWordCase{"LoneSurrogate",
+                     1252,
+                     {u"--app", u"Studio " + std::u16string(1, char16_t{0xD83C})},
+                     kLoneRefused.c_str(),
+                     nullptr},
+        WideWordCase{"AcuteEHeldOn1252",
+                     1252,
+                     {u"--app", u"Studio \u00E9"},
+                     nullptr,
+                     "Studio \xE9 Settings"},
+        WideWordCase{
+            "UnknownWordWithOmega", 1252, {u"\u00CE\u03A9"}, kUnknownOmega.c_str(), nullptr},
+        WideWordCase{"PlainName", 1252, {u"--app", u"Studio"}, nullptr, "Studio Settings"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A placement word the code page cannot hold is no placement: the elevated step refuses it as it
+// refuses any other, without a window or a box, and writes nothing.
+TEST_F(SettingsWindow, TheStepRefusesAPlacementWordTheCodePageCannotHold) {
+    const std::string step = placement_step::kSwitch;
+    RunWide({std::u16string(step.begin(), step.end()), u"2C00\u03A9"});
+    EXPECT_NE(m_exitCode, 0);
+    EXPECT_TRUE(m_desktop.Dialogs().empty());
+    EXPECT_TRUE(m_desktop.messageBoxes.empty());
+    EXPECT_EQ(m_desktop.File(kPlacementFile), nullptr);
+}
+
+// --- every text the window shows comes from its resources ----------------------------------------
+
+namespace marked {
+
+// Every entry of the window's table is replaced by itself with each insert between "{{" and "}}",
+// named by the entry's id and its number ("{{4315.2:%2}}"); marked, the whole entry then comes
+// between "[[" and "]]". A text shown is then read as it was made: the words outside every entry
+// are the program's own, and what an insert holds is either other entries or a value.
+std::string WithInsertsShown(const std::string& entry, unsigned id) {
+    std::string shown;
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+        const char next = i + 1 < entry.size() ? entry[i + 1] : '\0';
+        if (entry[i] == '%' && next >= '1' && next <= '9') {
+            shown += "{{" + std::to_string(id) + "." + next + ":%" + next + "}}";
+            ++i;
+        } else if (entry[i] == '%' && next == '%') {
+            shown += "%%";
+            ++i;
+        } else {
+            shown += entry[i];
+        }
+    }
+    return shown;
+}
+
+// The inserts that hold another layer's phrase or sentence (setup's, the launch log's, the
+// placement step's) or Windows' own message: those layers answer for their words themselves.
+const std::set<std::string> kPhraseInserts = {"4014.2", "4022.3", "4105.2", "4135.3", "4136.3",
+                                              "4137.3", "4315.2", "4320.1", "4321.1", "4321.2",
+                                              "4322.2", "4323.2", "4324.2", "4325.2", "4512.3",
+                                              "4513.3", "4600.1", "4615.1", "4616.1", "4617.1"};
+
+// What an insert may hold besides entries: a path or a key, a number or coordinates, a character
+// named by its code, or one of the names and words the cases put in.
+bool IsValue(const std::string& text) {
+    static const std::set<std::string> kNames = {"Kelvara",
+                                                 "Studio \xE9",
+                                                 "Program Delay",
+                                                 "Maximize",
+                                                 "Program Folder",
+                                                 "Program Executable",
+                                                 "Pro Tools",
+                                                 "Pro Tools LE",
+                                                 "DigiAppWndClass",
+                                                 "ProTools.exe",
+                                                 "abc",
+                                                 "show",
+                                                 "Studio ?",
+                                                 "\xCE?",
+                                                 "STUDIO-07"};
+    if (text.find('\\') != std::string::npos || text.rfind("U+", 0) == 0 || kNames.count(text))
+        return true;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == ' ';
+    });
+}
+
+// Reads text from at up to close (or its end when close is null): the words of this level, with
+// every entry ("[[...]]") read for its inserts and every insert ("{{id.n:...}}") checked.
+std::string Read(const std::string& text, std::size_t* at, const char* close,
+                 std::vector<std::string>* faults) {
+    std::string words;
+    while (*at < text.size()) {
+        if (close && text.compare(*at, 2, close) == 0) {
+            *at += 2;
+            return words;
+        }
+        if (text.compare(*at, 2, "[[") == 0) {
+            *at += 2;
+            Read(text, at, "]]", faults); // an entry's own words
+            continue;
+        }
+        if (text.compare(*at, 2, "{{") == 0) {
+            const std::size_t colon = text.find(':', *at);
+            const std::string insert =
+                colon == std::string::npos ? "" : text.substr(*at + 2, colon - *at - 2);
+            *at = colon == std::string::npos ? text.size() : colon + 1;
+            const std::string held = Read(text, at, "}}", faults);
+            if (!kPhraseInserts.count(insert) && !IsValue(held))
+                faults->push_back("insert " + insert + " holds \"" + held + "\"");
+            continue;
+        }
+        words += text[(*at)++];
+    }
+    if (close)
+        faults->push_back(std::string("no \"") + close + "\" closes a mark");
+    return words;
+}
+
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\0';
+    });
+}
+
+// What is wrong with a text shown: words outside every entry, an insert holding words that are
+// no entry and no value, a mark left open.
+std::vector<std::string> Faults(const std::string& text) {
+    std::vector<std::string> faults;
+    std::size_t at = 0;
+    const std::string words = Read(text, &at, nullptr, &faults);
+    if (!Blank(words))
+        faults.push_back("outside any entry: \"" + words + "\"");
+    return faults;
+}
+
+HWND ProToolsAt(Desktop& desktop, std::uint32_t showCmd, CRect rect,
+                platform::sim::Millis gone = platform::sim::kNever) {
+    HWND window = desktop.AddWindow("DigiAppWndClass", 0, gone);
+    desktop.Window(window)->current = PlacementRecord{
+        44, 0, showCmd, -1, -1, -1, -1, rect.left, rect.top, rect.right, rect.bottom};
+    return window;
+}
+
+// Two placements, for one monitor and for two, so that the window lists them.
+std::vector<std::uint8_t> TwoPlacements() {
+    PlacementSet set;
+    set.part = DesktopPart::kDesktops;
+    set.latest = PlacementRecord{44, 0, 1, -1, -1, -1, -1, 2000, 100, 3000, 800};
+    CapturedPlacement two;
+    two.record = set.latest;
+    two.desktop.count = 2;
+    two.desktop.holder = 1;
+    two.desktop.monitors[0] = MonitorArea{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true, 96, "A"};
+    two.desktop.monitors[1] =
+        MonitorArea{{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}, false, 96, "B"};
+    CapturedPlacement one;
+    one.record = PlacementRecord{44, 0, 1, -1, -1, -1, -1, 100, 80, 900, 600};
+    one.desktop.count = 1;
+    one.desktop.monitors[0] = two.desktop.monitors[0];
+    set.placements = {two, one};
+    return WritePlacementSet(set);
+}
+
+} // namespace marked
+
+struct MarkedCase {
+    const char* name;
+    std::function<void(Desktop&)> act; // the set-up and the user's steps, then Escape at 20 s
+    std::vector<std::u16string> words; // the command line
+    std::size_t boxes;                 // the message boxes the steps must bring up
+    std::vector<int> told;             // controls whose text the steps must set
+};
+
+void PrintTo(const MarkedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MarkedTexts : public SettingsWindow, public ::testing::WithParamInterface<MarkedCase> {
+protected:
+    MarkedTexts() {
+        for (unsigned id = 4000; id < 5000; ++id) {
+            const std::string entry = platform::LoadText(id).GetString();
+            if (!entry.empty())
+                m_desktop.stringTable[id] = marked::WithInsertsShown(entry, id);
+        }
+        m_desktop.markTexts = true;
+        // The template's own texts are resources too: they come marked, as its entries do (the
+        // template's own id for their inserts: 0).
+        platform::sim::DialogTemplate& dialog = m_desktop.templates[IDD_SETTINGS];
+        dialog.caption = "[[" + dialog.caption + "]]";
+        for (platform::sim::ControlTemplate& control : dialog.controls) {
+            if (!control.text.empty())
+                control.text = "[[" + marked::WithInsertsShown(control.text, 0) + "]]";
+        }
+    }
+
+    // Every text the run showed that holds more than entries and their inserts, with where.
+    std::vector<std::string> Unmarked() {
+        std::vector<std::string> found;
+        auto check = [&found](const std::string& where, const std::string& text) {
+            for (const std::string& fault : marked::Faults(text))
+                found.push_back(where + ": " + fault + " in " + text);
+        };
+        for (const platform::sim::DialogRecord& dialog : m_desktop.Dialogs()) {
+            check("caption", dialog.caption);
+            for (const platform::sim::CaptionChange& change : dialog.captions)
+                check("caption", change.text);
+            for (const platform::sim::Control& control : dialog.controls) {
+                const std::string where = "control " + std::to_string(control.id);
+                // The program's path and the delay are values, typed or stored.
+                if (control.id != IDC_PROGRAM_PATH && control.id != IDC_DELAY)
+                    check(where, control.text);
+                for (const std::string& item : control.items)
+                    check(where + " row", item);
+                check(where + " hover", control.hoverText);
+                check(where + " name", control.accName);
+                check(where + " description", control.accDescription);
+            }
+        }
+        for (const platform::sim::MessageBoxShown& box : m_desktop.messageBoxes) {
+            check("message box", box.text);
+            check("message box title", box.caption);
+        }
+        for (const platform::sim::FileDialogShown& shown : m_desktop.fileDialogs) {
+            check("file dialog title", shown.title);
+            check("file dialog types", shown.filter);
+            // Browse proposes the stored file name, a value; Export proposes a name of its own.
+            if (shown.defaultExt != "exe")
+                check("file dialog name", shown.fileName);
+        }
+        for (const platform::sim::Drawn& drawn : m_desktop.drawing) {
+            if (drawn.kind == platform::sim::Drawn::kText)
+                check("drawn", drawn.text);
+        }
+        return found;
+    }
+};
+
+TEST_P(MarkedTexts, EveryTextShownIsMadeOfEntriesAndTheirInserts) {
+    const MarkedCase& c = GetParam();
+    c.act(m_desktop);
+    m_desktop.PressKey(20 * kSecond, platform::sim::kVkEscape);
+    RunWide(c.words);
+    // The steps showed what they were meant to, so that there is something to look at.
+    EXPECT_EQ(m_desktop.messageBoxes.size(), c.boxes) << (Boxes().empty() ? "" : Boxes()[0]);
+    for (int id : c.told)
+        EXPECT_NE(Text(id), "") << "control " << id << " was never told anything";
+    if (!m_desktop.Dialogs().empty()) {
+        EXPECT_NE(Control(IDC_PICTURE).accName, "");
+        EXPECT_NE(Control(IDC_PICTURE).accDescription, "");
+    }
+    for (const std::string& text : Unmarked())
+        ADD_FAILURE() << "not from the string table: " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MarkedTexts,
+    ::testing::Values(
+        MarkedCase{"the window opened",
+                   [](Desktop&) {},
+                   {},
+                   0,
+                   {IDC_PROGRAM_STATE, IDC_EDITION, IDC_DELAY_MEANING, IDC_PLACEMENT_STATE,
+                    IDC_LAST_START, IDC_AUTOSTART}},
+        MarkedCase{
+            "values Kelvara cannot use, both sign-in starts and a last start",
+            [](Desktop& d) {
+                d.SetValue(kSection, "Program Delay", kRegQword, std::vector<std::uint8_t>(8, 1));
+                d.SetValue(kSection, "Maximize", kRegSz, platform::sim::Bytes("on"));
+                d.SetValue(kSection, "Program Folder", kRegQword, std::vector<std::uint8_t>(8, 1));
+                d.SetString(kRunKey, "Kelvara", "\"D:\\Gone\\Kelvara.exe\"");
+                d.SetMachineString(kRunKey, "Kelvara", "\"D:\\Other\\Kelvara.exe\"");
+                d.AddFile("D:\\Other\\Kelvara.exe", platform::sim::Bytes("MZ"));
+                d.AddFile(
+                    "C:\\Users\\Studio\\AppData\\Local\\Kelvara\\launch.log",
+                    platform::sim::Bytes(
+                        testsupport::LogEntry("09:14:03.120", 4242, testsupport::kStartEntry) +
+                        testsupport::LogEntry("09:14:03.200", 4242, testsupport::kStartedEntry) +
+                        testsupport::LogEntry("09:14:47.120", 4242,
+                                              "exit: handed over; total 44.0 s")));
+            },
+            {},
+            0,
+            {IDC_PROGRAM_STATE, IDC_DELAY_MEANING, IDC_MAXIMIZE, IDC_AUTOSTART_NOTE,
+             IDC_LAST_START}},
+        MarkedCase{"a registry that refuses every read",
+                   [](Desktop& d) { d.softwareUnreachable = true; },
+                   {},
+                   0,
+                   {IDC_PROGRAM_STATE, IDC_DELAY_MEANING, IDC_MAXIMIZE}},
+        MarkedCase{"the administrator's policy, two placements and Pro Tools running",
+                   [](Desktop& d) {
+                       d.SetMachineDword(kPolicyKey, "Program Delay", 5);
+                       d.SetMachineDword(kPolicyKey, "Maximize", 1);
+                       d.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},
+                                     {{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}, false}};
+                       d.AddFile(kPlacementFile, marked::TwoPlacements());
+                       marked::ProToolsAt(d, 1, {2000, 100, 3000, 800});
+                   },
+                   {},
+                   0,
+                   {IDC_POLICY, IDC_PLACEMENT_STATE}},
+        MarkedCase{"a placement for another desktop, Pro Tools minimised",
+                   [](Desktop& d) {
+                       d.AddFile(kPlacementFile, CapturedOnTwoMonitors());
+                       marked::ProToolsAt(d, 2, {100, 80, 900, 600});
+                   },
+                   {},
+                   0,
+                   {IDC_PLACEMENT_STATE}},
+        MarkedCase{"the program not there, Pro Tools found elsewhere",
+                   [](Desktop& d) {
+                       d.RemoveFile(kProTools);
+                       testsupport::ProToolsMachine machine(d);
+                       machine.NameProgramFiles("C:\\Program Files", "C:\\Program Files (x86)");
+                       machine.Install(kAvid, {24, 3, 0, 1});
+                       machine.AppPath(testsupport::View::k64Bit, "ProTools.exe", kAvid);
+                       machine.Install(kAvidLe, {});
+                   },
+                   {},
+                   0,
+                   {IDC_PROGRAM_STATE}},
+        MarkedCase{"nothing found on this machine",
+                   [](Desktop& d) { d.RemoveFile(kProTools); },
+                   {},
+                   0,
+                   {IDC_PROGRAM_STATE, IDC_EDITION}},
+        MarkedCase{"Apply refuses a delay",
+                   [](Desktop& d) {
+                       d.Type(1 * kSecond, IDC_DELAY, "abc");
+                       d.Click(2 * kSecond, IDC_APPLY);
+                   },
+                   {},
+                   1,
+                   {}},
+        MarkedCase{"Browse refuses a file and a path the code page cannot hold",
+                   [](Desktop& d) {
+                       d.AddFile("D:\\Tools\\notepad.exe", platform::sim::Bytes("MZ"));
+                       d.fileDialogAnswers.push_back({IDOK, "D:\\Tools\\notepad.exe"});
+                       platform::sim::FileDialogAnswer omega{IDOK, ""};
+                       omega.widePath = u"D:\\Studio \u03A9\\ProTools.exe";
+                       d.fileDialogAnswers.push_back(omega);
+                       d.Click(1 * kSecond, IDC_BROWSE);
+                       d.Click(2 * kSecond, IDC_BROWSE);
+                   },
+                   {},
+                   2,
+                   {}},
+        MarkedCase{
+            "Import refused, then Export",
+            [](Desktop& d) {
+                d.AddFile("C:\\Users\\Studio\\Documents\\notes.reg",
+                          platform::sim::Bytes("not a registry file"));
+                d.fileDialogAnswers.push_back({IDOK, "C:\\Users\\Studio\\Documents\\notes.reg"});
+                d.fileDialogAnswers.push_back({IDOK, "C:\\Users\\Studio\\Documents\\out.reg"});
+                d.Click(1 * kSecond, IDC_IMPORT);
+                d.Click(2 * kSecond, IDC_EXPORT);
+            },
+            {},
+            2,
+            {}},
+        MarkedCase{"Capture refused: the Pro Tools window went",
+                   [](Desktop& d) {
+                       marked::ProToolsAt(d, 1, {120, 100, 900, 640}, 2500);
+                       d.Click(2600, IDC_CAPTURE);
+                   },
+                   {},
+                   1,
+                   {IDC_PLACEMENT_STATE}},
+        MarkedCase{"the sign-in start refused: no launcher beside this program",
+                   [](Desktop& d) {
+                       d.Click(1 * kSecond, IDC_AUTOSTART);
+                       d.Click(2 * kSecond, IDC_APPLY);
+                   },
+                   {},
+                   1,
+                   {}},
+        MarkedCase{"an unknown word on the command line", [](Desktop&) {}, {u"show"}, 1, {}},
+        MarkedCase{"--app without a name", [](Desktop&) {}, {u"--app"}, 1, {}},
+        MarkedCase{"--app with a path", [](Desktop&) {}, {u"--app", u"a\\b"}, 1, {}},
+        MarkedCase{"a word the code page cannot hold",
+                   [](Desktop&) {},
+                   {u"--app", u"Studio \u03A9"},
+                   1,
+                   {}}),
+    [](const ::testing::TestParamInfo<MarkedCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
+// The check itself: a sentence the program glued around an entry shows, and so does one it put
+// into an entry as an insert; entries within entries and values in inserts do not; a mark left
+// open is not taken for an entry.
+TEST(MarkedSpans, LeaveOnlyEntriesAndValues) {
+    const struct {
+        const char* text;
+        std::vector<std::string> faults;
+    } rows[] = {
+        {"[[Not imported: {{4617.1:the file is empty}}]]", {}},
+        {"[[Last start: {{4600.1:[[2026-12-15]]}}]]", {}},
+        {"[[a]] and [[b]]", {"outside any entry: \" and \""}},
+        {"[[{{4021.1:[[{{4021.1:Program Delay}}, {{4021.2:Maximize}}]]}} ({{4020.2:HKLM\\x}})]]",
+         {}},
+        {"[[{{4433.1:[[One monitor]]}}. {{4433.2:No placement is stored.}}]]",
+         {"insert 4433.2 holds \"No placement is stored.\""}},
+        {"[[{{4421.1:120}},{{4421.2:-8}} to {{4421.3:U+03A9}}]]", {}},
+        {"[[open", {"no \"]]\" closes a mark"}},
+        {"closed]]", {"outside any entry: \"closed]]\""}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(marked::Faults(row.text), row.faults) << row.text;
+}
 
 } // namespace

@@ -78,6 +78,10 @@
 //   marked_import_refused  Import... of a file with "Maximise", Apply of a delay of 99, Apply
 //   marked_apply_refused   with this user's writes denied: the file dialog's title and the box
 //   marked_apply_denied    that refuses, marked entries only; the stored delay kept
+//   app_word_exact      started with the UTF-16 command line --app "Studio \u03A9" (not in the
+//                       code page) while the settings of a launcher "Studio O" (its best-fit
+//                       look-alike) exist: refused in a box that names U+03A9, exit status 2, no
+//                       window; --app "Studio \u00E9" (held exactly) opens "Studio \u00E9 Settings"
 //
 // usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> <stand-in.exe>
 // Prints "FAIL: ..." for each failed check; exit status 0 only when every check passed.
@@ -1838,6 +1842,71 @@ const MarkedRefusalRow* MarkedRefusalNamed(const std::string& name) {
 
 } // namespace
 
+// ---- the command line in UTF-16 ------------------------------------------------------------
+
+// KelvaraSettings started with a UTF-16 command line, as Explorer or a shortcut hands it over.
+Process StartWide(const std::string& exe, const std::wstring& arguments) {
+    std::wstring wideExe(exe.begin(), exe.end());
+    std::wstring line = L"\"" + wideExe + L"\" " + arguments;
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    Process started;
+    if (!CreateProcessW(wideExe.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &si, &pi)) {
+        started.error = GetLastError();
+        return started;
+    }
+    CloseHandle(pi.hThread);
+    started.handle = pi.hProcess;
+    started.pid = pi.dwProcessId;
+    return started;
+}
+
+std::wstring CaptionW(HWND window) {
+    wchar_t text[256] = L"";
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+void AppWordExact(const Programs& p) {
+    Prepare(p);
+    ResetSettings("Studio O");
+    ResetSettings("Studio \xE9");
+    // What the look-alike would open: the settings of the launcher "Studio O".
+    Check(WriteSettingNumber("Studio O", "Program Delay", 7), "stored the look-alike's delay");
+    {
+        Scene scene;
+        scene.settings = StartWide(p.settings, L"--app \"Studio \u03A9\"");
+        if (!Check(scene.settings.Started(), "KelvaraSettings started"))
+            return;
+        const std::string text = AnswerMessageBox(scene.settings.pid);
+        Check(Contains(text, "U+03A9") && Contains(text, "Usage: KelvaraSettings [--app NAME]"),
+              "the box names U+03A9 with the usage: " + text);
+        Check(scene.settings.WaitExit(10000), "the refused start ended");
+        Check(scene.settings.ExitCode() == 2,
+              "it ended with 2: " + std::to_string(scene.settings.ExitCode()));
+        std::string opened;
+        for (HWND window : SettingsWindows())
+            opened += " \"" + Caption(window) + "\"";
+        Check(opened.empty(), "no settings window opened:" + opened);
+    }
+    {
+        Scene scene;
+        scene.settings = StartWide(p.settings, L"--app \"Studio \u00E9\"");
+        DWORD pid = scene.settings.pid;
+        HWND window = WaitFor([pid] { return FindSettingsWindow(pid); }, 20000);
+        if (!Check(window != nullptr, "the settings window of \"Studio \u00E9\" appeared"))
+            return;
+        Check(CaptionW(window) == L"Studio \u00E9 Settings",
+              "its caption names the launcher exactly");
+        Check(TypeKey(window, VK_ESCAPE), "typed Escape");
+        Check(scene.settings.WaitExit(10000), "Escape closed the window");
+    }
+    ResetSettings("Studio O");
+    ResetSettings("Studio \xE9");
+}
+
 int main(int argc, char** argv) {
     if (argc < 5) {
         std::printf("usage: settings_e2e.exe <case> <KelvaraSettings.exe> <Kelvara.exe> "
@@ -1851,6 +1920,8 @@ int main(int argc, char** argv) {
         KeysEnter(p);
     else if (name == "keys_escape")
         KeysEscape(p);
+    else if (name == "app_word_exact")
+        AppWordExact(p);
     else if (name == "placements_remove")
         PlacementsRemove(p);
     else if (name == "capture_then_kelvara")

@@ -26,7 +26,8 @@ public:
     std::string localAppData = "C:\\Users\\Studio\\AppData\\Local"; // empty: none named
     std::string documents = "C:\\Users\\Studio\\Documents";         // empty: none named
     std::string computerName = "STUDIO-07";                         // empty: none told
-    std::vector<std::string> commandWords;                          // after the program's name
+    // After the program's name, in UTF-16 as the system keeps the command line.
+    std::vector<std::u16string> commandWords;
     int codePage = 1252;                   // 1252 (single-byte) or 932 (double-byte)
     std::set<std::string> heldLocks;       // session-wide named locks held now, by any process
     std::vector<std::string> lockRequests; // every lock the program asked for, in order
