@@ -4,7 +4,7 @@
 #include "config/config_resource.h"
 #include "config/exit_status.h"
 #include "config/output.h"
-#include "config/run_summary_text.h"
+#include "setup/run_summary_text.h"
 #include "event_log/logged_events.h"
 #include "launch_log/log_reader.h"
 #include "launch_log/log_runs.h"
@@ -124,7 +124,7 @@ int RunLog(const CommandLine& line) {
     for (std::size_t at = first; at != LaunchLogRuns::kNone; at = runs.NextRun(at + 1)) {
         LogRun run = runs.RunAt(at);
         CString text =
-            CString("\n") + RunSummaryText(run.summary) + "\n" + EventsLine(run.lines, line.app);
+            CString("\n") + setup::RunSummaryText(run.summary) + "\n" + EventsLine(run.lines, line.app);
         // Each line indented under its summary.
         const char* p = run.lines.GetString();
         const char* stop = p + run.lines.GetLength();

@@ -1,7 +1,6 @@
 // KelvaraConfig's sentences: the numbers of its string table (config/config_texts.rc), 3000 to
 // 3999, apart from the other programs' so that one table can hold every program's. Each names
-// its inserts, %1 first. 3900 to 3999: the run summary's words (config/run_summary_texts.rc),
-// which Kelvara Settings takes in too.
+// its inserts, %1 first.
 #pragma once
 
 // A word of the command line holds a character the ANSI code page cannot hold exactly: %1 the
@@ -420,94 +419,3 @@
 #define IDS_REMOVE_LAST 3203
 // %1 the placement's number, %2 the placement.
 #define IDS_REMOVED 3204
-
-// The run summary.
-// The whole line: %1 the run's first time to the second, %2 what happened.
-#define IDS_SUMMARY_LINE 3900
-// %1 what happened, of a run whose start line is not in the log.
-#define IDS_SUMMARY_START_MISSING 3901
-// %1 what happened, %2 the number of lines skipped (1).
-#define IDS_SUMMARY_SKIPPED_ONE 3902
-// %1 what happened, %2 the number of lines skipped.
-#define IDS_SUMMARY_SKIPPED 3903
-// A run without lines.
-#define IDS_SUMMARY_NO_LINES 3904
-// Another launcher was starting Pro Tools.
-#define IDS_SUMMARY_ANOTHER_LAUNCHER 3905
-// Pro Tools was running.
-#define IDS_SUMMARY_PRO_TOOLS_RUNNING 3906
-// The shell refused, no result logged.
-#define IDS_SUMMARY_START_REFUSED 3907
-// %1 the shell's result.
-#define IDS_SUMMARY_START_REFUSED_CODE 3908
-// %1 the shell's result, %2 its words as logged.
-#define IDS_SUMMARY_START_REFUSED_MESSAGE 3909
-// Cancelled at the prompt.
-#define IDS_SUMMARY_CANCELLED 3910
-// %1 the path not found.
-#define IDS_SUMMARY_CANCELLED_NOT_FOUND 3911
-// %1 IDS_SUMMARY_CANCELLED or IDS_SUMMARY_CANCELLED_NOT_FOUND.
-#define IDS_SUMMARY_BROWSE_REFUSED 3912
-// %1 the exit's reason as logged.
-#define IDS_SUMMARY_ENDED_FOR 3913
-// %1 the exit's reason as logged, %2 the seconds it ran.
-#define IDS_SUMMARY_ENDED_FOR_AFTER 3914
-// %1 the seconds until the Pro Tools window.
-#define IDS_SUMMARY_UP_AFTER 3915
-// %1 the countdown's seconds (or IDS_SUMMARY_SECONDS_UNKNOWN).
-#define IDS_SUMMARY_COUNTDOWN_ENDED 3916
-// In place of seconds the log does not give.
-#define IDS_SUMMARY_SECONDS_UNKNOWN 3917
-// Handed over, nothing more known.
-#define IDS_SUMMARY_HANDED_OVER 3918
-// %1 Pro Tools' exit code, %2 what followed.
-#define IDS_SUMMARY_ENDED_EARLY_THEN 3919
-// In place of an exit code the log does not give.
-#define IDS_SUMMARY_EXIT_CODE_UNKNOWN 3920
-// %1 the hand-over so far, %2 the dialog's caption.
-#define IDS_SUMMARY_WAITED_FOR_DIALOG 3921
-// %1 the hand-over so far, %2 where, as logged.
-#define IDS_SUMMARY_PLACED_AT 3922
-// %1 the hand-over so far.
-#define IDS_SUMMARY_NOT_PLACED_NO_FILE 3923
-// %1 the hand-over so far.
-#define IDS_SUMMARY_NOT_PLACED_TOO_SHORT 3924
-// %1 the hand-over so far, %2 the error's number.
-#define IDS_SUMMARY_NOT_PLACED_READ_ERROR 3925
-// %1 the hand-over so far.
-#define IDS_SUMMARY_NOT_PLACED_NO_WINDOW 3926
-// %1 the hand-over so far, %2 the placement line as logged.
-#define IDS_SUMMARY_PLACEMENT_OTHER 3927
-// %1 the hand-over, %2 the seconds from the window to the launcher's end.
-#define IDS_SUMMARY_ENDED_LATER 3928
-// %1 the hand-over, %2 the seconds the launcher ran.
-#define IDS_SUMMARY_ENDED_AFTER 3929
-// The user closed the launcher.
-#define IDS_SUMMARY_CLOSED 3930
-// %1 the seconds the launcher ran.
-#define IDS_SUMMARY_CLOSED_AFTER 3931
-// %1 the dialog's caption, %2 IDS_SUMMARY_CLOSED...
-#define IDS_SUMMARY_CLOSED_DIALOG_OPEN 3932
-// %1 Pro Tools' exit code, %2 IDS_SUMMARY_CLOSED...
-#define IDS_SUMMARY_CLOSED_ENDED_EARLY 3933
-// %1 the seconds until the window, %2 IDS_SUMMARY_CLOSED...
-#define IDS_SUMMARY_CLOSED_BEFORE_HAND_OVER 3934
-// %1 IDS_SUMMARY_CLOSED...
-#define IDS_SUMMARY_CLOSED_BEFORE_WINDOW 3935
-// %1 IDS_SUMMARY_CLOSED..., %2 the path not found.
-#define IDS_SUMMARY_CLOSED_AT_PROMPT 3936
-// %1 IDS_SUMMARY_CLOSED...
-#define IDS_SUMMARY_CLOSED_KELVARA 3937
-// %1 how far the run came (IDS_SUMMARY_STATE_... or IDS_SUMMARY_UP_AFTER), %2 the last line's time
-// of day.
-#define IDS_SUMMARY_UNFINISHED 3938
-// %1 Pro Tools' exit code.
-#define IDS_SUMMARY_STATE_ENDED_EARLY 3939
-// %1 the dialog's caption.
-#define IDS_SUMMARY_STATE_DIALOG_OPEN 3940
-// Started, no window yet.
-#define IDS_SUMMARY_STATE_STARTED 3941
-// %1 the path not found.
-#define IDS_SUMMARY_STATE_PROMPT 3942
-// Nothing started yet.
-#define IDS_SUMMARY_STATE_NOT_STARTED 3943

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "config/run_summary_text.h"
+#include "setup/run_summary_text.h"
 #include "launch_log/log_runs.h"
 #include "platform/sim/desktop.h"
 
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     for (std::size_t at = runs.NextRun(0); at != LaunchLogRuns::kNone; at = runs.NextRun(at + 1)) {
         LogRun run = runs.RunAt(at);
-        const CString said = config::RunSummaryText(run.summary);
+        const CString said = setup::RunSummaryText(run.summary);
         const char* summary = said.GetString();
         if (said.GetLength() < 21 || summary[19] != ':' ||
             std::memchr(summary, '\n', static_cast<std::size_t>(said.GetLength())) ||
@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (wholeAt != at + cut)
                 std::abort();
             LogRun fromWhole = runs.RunAt(wholeAt);
-            if (!(config::RunSummaryText(fromEnd.summary) ==
-                  config::RunSummaryText(fromWhole.summary)) ||
+            if (!(setup::RunSummaryText(fromEnd.summary) ==
+                  setup::RunSummaryText(fromWhole.summary)) ||
                 !(fromEnd.lines == fromWhole.lines))
                 std::abort();
         }

@@ -2,7 +2,7 @@
 // technician looks at first when Pro Tools did not come up as it should.
 #include "settings_window/last_start_line.h"
 
-#include "config/run_summary_text.h"
+#include "setup/run_summary_text.h"
 #include "launch_log/log_reader.h"
 #include "launch_log/log_writer.h"
 #include "platform/string_table.h"
@@ -16,7 +16,7 @@ void CLastStartLine::Bind(CDataExchange* pDX) {
 void CLastStartLine::Show(const CString& app) {
     RunSummary summary;
     if (LastRunSummary(app, &summary)) {
-        m_stcLastStart.SetWindowText(platform::FormatText(IDS_LAST_START, {config::RunSummaryText(summary)}));
+        m_stcLastStart.SetWindowText(platform::FormatText(IDS_LAST_START, {setup::RunSummaryText(summary)}));
         return;
     }
     CString path = LaunchLogPath(app);

@@ -106,6 +106,8 @@
 
 // --- the Start section
 
+// What the delay means, beside its field: %1 the highest delay.
+#define IDS_DELAY_MEANING 4199
 // Beside the delay, while the stored one has a type Kelvara cannot use.
 #define IDS_DELAY_WRONG_TYPE 4200
 // Beside the delay, while the registry refuses to read it.

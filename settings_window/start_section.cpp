@@ -17,10 +17,8 @@ void CStartSection::Bind(CDataExchange* pDX) {
 
 void CStartSection::Init() {
     m_spinDelay.SetRange32(0, settings::kMaxDelay);
-    // The template's words name the range as an insertion: the highest delay is Kelvara's own.
-    CString words;
-    m_stcMeaning.GetWindowText(words);
-    m_strMeaning = platform::InsertInto(words, {SignedText(settings::kMaxDelay)});
+    // The words name the range as an insertion: the highest delay is Kelvara's own.
+    m_strMeaning = platform::FormatText(IDS_DELAY_MEANING, {SignedText(settings::kMaxDelay)});
 }
 
 // A delay that cannot be used shows the default Kelvara counts instead, with the note beside it;

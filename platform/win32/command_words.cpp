@@ -26,11 +26,16 @@ struct SplitLine {
     int count = 0; // the program's own name included
 };
 
+// Split as the program starts, at namespace scope: a local static would be made on first use
+// behind a thread-safe guard, and the guard's failure path brings the C++ run time's exception
+// machinery (about 95 KB) into programs that otherwise carry none.
+const SplitLine g_line;
+
 } // namespace
 
 const char16_t* const* WideCommandWords(int* count) {
     static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide characters are UTF-16");
-    static const SplitLine line;
+    const SplitLine& line = g_line;
     static const char16_t* const kNone[] = {nullptr};
     if (line.count <= 1) {
         *count = 0;

@@ -2,7 +2,7 @@
 // says when there is no log to read; and the summary line the Settings window shows.
 #include <algorithm>
 
-#include "config/run_summary_text.h"
+#include "setup/run_summary_text.h"
 #include "launch_log/log_reader.h"
 #include "tests/native/config_fixture.h"
 #include "tests/native/launch_log_text.h"
@@ -15,7 +15,7 @@ using namespace testsupport;
 // there is none.
 std::string LastSummary(const char* app) {
     RunSummary summary;
-    return LastRunSummary(app, &summary) ? std::string(config::RunSummaryText(summary))
+    return LastRunSummary(app, &summary) ? std::string(setup::RunSummaryText(summary))
                                          : std::string();
 }
 

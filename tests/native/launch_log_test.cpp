@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/run_summary_text.h"
+#include "setup/run_summary_text.h"
 #include "launch_log/log_line.h"
 #include "launch_log/log_runs.h"
 #include "platform/sim/desktop.h"
@@ -71,7 +71,7 @@ TEST(LaunchLogLine, TakesApartWhatHasTheFormatAndRefusesTheRest) {
 // table's, which the simulated desktop holds.
 std::string Said(const RunSummary& summary) {
     platform::sim::Desktop desktop;
-    return std::string(config::RunSummaryText(summary));
+    return std::string(setup::RunSummaryText(summary));
 }
 
 // The summary of a log that holds one run.

@@ -46,11 +46,7 @@ constexpr const char kPolicyKey[] =
 constexpr std::uint32_t kRegSz = 1;
 constexpr std::uint32_t kRegQword = 11;
 constexpr platform::sim::Millis kSecond = 1000;
-// The words beside the delay in the template, with the highest delay as an insertion, and as the
-// window shows them.
-constexpr const char kDelayMeaningTemplate[] =
-    "Seconds Kelvara counts down before it hands over to Pro Tools and closes, from 0 to %1. 0: "
-    "Kelvara waits for the Pro Tools window instead.";
+// The words beside the delay, as the window shows them.
 constexpr const char kDelayMeaning[] =
     "Seconds Kelvara counts down before it hands over to Pro Tools and closes, from 0 to 50. 0: "
     "Kelvara waits for the Pro Tools window instead.";
@@ -73,7 +69,7 @@ protected:
              {IDC_USE_FOUND, ControlKind::kButton, "&Use this", true},
              {IDC_DELAY, ControlKind::kEdit, "", true},
              {IDC_DELAY_SPIN, ControlKind::kSpin, "", false},
-             {IDC_DELAY_MEANING, ControlKind::kStatic, kDelayMeaningTemplate, false},
+             {IDC_DELAY_MEANING, ControlKind::kStatic, "", false},
              {IDC_MAXIMIZE, ControlKind::kCheckBox, "&Maximize", true},
              {IDC_PICTURE, ControlKind::kPicture, "", true, CRect{21, 232, 429, 401}},
              {IDC_PLACEMENT_STATE, ControlKind::kStatic, "", false},

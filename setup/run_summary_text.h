@@ -1,13 +1,13 @@
 // The one line that tells what a run of the launcher did, in words: what `KelvaraConfig log`
 // opens each run with and what Kelvara Settings shows as the last start. Its words are the
-// entries of config/run_summary_texts.rc, which both programs take in.
+// entries of setup/run_summary_texts.rc, which both programs take in.
 #pragma once
 
 #include "launch_log/run_summary.h"
 
-namespace config {
+namespace setup {
 
 // "<date> <time to the second>: <what happened>".
 CString RunSummaryText(const RunSummary& run);
 
-} // namespace config
+} // namespace setup

@@ -1,10 +1,10 @@
-#include "config/run_summary_text.h"
+#include "setup/run_summary_text.h"
 
-#include "config/config_resource.h"
+#include "setup/run_summary_texts.h"
 #include "model/number_text.h"
 #include "platform/string_table.h"
 
-namespace config {
+namespace setup {
 namespace {
 
 CString Words(UINT id, std::initializer_list<const char*> inserts = {}) {
@@ -149,4 +149,4 @@ CString RunSummaryText(const RunSummary& run) {
     return Words(IDS_SUMMARY_LINE, {run.time, text});
 }
 
-} // namespace config
+} // namespace setup
