@@ -13,10 +13,13 @@
 #
 # Four programs, each started once per round in an order that rotates from round to round:
 #   Kelvara    build/win64/Kelvara.exe
-#   samework   bench/samework.cpp: Kelvara's template and manifest, InitCommonControls, Kelvara's
-#              icon on its window, the stand-in started from the first 10 ms tick, and once a second the same caption
-#              change and RedrawWindow call as Kelvara's poll tick; nothing else. Kelvara
-#              against it is what Kelvara's own code costs.
+#   samework   bench/samework.cpp: Kelvara's template and manifest, InitCommonControls, the
+#              platform calls of the launcher window's start (About item, icon, the two editions,
+#              centred), its launching look on the first 10 ms tick (edition selected, Browse
+#              hidden, list disabled and redrawn, notice and path), the stand-in started from
+#              that tick, and once a second the same caption change and RedrawWindow call as
+#              Kelvara's poll tick; nothing else. Kelvara against it is what Kelvara's own code
+#              costs.
 #   baseline   bench/baseline.cpp: a bare dialog (no manifest, controls or font) that starts
 #              the stand-in from its first 10 ms tick. samework against it is what the look and
 #              the required per-tick work cost on this platform.

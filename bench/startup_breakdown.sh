@@ -2,16 +2,23 @@
 # Where start-up time goes: Kelvara, its classic-controls build and the same-work baseline,
 # each started several times (interleaved) under Wine's timestamped relay trace, with the
 # loader's DLL trace. Only the calls the program's own code makes count: those whose return
-# address lies in the program's own image. Each start is cut into phases at calls every one of them makes:
+# address lies in the program's own image, into any DLL (Wine names kernel32's in upper case,
+# KERNEL32.LoadLibraryExW). Each start is cut into phases at calls every one of them makes:
 #
 #   load      first trace line of the process -> first call from the program's own code
 #             (the loader mapping the program's DLLs and initialising them)
 #   own       -> the call that creates the dialog (DialogBox*/CreateDialog*): the program's
-#             own start (Kelvara: single-instance check, settings; samework: InitCommonControls)
+#             own start (Kelvara: loading the common controls, which samework imports and so
+#             loads in its load phase, the single-instance check, settings; samework:
+#             InitCommonControls)
 #   dialog    -> SetTimer with 10 ms (the start timer): the dialog, its controls, font and theme,
 #             and everything the program does while the dialog initialises
 #   tick      -> ShellExecuteA called: the first paint and the wait for the first 10 ms tick
 #   shell     ShellExecuteA's call -> its return: starting Pro Tools through the shell
+#
+# The tables of calls and DLLs also list what comes after the shell's return (after), while
+# the started program comes up: not a phase of start-up, but it runs beside the started
+# program's own start.
 #
 # Kelvara's traced starts also run on to its exit, and its hand-over is cut the same way:
 #
@@ -161,7 +168,7 @@ summarise() {
         r = line; if (!sub(/.* ret=0*/, "", r)) return 0
         return own != "" && length(r) == ownlen && substr(r, 1, length(own)) == own
     }
-    /:Call [a-z0-9_]+\.[A-Za-z0-9_]+\(/ {
+    /:Call [A-Za-z0-9_]+\.[A-Za-z0-9_]+\(/ {
         if (!mine($0)) next
         if (pid == "") { pid = pidof($0); t_start = first[pid]; t_main = ms($0); phase = "own" }
         if (pidof($0) != pid) next
@@ -180,13 +187,13 @@ summarise() {
         inner[tid, depth[tid]] = 0
         next
     }
-    /:Ret  [a-z0-9_]+\.[A-Za-z0-9_]+\(/ {
+    /:Ret  [A-Za-z0-9_]+\.[A-Za-z0-9_]+\(/ {
         if (pid == "" || pidof($0) != pid || !mine($0)) next
         tid = tidof($0)
         if (depth[tid] <= 0) next
         d = depth[tid]
         api = apiof($0)
-        if (api == "shell32.ShellExecuteA" && !t_shellret) t_shellret = ms($0)
+        if (api == "shell32.ShellExecuteA" && !t_shellret) { t_shellret = ms($0); phase = "after" }
         if (!inner[tid, d]) leaf[callphase[tid, d], callapi[tid, d]] += ms($0) - calls[tid, d]
         depth[tid]--
         next
@@ -223,6 +230,7 @@ echo
 echo "| Phase | Kelvara | classic | samework | Kelvara - samework | Kelvara - classic |"
 echo "|---|---|---|---|---|---|"
 names=(load own dialog tick shell)
+listed=(load own dialog tick shell after)
 tk=0 tc=0 ts=0
 for c in 1 2 3 4 5; do
     k=$(phase_median kelvara "$c"); cl=$(phase_median classic "$c"); s=$(phase_median samework "$c")
@@ -251,7 +259,7 @@ echo
 echo "| Program | Phase | Call | ms |"
 echo "|---|---|---|---|"
 for p in kelvara samework classic; do
-    for ph in "${names[@]}"; do
+    for ph in "${listed[@]}"; do
         awk -v p="$p" -v ph="$ph" '$1 == "LEAF" && $2 == p && $3 == ph { print $4 }' "$summary" | sort -u |
             while read -r api; do
                 m=$(awk -v p="$p" -v ph="$ph" -v a="$api" '$1 == "LEAF" && $2 == p && $3 == ph && $4 == a { print $5 }' "$summary" | median)
@@ -267,7 +275,7 @@ echo
 echo "DLLs the loader loaded into the program's process, by phase (first start of each):"
 echo
 for p in kelvara classic samework; do
-    for ph in "${names[@]}"; do
+    for ph in "${listed[@]}"; do
         awk -v p="$p" -v ph="$ph" '$1 == "DLLS" && $2 == p && $3 == 1 && $4 == ph { $1 = $3 = ""; print }' "$summary" |
             sed 's/^ */- /; s/  */ /g'
     done

@@ -70,15 +70,24 @@ void CLauncherDlg::Launch() {
 }
 
 void CLauncherDlg::StoreLocation() {
-    // The folder and the name go together: when another program has stored either since the
-    // dialog read them, neither is written, and what it stored stands.
-    if (!m_bLocationRead || !m_store.Holds(settings::Id::kFolder, m_folderRead) ||
-        !m_store.Holds(settings::Id::kExecutable, m_exeRead))
+    if (!m_bLocationRead)
         return;
     settings::Value folder;
     folder.text = m_strFolder;
     settings::Value exeName;
     exeName.text = m_strExeName;
+    // The program started is the one the key held: nothing to write, nor to read again.
+    bool folderChanged = !m_bFolderFromPolicy &&
+                         !SettingsStore::HoldsValue(settings::Id::kFolder, m_folderRead, folder);
+    bool exeChanged = !m_bExeFromPolicy &&
+                      !SettingsStore::HoldsValue(settings::Id::kExecutable, m_exeRead, exeName);
+    if (!folderChanged && !exeChanged)
+        return;
+    // The folder and the name go together: when another program has stored either since the
+    // dialog read them, neither is written, and what it stored stands.
+    if (!m_store.Holds(settings::Id::kFolder, m_folderRead) ||
+        !m_store.Holds(settings::Id::kExecutable, m_exeRead))
+        return;
     if (!m_bFolderFromPolicy)
         m_store.WriteValueBack(settings::Id::kFolder, m_folderRead, folder);
     if (!m_bExeFromPolicy)

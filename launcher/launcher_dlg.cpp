@@ -92,35 +92,38 @@ CLauncherDlg::Choice CLauncherDlg::CurrentChoice() const {
 }
 
 void CLauncherDlg::ResolveExecutable() {
-    // The user's values as they are before they are read: what is written back below and at the
-    // launch is written only while the store still holds them, so that a value another program
-    // stores meanwhile (Kelvara Settings' OK) stands.
+    // Each value as the run uses it, with its origin (also what the start record tells), and as
+    // the user's key held it when it was read, in one open of the key: what is written back below
+    // and at the launch is written only while the store still holds that, so that a value
+    // another program stores meanwhile (Kelvara Settings' OK) stands.
+    settings::Effective read;
     SettingsStore::RawValue delayRead;
     SettingsStore::RawValue maximizeRead;
-    bool delaySeen = m_store.ReadRaw(settings::Id::kDelay, &delayRead) == settings::Lookup::kStored;
-    bool maximizeSeen =
-        m_store.ReadRaw(settings::Id::kMaximize, &maximizeRead) == settings::Lookup::kStored;
-    m_bLocationRead =
-        m_store.ReadRaw(settings::Id::kFolder, &m_folderRead) == settings::Lookup::kStored &&
-        m_store.ReadRaw(settings::Id::kExecutable, &m_exeRead) == settings::Lookup::kStored;
-
-    // Each value as the run uses it, with its origin: also what the start record tells.
-    settings::Effective read;
-    read[settings::Id::kDelay] = m_settings.Read(settings::Id::kDelay);
+    settings::Lookup delayFound = settings::Lookup::kUnreadable;
+    settings::Lookup maximizeFound = settings::Lookup::kUnreadable;
+    settings::Lookup folderFound = settings::Lookup::kUnreadable;
+    settings::Lookup exeFound = settings::Lookup::kUnreadable;
+    read[settings::Id::kDelay] =
+        m_store.ReadWithRaw(m_settings, settings::Id::kDelay, &delayRead, &delayFound);
     const settings::Setting& delay = read[settings::Id::kDelay];
-    if (WrittenBack(delay.origin) && delaySeen)
+    if (WrittenBack(delay.origin) && delayFound == settings::Lookup::kStored)
         m_store.WriteValueBack(settings::Id::kDelay, delayRead, delay);
-    read[settings::Id::kMaximize] = m_settings.Read(settings::Id::kMaximize);
+    read[settings::Id::kMaximize] =
+        m_store.ReadWithRaw(m_settings, settings::Id::kMaximize, &maximizeRead, &maximizeFound);
     const settings::Setting& maximize = read[settings::Id::kMaximize];
-    if (WrittenBack(maximize.origin) && maximizeSeen)
+    if (WrittenBack(maximize.origin) && maximizeFound == settings::Lookup::kStored)
         m_store.WriteValueBack(settings::Id::kMaximize, maximizeRead, maximize);
     m_bMaximize = static_cast<BOOL>(maximize.number);
 
-    read[settings::Id::kFolder] = m_settings.Read(settings::Id::kFolder);
+    read[settings::Id::kFolder] =
+        m_store.ReadWithRaw(m_settings, settings::Id::kFolder, &m_folderRead, &folderFound);
     const settings::Setting& folder = read[settings::Id::kFolder];
     m_strFolder = folder.text;
     m_bFolderFromPolicy = folder.origin == settings::Origin::kPolicy;
-    read[settings::Id::kExecutable] = m_settings.Read(settings::Id::kExecutable);
+    read[settings::Id::kExecutable] =
+        m_store.ReadWithRaw(m_settings, settings::Id::kExecutable, &m_exeRead, &exeFound);
+    m_bLocationRead =
+        folderFound == settings::Lookup::kStored && exeFound == settings::Lookup::kStored;
     const settings::Setting& exeName = read[settings::Id::kExecutable];
     m_strExeName = exeName.text;
     m_bExeFromPolicy = exeName.origin == settings::Origin::kPolicy;

@@ -157,26 +157,44 @@ Lookup SettingsReader::OpenSection(platform::registry::Key* key) const {
                                                               : Lookup::kUnreadable;
 }
 
-settings::Setting SettingsReader::ReadUsers(settings::Id id) const {
+settings::Setting SettingsReader::ReadUsersFrom(const platform::registry::Key& section,
+                                                Lookup opened, settings::Id id) {
     settings::Setting value = settings::DefaultOf(id);
-    platform::registry::Key key;
-    Lookup found = OpenSection(&key);
+    Lookup found = opened;
     if (found == Lookup::kStored)
-        found = settings::ReadValue(key, settings::NameOf(id), settings::RowOf(id).kind, &value);
+        found =
+            settings::ReadValue(section, settings::NameOf(id), settings::RowOf(id).kind, &value);
     value.origin = OriginOf(found);
     return value;
 }
 
-settings::Setting SettingsReader::Read(settings::Id id) const {
+settings::Setting SettingsReader::ReadUsers(settings::Id id) const {
+    platform::registry::Key key;
+    Lookup opened = OpenSection(&key);
+    return ReadUsersFrom(key, opened, id);
+}
+
+settings::Setting SettingsReader::ReadPolicyFirst(settings::Id id,
+                                                  const platform::registry::Key* section) const {
     settings::Setting policy = settings::DefaultOf(id);
     Lookup found = settings::LookUpPolicy(m_strApplication, id, &policy);
     if (found == Lookup::kStored) {
         policy.origin = Origin::kPolicy;
         return policy;
     }
-    settings::Setting value = ReadUsers(id);
+    settings::Setting value =
+        section ? ReadUsersFrom(*section, Lookup::kStored, id) : ReadUsers(id);
     value.policyIgnored = found == Lookup::kWrongType;
     return value;
+}
+
+settings::Setting SettingsReader::Read(settings::Id id) const {
+    return ReadPolicyFirst(id, nullptr);
+}
+
+settings::Setting SettingsReader::Read(settings::Id id,
+                                       const platform::registry::Key& section) const {
+    return ReadPolicyFirst(id, m_missingKeys == MissingKeys::kCreate ? &section : nullptr);
 }
 
 settings::Effective SettingsReader::ReadEffective() const {

@@ -113,6 +113,10 @@ public:
     // One value as Kelvara uses it: the policy's (kPolicy), else the user's (kStored), else the
     // default with the origin that tells why.
     settings::Setting Read(settings::Id id) const;
+    // The same read, the user's value taken from a section the caller has just opened as
+    // CreateUserSection opens it, so that one open serves the caller's own look at the value
+    // too. Only a reader that makes its keys opens them that way; any other opens its own.
+    settings::Setting Read(settings::Id id, const platform::registry::Key& section) const;
     // Every value, each read as above, in the table's order.
     settings::Effective ReadEffective() const;
     // Every value as the user's key holds it, whatever the policy says: what an export writes.
@@ -124,7 +128,13 @@ public:
     bool ReadPolicy(settings::Id id, settings::Value* value) const;
 
 private:
+    // The policy's value, else the user's: from section when it is given, else from a section
+    // opened for this read.
+    settings::Setting ReadPolicyFirst(settings::Id id,
+                                      const platform::registry::Key* section) const;
     settings::Setting ReadUsers(settings::Id id) const;
+    static settings::Setting ReadUsersFrom(const platform::registry::Key& section,
+                                           settings::Lookup opened, settings::Id id);
     // Opens the user's section as missingKeys says; kStored when it is open, else what every
     // read of it finds.
     settings::Lookup OpenSection(platform::registry::Key* key) const;

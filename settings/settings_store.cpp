@@ -100,12 +100,11 @@ SettingsStore::Lookup ReadWideWhenNotExact(const platform::registry::Key& key, c
     return settings::Lookup::kStored;
 }
 
-} // namespace
-
-SettingsStore::Lookup SettingsStore::ReadRaw(Id id, RawValue* value) const {
-    platform::registry::Key key;
-    if (!OpenSection(&key))
-        return settings::Lookup::kUnreadable;
+// The value as the open section holds it, of any type, or its absence.
+SettingsStore::Lookup ReadRawFrom(const platform::registry::Key& key, Id id,
+                                  SettingsStore::RawValue* value) {
+    using Lookup = SettingsStore::Lookup;
+    using RawValue = SettingsStore::RawValue;
     const char* name = settings::NameOf(id);
     // Sized first, then read; a value that grows in between is read again.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -136,6 +135,26 @@ SettingsStore::Lookup SettingsStore::ReadRaw(Id id, RawValue* value) const {
     return Lookup::kUnreadable;
 }
 
+} // namespace
+
+SettingsStore::Lookup SettingsStore::ReadRaw(Id id, RawValue* value) const {
+    platform::registry::Key key;
+    if (!OpenSection(&key))
+        return settings::Lookup::kUnreadable;
+    return ReadRawFrom(key, id, value);
+}
+
+settings::Setting SettingsStore::ReadWithRaw(const SettingsReader& reader, Id id, RawValue* raw,
+                                             Lookup* rawFound) const {
+    platform::registry::Key key;
+    if (!OpenSection(&key)) {
+        *rawFound = Lookup::kUnreadable;
+        return reader.Read(id);
+    }
+    *rawFound = ReadRawFrom(key, id, raw);
+    return reader.Read(id, key);
+}
+
 bool SettingsStore::WriteRaw(Id id, const RawValue& value) const {
     platform::registry::Key key;
     if (!OpenSection(&key))
@@ -155,9 +174,9 @@ bool SameRaw(const SettingsStore::RawValue& a, const SettingsStore::RawValue& b)
            (!a.present || (a.type == b.type && a.wide == b.wide && a.data == b.data));
 }
 
-// Whether the raw value holds this value as Kelvara reads it: a REG_SZ up to its first zero
-// byte, or a 4-byte REG_DWORD.
-bool HoldsValue(const SettingsStore::RawValue& raw, Id id, const settings::Value& value) {
+} // namespace
+
+bool SettingsStore::HoldsValue(Id id, const RawValue& raw, const settings::Value& value) {
     if (!raw.present || raw.wide)
         return false; // a text the code page cannot hold is no value Kelvara could have read
     if (settings::RowOf(id).kind == settings::Kind::kText)
@@ -169,8 +188,6 @@ bool HoldsValue(const SettingsStore::RawValue& raw, Id id, const settings::Value
     return (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24) == value.number;
 }
 
-} // namespace
-
 bool SettingsStore::Holds(Id id, const RawValue& read) const {
     RawValue now;
     return ReadRaw(id, &now) == Lookup::kStored && SameRaw(now, read);
@@ -178,7 +195,7 @@ bool SettingsStore::Holds(Id id, const RawValue& read) const {
 
 SettingsStore::WriteBack SettingsStore::WriteValueBack(Id id, const RawValue& read,
                                                        const settings::Value& value) const {
-    if (HoldsValue(read, id, value))
+    if (HoldsValue(id, read, value))
         return WriteBack::kSame;
     RawValue now;
     if (ReadRaw(id, &now) != Lookup::kStored)

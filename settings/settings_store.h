@@ -69,6 +69,10 @@ public:
     };
     // kStored (value filled in, present or not) or kUnreadable.
     Lookup ReadRaw(settings::Id id, RawValue* value) const;
+    // ReadRaw, and the reader's read of the same value as the run uses it, from one open of the
+    // user's section: what a program that writes back what it read looks at first.
+    settings::Setting ReadWithRaw(const SettingsReader& reader, settings::Id id, RawValue* raw,
+                                  Lookup* rawFound) const;
     // Stores the value exactly, or deletes it when it was absent.
     bool WriteRaw(settings::Id id, const RawValue& value) const;
 
@@ -84,6 +88,9 @@ public:
     };
     // True when the user's key holds exactly read now (type and bytes, or absent as it was).
     bool Holds(settings::Id id, const RawValue& read) const;
+    // True when read is this value as Kelvara reads it (a REG_SZ up to its first zero byte, or
+    // a 4-byte REG_DWORD): writing it back writes nothing (kSame), and nothing need be read.
+    static bool HoldsValue(settings::Id id, const RawValue& read, const settings::Value& value);
     WriteBack WriteValueBack(settings::Id id, const RawValue& read,
                              const settings::Value& value) const;
 

@@ -56,7 +56,7 @@ bool ShellOpen(HWND owner, const char* file, int* result) {
     shell.shellCalls.push_back(platform::sim::ShellCall{now, owner, file, false,
                                                         calls[platform::sim::Op::kEventRegister] +
                                                             calls[platform::sim::Op::kEventReport],
-                                                        launchLogCalls});
+                                                        launchLogCalls, calls});
     std::string key = platform::sim::Lower(file);
     std::intptr_t scriptedResult = 0;
     auto scripted = shell.shellResults.find(key);

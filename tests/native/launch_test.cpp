@@ -2,6 +2,9 @@
 // the shell, which watch it starts, and how a refused start is reported.
 #include "tests/native/fixture.h"
 
+#include <iterator>
+#include <map>
+
 namespace {
 
 using namespace testsupport;
@@ -150,6 +153,34 @@ TEST_F(Launching, ValuesStoredAsTheLaunchWouldStoreThemAreNotWrittenAgain) {
     RunProgram();
     ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
     EXPECT_EQ(m_desktop.registryWrites, 0);
+}
+
+// Before the shell's start, a start of the program stored makes the reads the launcher's design
+// makes there and no more: each one opens the user's key once (it exists) and asks the policy
+// once, and nothing is created or written.
+TEST_F(Launching, ReachesTheStoreOncePerReadBeforeTheShellsStart) {
+    StoreLocation(kDefaultFolder, "ProTools.exe");
+    m_desktop.SetDword(kSection, "Program Delay", 0);
+    m_desktop.SetDword(kSection, "Maximize", 0);
+    InstallProTools(kProTools, 0);
+    m_desktop.deadline = kLaunchAt;
+    RunProgram();
+    ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
+
+    const char* const readsBeforeTheStart[] = {
+        "Program Executable", // the check for a running Pro Tools
+        "Program Delay",      // the dialog's start
+        "Maximize",
+        "Program Folder",
+        "Program Executable",
+        "Program Delay", // the launch
+    };
+    const int reads = static_cast<int>(std::size(readsBeforeTheStart));
+    std::map<platform::sim::Op, int> before = m_desktop.shellCalls[0].callsBefore;
+    EXPECT_EQ(before[platform::sim::Op::kRegOpen], reads);
+    EXPECT_EQ(before[platform::sim::Op::kRegOpenMachine], reads);
+    EXPECT_EQ(before[platform::sim::Op::kRegCreate], 0);
+    EXPECT_EQ(before[platform::sim::Op::kRegSet], 0);
 }
 
 TEST_F(Launching, TheFallBackToLeStoresOnlyTheName) {

@@ -330,3 +330,92 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramWriteCase{"OldExecutableUnreadable", true, Op::kRegQuery, 4, false,
                          Applied::kNotRead, "Program Executable"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The launcher's first look at a value, for its write-back: as the user's key holds it and as the
+// run uses it (the policy first), both from one open of the user's key.
+struct RawReadCase {
+    const char* name;
+    Id id;
+    std::function<void(platform::sim::Desktop&)> store;
+    bool present;             // the user's key holds a value of that name
+    std::uint32_t type;       // its type, when present
+    const char* heldText;     // the text it holds up to its first zero byte (a REG_SZ), or nullptr
+    std::uint32_t heldNumber; // the number it holds (a REG_DWORD)
+    Origin origin;            // where the run's value comes from
+    const char* usedText;     // the run's value: its text, or nullptr for a number
+    std::uint32_t usedNumber;
+};
+
+class RawRead : public Store, public ::testing::WithParamInterface<RawReadCase> {};
+
+// A REG_DWORD's four bytes, little-endian.
+CString DwordBytes(std::uint32_t number) {
+    const char bytes[4] = {static_cast<char>(number & 0xFF), static_cast<char>(number >> 8 & 0xFF),
+                           static_cast<char>(number >> 16 & 0xFF),
+                           static_cast<char>(number >> 24 & 0xFF)};
+    return CString(bytes, 4);
+}
+
+TEST_P(RawRead, TheValueAsHeldAndAsUsedComeFromOneOpen) {
+    const RawReadCase& c = GetParam();
+    m_desktop.SetDword(kKey, "Unrelated", 1); // the keys exist, as after a first run
+    c.store(m_desktop);
+    int opensBefore = m_desktop.calls[platform::sim::Op::kRegOpen];
+
+    SettingsStore::RawValue raw;
+    settings::Lookup found = settings::Lookup::kUnreadable;
+    settings::Setting used = m_store.ReadWithRaw(m_reader, c.id, &raw, &found);
+
+    EXPECT_EQ(m_desktop.calls[platform::sim::Op::kRegOpen] - opensBefore, 1);
+    EXPECT_EQ(found, settings::Lookup::kStored);
+    ASSERT_EQ(raw.present, c.present);
+    if (c.present) {
+        EXPECT_EQ(raw.type, c.type);
+        if (c.heldText)
+            EXPECT_STREQ(CString(raw.data.GetString()).GetString(), c.heldText);
+        else
+            EXPECT_EQ(raw.data, DwordBytes(c.heldNumber));
+    }
+    EXPECT_EQ(used.origin, c.origin);
+    if (c.usedText)
+        EXPECT_STREQ(used.text.GetString(), c.usedText);
+    else
+        EXPECT_EQ(used.number, c.usedNumber);
+    // Writing back what the run uses writes nothing only when the key held exactly that.
+    EXPECT_EQ(SettingsStore::HoldsValue(c.id, raw, used), c.origin == Origin::kStored);
+}
+
+constexpr const char kPolicyKey[] =
+    "Software\\Policies\\Quorvane Software\\Kelvara\\Pro Tools Location";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RawRead,
+    ::testing::Values(
+        RawReadCase{"NumberStored", Id::kDelay,
+                    [](platform::sim::Desktop& d) { d.SetDword(kKey, "Program Delay", 7); }, true,
+                    platform::registry::kDword, nullptr, 7, Origin::kStored, nullptr, 7},
+        RawReadCase{"NumberAbsent", Id::kMaximize, [](platform::sim::Desktop&) {}, false, 0,
+                    nullptr, 0, Origin::kDefault, nullptr, 0},
+        RawReadCase{"NumberStoredAsText", Id::kMaximize,
+                    [](platform::sim::Desktop& d) { d.SetString(kKey, "Maximize", "1"); }, true,
+                    platform::registry::kString, "1", 0, Origin::kUnusable, nullptr, 0},
+        RawReadCase{"TextStored", Id::kFolder,
+                    [](platform::sim::Desktop& d) {
+                        d.SetString(kKey, "Program Folder", "D:\\Avid\\Pro Tools\\");
+                    },
+                    true, platform::registry::kString, "D:\\Avid\\Pro Tools\\", 0, Origin::kStored,
+                    "D:\\Avid\\Pro Tools\\", 0},
+        RawReadCase{"TextStoredAsNumber", Id::kExecutable,
+                    [](platform::sim::Desktop& d) { d.SetDword(kKey, "Program Executable", 3); },
+                    true, platform::registry::kDword, nullptr, 3, Origin::kUnusable, "ProTools.exe",
+                    0},
+        // The policy's value is used; the user's, which the launcher never overwrites with it,
+        // is what the key holds.
+        RawReadCase{"PolicyAboveTheUsersValue", Id::kExecutable,
+                    [](platform::sim::Desktop& d) {
+                        d.SetString(kKey, "Program Executable", "PROTOOLS.EXE");
+                        d.SetMachineString(kPolicyKey, "Program Executable", "ProToolsLE.exe");
+                    },
+                    true, platform::registry::kString, "PROTOOLS.EXE", 0, Origin::kPolicy,
+                    "ProToolsLE.exe", 0}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sim/desktop/clock.h"
+#include "platform/sim/desktop/faults.h"
 
 namespace platform::sim {
 
@@ -27,6 +28,7 @@ struct ShellCall {
     bool started = false;         // the shell reported success
     int eventLogCallsBefore = 0;  // event sources registered and events reported before this call
     int launchLogCallsBefore = 0; // the launch log's operations before this call (kLogLocate on)
+    std::map<Op, int> callsBefore; // every operation's calls before this one, by operation
 };
 
 // The user's answer to an administrator's approval.
