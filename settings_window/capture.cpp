@@ -16,6 +16,7 @@
 #include "platform/system.h"
 #include "platform/winapp.h"
 #include "settings_window/settings_ids.h"
+#include "settings_window/settings_texts.h"
 #include "setup/capture.h"
 #include "setup/placement_step_text.h"
 
@@ -108,6 +109,11 @@ void DrawDesktop(CPaintDC& dc, const PicturePalette& palette, const MonitorArea*
     }
 }
 
+// The adapted placement's words as the window tells them.
+static_assert(IDS_NEXT_CAPTION_BROUGHT - IDS_NEXT_MONITOR_SIZE == kWordCaptionBrought,
+              "the window's entries in the order of the placement's words");
+const PlacementVocabulary kNextStartWords{nullptr, IDS_NEXT_MONITOR_SIZE};
+
 // What the next start does on this desktop with a placement made for another one, or with one
 // off every work area: the choice, and the words that tell it, short for the line under the
 // picture and whole for a screen reader; empty when the start applies the placement as stored.
@@ -124,7 +130,7 @@ NextStart NextStartHere(const PlacementSet& set, const MonitorArea* monitors, in
     const PlacementChoice& choice = next.choice;
     if (count <= 0 || !PlacementAdapted(choice, ChosenStoredRecord(set, choice)))
         return next;
-    AdaptedWords words = AdaptedPlacementWords(set, choice, monitors, count);
+    AdaptedWords words = AdaptedPlacementWords(set, choice, monitors, count, kNextStartWords);
     CString at;
     at.Format("%d,%d-%d,%d", choice.record.left, choice.record.top, choice.record.right,
               choice.record.bottom);
