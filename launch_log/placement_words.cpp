@@ -35,7 +35,7 @@ const char kLogPatterns[] =
 
 // The pattern of a word in patterns laid out as kLogPatterns are.
 const char* PatternAt(const char* patterns, PlacementWord word) {
-    for (unsigned skipped = 0; skipped < word; ++skipped)
+    for (unsigned left = word; left > 0; --left)
         patterns += std::strlen(patterns) + 1;
     return patterns;
 }
@@ -74,30 +74,34 @@ CString SayNumbers(const PlacementVocabulary& words, PlacementWord word, int a, 
     return Say(words, word, numbers[0].start, numbers[1].start, numbers[2].start, numbers[3].start);
 }
 
-CString SizeText(const PlacementVocabulary& words, const CRect& rect) {
-    return SayNumbers(words, kWordMonitorSize, rect.right - rect.left, rect.bottom - rect.top);
-}
-
 CString DesktopText(const PlacementVocabulary& words, const MonitorArea* monitors, int count) {
     count = std::max(count, 0);
-    CString sizes = count > 0 ? SizeText(words, monitors[0].monitor) : CString();
-    for (int i = 1; i < count; ++i)
-        sizes = Say(words, i + 1 == count ? kWordListLast : kWordListMore, sizes,
-                    SizeText(words, monitors[i].monitor));
+    CString sizes;
+    for (int i = 0; i < count; ++i) {
+        const CRect& m = monitors[i].monitor;
+        CString size = SayNumbers(words, kWordMonitorSize, m.right - m.left, m.bottom - m.top);
+        if (i == 0)
+            sizes = size;
+        else
+            sizes = Say(words, i + 1 == count ? kWordListLast : kWordListMore, sizes, size);
+    }
     return Say(words, count == 1 ? kWordDesktopOne : kWordDesktopMany, Number(count).start, sizes);
 }
 
 CString CapturedText(const PlacementSet& set, const PlacementChoice& choice,
                      const PlacementVocabulary& words) {
-    if (choice.placement < 0)
-        return Say(words, set.part == DesktopPart::kNewerVersion ? kWordNewerDesktop
-                          : set.part == DesktopPart::kForeign    ? kWordForeignDesktop
-                                                                 : kWordNoDesktop);
+    if (choice.placement < 0) {
+        // By DesktopPart: kNone, kDesktops, kNewerVersion, kForeign.
+        static_assert(static_cast<int>(DesktopPart::kForeign) == 3, "the parts in that order");
+        static const unsigned char kPartWords[] = {kWordNoDesktop, kWordNoDesktop,
+                                                   kWordNewerDesktop, kWordForeignDesktop};
+        return Say(words, static_cast<PlacementWord>(kPartWords[static_cast<int>(set.part)]));
+    }
     const CapturedDesktop& desktop =
         set.placements[static_cast<std::size_t>(choice.placement)].desktop;
     int count = std::min(std::max(desktop.count, 0), kMaxCapturedMonitors);
     CString text = DesktopText(words, desktop.monitors, count);
-    if (desktop.holder >= 0 && desktop.holder < count)
+    if (static_cast<unsigned>(desktop.holder) < static_cast<unsigned>(count)) // count >= 0
         return Say(words, kWordHolder, text, Number(desktop.holder + 1).start);
     return text;
 }
@@ -122,7 +126,9 @@ AdaptedWords AdaptedPlacementWords(const PlacementSet& set, const PlacementChoic
         return adapted;
     const MonitorArea& target = today[choice.target];
     CString on = Say(words, target.primary ? kWordPrimaryMonitor : kWordMonitor,
-                     Number(choice.target + 1).start, SizeText(words, target.monitor));
+                     Number(choice.target + 1).start,
+                     SayNumbers(words, kWordMonitorSize, target.monitor.right - target.monitor.left,
+                                target.monitor.bottom - target.monitor.top));
     // How it came onto that monitor; a window that kept its place there and was not fitted had
     // its caption bar brought onto the work area.
     PlacementWord how = kWordPlacedOn;
@@ -138,10 +144,9 @@ AdaptedWords AdaptedPlacementWords(const PlacementSet& set, const PlacementChoic
             SayNumbers(words, kWordRectangle, stored.left, stored.top, stored.right, stored.bottom);
     }
     adapted.placed = Say(words, how, on, at);
-    if (choice.fitted)
-        adapted.placed = Say(words, kWordFitted, adapted.placed);
-    else if (how == kWordPlacedOn)
-        adapted.placed = Say(words, kWordCaptionBrought, adapted.placed);
+    if (choice.fitted || how == kWordPlacedOn)
+        adapted.placed =
+            Say(words, choice.fitted ? kWordFitted : kWordCaptionBrought, adapted.placed);
     return adapted;
 }
 
@@ -149,9 +154,11 @@ CString UsedPlacementText(const PlacementSet& set, const PlacementChoice& choice
                           const PlacementVocabulary& words) {
     CString captured = CapturedText(set, choice, words);
     if (choice.placement < 0)
-        return set.part == DesktopPart::kNone || set.part == DesktopPart::kDesktops
-                   ? Say(words, kWordRecordNoDesktop)
-                   : Say(words, kWordRecordCapturedOn, captured);
+        return Say(words,
+                   set.part == DesktopPart::kNone || set.part == DesktopPart::kDesktops
+                       ? kWordRecordNoDesktop
+                       : kWordRecordCapturedOn,
+                   captured);
     return Say(words,
                choice.how == PlacementCase::kSameDesktop ? kWordOnThisDesktop : kWordCapturedOn,
                PlacementNumber(set, choice, words), captured);
@@ -160,14 +167,14 @@ CString UsedPlacementText(const PlacementSet& set, const PlacementChoice& choice
 CString PlacementLineSuffix(const PlacementSet& set, const PlacementChoice& choice,
                             const MonitorArea* today, int count) {
     const PlacementVocabulary& words = kLogPlacementWords;
-    bool adapted = PlacementAdapted(choice, ChosenStoredRecord(set, choice));
-    CString text;
-    if (set.part == DesktopPart::kDesktops && choice.placement >= 0)
-        text = platform::InsertInto("; %1", {adapted ? PlacementNumber(set, choice, words)
-                                                     : UsedPlacementText(set, choice, words)});
-    if (!adapted)
-        return text;
+    bool kept = set.part == DesktopPart::kDesktops && choice.placement >= 0;
+    if (!PlacementAdapted(choice, ChosenStoredRecord(set, choice)))
+        return kept ? platform::InsertInto("; %1", {UsedPlacementText(set, choice, words)})
+                    : CString();
+    // Which placement, where the file keeps several desktops ("; %1"), then the adapted words.
+    const char* const pattern = "; %1%2captured on %3; found %4; placed %5";
     AdaptedWords placed = AdaptedPlacementWords(set, choice, today, count, words);
-    return platform::InsertInto("%1%2captured on %3; found %4; placed %5",
-                                {text, kAdaptedMark, placed.captured, placed.found, placed.placed});
+    return platform::InsertInto(kept ? pattern : pattern + 4,
+                                {PlacementNumber(set, choice, words), kAdaptedMark, placed.captured,
+                                 placed.found, placed.placed});
 }
