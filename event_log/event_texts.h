@@ -32,6 +32,33 @@
 // A list of values' names (event 1003): %1 the list so far, %2 the next name.
 #define IDS_EVENT_LIST 1517
 
+// The words of a placement adapted to today's desktop (event 2004's three inserts) and of which
+// placement was applied (IDS_PLACEMENT_APPLIED_NAMED's %6), in the order of PlacementWord
+// (launch_log/placement_words.h), which composes them. They fill two blocks of sixteen ids.
+#define IDS_WORD_MONITOR_SIZE 1536        // %1 a monitor's width, %2 its height
+#define IDS_WORD_DESKTOP_ONE 1537         // %1 the count (1), %2 the monitor's size
+#define IDS_WORD_DESKTOP_MANY 1538        // %1 the count, %2 the monitors' sizes
+#define IDS_WORD_LIST_MORE 1539           // %1 the list so far, %2 the next item
+#define IDS_WORD_LIST_LAST 1540           // %1 the list so far, %2 the last item
+#define IDS_WORD_MONITOR 1541             // %1 the monitor's number, %2 its size
+#define IDS_WORD_PRIMARY_MONITOR 1542     // %1 the primary monitor's number, %2 its size
+#define IDS_WORD_RECTANGLE 1543           // %1 left, %2 top, %3 right, %4 bottom
+#define IDS_WORD_HOLDER 1544              // %1 the desktop, %2 the number of Pro Tools' monitor
+#define IDS_WORD_NEWER_DESKTOP 1545       // the file keeps a desktop in a newer Kelvara's form
+#define IDS_WORD_FOREIGN_DESKTOP 1546     // what follows the record is not Kelvara's
+#define IDS_WORD_NO_DESKTOP 1547          // no desktop kept with the record
+#define IDS_WORD_PLACEMENT_NUMBER 1548    // %1 which placement, %2 how many the file keeps
+#define IDS_WORD_PLACED_ON 1549           // %1 the monitor (IDS_WORD_MONITOR...)
+#define IDS_WORD_PLACED_SCALED 1550       // %1 the monitor: its own, moved or resized
+#define IDS_WORD_PLACED_GONE 1551         // %1 the monitor: its own is not there
+#define IDS_WORD_PLACED_BROUGHT_ON 1552   // %1 the monitor, %2 the rectangle it was off screen at
+#define IDS_WORD_FITTED 1553              // %1 where it was placed (IDS_WORD_PLACED_...)
+#define IDS_WORD_CAPTION_BROUGHT 1554     // %1 where it was placed (IDS_WORD_PLACED_...)
+#define IDS_WORD_RECORD_NO_DESKTOP 1555   // the file's record applied, no desktop kept with it
+#define IDS_WORD_RECORD_CAPTURED_ON 1556  // %1 what follows the record (IDS_WORD_..._DESKTOP)
+#define IDS_WORD_ON_THIS_DESKTOP 1557     // %1 which placement (IDS_WORD_PLACEMENT_NUMBER)
+#define IDS_WORD_CAPTURED_ON 1558         // %1 which placement, %2 the desktop it was captured on
+
 // --- The names (KelvaraConfig's log command prints them), by number (event_log/event_ids.h) ----
 
 #define IDS_EVENT_SHELL_REFUSED 1520

@@ -10,6 +10,9 @@
 
 namespace {
 
+static_assert(IDS_WORD_CAPTURED_ON - IDS_WORD_MONITOR_SIZE + 1 == kPlacementWordCount,
+              "an entry for each of the placement's words, in their order");
+
 UINT PlacementReason(PlacementOutcome outcome) {
     switch (outcome) {
     case PlacementOutcome::kNoFile:
@@ -95,6 +98,8 @@ void RunEvents::Placement(PlacementOutcome outcome, unsigned code, const CRect& 
         Report(RunEvent::kPlacementNotApplied, platform::LoadText(PlacementReason(outcome)),
                kPlacementFilePath, UnsignedText(code));
 }
+
+const PlacementVocabulary kEventPlacementWords{nullptr, IDS_WORD_MONITOR_SIZE};
 
 void RunEvents::PlacementAdapted(const AdaptedWords& words) {
     Report(RunEvent::kPlacementAdapted, words.captured, words.found, words.placed);

@@ -18,6 +18,9 @@
 #include "platform/event_log.h"
 #include "settings/settings_reader.h"
 
+// The patterns of the placement's words the events take in: the entries of Kelvara's table.
+extern const PlacementVocabulary kEventPlacementWords;
+
 class RunEvents {
 public:
     // sourceName: the launcher's name, as its executable is called. Nothing is registered yet.

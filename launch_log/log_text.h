@@ -11,31 +11,31 @@
 #include "platform/types.h"
 
 // The events, as the word after the process id.
-constexpr const char kLogStart[] = "start";
-constexpr const char kLogAnotherLauncher[] = "another-launcher";
-constexpr const char kLogProToolsRunning[] = "pro-tools-running";
-constexpr const char kLogResolved[] = "resolved";
-constexpr const char kLogEdition[] = "edition";
-constexpr const char kLogBrowse[] = "browse";
-constexpr const char kLogShell[] = "shell";
-constexpr const char kLogProcessEnded[] = "process-ended";
-constexpr const char kLogWindow[] = "window";
-constexpr const char kLogCountdown[] = "countdown";
-constexpr const char kLogDialogSeen[] = "dialog-seen";
-constexpr const char kLogDialogGone[] = "dialog-gone";
-constexpr const char kLogPlacement[] = "placement";
-constexpr const char kLogExit[] = "exit";
+inline constexpr char kLogStart[] = "start";
+inline constexpr char kLogAnotherLauncher[] = "another-launcher";
+inline constexpr char kLogProToolsRunning[] = "pro-tools-running";
+inline constexpr char kLogResolved[] = "resolved";
+inline constexpr char kLogEdition[] = "edition";
+inline constexpr char kLogBrowse[] = "browse";
+inline constexpr char kLogShell[] = "shell";
+inline constexpr char kLogProcessEnded[] = "process-ended";
+inline constexpr char kLogWindow[] = "window";
+inline constexpr char kLogCountdown[] = "countdown";
+inline constexpr char kLogDialogSeen[] = "dialog-seen";
+inline constexpr char kLogDialogGone[] = "dialog-gone";
+inline constexpr char kLogPlacement[] = "placement";
+inline constexpr char kLogExit[] = "exit";
 
 // Why a run ended, as its "exit" line says. The last two are Kelvara's own failures: the dialog
 // could not be made, and the run needs no other words.
-constexpr const char kExitHandedOver[] = "handed over";
-constexpr const char kExitCountdownEnded[] = "countdown ended";
-constexpr const char kExitAnotherLauncher[] = "another launcher running";
-constexpr const char kExitProToolsRunning[] = "Pro Tools already running";
-constexpr const char kExitStartRefused[] = "start refused";
-constexpr const char kExitCancelledAtPrompt[] = "cancelled at the prompt";
-constexpr const char kExitClosedByUser[] = "closed by the user";
-constexpr const char kExitNoWindow[] = "the launcher window could not be made";
+inline constexpr char kExitHandedOver[] = "handed over";
+inline constexpr char kExitCountdownEnded[] = "countdown ended";
+inline constexpr char kExitAnotherLauncher[] = "another launcher running";
+inline constexpr char kExitProToolsRunning[] = "Pro Tools already running";
+inline constexpr char kExitStartRefused[] = "start refused";
+inline constexpr char kExitCancelledAtPrompt[] = "cancelled at the prompt";
+inline constexpr char kExitClosedByUser[] = "closed by the user";
+inline constexpr char kExitNoWindow[] = "the launcher window could not be made";
 
 // Seconds with one decimal, rounded to the nearest tenth: "41.0".
 CString TenthsText(std::uint32_t millis);

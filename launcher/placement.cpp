@@ -123,7 +123,9 @@ void CLauncherDlg::ApplyPlacement(const PlacementSet& set) {
     bool adapted = PlacementAdapted(choice, stored);
     bool kept = set.part != DesktopPart::kNone || choice.placement >= 0;
     m_events.Placement(outcome, code, target,
-                       adapted || kept ? UsedPlacementText(set, choice) : CString());
+                       adapted || kept ? UsedPlacementText(set, choice, kEventPlacementWords)
+                                       : CString());
     if (adapted)
-        m_events.PlacementAdapted(AdaptedPlacementWords(set, choice, today, count));
+        m_events.PlacementAdapted(
+            AdaptedPlacementWords(set, choice, today, count, kEventPlacementWords));
 }

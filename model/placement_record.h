@@ -27,7 +27,7 @@ PlacementRecord RecordForStart(const PlacementRecord& stored);
 
 // --- the file, as Kelvara reads it: where it is, and whether a start would apply it
 
-constexpr const char kPlacementFilePath[] = "C:\\ProToolsScrn.grb";
+inline constexpr char kPlacementFilePath[] = "C:\\ProToolsScrn.grb";
 
 enum class PlacementFileState {
     kMissing,   // no such file

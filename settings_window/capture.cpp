@@ -115,6 +115,11 @@ void DrawDesktop(CPaintDC& dc, const PicturePalette& palette, const MonitorArea*
     }
 }
 
+// The adapted placement's words as the window tells them.
+static_assert(IDS_NEXT_CAPTION_BROUGHT - IDS_NEXT_MONITOR_SIZE == kWordCaptionBrought,
+              "the window's entries in the order of the placement's words");
+const PlacementVocabulary kNextStartWords{nullptr, IDS_NEXT_MONITOR_SIZE};
+
 // What the next start does on this desktop with a placement made for another one, or with one
 // off every work area: the choice, and the words that tell it, short for the line under the
 // picture and whole for a screen reader; empty when the start applies the placement as stored.
@@ -131,7 +136,7 @@ NextStart NextStartHere(const PlacementSet& set, const MonitorArea* monitors, in
     const PlacementChoice& choice = next.choice;
     if (count <= 0 || !PlacementAdapted(choice, ChosenStoredRecord(set, choice)))
         return next;
-    AdaptedWords words = AdaptedPlacementWords(set, choice, monitors, count);
+    AdaptedWords words = AdaptedPlacementWords(set, choice, monitors, count, kNextStartWords);
     const CString at = platform::FormatText(
         IDS_RECTANGLE_AT, {SignedText(choice.record.left), SignedText(choice.record.top),
                            SignedText(choice.record.right), SignedText(choice.record.bottom)});

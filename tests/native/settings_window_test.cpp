@@ -1167,6 +1167,49 @@ TEST_F(SettingsWindow, APlacementForAnotherDesktopIsDrawnBesideThisOne) {
         << Control(IDC_PICTURE).accName;
 }
 
+// With every entry of the table marked, the words that tell a screen reader where the next start
+// puts a placement made for other monitors are the window's entries, each nested in the one it is
+// put into, and their numbers only.
+struct NextStartWordsCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::string> marked; // the words as the picture's name must hold them
+};
+
+void PrintTo(const NextStartWordsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NextStartWords : public SettingsWindow,
+                       public ::testing::WithParamInterface<NextStartWordsCase> {};
+
+TEST_P(NextStartWords, ComeFromTheWindowsTable) {
+    m_desktop.markTexts = true;
+    m_desktop.AddFile(kPlacementFile, GetParam().bytes);
+    m_desktop.PressKey(1 * kSecond, platform::sim::kVkEscape);
+    Run();
+    const std::string& name = Control(IDC_PICTURE).accName;
+    for (const std::string& words : GetParam().marked)
+        EXPECT_NE(name.find(words), std::string::npos) << words << "\nnot in: " << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NextStartWords,
+    ::testing::Values(
+        NextStartWordsCase{"made for another desktop",
+                           CapturedOnTwoMonitors(),
+                           {"[[[[2 monitors, [[[[1920x1080]] and [[1280x1024]]]]]], Pro Tools on "
+                            "monitor 2]]",
+                            "[[on [[monitor 1 ([[1920x1080]], primary)]], since the monitor it was "
+                            "captured on is not there]]"}},
+        NextStartWordsCase{"on no monitor",
+                           Record({3000, 100, 3800, 640}),
+                           {"[[on [[monitor 1 ([[1920x1080]], primary)]], since it was off screen "
+                            "at [[3000,100-3800,640]]]]"}}),
+    [](const ::testing::TestParamInfo<NextStartWordsCase>& info) {
+        return testsupport::CaseName(info.index, info.param.name);
+    });
+
 // A folder where the file belongs, as any user may make at the root of C:: the line says so, and
 // Capture says who may remove it without asking for an approval that could not help.
 TEST_F(SettingsWindow, AFolderInThePlacementFilesPlaceIsToldAndCaptureSaysWhoMayRemoveIt) {
