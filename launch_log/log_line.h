@@ -48,7 +48,7 @@ template <std::size_t N> constexpr std::size_t TextLength(const char (&)[N]) {
 }
 
 // A line's time: digits where the pattern has '9', the rest as written.
-constexpr const char kLogTimePattern[] = "9999-99-99 99:99:99.999";
+inline constexpr const char kLogTimePattern[] = "9999-99-99 99:99:99.999";
 constexpr std::size_t kLogTimeLength = TextLength(kLogTimePattern);
 // The time to the second, and the clock alone ("HH:MM:SS") after the date and its space.
 constexpr std::size_t kLogClockStart = TextLength("9999-99-99 ");

@@ -13,7 +13,7 @@
 #include "platform/types.h"
 
 // What stands between the applied rectangle and the words of an adapted placement.
-constexpr const char kAdaptedMark[] = "; adapted: ";
+inline constexpr const char kAdaptedMark[] = "; adapted: ";
 
 // The patterns the words are made of, with their numbered inserts (platform::InsertInto).
 enum PlacementWord : unsigned {

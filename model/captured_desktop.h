@@ -76,7 +76,7 @@ constexpr std::size_t kMaxPlacementFileSize = 8192;
 //
 // Nothing follows the last placement. A file is ours only when it has exactly this length; any
 // field out of its range makes the part damaged.
-constexpr char kDesktopSignature[8] = {'K', 'e', 'l', 'v', 'D', 'e', 's', 'k'};
+inline constexpr char kDesktopSignature[8] = {'K', 'e', 'l', 'v', 'D', 'e', 's', 'k'};
 constexpr std::uint32_t kDesktopPartVersion = 1;
 // The scales a monitor may have: Windows offers 100% to 500%; the rest is kept for the future.
 constexpr unsigned kMinMonitorDpi = 24;

@@ -18,7 +18,7 @@ constexpr int kEditionCount = 2;
 extern const ProToolsEdition kEditions[kEditionCount];
 
 // Class of Pro Tools' own dialogs, for both editions.
-constexpr const char kDialogWndClass[] = "DigiDialogClass";
+inline constexpr const char kDialogWndClass[] = "DigiDialogClass";
 
 // "DigiAppWndClass" for ProTools.exe in any letter case, "ProToolsMainWndClass" for any other
 // name. Letter case is ignored because the Browse button accepts names in any case, and the name
@@ -58,9 +58,9 @@ using PathExistsQuery = bool (*)(const char* path);
 LaunchTarget ResolveLaunchTarget(const CString& folder, const CString& exeName,
                                  PathExistsQuery exists);
 
-// Which files may be chosen as the Pro Tools executable, and how they are stored.
+// How the file dialogs that choose the Pro Tools executable open (their file types are each
+// program's string-table entry).
 constexpr unsigned kBrowseFlags = 0x100C;
-constexpr const char kBrowseFilter[] = "Executable Files (*.exe)|*.exe|All Files (*.*)|*.*||";
 
 enum class ExecutableCheck { kAccepted, kMissing, kFolder, kNotProTools };
 

@@ -13,7 +13,7 @@
 
 namespace settings {
 
-constexpr const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+inline constexpr const char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // What a Run value starts at sign-in.
 enum class RunStart {

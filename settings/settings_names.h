@@ -94,6 +94,6 @@ constexpr bool RowsInOrder() {
 static_assert(RowsInOrder(), "kValues must list the values in the order of Id");
 
 // The program is the folder and the executable together: they are written as one.
-constexpr Id kProgram[] = {Id::kFolder, Id::kExecutable};
+inline constexpr Id kProgram[] = {Id::kFolder, Id::kExecutable};
 
 } // namespace settings
