@@ -22,6 +22,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "bench/centre.h"
 #include "bench/program_argument.h"
 
 #include "res/resource.h"
@@ -34,23 +35,6 @@ constexpr UINT_PTR kTickTimer = 2;
 char g_program[MAX_PATH * 2];
 char g_title[64];
 int g_count = 1;
-
-// Where the platform layer puts a dialog without an owner: centred on its monitor's work area.
-void Centre(HWND dialog) {
-    MONITORINFO info;
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoA(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &info))
-        return;
-    RECT rect;
-    GetWindowRect(dialog, &rect);
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
-    int x = info.rcWork.left + (info.rcWork.right - info.rcWork.left - width) / 2;
-    int y = info.rcWork.top + (info.rcWork.bottom - info.rcWork.top - height) / 2;
-    SetWindowPos(dialog, nullptr, x < info.rcWork.left ? info.rcWork.left : x,
-                 y < info.rcWork.top ? info.rcWork.top : y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 void Initialise(HWND dialog) {
     HMENU menu = GetSystemMenu(dialog, FALSE);
@@ -67,7 +51,7 @@ void Initialise(HWND dialog) {
     SendDlgItemMessageA(dialog, IDC_VERSION, CB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>("Pro Tools LE"));
     SetTimer(dialog, kStartTimer, 10, nullptr);
-    Centre(dialog);
+    bench::Centre(dialog);
 }
 
 // The launching look, as Kelvara's launch gives it before the start.

@@ -25,6 +25,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "bench/centre.h"
 #include "bench/program_argument.h"
 
 #include "settings_window/settings_ids.h"
@@ -59,23 +60,6 @@ constexpr ItemText kTexts[] = {
     {IDC_AUTOSTART_NOTE, ""},
 };
 
-// Where the platform layer puts a dialog without an owner: centred on its monitor's work area.
-void Centre(HWND dialog) {
-    MONITORINFO info;
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoA(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &info))
-        return;
-    RECT rect;
-    GetWindowRect(dialog, &rect);
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
-    int x = info.rcWork.left + (info.rcWork.right - info.rcWork.left - width) / 2;
-    int y = info.rcWork.top + (info.rcWork.bottom - info.rcWork.top - height) / 2;
-    SetWindowPos(dialog, nullptr, x < info.rcWork.left ? info.rcWork.left : x,
-                 y < info.rcWork.top ? info.rcWork.top : y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void Initialise(HWND dialog) {
     SetWindowTextA(dialog, "Kelvara Settings");
     HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME));
@@ -90,7 +74,7 @@ void Initialise(HWND dialog) {
     CheckDlgButton(dialog, IDC_AUTOSTART, BST_UNCHECKED);
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_DELAY)),
                  TRUE);
-    Centre(dialog);
+    bench::Centre(dialog);
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

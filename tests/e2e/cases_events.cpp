@@ -271,10 +271,8 @@ void ShellRefused(const Options& options) {
     if (!TraceIsOn())
         return;
     Scene scene(options, "events_shell_refused");
-    std::string file = scene.Folder() + "ProTools.exe";
-    WriteFileBytes(file, "not a program\r\n", 15);
-    WriteSettingText(kAppName, "Program Folder", scene.Folder());
-    WriteSettingText(kAppName, "Program Executable", "ProTools.exe");
+    StoreProgramThatIsNone(scene.Folder());
+    const std::string file = scene.Folder() + "ProTools.exe";
     Kelvara k = StartKelvara(scene, options.kelvara);
     if (!WaitDialog(k))
         return;

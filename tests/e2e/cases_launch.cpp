@@ -160,11 +160,8 @@ void RunCountdown(const Options& options, const CountdownRow& row) {
 
 void ShellRefused(const Options& options) {
     Scene scene(options, "shell_refused");
-    // An existing ProTools.exe that is no program: the shell refuses to start it (result 11).
-    std::string file = scene.Folder() + "ProTools.exe";
-    WriteFileBytes(file, "not a program\r\n", 15);
-    WriteSettingText(kAppName, "Program Folder", scene.Folder());
-    WriteSettingText(kAppName, "Program Executable", "ProTools.exe");
+    StoreProgramThatIsNone(scene.Folder());
+    const std::string file = scene.Folder() + "ProTools.exe";
     Kelvara k = StartKelvara(scene, options.kelvara);
     if (!WaitDialog(k))
         return;

@@ -164,10 +164,7 @@ void MarkedAlreadyRunning(const Options& options) {
 // A stored ProTools.exe that is no program: the box that says the shell refused it.
 void MarkedShellRefused(const Options& options) {
     Scene scene(options, "marked_shell_refused");
-    std::string file = scene.Folder() + "ProTools.exe";
-    WriteFileBytes(file, "not a program\r\n", 15);
-    WriteSettingText(kAppName, "Program Folder", scene.Folder());
-    WriteSettingText(kAppName, "Program Executable", "ProTools.exe");
+    StoreProgramThatIsNone(scene.Folder());
     Kelvara k = StartKelvara(scene, options.kelvara);
     if (!WaitDialog(k))
         return;

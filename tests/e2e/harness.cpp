@@ -214,6 +214,12 @@ void WriteSettingText(const std::string& app, const char* name, const std::strin
     WriteSettingRaw(app, name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
 }
 
+void StoreProgramThatIsNone(const std::string& folder) {
+    WriteFileBytes(folder + "ProTools.exe", "not a program\r\n", 15);
+    WriteSettingText(kAppName, "Program Folder", folder);
+    WriteSettingText(kAppName, "Program Executable", "ProTools.exe");
+}
+
 void WriteSettingNumber(const std::string& app, const char* name, DWORD value) {
     WriteSettingRaw(app, name, REG_DWORD, &value, sizeof value);
 }

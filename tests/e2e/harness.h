@@ -122,6 +122,9 @@ bool ExpectSettingAbsent(const std::string& app, const char* name);
 
 // Writes a file; a failure is a failed check.
 bool WriteFileBytes(const std::string& path, const void* data, size_t size);
+// Stores as the program Kelvara starts a ProTools.exe in folder that is no program: the shell
+// refuses to start it (result 11).
+void StoreProgramThatIsNone(const std::string& folder);
 
 // ---- one case ---------------------------------------------------------------------------
 

@@ -24,6 +24,16 @@ protected:
         }
         return starts;
     }
+    // Every value stored as the launch would store it, and a start of that program, up to the
+    // shell.
+    void StartWithEveryValueStored() {
+        StoreLocation(kDefaultFolder, "ProTools.exe");
+        m_desktop.SetDword(kSection, "Program Delay", 0);
+        m_desktop.SetDword(kSection, "Maximize", 0);
+        InstallProTools(kProTools, 0);
+        m_desktop.deadline = kLaunchAt;
+        RunProgram();
+    }
 };
 
 // What the dialog shows and stores at the launch, whichever way the executable was found.
@@ -145,12 +155,7 @@ TEST_F(Launching, ANameOf60000CharactersIsNoProgramAndReachesNoSystemCall) {
 // What the launch writes back: only what differs from what the dialog read, as the design
 // stores it when nobody else writes in between.
 TEST_F(Launching, ValuesStoredAsTheLaunchWouldStoreThemAreNotWrittenAgain) {
-    StoreLocation(kDefaultFolder, "ProTools.exe");
-    m_desktop.SetDword(kSection, "Program Delay", 0);
-    m_desktop.SetDword(kSection, "Maximize", 0);
-    InstallProTools(kProTools, 0);
-    m_desktop.deadline = kLaunchAt;
-    RunProgram();
+    StartWithEveryValueStored();
     ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
     EXPECT_EQ(m_desktop.registryWrites, 0);
 }
@@ -159,12 +164,7 @@ TEST_F(Launching, ValuesStoredAsTheLaunchWouldStoreThemAreNotWrittenAgain) {
 // makes there and no more: each one opens the user's key once (it exists) and asks the policy
 // once, and nothing is created or written.
 TEST_F(Launching, ReachesTheStoreOncePerReadBeforeTheShellsStart) {
-    StoreLocation(kDefaultFolder, "ProTools.exe");
-    m_desktop.SetDword(kSection, "Program Delay", 0);
-    m_desktop.SetDword(kSection, "Maximize", 0);
-    InstallProTools(kProTools, 0);
-    m_desktop.deadline = kLaunchAt;
-    RunProgram();
+    StartWithEveryValueStored();
     ASSERT_EQ(m_desktop.shellCalls.size(), 1u);
 
     const char* const readsBeforeTheStart[] = {
