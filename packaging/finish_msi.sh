@@ -54,7 +54,7 @@ done
 
 event_key='SYSTEM\CurrentControlSet\Services\EventLog\Application\Kelvara'
 msibuild "$msi" -q "UPDATE \`Registry\` SET \`Key\` = '$event_key' WHERE \`Component_\` = 'EventSource'"
-msibuild "$msi" -q "UPDATE \`Registry\` SET \`Value\` = '#%[#KelvaraExe]' WHERE \`Component_\` = 'EventSource' AND \`Name\` = 'EventMessageFile'"
+msibuild "$msi" -q "UPDATE \`Registry\` SET \`Value\` = '#%[#KelvaraEventsDll]' WHERE \`Component_\` = 'EventSource' AND \`Name\` = 'EventMessageFile'"
 msibuild "$msi" -q "INSERT INTO \`Registry\` (\`Registry\`, \`Root\`, \`Key\`, \`Name\`, \`Component_\`) VALUES ('EventSourceKey', 2, '$event_key', '-', 'EventSource')"
 
 msibuild "$msi" -q "UPDATE \`Registry\` SET \`Root\` = -1 WHERE \`Root\` = 4"
@@ -111,7 +111,7 @@ for component in PolicyProgramFolder PolicyProgramExecutable PolicyProgramDelay 
     fi
 done
 if [ "$(msiinfo export "$msi" Registry | tr -d '\r' | awk -F'\t' '$6 == "EventSource" { print $4 "=" $5 }' | LC_ALL=C sort | tr '\n' ' ')" != \
-    '-= EventMessageFile=#%[#KelvaraExe] TypesSupported=#7 ' ]; then
+    '-= EventMessageFile=#%[#KelvaraEventsDll] TypesSupported=#7 ' ]; then
     echo "finish_msi: $msi does not register the event source as it should" >&2
     exit 1
 fi

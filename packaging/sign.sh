@@ -31,6 +31,7 @@ case ${in##*/} in
     Kelvara.exe) description="Kelvara, which starts Pro Tools" ;;
     KelvaraConfig.exe) description="KelvaraConfig, which sets up Kelvara" ;;
     KelvaraSettings.exe) description="Kelvara Settings" ;;
+    KelvaraEvents.dll) description="Kelvara's event log messages" ;;
     *.msi) description="Kelvara installer" ;;
     *) echo "sign: what is ${in##*/}?" >&2; exit 2 ;;
 esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release packages into build/package/ (or --out DIR):
 #   Kelvara-<version>-win64.zip, -win32.zip   Kelvara.exe, KelvaraConfig.exe,
-#                                             KelvaraSettings.exe, Kelvara Guide.html,
+#                                             KelvaraSettings.exe, KelvaraEvents.dll,
+#                                             Kelvara Guide.html,
 #                                             kelvara-settings.reg, kelvara.admx,
 #                                             <language>/kelvara.adml (en-US, ja-JP,
 #                                             de-DE, fr-FR), kelvara-events.xml,
@@ -81,6 +82,9 @@ declare -A toolchain=([x64]=cmake/mingw-w64-x86_64.cmake [x86]=cmake/mingw-w64-i
 declare -A zipname=([x64]=win64 [x86]=win32)
 # Every package carries all three programs; a program that does not build stops the packaging.
 programs=(Kelvara.exe KelvaraConfig.exe KelvaraSettings.exe)
+# The event log's message file beside them: built, shipped and signed like them, but it holds
+# resources only, so the hardening rules for code do not apply to it.
+message_file=KelvaraEvents.dll
 # The administrative template's languages, each a folder as in PolicyDefinitions.
 template_languages=(en-US ja-JP de-DE fr-FR)
 arches=(x64 x86)
@@ -105,8 +109,9 @@ for arch in "${arches[@]}"; do
         exit 1
     fi
     # Linked anew every time: the time stamp they carry is this commit's.
-    rm -f "${programs[@]/#/$build/}"
-    if ! cmake --build "$build" -j 2 --target "${programs[@]%.exe}" >>"$log" 2>&1; then
+    rm -f "${programs[@]/#/$build/}" "$build/$message_file"
+    if ! cmake --build "$build" -j 2 --target "${programs[@]%.exe}" "${message_file%.dll}" \
+        >>"$log" 2>&1; then
         tail -n 30 "$log"
         echo "package: the $arch build failed (log: $log)" >&2
         exit 1
@@ -130,7 +135,7 @@ for arch in "${arches[@]}"; do
     files="$stage/$arch"
     mkdir -p "$files"
     for language in "${template_languages[@]}"; do mkdir -p "$files/$language"; done
-    for program in "${programs[@]}"; do
+    for program in "${programs[@]}" "$message_file"; do
         if [ $signing = yes ]; then
             packaging/sign.sh "$build/$program" "$files/$program" "$out/signing.log" || exit 1
         else
@@ -150,13 +155,13 @@ for arch in "${arches[@]}"; do
     sed 's/$/\r/' packaging/kelvara-subscription.xml >"$files/kelvara-subscription.xml"
     # The same bytes from the same sources: the commit's time and fixed modes for every file
     # (the zip keeps both, the installer's cabinet the times).
-    chmod 0755 "${programs[@]/#/$files/}"
+    chmod 0755 "${programs[@]/#/$files/}" "$files/$message_file"
     chmod 0644 "$files"/*.html "$files"/*.reg "$files"/*.admx "$files"/*.xml "$files"/*-*/*
     touch -d "@$SOURCE_DATE_EPOCH" "$files"/* "$files"/*-*/*
 
     zip="$out/Kelvara-$version-${zipname[$arch]}.zip"
     # Entries in this order, without extra fields (owner ids, extra times), without folders.
-    (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" "Kelvara Guide.html" kelvara-settings.reg \
+    (cd "$files" && zip -q -X -D "$zip" "${programs[@]}" "$message_file" "Kelvara Guide.html" kelvara-settings.reg \
         kelvara.admx "${template_languages[@]/%//kelvara.adml}" kelvara-events.xml \
         kelvara-subscription.xml)
     msi="$out/Kelvara-$version-$arch.msi"

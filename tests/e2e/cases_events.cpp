@@ -477,6 +477,80 @@ void OffScreenPlacement(const Options& options) {
                      "applied, 640,544 to 1280,1024, the file's record, with no desktop kept"}}});
 }
 
+// The message file: KelvaraEvents.dll beside Kelvara.exe, loaded as data as Event Viewer loads
+// it, formats every event in each of its four languages with insertion strings of the kind the
+// program passes, each string once; and Kelvara.exe itself holds no message table any more.
+void MessageFile(const Options& options) {
+    std::string folder = options.kelvara.substr(0, options.kelvara.find_last_of('\\') + 1);
+    std::wstring dll(folder.begin(), folder.end());
+    dll += L"KelvaraEvents.dll";
+    HMODULE table = LoadLibraryExW(dll.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!ExpectTrue("KelvaraEvents.dll loads as a data file", table != nullptr))
+        return;
+    // Each event with its number of insertion strings (event_log/event_ids.h).
+    static const struct {
+        unsigned id;
+        int strings;
+    } kEvents[] = {{1001, 3}, {1002, 3}, {1003, 2}, {1004, 0}, {2001, 3}, {2002, 3}, {2003, 2},
+                   {2004, 3}, {3001, 3}, {3002, 3}, {3003, 1}, {3004, 2}, {3005, 1}, {3006, 0}};
+    // Each language with a word its sentences of event 3003 must hold, in that language.
+    static const struct {
+        LANGID language;
+        const wchar_t* name;
+        const wchar_t* word; // in event 3003
+    } kLanguages[] = {{0x409, L"English", L"already running"},
+                      {0x411, L"Japanese", L"\u65e2\u306b\u5b9f\u884c\u4e2d"},
+                      {0x407, L"German", L"bereits ausgef\u00fchrt"},
+                      {0x40C, L"French", L"d\u00e9j\u00e0 en cours d'ex\u00e9cution"}};
+    const wchar_t* inserts[] = {L"C:\\Program Files\\Avid\\Pro Tools\\ProTools.exe", L"4.2",
+                                L"applied, 0,0 to 1280,1024"};
+    for (const auto& event : kEvents) {
+        std::vector<std::wstring> sentences;
+        for (const auto& language : kLanguages) {
+            wchar_t* text = nullptr;
+            DWORD length = FormatMessageW(
+                FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ARGUMENT_ARRAY |
+                    FORMAT_MESSAGE_ALLOCATE_BUFFER,
+                table, event.id, language.language, reinterpret_cast<wchar_t*>(&text), 0,
+                reinterpret_cast<va_list*>(const_cast<wchar_t**>(inserts)));
+            char what[64];
+            std::snprintf(what, sizeof what, "event %u in %ls", event.id, language.name);
+            if (!ExpectTrue(std::string(what) + " has a sentence", length > 0 && text)) {
+                continue;
+            }
+            std::wstring sentence(text, length);
+            LocalFree(text);
+            for (int n = 0; n < 3; ++n) {
+                std::wstring insert = inserts[n];
+                size_t first = sentence.find(insert);
+                int uses = first == std::wstring::npos ? 0
+                           : sentence.find(insert, first + 1) == std::wstring::npos ? 1 : 2;
+                ExpectNumber(std::string(what) + ": uses of insertion string " +
+                                 std::to_string(n + 1),
+                             n < event.strings ? 1 : 0, uses);
+            }
+            ExpectTrue(std::string(what) + " has no insertion left unfilled",
+                       sentence.find(L'%') == std::wstring::npos);
+            if (event.id == 3003)
+                ExpectTrue(std::string(what) + " is in its language",
+                           sentence.find(language.word) != std::wstring::npos);
+            for (const auto& other : sentences)
+                ExpectTrue(std::string(what) + " differs from the other languages'",
+                           other != sentence);
+            sentences.push_back(sentence);
+        }
+    }
+    FreeLibrary(table);
+
+    std::wstring program(options.kelvara.begin(), options.kelvara.end());
+    HMODULE launcher = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (ExpectTrue("Kelvara.exe loads as a data file", launcher != nullptr)) {
+        ExpectTrue("Kelvara.exe holds no message table",
+                   FindResourceW(launcher, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(11)) /* RT_MESSAGETABLE */ == nullptr);
+        FreeLibrary(launcher);
+    }
+}
+
 } // namespace
 
 void AddEventCases(CaseList& cases) {
@@ -488,6 +562,7 @@ void AddEventCases(CaseList& cases) {
     cases.push_back({"events_hiding_placement", HidingPlacement});
     cases.push_back({"events_warnings_and_countdown", WarningsAndCountdown});
     cases.push_back({"events_off_screen_placement", OffScreenPlacement});
+    cases.push_back({"events_message_file", MessageFile});
 }
 
 } // namespace e2e

@@ -529,34 +529,63 @@ TEST_F(RunEventsRun, ARenamedLauncherReportsUnderItsOwnName) {
     EXPECT_EQ(m_desktop.events[0].id, 3001u);
 }
 
-// The message table's source: each event has its sentence, which uses each insertion string the
-// program passes exactly once, and no sentence is left without an event.
+// The message table's source: each event has its sentence in each of the four languages, which
+// uses each insertion string the program passes exactly once, and no sentence is left without
+// an event; a translated sentence is not the English one left in place.
 TEST(RunEventsTable, EachEventHasItsSentenceWithItsStrings) {
     std::ifstream file(KELVARA_SOURCE_DIR "/res/kelvara_events.mc");
     ASSERT_TRUE(file) << "res/kelvara_events.mc not found";
     std::stringstream whole;
     whole << file.rdbuf();
     std::string text = whole.str();
-    static const std::regex kMessage(
-        R"(MessageId=(\d+)\r?\nLanguage=English\r?\n([\s\S]*?)\r?\n\.)");
+    // Each language the table declares, with the id Event Viewer asks for.
+    const std::map<std::string, std::string> kLanguages = {
+        {"English", "0x409"}, {"Japanese", "0x411"}, {"German", "0x407"}, {"French", "0x40C"}};
+    for (const auto& [name, id] : kLanguages)
+        EXPECT_NE(text.find("LanguageNames=(" + name + "=" + id + ":MSG00" + id.substr(2) + ")"),
+                  std::string::npos)
+            << name << " is not declared as " << id;
+    static const std::regex kMessage(R"(MessageId=(\d+)\r?\n((?:Language=\w+\r?\n[\s\S]*?\r?\n\.\r?\n?)+))");
+    static const std::regex kSentence(R"(Language=(\w+)\r?\n([\s\S]*?)\r?\n\.)");
+    // Words of an English sentence that no translation has.
+    static const std::regex kEnglish(R"(\b(the|and|was|with|could not|ended|started)\b)");
     std::set<std::uint32_t> seen;
     for (std::sregex_iterator it(text.begin(), text.end(), kMessage), end; it != end; ++it) {
         std::uint32_t id = static_cast<std::uint32_t>(std::stoul((*it)[1]));
-        std::string sentence = (*it)[2];
         const RunEventInfo* info = FindRunEvent(id);
         ASSERT_NE(info, nullptr) << "a sentence for " << id << ", which the program never reports";
         seen.insert(id);
-        // Each string the program passes appears once: none dropped, none said twice, and no
-        // insertion the program never fills.
-        std::map<std::size_t, int> uses;
-        static const std::regex kInsert(R"(%(\d+))");
-        for (std::sregex_iterator at(sentence.begin(), sentence.end(), kInsert), stop; at != stop;
-             ++at)
-            ++uses[std::stoul((*at)[1])];
-        std::map<std::size_t, int> once;
-        for (std::size_t n = 1; n <= info->strings; ++n)
-            once[n] = 1;
-        EXPECT_EQ(uses, once) << id << ": " << sentence;
+        std::string sentences = (*it)[2];
+        std::map<std::string, std::string> byLanguage;
+        for (std::sregex_iterator at(sentences.begin(), sentences.end(), kSentence), stop;
+             at != stop; ++at)
+            EXPECT_TRUE(byLanguage.emplace((*at)[1], (*at)[2]).second)
+                << id << ": two sentences in " << (*at)[1];
+        for (const auto& [language, ignored] : kLanguages) {
+            auto found = byLanguage.find(language);
+            if (found == byLanguage.end()) {
+                ADD_FAILURE() << id << " has no sentence in " << language;
+                continue;
+            }
+            const std::string& sentence = found->second;
+            // Each string the program passes appears once: none dropped, none said twice, and
+            // no insertion the program never fills.
+            std::map<std::size_t, int> uses;
+            static const std::regex kInsert(R"(%(\d+))");
+            for (std::sregex_iterator at(sentence.begin(), sentence.end(), kInsert), stop;
+                 at != stop; ++at)
+                ++uses[std::stoul((*at)[1])];
+            std::map<std::size_t, int> once;
+            for (std::size_t n = 1; n <= info->strings; ++n)
+                once[n] = 1;
+            EXPECT_EQ(uses, once) << id << " in " << language << ": " << sentence;
+            if (language != "English") {
+                EXPECT_NE(sentence, byLanguage["English"]) << id << " left in English";
+                EXPECT_FALSE(std::regex_search(sentence, kEnglish))
+                    << id << " in " << language << " keeps English words: " << sentence;
+            }
+        }
+        EXPECT_EQ(byLanguage.size(), kLanguages.size()) << id << ": a language not declared";
         // The level is the thousands: 1xxx errors, 2xxx warnings, 3xxx information.
         EXPECT_EQ(static_cast<int>(info->level), static_cast<int>(id / 1000) - 1) << id;
     }

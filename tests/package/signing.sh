@@ -79,7 +79,7 @@ for zipname in win64 win32; do
     zip=$signed/Kelvara-$version-$zipname.zip
     mkdir -p "$unpacked/$zipname"
     unzip -q "$zip" -d "$unpacked/$zipname" 2>/dev/null
-    for exe in Kelvara.exe KelvaraConfig.exe KelvaraSettings.exe; do
+    for exe in Kelvara.exe KelvaraConfig.exe KelvaraSettings.exe KelvaraEvents.dll; do
         check "the $zipname zip's $exe is signed, and the signature verifies against the CA" \
             verify "$unpacked/$zipname/$exe"
     done
@@ -132,7 +132,7 @@ same_but_signing() {
 }
 declare -A build_of=([win64]=build-x64 [win32]=build-x86)
 for zipname in win64 win32; do
-    for exe in Kelvara.exe KelvaraConfig.exe KelvaraSettings.exe; do
+    for exe in Kelvara.exe KelvaraConfig.exe KelvaraSettings.exe KelvaraEvents.dll; do
         removed=$keys/removed-$zipname-$exe
         osslsigncode remove-signature -in "$unpacked/$zipname/$exe" -out "$removed" >/dev/null 2>&1
         check "the $zipname $exe without its signature is the unsigned program but for the CheckSum and padding" \

@@ -284,8 +284,8 @@ installer_round() {
     check "$arch: one installed product" [ "$(entries)" = 1 ]
     local source_values
     source_values=$(values "$event_source")
-    check "$arch: the event source names the installed Kelvara.exe for its messages ($(echo $source_values))" \
-        [ "$(awk -F'\t' '$1 == "EventMessageFile" { print $2 }' <<<"$source_values")" = 'REG_EXPAND_SZ C:\Program Files\Kelvara\Kelvara.exe' ]
+    check "$arch: the event source names the installed KelvaraEvents.dll for its messages ($(echo $source_values))" \
+        [ "$(awk -F'\t' '$1 == "EventMessageFile" { print $2 }' <<<"$source_values")" = 'REG_EXPAND_SZ C:\Program Files\Kelvara\KelvaraEvents.dll' ]
     check "$arch: ... and supports errors, warnings and information" \
         [ "$(awk -F'\t' '$1 == "TypesSupported" { print $2 }' <<<"$source_values")" = 'REG_DWORD 0x7' ]
     check "$arch: the install without properties writes no policy and no sign-in start: $(written_line)" \
