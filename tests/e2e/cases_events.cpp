@@ -223,7 +223,9 @@ Wanted SecondsBetween(const std::vector<LogLine>& lines, const std::string& from
     long long millis = last->millis - first->millis;
     if (millis < 0)
         millis += 24LL * 3600 * 1000; // past midnight
-    constexpr long long kStampSlack = 25;
+    // Kelvara reads its clock for a figure and then stamps the line that tells it; under load
+    // (the emulated 32-bit Wine on two busy cores) tens of milliseconds can lie between the two.
+    constexpr long long kStampSlack = 60;
     std::string low = Tenths(millis - kStampSlack);
     std::string high = Tenths(millis + kStampSlack);
     return low == high ? Wanted(low) : Wanted(low, high);
