@@ -27,14 +27,34 @@ struct Reported {
     std::vector<std::string> strings;
 };
 
-// An insertion string as a case expects it: one text, or either of two neighbouring tenths of a
-// second where the log's time stamps fall on the edge between them.
+// An insertion string as a case expects it: one text, or any tenth of a second from one to
+// other where the log's time stamps leave it open between them.
 struct Wanted {
     Wanted(const std::string& text) : one(text) {}
     Wanted(const char* text) : one(text) {}
     Wanted(const std::string& text, const std::string& neighbour) : one(text), other(neighbour) {}
     bool Takes(const std::string& text) const {
-        return text == one || (!other.empty() && text == other);
+        if (text == one)
+            return true;
+        if (other.empty())
+            return false;
+        long long said = TenthsOf(text);
+        return said >= 0 && said >= TenthsOf(one) && said <= TenthsOf(other);
+    }
+    // "2.1" as 21; -1 for anything that is no such number.
+    static long long TenthsOf(const std::string& text) {
+        size_t dot = text.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 2 != text.size())
+            return -1;
+        long long value = 0;
+        for (char c : text) {
+            if (c == '.')
+                continue;
+            if (c < '0' || c > '9')
+                return -1;
+            value = value * 10 + (c - '0');
+        }
+        return value;
     }
     std::string one;
     std::string other; // empty: only one is right
@@ -148,7 +168,7 @@ void ExpectReports(const std::vector<Expected>& expected) {
             if (wanted.other.empty())
                 ExpectText(what, wanted.one, got[i].strings[s]);
             else
-                ExpectTrue(what + " is " + Quoted(wanted.one) + " or " + Quoted(wanted.other) +
+                ExpectTrue(what + " is " + Quoted(wanted.one) + " to " + Quoted(wanted.other) +
                                ": " + Quoted(got[i].strings[s]),
                            wanted.Takes(got[i].strings[s]));
         }
@@ -244,7 +264,7 @@ std::string WindowSeconds(const std::vector<LogLine>& lines) {
     said.resize(said.size() - 2);
     Wanted stamped = SecondsBetween(lines, "shell: ", start);
     ExpectTrue("the window line's " + said + " s agree with its time stamps (" + stamped.one +
-                   (stamped.other.empty() ? "" : " or " + stamped.other) + ")",
+                   (stamped.other.empty() ? "" : " to " + stamped.other) + ")",
                stamped.Takes(said));
     return said;
 }
